@@ -1,0 +1,3 @@
+#include "launcher/ooVM.h"
+
+int ooVM_LauncherEntry(ooVMArgs* args, void* host) { return 1; }
