@@ -1,3 +1,376 @@
+// The VM object: start-up in its fixed order, running the main class and the entries
+// used by the launchers and the invocation interface. Later subsystems rely on the
+// order of the stages in Initialize; do not reorder them.
 #include "launcher/ooVM.h"
 
-int ooVM_LauncherEntry(ooVMArgs* args, void* host) { return 1; }
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include "launcher/ooPendingStages.h"
+#include "launcher/ooVMExit.h"
+#include "options/ooCommandLine.h"
+#include "options/ooOptions.h"
+#include "platform/ooConfig.h"
+
+ooHost* ooVM::sHost;
+u8 ooVM::sStarted;
+i64 ooVM::sStartTime;
+ooVM* ooVM::sCurrent;
+void (*ooVM_sStageHook)(const char* stage);
+
+static void stage(const char* name) {
+  if (ooVM_sStageHook != 0) ooVM_sStageHook(name);
+}
+
+static i64 currentTimeMillis() {
+  struct timeval now;
+  gettimeofday(&now, 0);
+  return (i64)now.tv_sec * 1000 + now.tv_usec / 1000;
+}
+
+static void emptyExitProcedure() {}
+
+// ---------------------------------------------------------------------------------
+// Entries
+
+static ooVM* launcherVM() {
+  static ooVM sLauncherVM;
+  return &sLauncherVM;
+}
+
+static ooVM* jniVM() {
+  static ooVM sJNIVM;
+  return &sJNIVM;
+}
+
+int ooVM_LauncherEntry(ooVMArgs* args, ooHost* host) {
+  ooVM::sHost = host;
+  return launcherVM()->Run(args->fCount, args->fVector);
+}
+
+int ooVM_CreateForJNI(ooVMArgs* args, ooHost* host) {
+  ooVM::sHost = host;
+  return jniVM()->Initialize(args->fCount, args->fVector);
+}
+
+void ooVM_SetHost(ooHost* host) { ooVM::sHost = host; }
+
+int ooVM_ShutdownCurrent(int flag) {
+  if (ooVM::sCurrent == 0) return 0;
+  return ooVM::sCurrent->Shutdown(flag) & 0xFF;
+}
+
+u8 ooVM_IsStarted() { return ooVM::sStarted; }
+
+void ooVM::Nop() {}
+
+// Appends the command line, password values masked, to "cmdlines.txt" in the current
+// directory. The file is never followed through a link and is private to the user.
+static void logCommandLine(int argc, char** argv) {
+  int fd = open("cmdlines.txt", O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  char* arguments = ooCommandLine_Join(argc, argv, 1, false);
+  static const char kPrefix[] = "$QUIRNHOME/quirn ";
+  size_t length = strlen(arguments);
+  char* line = new char[sizeof(kPrefix) + length + 1];
+  memcpy(line, kPrefix, sizeof(kPrefix) - 1);
+  memcpy(line + sizeof(kPrefix) - 1, arguments, length);
+  line[sizeof(kPrefix) - 1 + length] = '\n';
+  size_t total = sizeof(kPrefix) + length;
+  for (size_t done = 0; done < total;) {
+    ssize_t written = write(fd, line + done, total - done);
+    if (written <= 0) break;
+    done += (size_t)written;
+  }
+  delete[] line;
+  delete[] arguments;
+  close(fd);
+}
+
+int ooVM::Run(int argc, char** argv) {
+  if (getenv("QUIRN_LOGCOMMANDLINE") != 0) logCommandLine(argc, argv);
+  int result = Initialize(argc, argv);
+  if (result == 0) {
+    ooVM_RunPlugin();
+    int status = RunMainClass(&ooOptions::sInstance);
+    Shutdown(1);
+    return status;
+  }
+  return result == 2 ? 3 : 1;
+}
+
+// ---------------------------------------------------------------------------------
+// Start-up
+
+static int runParameterPassingTest(bool toNative) {
+  int result = ooWellKnown_CallParameterPassingTest(toNative);
+  if (result != 42) printf("NORQ initialization failed: parameter passing failed : %d\n", result);
+  return result;
+}
+
+// Steps that run inside the catch-all try frame. Returns 0 to go on, else the
+// result of Initialize.
+static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** argv) {
+  stage("MainPass");
+  int result = ooOptions::MainPass(record, argc, argv);
+  if (result != 0) {
+    if (result != 2) puts("NORQ initialization failed: bad command line.");
+    if (record->fExitCodeTrace) printf("exitcode=%i\n", result == 2 ? 1 : 3);
+    return result == 2 ? 1 : 2;
+  }
+  ooVM::sCurrent = vm;
+  ooVM::sStartTime = currentTimeMillis();
+
+  stage("Startup");
+  ooJarFile::Startup();
+  ooDLL_CreateLock();
+  ooNameSpace::Startup();
+  ooObjMonitor_Initialize();
+
+  stage("SetupClassPath");
+  vm->SetupClassPath();
+  ooClassPath::LoadPreloadedClasses(ooNameSpace::sInstance, 0);
+  stage("RegisterNativeTables");
+  vm->RegisterNativeTables();
+
+  stage("LoadCoreClasses");
+  ooNameSpace::LoadNativeLibraries(ooNameSpace::sInstance);
+  ooNameSpace::LoadCoreClasses(ooNameSpace::sInstance);
+
+  stage("InitializeSystem");
+  ooException::Initialize();
+  if (!ooWellKnown_CallSystemInitializeSystem()) return -1;
+
+  stage("InitializeMainThread");
+  ooJThread::InitializeMainThread();
+
+  if (getenv("QUIRN_ENABLE_PARAMETER_PASSING_TEST") != 0) {
+    if (runParameterPassingTest(false) != 42 || runParameterPassingTest(true) != 42) return 2;
+  }
+
+  stage("StartCollection");
+  ooMemory_StartCollection(record->fNoGC != 0);
+  ooClassPath::LoadPreloadedClasses(ooNameSpace::sInstance, 1);
+  if (record->fLumitorPort != 0) ooLumitor::Start(record->fLumitorPort);
+  return 0;
+}
+
+int ooVM::Initialize(int argc, char** argv) {
+  ooOptions* record = &ooOptions::sInstance;
+  if (sHost == 0) {
+    stage("PluginScan");
+    ooBSP_Load(&argc, &argv);
+  }
+  stage("EarlyPass");
+  ooOptions::EarlyPass(record, argc, argv);
+
+  stage("MemorySetup");
+  if (!ooMemory_InitGlobals() || !ooMemory_Startup()) return 2;
+
+  stage("SecondPass");
+  ooOptions::SecondPass(record, argc, argv);
+
+  stage("ExitProcedures");
+  ooExitProc_Push(ooSocketList::CloseAll);
+  ooExitProc_Push(ooFileList::CloseAll);
+  ooExitProc_Push(emptyExitProcedure);
+
+  stage("WellKnownReferences");
+  ooTransitionVector_InitializeAll();
+  stage("Signals");
+  ooSignal_Initialize();
+  stage("PrimordialThread");
+  ooThreadUnix_InitializePrimordial();
+  ooProfilerKey_RefreshThreadListHead();
+  stage("ProbeIPv6");
+  ooNet_ProbeIPv6();
+  ooNativeThreadGroup_InitLock();
+
+  // The catch-all try frame: a throw from the class world ends start-up.
+  stage("TryFrame");
+  int result = initializeClassWorld(this, record, argc, argv);
+  if (result > 0) return result;
+  if (result < 0) {
+    puts("NORQ initialization failed: check that system classes exist.");
+    return 2;
+  }
+  sStarted = 1;
+
+  stage("BootstrapComplete");
+  const char* exceptionClass = 0;
+  if (!ooWellKnown_CallSystemBootstrapComplete(&exceptionClass) && exceptionClass != 0) {
+    printf("NORQ initialization failed: bootstrapComplete threw exception: %s\n", exceptionClass);
+    return 2;
+  }
+  stage("DebugServer");
+  ooDebugServer::Startup();
+  if (record->fRunLibrary != 0 && record->fRunLibrary[0] != 0) {
+    if (!ooWellKnown_CallRuntimeLoadLibrary(record->fRunLibrary)) printf("Could not load library: %s.\n", record->fRunLibrary);
+  }
+  if (sJVMPIEventEnabled) ooJVMPI_PostEvent(46);
+
+  stage("SystemThreads");
+  if (record->fHeartBeatSeconds != 0) ooHeartBeat_Start(record->fHeartBeatSeconds);
+  const char* monitor = getenv("QUIRN_MONITOR");
+  if (monitor != 0) {
+    u32 seconds = (u32)strtoul(monitor, 0, 10);
+    if (seconds != 0) ooThreadMonitor_Start(seconds);
+  }
+  ooMemory_ReadGCThreadPriority();
+  QuirnSignalHandler::Start();
+
+  if (getenv("QUIRN_ENABLE_EARLY_PARAMETER_PASSING_TEST") != 0) {
+    for (int i = 0; i < 10; i++) {
+      if (runParameterPassingTest(false) != 42) return 2;
+    }
+    if (runParameterPassingTest(true) != 42) return 2;
+  }
+  stage("Started");
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------
+// Shut-down
+
+int ooVM::Shutdown(int waitFlag) {
+  if (waitFlag) ooThreadQueue::WaitForAllThreads();
+  QuirnSignalHandler::Stop();
+  if (ooOptions::sInstance.fDebug) ooDebugServer::Shutdown();
+  ooMemory_DisableFree();
+  ooThread_Shutdown(0);
+  sStarted = 0;
+  ooDLL_UnloadAll();
+  if (ooOptions::sInstance.fMemProfile) ooVM_WriteMemoryProfile();
+  ooExitProc_RunAll();
+  ooNameSpace::Shutdown();
+  ooJarFile::Shutdown();
+  ooCriticalSection_UnregisterAll();
+  return 1;
+}
+
+// ---------------------------------------------------------------------------------
+// Running the main class
+
+int ooVM::RunMainClass(ooOptions* record) {
+  const char* name = ooOptions::GetMainClass(record);
+  int status = 1;
+  if (name == 0) return 1;
+  bool javaException = false;
+  ooClass* mainClass = ooVM_LoadMainClass(name, &javaException);
+  if (mainClass == 0) {
+    if (javaException) printf("Exception loading class %s.\n", name);
+    else printf("Can't find class %s.\n", name);
+  } else {
+    // A main that is not public and static cannot be the program's entry.
+    ooMethod* mainMethod = ooVM_FindMainMethod(mainClass);
+    if (mainMethod == 0 || !ooMethod_IsPublicStatic(mainMethod)) {
+      printf("In class %s, public static void main(String[] args) method is not defined.\n", name);
+    } else {
+      const char* exceptionClass = 0;
+      bool threadDeath = false;
+      int outcome = ooVM_CallMain(mainMethod, record, &exceptionClass, &threadDeath);
+      if (outcome == 0 || (outcome == 1 && threadDeath)) {
+        status = 0;
+      } else if (outcome == 2) {
+        printf("Failed to run '%s'!\n", name);
+      } else if (exceptionClass == 0) {
+        printf("Failed to run '%s'! (null exception object)\n", name);
+      } else {
+        printf("Error running %s, %s.\n", name, exceptionClass);
+      }
+    }
+  }
+  if (record->fExitCodeTrace && status != 0) printf("exitcode=%i\n", status);
+  return status;
+}
+
+void ooVM_RunPlugin() {
+  // The "norq.plugin" property is read once Java properties exist.
+}
+
+// ---------------------------------------------------------------------------------
+// Class path and native tables
+
+bool ooVM::SetupClassPath() {
+  ooOptions* record = &ooOptions::sInstance;
+  ooClassPath_AddBootPath(record, ooNameSpace::sInstance);
+  if (!ooVM_RegisterMemoryArchives()) return false;
+  ooClassPath_AddLibrariesDirectory(record, ooNameSpace::sInstance);
+  ooClassPath_AddExtensionDirectories(record, ooNameSpace::sInstance);
+  ooClassPath_AddUserPath(record, ooNameSpace::sInstance);
+  return true;
+}
+
+typedef const u8* (*ooHostArchiveHook)(ooHost* host, int* index, u32* outSize, const char** outName);
+
+bool ooVM_RegisterMemoryArchives() {
+  ooMemoryFile_RegisterSystemArchive();
+  int index = 0;
+  const u8* data;
+  u32 size;
+  const char* name;
+  while (ooMemoryFile_Next(&index, &data, &size, &name)) ooVM_AddMemoryArchive(data, size, name, 1);
+  ooHost* host = ooVM::sHost;
+  if (host != 0 && host->fWords[kHostMemoryArchives] != 0) {
+    ooHostArchiveHook hook = (ooHostArchiveHook)host->fWords[kHostMemoryArchives];
+    int hostIndex = 0;
+    while ((data = hook(host, &hostIndex, &size, &name)) != 0) ooVM_AddMemoryArchive(data, size, name, 0);
+  }
+  return true;
+}
+
+void ooVM_AddMemoryArchive(const u8* data, u32 size, const char* name, int bootFlag) {
+  size_t length = name != 0 ? strlen(name) : 0;
+  bool isQAR = length >= 4 && strcmp(name + length - 4, ".qar") == 0;
+  ooClassPath_AddArchive(data, size, name, bootFlag, isQAR);
+}
+
+void ooVM::RegisterNativeTables() { ooNativeBinder_CreateLookup(); }
+
+// ---------------------------------------------------------------------------------
+// Plug-in scan
+
+typedef ooHost* (*ooBSPMain)(const char* buildName, int* argc, char*** argv);
+
+// A directory or file that others may write could plant code in the VM.
+static bool isPrivate(const struct stat* info) { return (info->st_mode & (S_IWGRP | S_IWOTH)) == 0; }
+
+void ooBSP_Load(int* argc, char*** argv) {
+  const char* home = ooOptions::GetHome(&ooOptions::sInstance);
+  if (home == 0 || home[0] == 0) return;
+  char directory[1500];
+  if (snprintf(directory, sizeof(directory), "%s/%s", home, "Libraries") >= (int)sizeof(directory)) return;
+  struct stat info;
+  if (stat(directory, &info) != 0 || !S_ISDIR(info.st_mode) || !isPrivate(&info)) return;
+  DIR* dir = opendir(directory);
+  if (dir == 0) return;
+  for (struct dirent* entry; (entry = readdir(dir)) != 0;) {
+    size_t length = strlen(entry->d_name);
+    if (length < 5 || strcmp(entry->d_name + length - 4, ".bsp") != 0) continue;
+    char path[2000];
+    if (snprintf(path, sizeof(path), "%s/%s", directory, entry->d_name) >= (int)sizeof(path)) continue;
+    if (lstat(path, &info) != 0 || !S_ISREG(info.st_mode) || !isPrivate(&info)) continue;
+    void* library = dlopen(path, RTLD_LAZY);
+    if (library == 0) {
+      printf("Error opening BSP file %s : %s\n", path, dlerror());
+      continue;
+    }
+    ooBSPMain entryPoint = (ooBSPMain)dlsym(library, "QuirnBSPmain");
+    if (entryPoint != 0) {
+      ooHost* host = entryPoint(OO_BUILD_NAME, argc, argv);
+      if (host != 0 && host->fWords[kHostMagicWord] == kHostMagic) {
+        ooVM_SetHost(host);
+        return;  // the library stays loaded for the host's hooks
+      }
+    }
+    dlclose(library);
+  }
+  closedir(dir);
+}

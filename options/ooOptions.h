@@ -103,8 +103,9 @@ struct ooOptions {
   i32 fArgc;
   char** fArgv;              // argv, then the main pass's copies
 
-  // Not part of the command line: set by the main pass.
+  // Kept by the passes themselves.
   u8 fNoCmdLineError;        // "-nocmdlineerror" seen: unknown options ignored
+  i32 fArgumentRoom;         // entries allocated in fArguments
 
   static ooOptions sInstance;
 
@@ -122,6 +123,9 @@ struct ooOptions {
   static void PrintUsage(ooOptions* record, const char* programName);
   static void PrintHelp(ooOptions* record, const char* programName);
   static void PrintXHelp(ooOptions* record, const char* programName);
+  // The "-D" handler: true when the definition was accepted.
+  static bool DefineProperty(const char* text);
+  static void SetDefaultProperties(ooOptions* record);
   static bool IsDebugVerbose(ooOptions* record) { return record->fDebugVerbose != 0; }
 };
 

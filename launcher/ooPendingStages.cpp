@@ -1,0 +1,71 @@
+// Placeholder stages; see the header.
+#include "launcher/ooPendingStages.h"
+
+int ooMemory_InitGlobals() { return 1; }
+int ooMemory_Startup() { return 1; }
+void ooMemory_DisableFree() {}
+void ooMemory_ReadGCThreadPriority() {}
+void ooMemory_StartCollection(bool noGC) {}
+void ooSocketList::CloseAll() {}
+void ooFileList::CloseAll() {}
+void ooNet_ProbeIPv6() {}
+void ooTransitionVector_InitializeAll() {}
+void ooSignal_Initialize() {}
+void ooThreadUnix_InitializePrimordial() {}
+void ooProfilerKey_RefreshThreadListHead() {}
+void ooNativeThreadGroup_InitLock() {}
+ooNameSpace* ooNameSpace::sInstance;
+void ooNameSpace::Startup() {}
+void ooNameSpace::LoadNativeLibraries(ooNameSpace* nameSpace) {}
+void ooNameSpace::LoadCoreClasses(ooNameSpace* nameSpace) {}
+void ooNameSpace::Shutdown() {}
+void ooJarFile::Startup() {}
+void ooJarFile::Shutdown() {}
+void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int phase) {}
+void ooDLL_CreateLock() {}
+void ooDLL_UnloadAll() {}
+void ooObjMonitor_Initialize() {}
+void ooException::Initialize() {}
+void ooJThread::InitializeMainThread() {}
+u8 ooLumitor::Start(u32 port) { return 0; }
+void ooDebugServer::Startup() {}
+void ooDebugServer::Shutdown() {}
+void ooDebugServer::OnVMDeath() {}
+void QuirnSignalHandler::Start() {}
+void QuirnSignalHandler::Stop() {}
+void ooThreadQueue::WaitForAllThreads() {}
+void ooThread_Shutdown(int waitFlag) {}
+void ooCriticalSection_UnregisterAll() {}
+void ooHeartBeat_Start(u32 seconds) {}
+void ooThreadMonitor_Start(u32 seconds) {}
+void ooVM_WriteMemoryProfile() {}
+u8 sJVMPIEventEnabled;
+void ooJVMPI_PostEvent(int event) {}
+bool ooWellKnown_CallSystemInitializeSystem() { return true; }
+bool ooWellKnown_CallSystemBootstrapComplete(const char** outExceptionClassName) { return true; }
+bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }
+int ooWellKnown_CallParameterPassingTest(bool toNative) { return -1; }
+bool ooWellKnown_PrintNewThrowableStackTrace() { return false; }
+bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor) { return false; }
+ooClass* ooVM_LoadMainClass(const char* name, bool* outJavaException) {
+  *outJavaException = false;
+  return 0;
+}
+ooMethod* ooVM_FindMainMethod(ooClass* mainClass) { return 0; }
+bool ooMethod_IsPublicStatic(ooMethod* method) { return false; }
+int ooVM_CallMain(ooMethod* method, ooOptions* record, const char** outExceptionClass, bool* outThreadDeath) {
+  return 2;
+}
+bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outName) { return false; }
+bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
+void ooMemoryFile_RegisterSystemArchive() {}
+bool ooMemoryFile_Next(int* index, const u8** outData, u32* outSize, const char** outName) { return false; }
+void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
+void ooClassPath_AddBootPath(ooOptions* record, ooNameSpace* nameSpace) {}
+void ooClassPath_AddLibrariesDirectory(ooOptions* record, ooNameSpace* nameSpace) {}
+void ooClassPath_AddExtensionDirectories(ooOptions* record, ooNameSpace* nameSpace) {}
+void ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace) {}
+void ooNativeBinder_CreateLookup() {}
+
+#include "options/ooOptions.h"
+void ooOptions::SetDefaultProperties(ooOptions* record) {}

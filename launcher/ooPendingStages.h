@@ -1,0 +1,89 @@
+// Stages of start-up, shut-down and exit whose subsystems are not built yet. Each has
+// its final name and signature and does nothing (or reports "not available"); the
+// issue that builds a subsystem moves its entries out of here.
+#ifndef OO_PENDING_STAGES_H
+#define OO_PENDING_STAGES_H
+
+#include "platform/ooTypes.h"
+
+struct ooOptions;
+struct ooObject;
+struct ooClass;
+struct ooMethod;
+
+// Memory set-up: each step answers 1, or 0 on failure.
+int ooMemory_InitGlobals();
+int ooMemory_Startup();
+void ooMemory_DisableFree();
+void ooMemory_ReadGCThreadPriority();
+// Starts the collector threads (unless -Xnogc) and lowers the Java heap's
+// collection-disable count.
+void ooMemory_StartCollection(bool noGC);
+
+struct ooSocketList { static void CloseAll(); };
+struct ooFileList { static void CloseAll(); };
+void ooNet_ProbeIPv6();
+void ooTransitionVector_InitializeAll();
+void ooSignal_Initialize();
+void ooThreadUnix_InitializePrimordial();
+void ooProfilerKey_RefreshThreadListHead();
+void ooNativeThreadGroup_InitLock();
+
+struct ooNameSpace {
+  static ooNameSpace* sInstance;
+  static void Startup();
+  static void LoadNativeLibraries(ooNameSpace* nameSpace);
+  static void LoadCoreClasses(ooNameSpace* nameSpace);
+  static void Shutdown();
+};
+struct ooJarFile { static void Startup(); static void Shutdown(); };
+struct ooClassPath { static void LoadPreloadedClasses(ooNameSpace* nameSpace, int phase); };
+void ooDLL_CreateLock();
+void ooDLL_UnloadAll();
+void ooObjMonitor_Initialize();
+struct ooException { static void Initialize(); };
+struct ooJThread { static void InitializeMainThread(); };
+struct ooLumitor { static u8 Start(u32 port); };
+struct ooDebugServer { static void Startup(); static void Shutdown(); static void OnVMDeath(); };
+struct QuirnSignalHandler { static void Start(); static void Stop(); };
+struct ooThreadQueue { static void WaitForAllThreads(); };
+void ooThread_Shutdown(int waitFlag);
+void ooCriticalSection_UnregisterAll();
+void ooHeartBeat_Start(u32 seconds);
+void ooThreadMonitor_Start(u32 seconds);
+void ooVM_WriteMemoryProfile();
+
+extern u8 sJVMPIEventEnabled;
+void ooJVMPI_PostEvent(int event);
+
+// Calls into Java. Each answers false when the call threw (or cannot run yet).
+bool ooWellKnown_CallSystemInitializeSystem();
+bool ooWellKnown_CallSystemBootstrapComplete(const char** outExceptionClassName);
+bool ooWellKnown_CallRuntimeLoadLibrary(const char* name);
+// -1 when the call cannot be made.
+int ooWellKnown_CallParameterPassingTest(bool toNative);
+// Makes a java/lang/Throwable and prints its stack trace.
+bool ooWellKnown_PrintNewThrowableStackTrace();
+bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor);
+
+// The main class: loaded, its main found and run. Each answers false on failure.
+ooClass* ooVM_LoadMainClass(const char* name, bool* outJavaException);
+ooMethod* ooVM_FindMainMethod(ooClass* mainClass);
+bool ooMethod_IsPublicStatic(ooMethod* method);
+// Runs main with the collected program arguments; 0 returned normally, 1 Java exception
+// (class name in outExceptionClass, ThreadDeath flagged), 2 another throw.
+int ooVM_CallMain(ooMethod* method, ooOptions* record, const char** outExceptionClass, bool* outThreadDeath);
+
+// Archives.
+bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outName);
+bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
+void ooMemoryFile_RegisterSystemArchive();
+bool ooMemoryFile_Next(int* index, const u8** outData, u32* outSize, const char** outName);
+void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR);
+void ooClassPath_AddBootPath(ooOptions* record, ooNameSpace* nameSpace);
+void ooClassPath_AddLibrariesDirectory(ooOptions* record, ooNameSpace* nameSpace);
+void ooClassPath_AddExtensionDirectories(ooOptions* record, ooNameSpace* nameSpace);
+void ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace);
+void ooNativeBinder_CreateLookup();
+
+#endif

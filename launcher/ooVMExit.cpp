@@ -1,0 +1,78 @@
+// Exit procedures and process exit. Two threads may exit at once: the first code is
+// taken with a compare-and-swap, procedures are popped atomically so each runs once,
+// and a thread that loses the race waits for the winner to end the process.
+#include "launcher/ooVMExit.h"
+
+#include <sched.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "launcher/ooPendingStages.h"
+#include "options/ooOptions.h"
+#include "platform/ooConfig.h"
+
+static ooExitProc sProcedures[OO_EXIT_PROC_MAX];
+static volatile int sProcedureCount;
+
+static volatile i32 sExitCode;
+static volatile int sExitOwner;  // kernel thread id of the first exiting thread, 0 before
+
+void ooExitProc_Push(ooExitProc procedure) {
+  for (int i = 0; i < sProcedureCount; i++) {
+    if (sProcedures[i] == procedure) return;
+  }
+  if (sProcedureCount >= OO_EXIT_PROC_MAX) {
+    puts("ExitProcStack Overflow - Ignoring ExitProc.");
+    return;
+  }
+  sProcedures[sProcedureCount] = procedure;
+  sProcedureCount = sProcedureCount + 1;
+}
+
+ooExitProc ooExitProc_Pop() {
+  for (;;) {
+    int count = sProcedureCount;
+    if (count == 0) return 0;
+    ooExitProc top = sProcedures[count - 1];
+    if (__sync_bool_compare_and_swap(&sProcedureCount, count, count - 1)) return top;
+  }
+}
+
+void ooExitProc_RunAll() {
+  for (ooExitProc procedure; (procedure = ooExitProc_Pop()) != 0;) procedure();
+}
+
+void ooVM_AtExit(ooExitProc procedure) { ooExitProc_Push(procedure); }
+
+void ooVM_ExitProcess(i32 status) {
+  ooExitProc_RunAll();
+  fflush(0);
+  exit(status);
+}
+
+void ooVM_Exit(i32 code, int relaunchFlag) {
+  int self = (int)syscall(SYS_gettid);
+  if (__sync_bool_compare_and_swap(&sExitOwner, 0, self)) {
+    sExitCode = code;
+  } else if (sExitOwner != self) {
+    // Another thread is ending the process with the first code.
+    for (;;) pause();
+  }
+  code = sExitCode;
+  ooOptions* record = &ooOptions::sInstance;
+  ooDebugServer::OnVMDeath();
+  ooMemory_DisableFree();
+  if (record->fMemProfile) ooVM_WriteMemoryProfile();
+  if (sJVMPIEventEnabled) ooJVMPI_PostEvent(47);
+  ooExitProc_RunAll();
+  if (record->fExitCodeTrace) printf("exitcode=%ld\n", (long)code);
+  if (record->fTraceExit) {
+    fputs("java.lang.Runtime.exit() called\n", stderr);
+    if (!ooWellKnown_PrintNewThrowableStackTrace()) {
+      fputs("Exception thrown while creating stack trace\n", stderr);
+    }
+  }
+  ooVM_ExitProcess(code);
+}

@@ -1,0 +1,89 @@
+// The command-line property list. It is filled on the primordial thread during
+// start-up and emptied when the properties move into java/lang/System.
+#include "options/ooPropertyList.h"
+
+#include <string.h>
+
+static ooPropertyNode* sHead;
+static char sFileSeparator = '/';
+
+static char* copyText(const char* text) {
+  size_t length = strlen(text);
+  char* copy = new char[length + 1];
+  memcpy(copy, text, length + 1);
+  return copy;
+}
+
+static ooPropertyNode* findNode(const char* name) {
+  for (ooPropertyNode* node = sHead; node != 0; node = node->fNext) {
+    if (strcmp(node->fPair->fName, name) == 0) return node;
+  }
+  return 0;
+}
+
+const char* ooPropertyList_Get(const char* name) {
+  if (name == 0) return 0;
+  ooPropertyNode* node = findNode(name);
+  return node != 0 ? node->fPair->fValue : 0;
+}
+
+bool ooPropertyList_Has(const char* name) { return ooPropertyList_Get(name) != 0; }
+
+bool ooPropertyList_Set(const char* name, const char* value) {
+  if (name == 0 || name[0] == 0) return false;
+  if (value == 0) value = "";
+  ooPropertyNode* node = findNode(name);
+  if (node != 0) {
+    char* copy = copyText(value);
+    delete[] node->fPair->fValue;
+    node->fPair->fValue = copy;
+    return true;
+  }
+  ooPropertyPair* pair = new ooPropertyPair;
+  pair->fName = copyText(name);
+  pair->fValue = copyText(value);
+  node = new ooPropertyNode;
+  node->fPair = pair;
+  node->fNext = sHead;
+  sHead = node;
+  return true;
+}
+
+// The joined value is sized for its parts, never cut at a fixed length.
+bool ooPropertyList_Append(const char* name, const char* value, const char* separator) {
+  if (name == 0 || name[0] == 0) return false;
+  if (value == 0) value = "";
+  if (separator == 0) separator = ":";
+  const char* old = ooPropertyList_Get(name);
+  if (old == 0) return ooPropertyList_Set(name, value);
+  size_t oldLength = strlen(old), separatorLength = strlen(separator), valueLength = strlen(value);
+  char* joined = new char[oldLength + separatorLength + valueLength + 1];
+  memcpy(joined, old, oldLength);
+  memcpy(joined + oldLength, separator, separatorLength);
+  memcpy(joined + oldLength + separatorLength, value, valueLength + 1);
+  ooPropertyNode* node = findNode(name);
+  delete[] node->fPair->fValue;
+  node->fPair->fValue = joined;
+  return true;
+}
+
+void ooPropertyList_FreePair(ooPropertyPair* pair) {
+  if (pair == 0) return;
+  delete[] pair->fName;
+  delete[] pair->fValue;
+  delete pair;
+}
+
+ooPropertyNode* ooPropertyList_Head() { return sHead; }
+
+void ooPropertyList_Clear() {
+  while (sHead != 0) {
+    ooPropertyNode* node = sHead;
+    sHead = node->fNext;
+    ooPropertyList_FreePair(node->fPair);
+    delete node;
+  }
+}
+
+char ooPropertyList_FileSeparator() { return sFileSeparator; }
+void ooPropertyList_SetFileSeparator(char separator) { sFileSeparator = separator; }
