@@ -17,6 +17,7 @@
 #include "launcher/ooVMExit.h"
 #include "options/ooCommandLine.h"
 #include "options/ooOptions.h"
+#include "options/ooSystemProperties.h"
 #include "platform/ooConfig.h"
 
 ooHost* ooVM::sHost;
