@@ -16,7 +16,8 @@ class ooFile {
   // (also when it already was). A name that would leave the jail is not opened.
   bool Open(const char* mode);
   // "r+b" when writable, else "rb"; "w+b" with readToo, else "rwb".
-  // A failed open throws the text "File not Found!" (tag "const char*").
+  // A failed open throws the text "File not Found!" (tag "const char*") once the VM's try
+  // frames exist (see ThrowFileNotFound); until then it returns false.
   bool OpenForRead(bool writable);
   bool OpenForWrite(bool readToo);
   void Close();

@@ -97,7 +97,8 @@ void ooFileIO_CloseActivityLog() {
 
 // ---- Opening
 
-int ooFileIO_ModeFlags(const char* mode) {
+// The open flags a mode text stands for.
+static int ModeFlags(const char* mode) {
   int flags = O_RDONLY;
   for (const char* p = mode; *p != 0; p++) {
     switch (*p) {
@@ -113,7 +114,7 @@ int ooFileIO_ModeFlags(const char* mode) {
 }
 
 static i32 OpenWith(const char* path, const char* mode, int extraFlags, mode_t permissions) {
-  int flags = ooFileIO_ModeFlags(mode) | extraFlags;
+  int flags = ModeFlags(mode) | extraFlags;
   int levels = LeaveMustComplete();
   // The kernel applies the umask to the permissions of a new file.
   i32 fd = open(path, flags, permissions);

@@ -13,8 +13,6 @@ i32 ooFileIO_Open(const char* path, const char* mode);
 // The same for the VM's own diagnostic files: never follows a symbolic link at the name,
 // and a new file is readable and writable by its owner only.
 i32 ooFileIO_OpenPrivate(const char* path, const char* mode);
-// The open flags a mode text stands for (without the private-file additions).
-int ooFileIO_ModeFlags(const char* mode);
 
 i32 ooFileIO_Close(i32 fd);
 // One read or write call of itemSize * count bytes (no retry). Result: whole items moved,

@@ -31,6 +31,7 @@ class ooFDOutputStream : public ooOutputStream {
   explicit ooFDOutputStream(const char* path);
   ooFDOutputStream(const char* path, bool sync);
   // The fallback descriptor is taken when the open fails or no path (0) is given.
+  // (sync is a bool and a fallback an i32, which keeps (path, sync) and (path, fd) apart.)
   ooFDOutputStream(const char* path, i32 fallbackFD);
   ooFDOutputStream(const char* path, i32 fallbackFD, bool sync);
   ~ooFDOutputStream();
