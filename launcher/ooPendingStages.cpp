@@ -7,7 +7,6 @@ void ooMemory_DisableFree() {}
 void ooMemory_ReadGCThreadPriority() {}
 void ooMemory_StartCollection(bool noGC) {}
 void ooSocketList::CloseAll() {}
-void ooFileList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooTransitionVector_InitializeAll() {}
 void ooSignal_Initialize() {}

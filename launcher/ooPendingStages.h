@@ -21,7 +21,6 @@ void ooMemory_ReadGCThreadPriority();
 void ooMemory_StartCollection(bool noGC);
 
 struct ooSocketList { static void CloseAll(); };
-struct ooFileList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
 void ooTransitionVector_InitializeAll();
 void ooSignal_Initialize();

@@ -16,6 +16,7 @@
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "options/ooCommandLine.h"
+#include "platform/ooFileList.h"
 #include "options/ooOptions.h"
 #include "options/ooSystemProperties.h"
 #include "platform/ooConfig.h"
@@ -309,8 +310,6 @@ bool ooVM::SetupClassPath() {
   return true;
 }
 
-typedef const u8* (*ooHostArchiveHook)(ooHost* host, int* index, u32* outSize, const char** outName);
-
 bool ooVM_RegisterMemoryArchives() {
   ooMemoryFile_RegisterSystemArchive();
   int index = 0;
@@ -319,8 +318,8 @@ bool ooVM_RegisterMemoryArchives() {
   const char* name;
   while (ooMemoryFile_Next(&index, &data, &size, &name)) ooVM_AddMemoryArchive(data, size, name, 1);
   ooHost* host = ooVM::sHost;
-  if (host != 0 && host->fWords[kHostMemoryArchives] != 0) {
-    ooHostArchiveHook hook = (ooHostArchiveHook)host->fWords[kHostMemoryArchives];
+  if (host != 0 && host->fWords[kHostWordMemoryArchives] != 0) {
+    ooHostArchiveHook hook = (ooHostArchiveHook)host->fWords[kHostWordMemoryArchives];
     int hostIndex = 0;
     while ((data = hook(host, &hostIndex, &size, &name)) != 0) ooVM_AddMemoryArchive(data, size, name, 0);
   }
@@ -366,7 +365,7 @@ void ooBSP_Load(int* argc, char*** argv) {
     ooBSPMain entryPoint = (ooBSPMain)dlsym(library, "QuirnBSPmain");
     if (entryPoint != 0) {
       ooHost* host = entryPoint(OO_BUILD_NAME, argc, argv);
-      if (host != 0 && host->fWords[kHostMagicWord] == kHostMagic) {
+      if (host != 0 && host->fWords[kHostWordMagic] == kHostMagic) {
         ooVM_SetHost(host);
         return;  // the library stays loaded for the host's hooks
       }

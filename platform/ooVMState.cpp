@@ -1,23 +1,21 @@
 // The platform layer's view of the VM object and the thread core.
-// Until the launcher and the Java thread core are linked in, this family holds the host
-// pointer and the started flag itself, and no caller has a thread record or a Java frame.
+// Until the Java thread core is linked in, no caller has a thread record or a Java frame.
 #include "platform/ooVMState.h"
 
-static u32* sHost;          // 0 = no host interface
-static volatile u8 sStarted;
+#include "launcher/ooVM.h"
 
-u32* ooVMState_GetHost() { return __atomic_load_n(&sHost, __ATOMIC_ACQUIRE); }
+u32* ooVMState_GetHost() { return (u32*)ooVM::sHost; }
 
-void ooVMState_SetHost(u32* host) { __atomic_store_n(&sHost, host, __ATOMIC_RELEASE); }
+void ooVMState_SetHost(u32* host) { ooVM_SetHost((ooHost*)host); }
 
 void* ooVMState_GetHostHook(int word) {
   u32* host = ooVMState_GetHost();
   return host != 0 ? reinterpret_cast<void*>(host[word]) : 0;
 }
 
-bool ooVMState_IsStarted() { return sStarted != 0; }
+bool ooVMState_IsStarted() { return ooVM::sStarted != 0; }
 
-void ooVMState_SetStarted(bool started) { sStarted = started ? 1 : 0; }
+void ooVMState_SetStarted(bool started) { ooVM::sStarted = started ? 1 : 0; }
 
 const char* ooVMState_CurrentThreadName() { return "system"; }
 

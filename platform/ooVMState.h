@@ -4,24 +4,10 @@
 #ifndef OO_VMSTATE_H
 #define OO_VMSTATE_H
 
+#include "launcher/ooHost.h"
 #include "platform/ooTypes.h"
 
 class ooOutputStream;
-
-// Words of the host interface block read by the platform layer. Each word is an optional
-// hook (0 = absent), called with the block itself as its first argument.
-enum {
-  kHostWordMagic = 0,        // 576 in an accepted block
-  kHostWordAllocChunk = 19,  // int hook(host, void** outAddress, u32 size): 0 = success
-  kHostWordFreeChunk = 21,   // void hook(host, void* block)
-  kHostWordGetTime = 28,     // void hook(host, i64* outMillis)
-  kHostWordSetTime = 30,     // void hook(host, i64 millis)
-};
-
-typedef int (*ooHostAllocChunkHook)(void* host, void** outAddress, u32 size);
-typedef void (*ooHostFreeChunkHook)(void* host, void* block);
-typedef void (*ooHostGetTimeHook)(void* host, i64* outMillis);
-typedef void (*ooHostSetTimeHook)(void* host, i64 millis);
 
 // The host interface block, 0 when there is none.
 u32* ooVMState_GetHost();

@@ -1,5 +1,4 @@
-// Helpers of the file-layer tests, and the option record for test binaries that do not link
-// the option passes (a weak definition: the real one wins where it is linked).
+// Helpers of the file-layer tests.
 #include "tests/unit/files/ooTestSupport.h"
 
 #include "options/ooOptions.h"
@@ -14,8 +13,6 @@
 
 #include <fstream>
 #include <sstream>
-
-__attribute__((weak)) ooOptions ooOptions::sInstance;
 
 TempDir::TempDir() {
   const char* base = getenv("TMPDIR");
