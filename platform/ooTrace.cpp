@@ -58,7 +58,7 @@ i32 ooTrace_SendOn(ooTraceChannel* channel, const void* data, u32 length) {
   to.sin_port = htons(channel->fPort);
   const u8* p = (const u8*)data;
   while (result == 0 && length > 0) {
-    u32 count = length < kTraceDataMax ? length : kTraceDataMax;
+    u32 count = length < (u32)kTraceDataMax ? length : (u32)kTraceDataMax;
     u8 packet[4 + kTraceDataMax];
     u32 sequence = __atomic_fetch_add(&sSequence, 1, __ATOMIC_RELAXED);
     packet[0] = (u8)(sequence >> 24);
