@@ -39,12 +39,11 @@ TYPE_NAMES = {
 # controls (14-18) are answered by code.
 BIDI_ORDER = ["L", "R", "AL", "EN", "ES", "ET", "AN", "CS", "NSM", "BN", "B", "S", "WS", "ON"]
 
-# Chars whose mapping the lookup code fixes itself (see objects/ooCharacter.cpp); they are kept
-# out of the case delta table.
+# Chars whose mapping the lookup code fixes itself (see objects/ooCharacter.cpp). They stay out
+# of the extra source lists; of FIXED_UPPER only U+00FF enters the case delta table (for U+0178).
 FIXED_UPPER = {0x00B5: 0x039C, 0x00FF: 0x0178, 0x0345: 0x0399}
 FIXED_LOWER = {0x03F4: 0x03B8, 0x212A: 0x006B, 0x039C: 0x03BC, 0x0130: 0x0069,
                0x03A3: 0x03C3, 0x2126: 0x03C9, 0x212B: 0x00E5}
-# Upper-case chars that are left alone by the case-mapping code are listed by build().
 
 
 class Char:
