@@ -33,6 +33,9 @@ CP_CLASS, CP_STRING, CP_FIELDREF, CP_METHODREF, CP_IMETHODREF, CP_NAMEANDTYPE = 
 # Image constant-pool tags: text and class name inline (1, 7) or from the archive pool (15, 14).
 IMG_TEXT, IMG_CLASS, IMG_POOL_CLASS, IMG_POOL_TEXT = 1, 7, 14, 15
 
+# Constant kinds of later class files, with their sizes: the VM has no form for them.
+UNSUPPORTED_TAG_SIZES = {15: 3, 16: 2, 17: 4, 18: 4, 19: 2, 20: 2}
+
 ACC_STATIC = 0x0008
 ACC_INTERFACE = 0x0200
 ACC_ABSTRACT = 0x0400
@@ -183,10 +186,11 @@ def parse_class_file(data, where="<class bytes>"):
     if len(data) < 4 or r.u4() != 0xCAFEBABE:
         raise PackError("%s: not a class file" % where)
     minor, major = r.u2(), r.u2()
-    if not 45 <= major <= 50:
-        raise PackError("%s: class file version %d.%d is not supported (major 45 to 50)"
-                        % (where, major, minor))
     cf = ClassFile()
+    # Refusals found before this_class wait for the class name, so that messages name it.
+    problem = None
+    if not 45 <= major <= 50:
+        problem = "class file version %d.%d is not supported (major 45 to 50)" % (major, minor)
     count = r.u2()
     if count == 0:
         raise PackError("%s: empty constant pool" % where)
@@ -203,9 +207,11 @@ def parse_class_file(data, where="<class bytes>"):
             value = r.u2()
         elif tag in (CP_FIELDREF, CP_METHODREF, CP_IMETHODREF, CP_NAMEANDTYPE):
             value = (r.u2(), r.u2())
-        elif tag >= 15:
-            raise PackError("%s: constant-pool tag %d at slot %d is not supported "
-                            "(method handles and invokedynamic)" % (where, tag, slot))
+        elif tag in UNSUPPORTED_TAG_SIZES:
+            value = r.take(UNSUPPORTED_TAG_SIZES[tag])
+            if problem is None:
+                problem = ("constant-pool tag %d at slot %d is not supported (method handles, "
+                           "dynamic constants and invokedynamic)" % (tag, slot))
         else:
             raise PackError("%s: unknown constant-pool tag %d at slot %d" % (where, tag, slot))
         cf.cp.append((tag, value))
@@ -218,12 +224,14 @@ def parse_class_file(data, where="<class bytes>"):
     cf.access = r.u2()
     cf.this_index = r.u2()
     cf.name = _class_name(cf, cf.this_index, where)
+    if problem is not None:
+        raise PackError("%s: %s" % (cf.name, problem))
     cf.super_index = r.u2()
     if cf.super_index:
-        _class_name(cf, cf.super_index, where)
+        _class_name(cf, cf.super_index, cf.name)
     cf.interfaces = [r.u2() for _ in range(r.u2())]
     for index in cf.interfaces:
-        _class_name(cf, index, where)
+        _class_name(cf, index, cf.name)
     for members in (cf.fields, cf.methods):
         for _ in range(r.u2()):
             access, name_index, desc_index = r.u2(), r.u2(), r.u2()
@@ -718,7 +726,7 @@ class Archive:
         if cf.name in self.classes:
             raise PackError("%s: class given twice" % cf.name)
         package, simple = split_path(cf.name)
-        if not simple:
+        if not simple or "\\" in cf.name or (package == "" and simple in RESERVED_ROOT_NAMES):
             raise PackError("%s: bad class name" % cf.name)
         self.classes[cf.name] = cf
         self._package(package).append(_Entry(simple, True, cf, storage))
