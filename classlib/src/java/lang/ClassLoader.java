@@ -80,7 +80,18 @@ public abstract class ClassLoader {
 
     protected final native void resolveClass(Class<?> c);
 
-    protected native Class<?> findLoadedClass(String name);
+    /** A class this loader defined, by binary name ('/' or '.' separated); the VM calls it too. */
+    protected Class<?> findLoadedClass(String name) {
+        String dotted = name.replace('/', '.');
+        synchronized (this) {
+            for (int i = 0; i < classesCount; i++) {
+                if (classesData[i].getName().equals(dotted)) {
+                    return classesData[i];
+                }
+            }
+        }
+        return null;
+    }
 
     /** The VM's entry for loads through this loader: the initialise flag is applied by the VM. */
     final Class<?> handleLoadClass(String name, boolean initialize) throws ClassNotFoundException {
