@@ -797,7 +797,8 @@ class Archive:
     def build(self, storage="auto", sort=True, closing_byte=True):
         """The archive bytes. storage: 'auto' (deflate when it shrinks), 'stored' or 'deflated'
         for entries without a storage of their own. sort=False keeps entries in the order they
-        were added; closing_byte=False leaves out the group end after the last record."""
+        were added; closing_byte=False ends the TOC with the last record (no group ends after
+        it, not even those of empty packages that sort after it)."""
         pool = self._pool()
         images, flag_words = self._images(pool)
         packages = {name: list(entries) for name, entries in self.packages.items()}
@@ -811,7 +812,7 @@ class Archive:
         for name in names:
             toc += name.encode("utf-8") + b"\0"
         records = bytearray()
-        count = 0
+        count = after_last_record = 0
         for name in names:
             entries = packages[name]
             if sort:
@@ -821,11 +822,13 @@ class Archive:
                 records += entry.name.encode("utf-8") + b"\0" + varint(len(body))
                 body += self._entry_bytes(entry, data, entry.storage or storage)
                 count += 1
+                after_last_record = len(records)
             records += b"\0"
         if count > MAX_U16:
             raise PackError("more than %d entries" % MAX_U16)
         if not closing_byte:
-            records = records[:-1]
+            # Readers stop at the record count: nothing after the last record is read.
+            records = records[:after_last_record]
         toc += struct.pack(">H", count) + records
         toc_offset = len(body)
         body += _deflate(bytes(toc))
@@ -898,7 +901,7 @@ def main(argv=None):
     parser.add_argument("--empty-package", action="append", default=[], metavar="NAME",
                         help="add a package without entries")
     parser.add_argument("--no-closing-byte", action="store_true",
-                        help="leave out the group end after the last record")
+                        help="end the TOC with the last record, without group ends after it")
     parser.add_argument("class_files", nargs="*", help="single class files")
     args = parser.parse_args(argv)
 

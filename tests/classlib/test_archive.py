@@ -50,8 +50,10 @@ class HeaderTest(unittest.TestCase):
 
 
 class TableOfContentsTest(unittest.TestCase):
-    def build(self, **options):
+    def build(self, extra_package=None, **options):
         archive = qarpack.Archive()
+        if extra_package:
+            archive.add_package(extra_package)
         archive.add_resource("b/z.txt", b"z")
         archive.add_class(small_class("a/b/C"))
         archive.add_resource("a/x.txt", b"x")
@@ -77,6 +79,12 @@ class TableOfContentsTest(unittest.TestCase):
         self.assertEqual(without.toc_tail, b"")
         self.assertEqual(without.toc, qar.toc[:-1])
         self.assertEqual(without.packages, qar.packages)
+        # Empty packages after the last record lose their group ends as well.
+        qar = self.build(extra_package="zz")
+        without = self.build(extra_package="zz", closing_byte=False)
+        self.assertEqual(qar.toc_tail, b"\0\0")
+        self.assertEqual(without.toc, qar.toc[:-2])
+        self.assertEqual(without.packages[:-1], qar.packages[:-1])
 
     def test_empty_group_in_the_middle(self):
         qar = self.build()
