@@ -15,7 +15,7 @@ public class Runtime {
     private Runtime() {
     }
 
-    static void initializeSystem() {
+    static synchronized void initializeSystem() {
         if (currentRuntime == null) {
             currentRuntime = new Runtime();
         }
