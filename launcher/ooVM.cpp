@@ -13,6 +13,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "classes/ooMemoryFile.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "options/ooCommandLine.h"
@@ -317,7 +318,7 @@ bool ooVM_RegisterMemoryArchives() {
   const u8* data;
   u32 size;
   const char* name;
-  while (ooMemoryFile_Next(&index, &data, &size, &name)) ooVM_AddMemoryArchive(data, size, name, 1);
+  while ((data = ooMemoryFile_Next(&index, &size, &name)) != 0) ooVM_AddMemoryArchive(data, size, name, 1);
   ooHost* host = ooVM::sHost;
   if (host != 0 && host->fWords[kHostWordMemoryArchives] != 0) {
     ooHostArchiveHook hook = (ooHostArchiveHook)host->fWords[kHostWordMemoryArchives];

@@ -43,3 +43,19 @@ TEST(SystemArchive, HeaderAndTableOfContents) {
 }
 
 }  // namespace
+
+#include "classes/ooMemoryFile.h"
+
+TEST(MemoryFiles, SystemArchiveIsTheOnlyEntry) {
+  ooMemoryFile_RegisterSystemArchive();
+  ooMemoryFile_RegisterSystemArchive();
+  int index = 0;
+  u32 size = 0;
+  const char* name = nullptr;
+  EXPECT_EQ(ooSystemArchive_Data, ooMemoryFile_Next(&index, &size, &name));
+  EXPECT_EQ(ooSystemArchive_Size, size);
+  EXPECT_STREQ("System.qar", name);
+  EXPECT_EQ(nullptr, ooMemoryFile_Next(&index, &size, &name));
+  static const u8 other[4] = {1, 2, 3, 4};
+  EXPECT_FALSE(ooMemoryFile_Register(other, sizeof(other), "other.qar"));
+}
