@@ -217,7 +217,9 @@ TEST(CriticalSection, EndingThreadLeavesTheSectionsItStillOwns) {
   Abandoned abandoned = {&section, 0};
   ASSERT_NE(ooThreadUnix::NewSystemThread(EnterTwiceAndEnd, &abandoned, "abandon", -1, false), nullptr);
   ASSERT_TRUE(WaitUntil([&] { return abandoned.entered == 1; }));
-  ooCriticalSection_Enter(&section);  // blocks until the ending thread has let go
+  ASSERT_TRUE(WaitUntil([&] { return section.fLockCount == -1; }));
+  EXPECT_EQ(section.fOwningThread, 0u);
+  ooCriticalSection_Enter(&section);
   EXPECT_EQ(section.fOwningThread, ooThread_GetCurrentID());
   EXPECT_EQ(section.fEnterCount, 1);
   ooCriticalSection_Leave(&section);

@@ -18,6 +18,7 @@ struct Reader {
   volatile int tid;
   volatile ssize_t result;
   volatile int error;
+  volatile int done;
 };
 
 void* ReadBlocked(void* argument) {
@@ -28,6 +29,7 @@ void* ReadBlocked(void* argument) {
   reader->result = read(reader->descriptor, &byte, 1);
   reader->error = errno;
   ooIO_SetBlockingOwner(reader->descriptor, true);
+  reader->done = 1;
   return 0;
 }
 
@@ -43,13 +45,16 @@ bool SettledInRead(int tid) {
 TEST(InterruptibleIO, CloseWakesAThreadBlockedInRead) {
   int pair[2];
   ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
-  Reader reader = {pair[0], 0, 1, 0};
+  Reader reader = {pair[0], 0, 1, 0, 0};
   pthread_t thread;
   ASSERT_EQ(pthread_create(&thread, 0, ReadBlocked, &reader), 0);
   ASSERT_TRUE(WaitUntil([&] { return reader.tid != 0 && ooIO_GetBlockingOwner(pair[0]) == reader.tid; }));
   ASSERT_TRUE(WaitUntil([&] { return SettledInRead(reader.tid); }));
   EXPECT_EQ(ooIO_CloseInterruptible(pair[0]), 0);
+  bool woken = WaitUntil([&] { return reader.done == 1; });
+  if (!woken) write(pair[1], "x", 1);  // the close alone does not end the read
   pthread_join(thread, 0);
+  EXPECT_TRUE(woken);
   EXPECT_EQ(reader.result, -1);
   EXPECT_EQ(reader.error, EINTR);
   EXPECT_EQ(ooIO_GetBlockingOwner(pair[0]), 0);
