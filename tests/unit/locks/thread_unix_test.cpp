@@ -249,6 +249,26 @@ TEST(ThreadUnix, SetPriorityAppliesANiceValueOnlyWhenItChanges) {
   EXPECT_EQ(steps.niceAfter[2], 8);
 }
 
+bool RealTimePolicyUsesItsPriorityRange() {
+  dup2(2, 1);
+  setenv("QUIRN_SCHED_RR", "1", 1);
+  setenv("QUIRN_DBG_SETPRIORITY", "1", 1);
+  ooThreadQueue::CreateLock();
+  static ooThreadUnix fresh;
+  ooThreadUnix::Initialize(&fresh);
+  ooThreadUnix::SetPriority(&fresh, 13);
+  if (fresh.fJavaPriority != 13) return false;
+  // A machine that refuses SCHED_RR leaves the thread under SCHED_OTHER, where a real-time
+  // priority has no range and nothing is applied.
+  if (fresh.fPolicy == SCHED_RR) return fresh.fOSPriority == sched_get_priority_max(SCHED_RR);
+  return fresh.fPolicy == SCHED_OTHER;
+}
+
+TEST(ThreadUnixDeathTest, RealTimePolicyMapsTheHighestPriorityToItsMaximum) {
+  EXPECT_EXIT(exit(RealTimePolicyUsesItsPriorityRange() ? 0 : 1), testing::ExitedWithCode(0),
+              "\\[norqdbg\\] QUIRN_SCHED_RR env set, -> SCHED_RR \\(2\\)\\.");
+}
+
 bool FlatPrioritiesGiveNiceZero() {
   dup2(2, 1);
   setenv("QUIRN_FLAT_PRIORITIES", "1", 1);
@@ -292,6 +312,43 @@ TEST(ThreadUnix, ThreadModelFromSettingOrProbe) {
   }
 }
 
+struct Notified {
+  ooThreadUnix* volatile record;
+  volatile int phase;  // raised by the test to let the thread go on
+  bool signalledTimedOut, emptyTimedOut, stoppedTimedOut;
+  u32 stateAfter;
+  volatile int done;
+};
+
+void WaitForNotifications(ooThreadUnix* thread, void* argument) {
+  Notified* notified = (Notified*)argument;
+  notified->record = thread;
+  notified->signalledTimedOut = ooThreadUnix::WaitForNotify(thread, 0);  // woken by the test
+  notified->stateAfter = thread->fState;
+  notified->emptyTimedOut = ooThreadUnix::WaitForNotify(thread, 10);
+  ooThreadUnix::Notify(thread);
+  thread->fThreadDeathException = (ooObject*)notified;  // a pending stop skips the wait
+  notified->stoppedTimedOut = ooThreadUnix::WaitForNotify(thread, 600000);
+  thread->fThreadDeathException = 0;
+  ooThreadUnix::WaitForNotify(thread, 600000);  // the notify given above is still there
+  notified->done = 1;
+}
+
+TEST(ThreadUnix, WaitForNotifyReportsTimeOutsAndSkipsWhenAStopIsPending) {
+  EnsureVMThreads();
+  Notified notified = {};
+  ASSERT_NE(ooThreadUnix::NewSystemThread(WaitForNotifications, &notified, "notified", -1, false),
+            nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return notified.record && notified.record->fState == kThreadWaiting; }));
+  EXPECT_EQ(notified.record->fRunState, (u32)kRunStateWaiting);
+  ooThreadUnix::Notify(notified.record);
+  ASSERT_TRUE(WaitUntil([&] { return notified.done == 1; }));
+  EXPECT_FALSE(notified.signalledTimedOut);
+  EXPECT_EQ(notified.stateAfter, (u32)kThreadRunnable);
+  EXPECT_TRUE(notified.emptyTimedOut);
+  EXPECT_FALSE(notified.stoppedTimedOut);
+}
+
 struct AttachSteps {
   ooThreadUnix* first;
   ooThreadUnix* second;
@@ -300,13 +357,14 @@ struct AttachSteps {
   bool noneAfterDetach;
   u32 listAfterDetach;
   int mcLevel, mcAfterDetach;
-  bool named;
+  bool unnamedBefore, named;
   int tid, pid;
   u8 tracker, attached, system;
 };
 
 void* AttachTwice(void* argument) {
   AttachSteps* steps = (AttachSteps*)argument;
+  steps->unnamedBefore = strcmp(ooThread_GetCurrentName(), "system") == 0;
   steps->first = ooThreadUnix::AttachCurrent();
   steps->second = ooThreadUnix::AttachCurrent();
   steps->nesting = steps->first->fAttachCount;
@@ -337,6 +395,7 @@ TEST(ThreadUnix, AttachNestsAndDetachedRecordsAreReused) {
   EXPECT_EQ(one.second, one.first);
   EXPECT_EQ(one.nesting, 2u);
   EXPECT_EQ(one.mcLevel, 1);
+  EXPECT_TRUE(one.unnamedBefore);
   EXPECT_TRUE(one.named);
   EXPECT_EQ(one.pid, one.tid);
   EXPECT_EQ(one.tracker, 1);
