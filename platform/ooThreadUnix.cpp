@@ -45,8 +45,6 @@ static ooThreadCountWarning sCountWarning;
 static bool sCountWarningRead;
 static ooThreadUnix sPrimordial;
 
-static u32 DiscoverThreadModel();
-
 static u32* ooThreadUnix_HostBlock() { return 0; }
 
 static void ooThreadUnix_ExitVM(int code) __attribute__((noreturn));
