@@ -10,7 +10,6 @@ void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooTransitionVector_InitializeAll() {}
 void ooSignal_Initialize() {}
-void ooThreadUnix_InitializePrimordial() {}
 void ooProfilerKey_RefreshThreadListHead() {}
 void ooNativeThreadGroup_InitLock() {}
 ooNameSpace* ooNameSpace::sInstance;
@@ -34,7 +33,6 @@ void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
 void ooThreadQueue::WaitForAllThreads() {}
 void ooThread_Shutdown(int waitFlag) {}
-void ooCriticalSection_UnregisterAll() {}
 void ooHeartBeat_Start(u32 seconds) {}
 void ooThreadMonitor_Start(u32 seconds) {}
 void ooVM_WriteMemoryProfile() {}

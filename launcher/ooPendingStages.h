@@ -5,6 +5,8 @@
 #define OO_PENDING_STAGES_H
 
 #include "platform/ooTypes.h"
+#include "threads/ooThreadQueue.h"
+#include "threads/ooThreadRecord.h"
 
 struct ooOptions;
 struct ooObject;
@@ -24,7 +26,6 @@ struct ooSocketList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
 void ooTransitionVector_InitializeAll();
 void ooSignal_Initialize();
-void ooThreadUnix_InitializePrimordial();
 void ooProfilerKey_RefreshThreadListHead();
 void ooNativeThreadGroup_InitLock();
 
@@ -41,13 +42,10 @@ void ooDLL_CreateLock();
 void ooDLL_UnloadAll();
 void ooObjMonitor_Initialize();
 struct ooException { static void Initialize(); };
-struct ooJThread { static void InitializeMainThread(); };
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooDebugServer { static void Startup(); static void Shutdown(); static void OnVMDeath(); };
 struct QuirnSignalHandler { static void Start(); static void Stop(); };
-struct ooThreadQueue { static void WaitForAllThreads(); };
 void ooThread_Shutdown(int waitFlag);
-void ooCriticalSection_UnregisterAll();
 void ooHeartBeat_Start(u32 seconds);
 void ooThreadMonitor_Start(u32 seconds);
 void ooVM_WriteMemoryProfile();

@@ -21,6 +21,8 @@
 #include "options/ooOptions.h"
 #include "options/ooSystemProperties.h"
 #include "platform/ooConfig.h"
+#include "platform/ooCriticalSection.h"
+#include "platform/ooThreadUnix.h"
 #include "platform/ooFormat.h"
 
 ooHost* ooVM::sHost;
