@@ -59,6 +59,8 @@ bool ooWellKnown_CallSystemBootstrapComplete(const char** outExceptionClassName)
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name);
 // -1 when the call cannot be made.
 int ooWellKnown_CallParameterPassingTest(bool toNative);
+// A copy (new[]) of a system property's text once Java properties exist; 0 when unset.
+char* ooVM_GetPropertyText(const char* name);
 // Makes a java/lang/Throwable and prints its stack trace.
 bool ooWellKnown_PrintNewThrowableStackTrace();
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor);
