@@ -9,6 +9,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "engine/ooCatchHandler.h"
 #include "launcher/ooPendingStages.h"
 #include "options/ooOptions.h"
 #include "platform/ooConfig.h"
@@ -52,6 +53,20 @@ void ooVM_ExitProcess(i32 status) {
   exit(status);
 }
 
+// Shows the exiting stack once: an exit from a throw inside the trace (a thread without try
+// frames ends the VM that way) does not trace again.
+static void traceExit() {
+  static volatile int sTraced;
+  if (__sync_lock_test_and_set(&sTraced, 1)) return;
+  fputs("java.lang.Runtime.exit() called\n", stderr);
+  volatile bool printed = false;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) printed = ooWellKnown_PrintNewThrowableStackTrace();
+  ooCatchHandler_Pop(&handler);
+  if (!printed) fputs("Exception thrown while creating stack trace\n", stderr);
+}
+
 void ooVM_Exit(i32 code, int relaunchFlag) {
   int self = (int)syscall(SYS_gettid);
   if (__sync_bool_compare_and_swap(&sExitOwner, 0, self)) {
@@ -68,11 +83,6 @@ void ooVM_Exit(i32 code, int relaunchFlag) {
   if (sJVMPIEventEnabled) ooJVMPI_PostEvent(47);
   ooExitProc_RunAll();
   if (record->fExitCodeTrace) printf("exitcode=%ld\n", (long)code);
-  if (record->fTraceExit) {
-    fputs("java.lang.Runtime.exit() called\n", stderr);
-    if (!ooWellKnown_PrintNewThrowableStackTrace()) {
-      fputs("Exception thrown while creating stack trace\n", stderr);
-    }
-  }
+  if (record->fTraceExit) traceExit();
   ooVM_ExitProcess(code);
 }
