@@ -9,6 +9,7 @@
 #include "engine/ooLinkFrame.h"
 #include "launcher/ooVMExit.h"
 #include "options/ooOptions.h"
+#include "platform/ooFormat.h"
 
 const char kCatchTypeObject[] = "ooObject*";
 const char kCatchTypeText[] = "char*";
@@ -59,28 +60,28 @@ static void printRecordedFrame(ooMethod* method, i32 offset, i32 line) {
   }
   char location[64];
   if (line == -1 && offset == -1) {
-    snprintf(location, sizeof(location), " (unknown)");
+    ooFormat_snprintf(location, sizeof(location), " (unknown)");
   } else if (options->fDecimalOffsets) {
-    snprintf(location, sizeof(location), ":%ld:%ld", (long)line, (long)offset);
+    ooFormat_snprintf(location, sizeof(location), ":%ld:%ld", (long)line, (long)offset);
   } else {
-    snprintf(location, sizeof(location), ":%ld:0x%lx", (long)line, (unsigned long)offset);
+    ooFormat_snprintf(location, sizeof(location), ":%ld:0x%lx", (long)line, (unsigned long)offset);
   }
-  printf("\tat %s.%s%s (%s%s%s)\n", ooString_EnsureUTF8(owner->fName), ooString_EnsureUTF8(method->fName),
+  ooFormat_printf("\tat %s.%s%s (%s%s%s)\n", ooString_EnsureUTF8(owner->fName), ooString_EnsureUTF8(method->fName),
          ooString_EnsureUTF8(method->fSignature), path, file, location);
 }
 
 static void traceThrow(ooObject* throwable) {
   const char* className = ooObject::GetClassName(throwable);
   if (strcmp(className, "java/lang/ClassNotFoundException") == 0) return;
-  printf("---=== EXCEPTION THROWN TRACE ===---\n");
-  printf("Exception thrown %s at\n", className);
+  ooFormat_printf("---=== EXCEPTION THROWN TRACE ===---\n");
+  ooFormat_printf("Exception thrown %s at\n", className);
   ooString* detail = ooThrowable_GetDetailMessage(throwable);
-  if (detail != 0) printf("Detail    : %s\n", ooString_EnsureUTF8(detail));
+  if (detail != 0) ooFormat_printf("Detail    : %s\n", ooString_EnsureUTF8(detail));
   ooFrameIterator iterator(0);
   iterator.PrintStackTrace(0);
   const i32* trace = ooThrowable_GetStackTrace(throwable);
   if (trace != 0) {
-    printf("Caused by:\n");
+    ooFormat_printf("Caused by:\n");
     for (i32 i = 0; i < trace[0]; i++) {
       const i32* frame = trace + 1 + 3 * i;
       printRecordedFrame((ooMethod*)(uintptr_t)(u32)frame[0], frame[1], frame[2]);
@@ -91,7 +92,7 @@ static void traceThrow(ooObject* throwable) {
 void ooCatchHandler_Throw(const char* type, void* value) {
   ooThread* thread = ooThread_GetCurrent();
   if (thread == 0) {
-    printf("WARNING: Could not set up exception handler.\n");
+    ooFormat_printf("WARNING: Could not set up exception handler.\n");
     ooVM_Exit(1, 0);
   }
   bool isObject = strcmp(type, kCatchTypeObject) == 0;
@@ -103,7 +104,7 @@ void ooCatchHandler_Throw(const char* type, void* value) {
   if (handler == 0) {
     // Nothing would catch it: going on after the throw point would run code whose
     // failure was just reported.
-    printf("WARNING: Could not get catch handler.\n");
+    ooFormat_printf("WARNING: Could not get catch handler.\n");
     ooVM_Exit(1, 0);
   }
   handler->fType = type;

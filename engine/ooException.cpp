@@ -11,6 +11,7 @@
 #include "engine/ooLinkFrame.h"
 #include "launcher/ooVMExit.h"
 #include "options/ooOptions.h"
+#include "platform/ooFormat.h"
 
 u8 ooException::sExceptionsReady;
 ooObject* ooException::sInternalError;
@@ -37,7 +38,7 @@ void ooException::Initialize() {
 // throwable would look like nothing was thrown at every catch site.
 static void requireReady(const char* className) {
   if (ooException::sExceptionsReady) return;
-  printf("NOR-Q INTERNAL ERROR: %s raised before the exception classes exist\n", className);
+  ooFormat_printf("NOR-Q INTERNAL ERROR: %s raised before the exception classes exist\n", className);
   ooVM_Exit(-1, 0);
 }
 
@@ -313,7 +314,7 @@ ooObject* ooException::StackOverflow() {
   ooThread* thread = ooThread_GetCurrent();
   if (ooOptions::sInstance.fVerbose && thread != 0) {
     volatile u32 here = 0;
-    printf("STACK OVERFLOW: [limit: %p current: %p size: %lu]\n", (void*)(uintptr_t)thread->fOutOfStackLimit,
+    ooFormat_printf("STACK OVERFLOW: [limit: %p current: %p size: %lu]\n", (void*)(uintptr_t)thread->fOutOfStackLimit,
            (void*)&here, (unsigned long)thread->fStackSize);
     ooFrameIterator stack(0);
     stack.PrintStackTrace(0);

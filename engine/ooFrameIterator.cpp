@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "options/ooOptions.h"
+#include "platform/ooFormat.h"
 #include "platform/ooOutputStream.h"
 
 void ooFrameIterator::Init(ooThread* thread) {
@@ -103,7 +104,7 @@ static void emit(ooOutputStream* stream, const char* format, ...) {
   va_list args;
   va_start(args, format);
   if (stream == 0) {
-    vprintf(format, args);
+    ooFormat_vprintf(format, args);
   } else {
     stream->VPrintf(format, args);
   }
@@ -132,29 +133,29 @@ void ooFrameIterator::PrintStackTrace(ooOutputStream* stream) {
     bool numbered;  // a location that starts with a number follows a ':'
     u16 flags = method->fFlags;
     if (flags & kMethodJNINative) {
-      snprintf(location, sizeof(location), "<JNI Native>");
+      ooFormat_snprintf(location, sizeof(location), "<JNI Native>");
       numbered = false;
     } else if (flags & kMethodCompiled) {
       numbered = true;
       if (line != -1 && pc != -1) {
-        snprintf(location, sizeof(location), "%ld:%p <JIT>", (long)line, (void*)(uintptr_t)(pc + fCodeBase));
+        ooFormat_snprintf(location, sizeof(location), "%ld:%p <JIT>", (long)line, (void*)(uintptr_t)(pc + fCodeBase));
       } else if (line != -1) {
-        snprintf(location, sizeof(location), "%ld <JIT>", (long)line);
+        ooFormat_snprintf(location, sizeof(location), "%ld <JIT>", (long)line);
       } else if (pc != -1) {
-        snprintf(location, sizeof(location), "0x%08X <JIT>", (unsigned)(pc + fCodeBase));
+        ooFormat_snprintf(location, sizeof(location), "0x%08X <JIT>", (unsigned)(pc + fCodeBase));
       } else {
-        snprintf(location, sizeof(location), "<JIT>");
+        ooFormat_snprintf(location, sizeof(location), "<JIT>");
         numbered = false;
       }
     } else if (flags & kMethodNative) {
-      snprintf(location, sizeof(location), "<Native>");
+      ooFormat_snprintf(location, sizeof(location), "<Native>");
       numbered = false;
     } else {
       numbered = true;
       if (options->fDecimalOffsets) {
-        snprintf(location, sizeof(location), "%ld:%ld", (long)line, (long)pc);
+        ooFormat_snprintf(location, sizeof(location), "%ld:%ld", (long)line, (long)pc);
       } else {
-        snprintf(location, sizeof(location), "%ld:0x%lx", (long)line, (unsigned long)pc);
+        ooFormat_snprintf(location, sizeof(location), "%ld:0x%lx", (long)line, (unsigned long)pc);
       }
     }
     const char* separator = numbered ? ":" : (path[0] != 0 || file[0] != 0 ? " " : "");

@@ -11,6 +11,7 @@
 #include "engine/ooFrameIterator.h"
 #include "engine/ooLinkFrame.h"
 #include "launcher/ooVMExit.h"
+#include "platform/ooFormat.h"
 #include "platform/ooOutputStream.h"
 
 ooOutputStream* ooRootScan_sTraceStream;
@@ -23,7 +24,7 @@ static void trace(ooOutputStream* stream, const char* format, ...) {
   va_list args;
   va_start(args, format);
   if (stream == 0) {
-    vprintf(format, args);
+    ooFormat_vprintf(format, args);
   } else {
     stream->VPrintf(format, args);
   }
@@ -190,34 +191,34 @@ static const char* becameText(u32 type) {
 
 // The whole chain of the thread, frame by frame, up to the first corrupt frame.
 static void dumpChain(ooFrameIterator* it) {
-  printf("====================================\n");
-  printf("0x%08X.GcScanRoots\n", (unsigned)(uintptr_t)it);
+  ooFormat_printf("====================================\n");
+  ooFormat_printf("0x%08X.GcScanRoots\n", (unsigned)(uintptr_t)it);
   int frameCounter = 0;
   for (ooILinkFrame* link = it->fThread->fLinkFrameQueue; link != 0; link = link->fPrevious) {
-    printf("fLinkFrame        : 0x%08X\n", (unsigned)(uintptr_t)link);
-    printf("fLinkFrame->fPrev : 0x%08X\n", (unsigned)(uintptr_t)link->fPrevious);
+    ooFormat_printf("fLinkFrame        : 0x%08X\n", (unsigned)(uintptr_t)link);
+    ooFormat_printf("fLinkFrame->fPrev : 0x%08X\n", (unsigned)(uintptr_t)link->fPrevious);
     switch (link->fType) {
       case kLinkFrameJava: {
-        printf("fLinkFrame->IsInterpreted\n");
+        ooFormat_printf("fLinkFrame->IsInterpreted\n");
         ooActivationDump dump = {0};
         walkActivation(it, link, true, 0, &frameCounter, dump);
         break;
       }
-      case kLinkFrameGC: printf("fLinkFrame->IsGCFrame\n"); break;
-      case kLinkFramePrivileged: printf("fLinkFrame->IsPrivilegedFrame\n"); break;
+      case kLinkFrameGC: ooFormat_printf("fLinkFrame->IsGCFrame\n"); break;
+      case kLinkFramePrivileged: ooFormat_printf("fLinkFrame->IsPrivilegedFrame\n"); break;
       case kLinkFrameJNI:
-        printf("fLinkFrame->IsJNIFrame : %d\n", (int)link->fNumObjects);
+        ooFormat_printf("fLinkFrame->IsJNIFrame : %d\n", (int)link->fNumObjects);
         for (u32 i = 0; i < link->fNumObjects; i++) {
-          printf("JNI_REF[%d] : 0x%08X\n", (int)i, (unsigned)(uintptr_t)link->fObjects[i]);
+          ooFormat_printf("JNI_REF[%d] : 0x%08X\n", (int)i, (unsigned)(uintptr_t)link->fObjects[i]);
         }
         break;
-      case kLinkFrameCSection: printf("fLinkFrame->IsCSectionFrame\n"); break;
-      case kLinkFramePtr: printf("fLinkFrame->IsPtrFrame\n"); break;
-      case kLinkFrameSync: printf("fLinkFrame->IsSyncFrame\n"); break;
-      case kLinkFrameJIT: printf("fLinkFrame->IsJITFrame\n"); break;
+      case kLinkFrameCSection: ooFormat_printf("fLinkFrame->IsCSectionFrame\n"); break;
+      case kLinkFramePtr: ooFormat_printf("fLinkFrame->IsPtrFrame\n"); break;
+      case kLinkFrameSync: ooFormat_printf("fLinkFrame->IsSyncFrame\n"); break;
+      case kLinkFrameJIT: ooFormat_printf("fLinkFrame->IsJITFrame\n"); break;
       case kLinkFrameNative: break;
       default:
-        printf("fLinkFrame CORRUPT\n");
+        ooFormat_printf("fLinkFrame CORRUPT\n");
         return;
     }
   }
@@ -226,25 +227,25 @@ static void dumpChain(ooFrameIterator* it) {
 // A frame of unknown kind: the dump once, then the VM ends (at once on a second corrupt scan,
 // or when the kind has become valid meanwhile).
 static void __attribute__((noreturn)) corruptLinkFrame(ooFrameIterator* it, ooILinkFrame* frame) {
-  printf("fLinkFrame BAD [%p]!\n", (void*)frame);
+  ooFormat_printf("fLinkFrame BAD [%p]!\n", (void*)frame);
   for (;;) {
     u32 type = *(volatile u32*)&frame->fType;
     if (ooLinkFrame_IsValidType(type)) {
       sCorruptDumped = 0;
-      printf("fLinkFrame BECAME GOOD!!!!!!!!\n");
-      printf("%s\n", becameText(type));
+      ooFormat_printf("fLinkFrame BECAME GOOD!!!!!!!!\n");
+      ooFormat_printf("%s\n", becameText(type));
       ooVM_Exit(1, 0);
     }
-    printf("[current=%s] fLinkFrame STILL BAD! 0x%08X\n", ooThread_GetCurrentName(), (unsigned)(uintptr_t)frame);
-    printf("Corrupt linkframe in thread 0x%08X\n", (unsigned)(uintptr_t)it->fThread);
-    printf("Corrupt linkframe in thread %s\n", ooThread_GetNameText(it->fThread));
+    ooFormat_printf("[current=%s] fLinkFrame STILL BAD! 0x%08X\n", ooThread_GetCurrentName(), (unsigned)(uintptr_t)frame);
+    ooFormat_printf("Corrupt linkframe in thread 0x%08X\n", (unsigned)(uintptr_t)it->fThread);
+    ooFormat_printf("Corrupt linkframe in thread %s\n", ooThread_GetNameText(it->fThread));
     if (sCorruptDumped) {
-      printf("LINKFRAME CORRUPT TERMINATING!\n");
+      ooFormat_printf("LINKFRAME CORRUPT TERMINATING!\n");
       ooVM_Exit(1, 0);
     }
     dumpChain(it);
-    printf("STACK FRAMES DONE\n");
-    printf("====================================\n");
+    ooFormat_printf("STACK FRAMES DONE\n");
+    ooFormat_printf("====================================\n");
     sCorruptDumped = 1;
     sleep(1);
   }

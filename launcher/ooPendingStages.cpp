@@ -57,8 +57,6 @@ bool ooVM_IsThreadDeath(ooObject* throwable) {
 }
 bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
-void ooMemoryFile_RegisterSystemArchive() {}
-bool ooMemoryFile_Next(int* index, const u8** outData, u32* outSize, const char** outName) { return false; }
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
 void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) {}
 bool ooMemory_JavaHeapMaxSize(u32* outSize) { return false; }

@@ -79,8 +79,6 @@ bool ooVM_IsThreadDeath(ooObject* throwable);
 // Archives.
 bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outName);
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
-void ooMemoryFile_RegisterSystemArchive();
-bool ooMemoryFile_Next(int* index, const u8** outData, u32* outSize, const char** outName);
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR);
 // Appends each entry of a ':'-separated list as a class source, skipping duplicates.
 void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag);

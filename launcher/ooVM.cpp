@@ -16,6 +16,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "engine/ooLinkFrame.h"
+#include "classes/ooMemoryFile.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "options/ooCommandLine.h"
@@ -23,6 +24,7 @@
 #include "options/ooOptions.h"
 #include "options/ooSystemProperties.h"
 #include "platform/ooConfig.h"
+#include "platform/ooFormat.h"
 
 ooHost* ooVM::sHost;
 u8 ooVM::sStarted;
@@ -116,7 +118,7 @@ int ooVM::Run(int argc, char** argv) {
 
 static int runParameterPassingTest(bool toNative) {
   int result = ooWellKnown_CallParameterPassingTest(toNative);
-  if (result != 42) printf("NORQ initialization failed: parameter passing failed : %d\n", result);
+  if (result != 42) ooFormat_printf("NORQ initialization failed: parameter passing failed : %d\n", result);
   return result;
 }
 
@@ -126,8 +128,8 @@ static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** ar
   stage("MainPass");
   int result = ooOptions::MainPass(record, argc, argv);
   if (result != 0) {
-    if (result != 2) puts("NORQ initialization failed: bad command line.");
-    if (record->fExitCodeTrace) printf("exitcode=%i\n", result == 2 ? 1 : 3);
+    if (result != 2) ooFormat_printf("%s\n", "NORQ initialization failed: bad command line.");
+    if (record->fExitCodeTrace) ooFormat_printf("exitcode=%i\n", result == 2 ? 1 : 3);
     return result == 2 ? 1 : 2;
   }
   ooVM::sCurrent = vm;
@@ -177,7 +179,7 @@ static int initializeInTryFrame(ooVM* vm, ooOptions* record, int argc, char** ar
     return result;
   }
   ooCatchHandler_Pop(&handler);
-  puts("NORQ initialization failed: check that system classes exist.");
+  ooFormat_printf("%s\n", "NORQ initialization failed: check that system classes exist.");
   return 2;
 }
 
@@ -195,7 +197,7 @@ static bool runBootstrapComplete() {
   ooCatchHandler_Pop(&handler);
   ooObject* exception = ooCatchHandler_GetException(&handler);
   if (exception == 0) return true;
-  printf("NORQ initialization failed: bootstrapComplete threw exception: %s\n", ooObject::GetClassName(exception));
+  ooFormat_printf("NORQ initialization failed: bootstrapComplete threw exception: %s\n", ooObject::GetClassName(exception));
   return false;
 }
 
@@ -210,7 +212,7 @@ static void loadRunLibrary(const char* name) {
   } else {
     ooCatchHandler_Pop(&handler);
   }
-  printf("Could not load library: %s.\n", name);
+  ooFormat_printf("Could not load library: %s.\n", name);
 }
 
 int ooVM::Initialize(int argc, char** argv) {
@@ -319,15 +321,15 @@ static ooClass* loadMainClass(const char* name) {
     stage("LoadMainClass");
     ooClass* mainClass = ooVM_LoadMainClass(name);
     ooCatchHandler_Pop(&handler);
-    if (mainClass == 0) printf("Can't find class %s.\n", name);
+    if (mainClass == 0) ooFormat_printf("Can't find class %s.\n", name);
     return mainClass;
   }
   ooCatchHandler_Pop(&handler);
   if (!ooCatchHandler_IsType(&handler, kCatchTypeObject)) {
-    printf("Can't find class %s.\n", name);
+    ooFormat_printf("Can't find class %s.\n", name);
     return 0;
   }
-  printf("Exception loading class %s.\n", name);
+  ooFormat_printf("Exception loading class %s.\n", name);
   ooObject* exception = (ooObject*)handler.fValue;
   if (exception != 0) printStackTrace(exception);
   return 0;
@@ -345,11 +347,11 @@ static int callMain(const char* name, ooMethod* mainMethod, ooOptions* record) {
   }
   ooCatchHandler_Pop(&handler);
   if (!ooCatchHandler_IsType(&handler, kCatchTypeObject)) {
-    printf("Failed to run '%s'!\n", name);
+    ooFormat_printf("Failed to run '%s'!\n", name);
     return 1;
   }
   if (handler.fValue == 0) {
-    printf("Failed to run '%s'! (null exception object)\n", name);
+    ooFormat_printf("Failed to run '%s'! (null exception object)\n", name);
     return 1;
   }
   if (ooVM_IsThreadDeath((ooObject*)handler.fValue)) return 0;
@@ -358,10 +360,10 @@ static int callMain(const char* name, ooMethod* mainMethod, ooOptions* record) {
   ooGCFrame frame;
   ooGCFrame_Push(&frame, roots, sizeof(roots));
   roots[0] = (ooObject*)handler.fValue;
-  printf("Error running %s, %s.\n", name, ooObject::GetClassName(roots[0]));
+  ooFormat_printf("Error running %s, %s.\n", name, ooObject::GetClassName(roots[0]));
   int printed = printStackTrace(roots[0]);
-  if (printed == 1) printf("Error running %s, %s.\n", name, ooObject::GetClassName(roots[0]));
-  if (printed == 2) printf("Failed to run '%s'!\n", name);
+  if (printed == 1) ooFormat_printf("Error running %s, %s.\n", name, ooObject::GetClassName(roots[0]));
+  if (printed == 2) ooFormat_printf("Failed to run '%s'!\n", name);
   ooLinkFrame_Pop(&frame);
   return 1;
 }
@@ -375,12 +377,12 @@ int ooVM::RunMainClass(ooOptions* record) {
     // A main that is not public and static cannot be the program's entry.
     ooMethod* mainMethod = ooVM_FindMainMethod(mainClass);
     if (mainMethod == 0 || !ooMethod_IsPublicStatic(mainMethod)) {
-      printf("In class %s, public static void main(String[] args) method is not defined.\n", name);
+      ooFormat_printf("In class %s, public static void main(String[] args) method is not defined.\n", name);
     } else {
       status = callMain(name, mainMethod, record);
     }
   }
-  if (record->fExitCodeTrace && status != 0) printf("exitcode=%i\n", status);
+  if (record->fExitCodeTrace && status != 0) ooFormat_printf("exitcode=%i\n", status);
   return status;
 }
 
@@ -407,7 +409,7 @@ bool ooVM_RegisterMemoryArchives() {
   const u8* data;
   u32 size;
   const char* name;
-  while (ooMemoryFile_Next(&index, &data, &size, &name)) ooVM_AddMemoryArchive(data, size, name, 1);
+  while ((data = ooMemoryFile_Next(&index, &size, &name)) != 0) ooVM_AddMemoryArchive(data, size, name, 1);
   ooHost* host = ooVM::sHost;
   if (host != 0 && host->fWords[kHostWordMemoryArchives] != 0) {
     ooHostArchiveHook hook = (ooHostArchiveHook)host->fWords[kHostWordMemoryArchives];
@@ -450,7 +452,7 @@ void ooBSP_Load(int* argc, char*** argv) {
     if (lstat(path, &info) != 0 || !S_ISREG(info.st_mode) || !isPrivate(&info)) continue;
     void* library = dlopen(path, RTLD_LAZY);
     if (library == 0) {
-      printf("Error opening BSP file %s : %s\n", path, dlerror());
+      ooFormat_printf("Error opening BSP file %s : %s\n", path, dlerror());
       continue;
     }
     ooBSPMain entryPoint = (ooBSPMain)dlsym(library, "QuirnBSPmain");

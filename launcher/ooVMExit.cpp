@@ -13,6 +13,7 @@
 #include "launcher/ooPendingStages.h"
 #include "options/ooOptions.h"
 #include "platform/ooConfig.h"
+#include "platform/ooFormat.h"
 
 static ooExitProc sProcedures[OO_EXIT_PROC_MAX];
 static volatile int sProcedureCount;
@@ -25,7 +26,7 @@ void ooExitProc_Push(ooExitProc procedure) {
     if (sProcedures[i] == procedure) return;
   }
   if (sProcedureCount >= OO_EXIT_PROC_MAX) {
-    puts("ExitProcStack Overflow - Ignoring ExitProc.");
+    ooFormat_printf("%s\n", "ExitProcStack Overflow - Ignoring ExitProc.");
     return;
   }
   sProcedures[sProcedureCount] = procedure;
@@ -58,13 +59,13 @@ void ooVM_ExitProcess(i32 status) {
 static void traceExit() {
   static volatile int sTraced;
   if (__sync_lock_test_and_set(&sTraced, 1)) return;
-  fputs("java.lang.Runtime.exit() called\n", stderr);
+  ooFormat_fdprintf(2, "%s", "java.lang.Runtime.exit() called\n");
   volatile bool printed = false;
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) printed = ooWellKnown_PrintNewThrowableStackTrace();
   ooCatchHandler_Pop(&handler);
-  if (!printed) fputs("Exception thrown while creating stack trace\n", stderr);
+  if (!printed) ooFormat_fdprintf(2, "%s", "Exception thrown while creating stack trace\n");
 }
 
 void ooVM_Exit(i32 code, int relaunchFlag) {
@@ -82,7 +83,7 @@ void ooVM_Exit(i32 code, int relaunchFlag) {
   if (record->fMemProfile) ooVM_WriteMemoryProfile();
   if (sJVMPIEventEnabled) ooJVMPI_PostEvent(47);
   ooExitProc_RunAll();
-  if (record->fExitCodeTrace) printf("exitcode=%ld\n", (long)code);
+  if (record->fExitCodeTrace) ooFormat_printf("exitcode=%ld\n", (long)code);
   if (record->fTraceExit) traceExit();
   ooVM_ExitProcess(code);
 }

@@ -3,16 +3,15 @@
 #include "platform/ooOutputStream.h"
 
 #include "platform/ooFileIO.h"
+#include "platform/ooFormat.h"
 
 #include <errno.h>
 #include <stdio.h>
 #include <string.h>
 
 u32 ooOutputStream_Format(char* buffer, u32 size, const char* format, va_list args) {
-  if (size == 0) return 0;
-  buffer[0] = 0;
-  vsnprintf(buffer, size, format, args);
-  return strlen(buffer);
+  i32 count = ooFormat_vsnprintf(buffer, size, format, args);
+  return count < 0 ? 0 : (u32)count;
 }
 
 void ooOutputStream::Write(const void* buffer, u32 length) {}

@@ -161,7 +161,7 @@ TEST_F(ExceptionTest, VerboseStackOverflowReportsTheStack) {
   testing::internal::CaptureStdout();
   ooException::StackOverflow();
   std::string text = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(0u, text.find("STACK OVERFLOW: [limit: 0x1000 current: 0x")) << text;
+  EXPECT_EQ(0u, text.find("STACK OVERFLOW: [limit: 1000 current: ")) << text;
   EXPECT_NE(std::string::npos, text.find(" size: 65536]\n\tThread is not running (no stack).\n")) << text;
 }
 

@@ -191,9 +191,9 @@ TEST_F(FrameIteratorTest, PrintedLocationForms) {
       {0, false, false, 1, 0, "(:-1:3)"},
       {kMethodJNINative, true, true, 1, 0, "(E.java <JNI Native>)"},
       {kMethodJNINative, false, true, 1, 0, "(<JNI Native>)"},
-      {kMethodCompiled, true, true, 1, 0, "(E.java:50:0x3 <JIT>)"},
+      {kMethodCompiled, true, true, 1, 0, "(E.java:50:3 <JIT>)"},  // %p prints bare hex
       {kMethodCompiled, true, false, 1, 0, "(E.java:0x00000003 <JIT>)"},
-      {kMethodCompiled | kMethodNative, true, true, 1, 0, "(E.java:50:0x3 <JIT>)"},
+      {kMethodCompiled | kMethodNative, true, true, 1, 0, "(E.java:50:3 <JIT>)"},
   };
   for (const Case& c : cases) {
     FakeMethod method("app/E", "m", "()V", 0, 0, {0, 50});

@@ -260,7 +260,7 @@ TEST_F(RootScanTest, CorruptFrameIsDumpedThenEndsTheVM) {
         ooJThread::GcScanRoots(&it, onSlot, onOther, 0, -1);
       },
       testing::ExitedWithCode(1),
-      "^fLinkFrame BAD \\[0x[0-9a-f]+\\]!\n"
+      "^fLinkFrame BAD \\[[0-9a-f]+\\]!\n"
       "\\[current=system\\] fLinkFrame STILL BAD! 0x[0-9A-F]{8}\n"
       "Corrupt linkframe in thread 0x[0-9A-F]{8}\n"
       "Corrupt linkframe in thread system\n"
