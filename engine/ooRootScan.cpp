@@ -43,6 +43,10 @@ struct ooRootScan {
 
 }  // namespace
 
+// Stack words are read whatever they hold: the scan is conservative by design, so the
+// readers of raw slots are not instrumented by the address sanitizer.
+#define OO_RAW_STACK_READ __attribute__((no_sanitize("address")))
+
 static bool isObject(u32 word) { return word != 0 && ooMemory_IsJavaObject(word); }
 
 static void report(ooRootScan* scan, ooRootCallback callback, ooObject** slot) {
@@ -140,7 +144,7 @@ struct ooActivationRoots {
     }
   }
 
-  void Slot(u32* slot, i32 index, bool isLocal) {
+  OO_RAW_STACK_READ void Slot(u32* slot, i32 index, bool isLocal) {
     ooOutputStream* stream = fScan->fTrace;
     if (stream != 0) {
       if (isLocal) {
@@ -164,7 +168,7 @@ struct ooActivationDump {
     trace(fStream, "byteCode : 0x%08X\n", (unsigned)(uintptr_t)method->fByteCode);
   }
 
-  void Slot(u32* slot, i32 index, bool isLocal) {
+  OO_RAW_STACK_READ void Slot(u32* slot, i32 index, bool isLocal) {
     if (isLocal) {
       trace(fStream, "LOCAL[%d] : 0x%08X\n", (int)index, (unsigned)*slot);
     } else {
