@@ -15,4 +15,11 @@
 // Exit procedures registered at start-up and run at exit.
 #define OO_EXIT_PROC_MAX 20
 
+// Critical sections record the return address of their outermost enter (read by lock dumps).
+#define __ooCRITICALSECTION_RETADDR_key 1
+
+// Smallest machine stack of a thread that runs Java code: the 51,200-byte out-of-stack
+// reserve, the 4,096-byte guard page and 34,816 bytes of working room.
+#define OO_JAVA_STACK_MINIMUM 90112
+
 #endif
