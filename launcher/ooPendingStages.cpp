@@ -12,7 +12,6 @@ void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooTransitionVector_InitializeAll() {}
 void ooSignal_Initialize() {}
-void ooThreadUnix_InitializePrimordial() {}
 void ooProfilerKey_RefreshThreadListHead() {}
 void ooNativeThreadGroup_InitLock() {}
 ooNameSpace* ooNameSpace::sInstance;
@@ -35,7 +34,6 @@ void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
 void ooThreadQueue::WaitForAllThreads() {}
 void ooThread_Shutdown(int waitFlag) {}
-void ooCriticalSection_UnregisterAll() {}
 void ooHeartBeat_Start(u32 seconds) {}
 void ooThreadMonitor_Start(u32 seconds) {}
 void ooVM_WriteMemoryProfile() {}
@@ -45,6 +43,7 @@ void ooWellKnown_CallSystemInitializeSystem() {}
 void ooWellKnown_CallSystemBootstrapComplete() {}
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }
 int ooWellKnown_CallParameterPassingTest(bool toNative) { return -1; }
+char* ooVM_GetPropertyText(const char* name) { return 0; }
 bool ooWellKnown_PrintNewThrowableStackTrace() { return false; }
 void ooWellKnown_CallPrintStackTrace(ooObject* throwable) {}
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor) { return false; }

@@ -6,6 +6,8 @@
 
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
+#include "threads/ooThreadQueue.h"
+#include "threads/ooThreadRecord.h"
 
 struct ooOptions;
 struct ooObject;
@@ -25,7 +27,6 @@ struct ooSocketList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
 void ooTransitionVector_InitializeAll();
 void ooSignal_Initialize();
-void ooThreadUnix_InitializePrimordial();
 void ooProfilerKey_RefreshThreadListHead();
 void ooNativeThreadGroup_InitLock();
 
@@ -44,9 +45,7 @@ void ooObjMonitor_Initialize();
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooDebugServer { static void Startup(); static void Shutdown(); static void OnVMDeath(); };
 struct QuirnSignalHandler { static void Start(); static void Stop(); };
-struct ooThreadQueue { static void WaitForAllThreads(); };
 void ooThread_Shutdown(int waitFlag);
-void ooCriticalSection_UnregisterAll();
 void ooHeartBeat_Start(u32 seconds);
 void ooThreadMonitor_Start(u32 seconds);
 void ooVM_WriteMemoryProfile();
@@ -61,6 +60,8 @@ void ooWellKnown_CallSystemBootstrapComplete();
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name);
 // -1 when the call cannot be made.
 int ooWellKnown_CallParameterPassingTest(bool toNative);
+// A copy (new[]) of a system property's text once Java properties exist; 0 when unset.
+char* ooVM_GetPropertyText(const char* name);
 // Makes a java/lang/Throwable and prints its stack trace; false when it cannot run yet.
 bool ooWellKnown_PrintNewThrowableStackTrace();
 // The throwable's printStackTrace()V.
