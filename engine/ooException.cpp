@@ -311,7 +311,7 @@ ooObject* ooException::PreallocatedOutOfMemory() {
 
 ooObject* ooException::StackOverflow() {
   requireReady("java/lang/StackOverflowError");
-  ooThread* thread = ooThread_GetCurrent();
+  ooThreadUnix* thread = ooThread_GetCurrent();
   if (ooOptions::sInstance.fVerbose && thread != 0) {
     volatile u32 here = 0;
     ooFormat_printf("STACK OVERFLOW: [limit: %p current: %p size: %lu]\n", (void*)(uintptr_t)thread->fOutOfStackLimit,

@@ -5,7 +5,6 @@
 #include <sched.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 // ---------------------------------------------------------------------------------
@@ -120,39 +119,6 @@ void* ooMemory_Malloc(u32 size) {
 }
 
 void ooMemory_Free(void* block) { free(block); }
-
-// ---------------------------------------------------------------------------------
-// Thread records
-
-static __thread ooThread sOwnRecord;
-static __thread ooThread* sCurrent;
-static __thread bool sCurrentSet;
-
-ooThread* ooThread_GetCurrent() { return sCurrentSet ? sCurrent : &sOwnRecord; }
-
-void ooThread_SetCurrent(ooThread* record) {
-  sCurrent = record;
-  sCurrentSet = true;
-}
-
-const char* ooThread_GetCurrentName() { return "system"; }
-const char* ooThread_GetNameText(ooThread* thread) { return "system"; }
-
-// ---------------------------------------------------------------------------------
-// Critical sections
-
-ooCriticalSectionMD* ooCriticalSection_Enter(ooCriticalSectionMD* section) {
-  section->fLockCount++;
-  section->fEnterCount++;
-  section->fOwningThread = (u32)syscall(SYS_gettid);
-  return section;
-}
-
-ooCriticalSectionMD* ooCriticalSection_Leave(ooCriticalSectionMD* section) {
-  section->fLockCount--;
-  if (--section->fEnterCount == 0) section->fOwningThread = 0;
-  return section;
-}
 
 // ---------------------------------------------------------------------------------
 // Object monitors

@@ -1,16 +1,15 @@
 // Interim forms of the records and services that try frames, link frames and the
-// exception creators use from subsystems not built yet. Each keeps its final name and only
+// exception creators use from subsystems not built yet (the heaps, monitors, objects,
+// strings and the class model). Each keeps its final name and only
 // the fields used here; the issue that builds a subsystem deletes its section and includes
 // its real header instead. Nothing else in the VM may define these names.
 #ifndef OO_PENDING_RECORDS_H
 #define OO_PENDING_RECORDS_H
 
-#include "engine/ooRootScan.h"
+#include "platform/ooCriticalSection.h"
 #include "platform/ooTypes.h"
-
-class ooFrameIterator;
-struct ooCatchHandler;
-struct ooILinkFrame;
+#include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
 
 // ---------------------------------------------------------------------------------
 // Objects, strings and the class model. Until the heap and the class world exist an object
@@ -108,47 +107,6 @@ i32* ooThrowable_GetStackTrace(ooObject* throwable);
 
 void* ooMemory_Malloc(u32 size);
 void ooMemory_Free(void* block);
-
-// ---------------------------------------------------------------------------------
-// The thread record's words used here, with their final names.
-
-struct ooThread {
-  u32 fOutOfStackLimit;
-  ooILinkFrame* fLinkFrameQueue;   // top link frame
-  ooObject* fResultObject;         // a collector root
-  ooCatchHandler* fCatchHandler;   // innermost try frame, 0 when none
-  i32 fMCCounter;                  // MustComplete nesting, 0 = outside
-  u32 fStackSize;                  // bytes
-};
-
-struct ooJThread : ooThread {
-  static void InitializeMainThread();
-  // Reports the roots held by the chain of the iterator's thread: interpreted frames
-  // (conservatively, through slotCallback), GC, privileged and JNI frames (copies, through
-  // otherCallback; 0 means slotCallback). A corrupt frame kind ends the VM.
-  static void GcScanRoots(ooFrameIterator* iterator, ooRootCallback slotCallback, ooRootCallback otherCallback,
-                          i32 arg1, i32 arg2);
-};
-
-// The calling thread's record: every thread has one until it is set to 0.
-ooThread* ooThread_GetCurrent();
-// Tests: makes record the calling thread's record (0: a thread the VM does not know).
-void ooThread_SetCurrent(ooThread* record);
-const char* ooThread_GetCurrentName();
-// A thread's name as text, "system" without one.
-const char* ooThread_GetNameText(ooThread* thread);
-
-// ---------------------------------------------------------------------------------
-// Critical sections (single-threaded counting until the real ones exist).
-
-struct ooCriticalSectionMD {
-  i32 fLockCount;     // -1 free
-  i32 fEnterCount;    // owner's depth
-  u32 fOwningThread;  // 0 when free
-};
-
-ooCriticalSectionMD* ooCriticalSection_Enter(ooCriticalSectionMD* section);
-ooCriticalSectionMD* ooCriticalSection_Leave(ooCriticalSectionMD* section);
 
 // ---------------------------------------------------------------------------------
 // Object monitors: the exit hook slot, a no-op answering 0 until monitors are installed.

@@ -47,6 +47,13 @@ struct ooRootScan {
 // readers of raw slots are not instrumented by the address sanitizer.
 #define OO_RAW_STACK_READ __attribute__((no_sanitize("address")))
 
+// A thread's name as text: its name String, else the name it was made with.
+static const char* threadName(ooThread* thread) {
+  ooThreadUnix* record = (ooThreadUnix*)thread;
+  if (record->fName != 0) return ooString_EnsureUTF8(record->fName);
+  return record->fNameText != 0 ? record->fNameText : "system";
+}
+
 static bool isObject(u32 word) { return word != 0 && ooMemory_IsJavaObject(word); }
 
 static void report(ooRootScan* scan, ooRootCallback callback, ooObject** slot) {
@@ -242,7 +249,7 @@ static void __attribute__((noreturn)) corruptLinkFrame(ooFrameIterator* it, ooIL
     }
     ooFormat_printf("[current=%s] fLinkFrame STILL BAD! 0x%08X\n", ooThread_GetCurrentName(), (unsigned)(uintptr_t)frame);
     ooFormat_printf("Corrupt linkframe in thread 0x%08X\n", (unsigned)(uintptr_t)it->fThread);
-    ooFormat_printf("Corrupt linkframe in thread %s\n", ooThread_GetNameText(it->fThread));
+    ooFormat_printf("Corrupt linkframe in thread %s\n", threadName(it->fThread));
     if (sCorruptDumped) {
       ooFormat_printf("LINKFRAME CORRUPT TERMINATING!\n");
       ooVM_Exit(1, 0);
@@ -278,7 +285,7 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
     ooFrameIterator stack(it->fThread);
     stack.PrintStackTrace(stream);
     trace(stream, "0x%08X.GcScanRoots\n", (unsigned)(uintptr_t)it);
-    trace(stream, "0x%08X.GcScanRoots : %s\n", (unsigned)(uintptr_t)it, ooThread_GetNameText(it->fThread));
+    trace(stream, "0x%08X.GcScanRoots : %s\n", (unsigned)(uintptr_t)it, threadName(it->fThread));
   }
   int frameCounter = 0;
   for (ooILinkFrame* link = it->fLinkFrame; link != 0; link = link->fPrevious) {

@@ -394,7 +394,10 @@ void ooVM_RunPlugin() {
   for (char* p = name; *p != 0; p++) {
     if (*p == '.') *p = '/';
   }
-  ooJava_CallStaticMethodByName(name, "main", "([Ljava/lang/String;)V");  // a throw is ignored
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) ooJava_CallStaticMethodByName(name, "main", "([Ljava/lang/String;)V");
+  ooCatchHandler_Pop(&handler);  // a throw from the plug-in is ignored
   delete[] name;
 }
 

@@ -37,13 +37,13 @@ TEST_F(CatchHandlerTest, InnermostFrameCatchesAndRethrowReachesTheOuter) {
     innerCaught = innerCaught + 1;
     EXPECT_EQ(thrown, ooCatchHandler_GetException(&inner));
     EXPECT_EQ(nullptr, outer.fType);
-    EXPECT_EQ(&outer, fRecord.fCatchHandler);
+    EXPECT_EQ(&outer, fRecord->fCatchHandler);
     ooCatchHandler_Throw(inner.fType, inner.fValue);
   }
   ooCatchHandler_Pop(&outer);
   EXPECT_EQ(1, innerCaught);
   EXPECT_EQ(thrown, ooCatchHandler_GetException(&outer));
-  EXPECT_EQ(nullptr, fRecord.fCatchHandler);
+  EXPECT_EQ(nullptr, fRecord->fCatchHandler);
 }
 
 // Monitor exits the throw makes, in order.
@@ -65,11 +65,11 @@ TEST_F(CatchHandlerTest, ThrowReleasesWhatTheFramesAboveTheTryFrameHold) {
   compiled.fMethod.fFlags = kMethodCompiled;
 
   // Held below the try frame: the throw must not touch it.
-  ooCriticalSectionMD outerLock = {-1, 0, 0};
+  ooCriticalSection outerLock("test outer lock");
   ooILinkFrame outerFrame;
   ooCSectionFrame_Push(&outerFrame, &outerLock);
 
-  ooCriticalSectionMD innerLock = {-1, 0, 0};
+  ooCriticalSection innerLock("test inner lock");
   ooObject* roots[2];
   void* blocks[3];
   ooGCFrame gcFrame;
@@ -106,7 +106,7 @@ TEST_F(CatchHandlerTest, ThrowReleasesWhatTheFramesAboveTheTryFrameHold) {
   EXPECT_EQ(1, outerLock.fEnterCount);
   EXPECT_EQ(nullptr, blocks[0]);
   EXPECT_EQ(nullptr, blocks[2]);
-  EXPECT_EQ(&outerFrame, fRecord.fLinkFrameQueue);
+  EXPECT_EQ(&outerFrame, fRecord->fLinkFrameQueue);
   EXPECT_STREQ("failed", (const char*)handler.fValue);
   ooCSectionFrame_Pop(&outerFrame);
   EXPECT_EQ(0, outerLock.fEnterCount);
@@ -120,7 +120,7 @@ TEST_F(CatchHandlerTest, CatchSitesMatchTagsByTheirBytes) {
     // A copy of the tag: catch sites compare text, not addresses.
     char copy[32];
     strcpy(copy, tag);
-    fRecord.fResultObject = earlier;
+    fRecord->fResultObject = earlier;
     ooCatchHandler handler;
     ooCatchHandler_Push(&handler);
     if (ooRegisters_SetJmp(&handler.fRegisters) == 0) throwFrom(1, copy, thrown);
@@ -130,7 +130,7 @@ TEST_F(CatchHandlerTest, CatchSitesMatchTagsByTheirBytes) {
     bool isObject = tag == kCatchTypeObject;
     EXPECT_EQ(isObject ? thrown : nullptr, ooCatchHandler_GetException(&handler)) << tag;
     // Only a Java throwable stays reachable through the result word while unwinding.
-    EXPECT_EQ(isObject ? thrown : nullptr, fRecord.fResultObject) << tag;
+    EXPECT_EQ(isObject ? thrown : nullptr, fRecord->fResultObject) << tag;
   }
 }
 
@@ -224,9 +224,10 @@ TEST_F(CatchHandlerTest, ThrowOnThreadWithoutRecordEndsTheVM) {
   EXPECT_EXIT(
       {
         dup2(2, 1);
-        ooThread_SetCurrent(nullptr);
-        throwFrom(1, kCatchTypeText, (void*)"lost");
-        puts("returned to the thrower");
+        OnUnknownThread([] {
+          throwFrom(1, kCatchTypeText, (void*)"lost");
+          puts("returned to the thrower");
+        });
       },
       testing::ExitedWithCode(1), "^WARNING: Could not set up exception handler.\n$");
 }

@@ -80,14 +80,14 @@ const Case kCases[] = {
 
 TEST_F(ExceptionTest, EachCreatorMakesItsClassWithItsMessage) {
   for (const Case& c : kCases) {
-    fRecord.fResultObject = nullptr;
+    fRecord->fResultObject = nullptr;
     ooObject* made = c.fCreate();
     ASSERT_NE(nullptr, made) << c.fClass;
     EXPECT_STREQ(c.fClass, ooObject::GetClassName(made));
     EXPECT_EQ(c.fMessage, MessageOf(made)) << c.fClass;
     // The creator's GC frame is gone and the new object is held as the thread's result.
-    EXPECT_EQ(nullptr, fRecord.fLinkFrameQueue) << c.fClass;
-    EXPECT_EQ(made, fRecord.fResultObject) << c.fClass;
+    EXPECT_EQ(nullptr, fRecord->fLinkFrameQueue) << c.fClass;
+    EXPECT_EQ(made, fRecord->fResultObject) << c.fClass;
   }
 }
 
@@ -156,11 +156,15 @@ TEST_F(ExceptionTest, ThrownCreatorObjectIsCaughtWithItsMessage) {
 
 TEST_F(ExceptionTest, VerboseStackOverflowReportsTheStack) {
   ooOptions::sInstance.fVerbose = 1;
-  fRecord.fOutOfStackLimit = 0x1000;
-  fRecord.fStackSize = 65536;
+  u32 savedLimit = fRecord->fOutOfStackLimit;
+  u32 savedSize = fRecord->fStackSize;
+  fRecord->fOutOfStackLimit = 0x1000;
+  fRecord->fStackSize = 65536;
   testing::internal::CaptureStdout();
   ooException::StackOverflow();
   std::string text = testing::internal::GetCapturedStdout();
+  fRecord->fOutOfStackLimit = savedLimit;
+  fRecord->fStackSize = savedSize;
   EXPECT_EQ(0u, text.find("STACK OVERFLOW: [limit: 1000 current: ")) << text;
   EXPECT_NE(std::string::npos, text.find(" size: 65536]\n\tThread is not running (no stack).\n")) << text;
 }

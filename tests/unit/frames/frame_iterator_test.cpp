@@ -96,7 +96,7 @@ TEST_F(FrameIteratorTest, JavaFramesInnermostFirstWithCallersAtTheirInvoke) {
 
 TEST_F(FrameIteratorTest, WithoutJavaOnlyEveryLinkFrameIsAStop) {
   BuildFirst();
-  ooCriticalSectionMD section = {-1, 0, 0};
+  ooCriticalSectionMD section{};  // only a payload here: never entered
   std::vector<u32> kinds = {kLinkFrameGC,       kLinkFramePrivileged, kLinkFrameJNI,    kLinkFrameSync,
                             kLinkFrameCSection, kLinkFramePtr,        kLinkFrameNative, kLinkFrameJIT};
   std::vector<ooILinkFrame> frames(kinds.size());
@@ -147,7 +147,7 @@ TEST_F(FrameIteratorTest, StackLimitPassesOverNativeCallsUpToTheFirstTaken) {
 
 TEST_F(FrameIteratorTest, EmptyChain) {
   ooFrameIterator it(nullptr);
-  EXPECT_EQ(&fRecord, it.fThread);
+  EXPECT_EQ(fRecord, it.fThread);
   EXPECT_EQ(0, it.NextJavaFrame(1));
   EXPECT_EQ(-1, it.GetPC(1));
   EXPECT_EQ(-1, it.GetLineNumber(0, 1));
@@ -213,8 +213,8 @@ TEST_F(FrameIteratorTest, PrintedLocationForms) {
 
 TEST_F(FrameIteratorTest, WalksAnotherThreadsChain) {
   BuildFirst();
-  ooThread other = fRecord;
-  fRecord.fLinkFrameQueue = nullptr;
+  ooThread other = *fRecord;
+  fRecord->fLinkFrameQueue = nullptr;
   ooFrameIterator it(&other);
   EXPECT_EQ(3u, javaFrames(&it).size());
   ooFrameIterator own(nullptr);

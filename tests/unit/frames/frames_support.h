@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,24 +17,44 @@
 #include "engine/ooLinkFrame.h"
 #include "engine/ooPendingRecords.h"
 #include "options/ooOptions.h"
+#include "platform/ooThreadUnix.h"
+#include "threads/ooThreadQueue.h"
 
-// Every test runs on its own zeroed thread record and must leave its chains empty.
+// Every test runs on the primordial thread record with empty chains and must leave them
+// empty.
 class FramesTest : public testing::Test {
  protected:
   void SetUp() override {
     fSavedOptions = ooOptions::sInstance;
     ooOptions::sInstance.fDecimalOffsets = 1;
-    fRecord = ooThread();
-    ooThread_SetCurrent(&fRecord);
+    ooThreadQueue::CreateLock();
+    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
+    fRecord = ooThread_GetCurrent();
+    fRecord->fCatchHandler = nullptr;
+    fRecord->fLinkFrameQueue = nullptr;
+    fRecord->fResultObject = nullptr;
   }
   void TearDown() override {
-    EXPECT_EQ(nullptr, fRecord.fCatchHandler);
-    EXPECT_EQ(nullptr, fRecord.fLinkFrameQueue);
+    EXPECT_EQ(nullptr, fRecord->fCatchHandler);
+    EXPECT_EQ(nullptr, fRecord->fLinkFrameQueue);
     ooOptions::sInstance = fSavedOptions;
   }
-  ooThread fRecord;
+  ooThreadUnix* fRecord = nullptr;
   ooOptions fSavedOptions;
 };
+
+// Runs body on a new thread that the VM does not know.
+inline void OnUnknownThread(void (*body)()) {
+  pthread_t thread;
+  pthread_create(
+      &thread, nullptr,
+      [](void* argument) -> void* {
+        ((void (*)())argument)();
+        return nullptr;
+      },
+      (void*)body);
+  pthread_join(thread, nullptr);
+}
 
 // A class with one method; the code holds codeLength nop bytes and an optional line table.
 struct FakeMethod {

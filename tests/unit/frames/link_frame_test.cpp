@@ -18,7 +18,7 @@ TEST_F(LinkFrameTest, GCFrameSlotCountAndZeroing) {
     EXPECT_EQ(kLinkFrameGC, frame.fType);
     EXPECT_EQ(c.fSlots, frame.fNumObjects) << c.fSizeInBytes;
     EXPECT_EQ((ooObject**)slots, frame.fObjects);
-    EXPECT_EQ(&frame, fRecord.fLinkFrameQueue);
+    EXPECT_EQ(&frame, fRecord->fLinkFrameQueue);
     for (u32 i = 0; i < 4; i++) EXPECT_EQ(i < c.fSlots ? 0u : 0x11u * (i + 1), slots[i]) << c.fSizeInBytes << " " << i;
     ooGCFrame_PopResult(&frame, nullptr);
   }
@@ -34,19 +34,19 @@ TEST_F(LinkFrameTest, PopResultKeepsTheResultUntilTheNextPopWithResult) {
   ooGCFrame_Push(&inner, roots, sizeof(roots));
   EXPECT_EQ(&outer, inner.fPrevious);
   EXPECT_EQ(first, ooGCFrame_PopResult(&inner, first));
-  EXPECT_EQ(&outer, fRecord.fLinkFrameQueue);
-  EXPECT_EQ(first, fRecord.fResultObject);
+  EXPECT_EQ(&outer, fRecord->fLinkFrameQueue);
+  EXPECT_EQ(first, fRecord->fResultObject);
 
   // A plain pop leaves the result where it is.
   ooILinkFrame privileged;
   ooPrivilegedFrame_Push(&privileged, second);
   EXPECT_EQ(second, ooPrivilegedFrame_GetContext(&privileged));
   ooPrivilegedFrame_Pop(&privileged);
-  EXPECT_EQ(first, fRecord.fResultObject);
+  EXPECT_EQ(first, fRecord->fResultObject);
 
   EXPECT_EQ(second, ooGCFrame_PopResult(&outer, second));
-  EXPECT_EQ(second, fRecord.fResultObject);
-  EXPECT_EQ(nullptr, fRecord.fLinkFrameQueue);
+  EXPECT_EQ(second, fRecord->fResultObject);
+  EXPECT_EQ(nullptr, fRecord->fLinkFrameQueue);
 }
 
 TEST_F(LinkFrameTest, PointerFramePopFreesNothing) {
@@ -63,11 +63,11 @@ TEST_F(LinkFrameTest, PointerFramePopFreesNothing) {
 }
 
 TEST_F(LinkFrameTest, CriticalSectionFrameHoldsTheSectionWhileLinked) {
-  ooCriticalSectionMD section = {-1, 0, 0};
+  ooCriticalSection section("test lock");
   ooILinkFrame frame;
   ooCSectionFrame_Push(&frame, &section);
   EXPECT_EQ(kLinkFrameCSection, frame.fType);
-  EXPECT_EQ(&frame, fRecord.fLinkFrameQueue);
+  EXPECT_EQ(&frame, fRecord->fLinkFrameQueue);
   EXPECT_EQ(1, section.fEnterCount);
   ooCSectionFrame_Pop(&frame);
   EXPECT_EQ(0, section.fEnterCount);
@@ -75,14 +75,14 @@ TEST_F(LinkFrameTest, CriticalSectionFrameHoldsTheSectionWhileLinked) {
 }
 
 TEST_F(LinkFrameTest, ThreadWithoutRecordLinksNothing) {
-  ooThread_SetCurrent(nullptr);
-  ooObject* roots[2] = {(ooObject*)1, (ooObject*)2};
-  ooGCFrame frame;
-  ooGCFrame_Push(&frame, roots, sizeof(roots));
-  EXPECT_EQ(nullptr, roots[0]);
-  EXPECT_EQ(nullptr, frame.fPrevious);
-  ooGCFrame_PopResult(&frame, nullptr);
-  ooThread_SetCurrent(&fRecord);
+  OnUnknownThread([] {
+    ooObject* roots[2] = {(ooObject*)1, (ooObject*)2};
+    ooGCFrame frame;
+    ooGCFrame_Push(&frame, roots, sizeof(roots));
+    EXPECT_EQ(nullptr, roots[0]);
+    EXPECT_EQ(nullptr, frame.fPrevious);
+    ooGCFrame_PopResult(&frame, nullptr);
+  });
 }
 
 }  // namespace

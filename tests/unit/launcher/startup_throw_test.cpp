@@ -1,104 +1,100 @@
 // Throws during start-up and while the main class is loaded: what the try frames of
-// ooVM::Initialize and ooVM::RunMainClass report and return.
+// ooVM::Initialize and ooVM::RunMainClass report and return. Start-up runs once per
+// process, so each case runs in a child that reports through its exit status and stderr.
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <unistd.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/ooCatchHandler.h"
 #include "engine/ooPendingRecords.h"
 #include "launcher/ooVM.h"
 #include "options/ooOptions.h"
+#include "platform/ooFormat.h"
 
 namespace {
 
 // The stage at which a subsystem "fails", and what it throws there.
 const char* sThrowAt;
 const char* sThrowType;
-void* sThrowValue;
+const char* sThrowClass;  // a Java throwable of this class, or
+const char* sThrowText;   // this text as the thrown value
 
 void throwAtStage(const char* stage) {
-  if (sThrowAt != nullptr && strcmp(stage, sThrowAt) == 0) ooCatchHandler_Throw(sThrowType, sThrowValue);
+  if (sThrowAt == nullptr || strcmp(stage, sThrowAt) != 0) return;
+  void* value = sThrowClass != nullptr ? (void*)ooPendingThrowable_New(sThrowClass) : (void*)sThrowText;
+  ooCatchHandler_Throw(sThrowType, value);
 }
 
-struct Outcome {
-  int fResult;
-  std::string fOutput;
-};
-
-Outcome initialize(const char* throwAt, const char* type, void* value) {
+ooVM* StartWithThrow(const char* stage, const char* type, const char* className, const char* text, int* outResult) {
   static char* argv[] = {(char*)"quirn", (char*)"Main", nullptr};
   static ooVM vm;
-  sThrowAt = throwAt;
+  dup2(2, 1);  // messages go to stdout; the parent reads stderr
+  sThrowAt = stage;
   sThrowType = type;
-  sThrowValue = value;
-  ooVM::sStarted = 0;
+  sThrowClass = className;
+  sThrowText = text;
   ooVM_sStageHook = throwAtStage;
-  testing::internal::CaptureStdout();
-  int result = vm.Initialize(2, argv);
-  std::string output = testing::internal::GetCapturedStdout();
-  ooVM_sStageHook = nullptr;
-  return {result, output};
+  *outResult = vm.Initialize(2, argv);
+  return &vm;
 }
 
-TEST(StartupThrow, ThrowInsideTheCatchAllTryFrameFailsStartUp) {
-  ooObject* error = ooPendingThrowable_New("java/lang/LinkageError");
+// Exits with Initialize's result after a line with the state left behind.
+void initializeAndExit(const char* stage, const char* type, const char* className, const char* text) {
+  int result;
+  StartWithThrow(stage, type, className, text, &result);
+  ooFormat_printf("started=%d handlers=%d\n", ooVM::sStarted, ooThread_GetCurrent()->fCatchHandler != nullptr);
+  _exit(result);
+}
+
+// Starts, then runs the main class with the throw at its loading; exits with the status.
+void runMainAndExit(const char* type, const char* className, const char* text) {
+  int result;
+  ooVM* vm = StartWithThrow(nullptr, nullptr, nullptr, nullptr, &result);
+  if (result != 0) _exit(100 + result);
+  sThrowAt = "LoadMainClass";
+  sThrowType = type;
+  sThrowClass = className;
+  sThrowText = text;
+  int status = vm->RunMainClass(&ooOptions::sInstance);
+  ooFormat_printf("handlers=%d\n", ooThread_GetCurrent()->fCatchHandler != nullptr);
+  _exit(status);
+}
+
+TEST(StartupThrowDeathTest, ThrowInsideTheCatchAllTryFrameFailsStartUp) {
   struct Case {
     const char* fStage;
     const char* fType;
-    void* fValue;
+    const char* fClass;
   } cases[] = {
-      {"Startup", kCatchTypeObject, error},
-      {"LoadCoreClasses", kCatchTypeText, (void*)"failed to load system classes"},
+      {"Startup", kCatchTypeObject, "java/lang/LinkageError"},
+      {"LoadCoreClasses", kCatchTypeText, nullptr},
       {"StartCollection", kCatchTypeObject, nullptr},
   };
   for (const Case& c : cases) {
-    Outcome outcome = initialize(c.fStage, c.fType, c.fValue);
-    EXPECT_EQ(2, outcome.fResult) << c.fStage;
-    EXPECT_EQ("NORQ initialization failed: check that system classes exist.\n", outcome.fOutput) << c.fStage;
-    EXPECT_EQ(0, ooVM::sStarted) << c.fStage;
-    EXPECT_EQ(nullptr, ooThread_GetCurrent()->fCatchHandler) << c.fStage;
+    EXPECT_EXIT(initializeAndExit(c.fStage, c.fType, c.fClass, "failed to load system classes"),
+                testing::ExitedWithCode(2),
+                "^NORQ initialization failed: check that system classes exist.\nstarted=0 handlers=0\n$")
+        << c.fStage;
   }
 }
 
-TEST(StartupThrow, BootstrapCompleteFailsOnlyOnAJavaException) {
-  Outcome java = initialize("BootstrapComplete", kCatchTypeObject, ooPendingThrowable_New("java/lang/Error"));
-  EXPECT_EQ(2, java.fResult);
-  EXPECT_EQ("NORQ initialization failed: bootstrapComplete threw exception: java/lang/Error\n", java.fOutput);
-
-  Outcome other = initialize("BootstrapComplete", kCatchTypeConstText, (void*)"File not Found!");
-  EXPECT_EQ(0, other.fResult);
-  EXPECT_EQ("", other.fOutput);
-  EXPECT_EQ(1, ooVM::sStarted);
-  EXPECT_EQ(nullptr, ooThread_GetCurrent()->fCatchHandler);
+TEST(StartupThrowDeathTest, BootstrapCompleteFailsOnlyOnAJavaException) {
+  EXPECT_EXIT(initializeAndExit("BootstrapComplete", kCatchTypeObject, "java/lang/Error", nullptr),
+              testing::ExitedWithCode(2),
+              "^NORQ initialization failed: bootstrapComplete threw exception: java/lang/Error\n"
+              "started=1 handlers=0\n$");
+  EXPECT_EXIT(initializeAndExit("BootstrapComplete", kCatchTypeConstText, nullptr, "File not Found!"),
+              testing::ExitedWithCode(0), "^started=1 handlers=0\n$");
 }
 
-TEST(StartupThrow, MainClassLoadFailures) {
-  ASSERT_EQ(0, initialize(nullptr, nullptr, nullptr).fResult);
-  struct Case {
-    const char* fType;
-    void* fValue;
-    const char* fOutput;
-  } cases[] = {
-      {kCatchTypeObject, ooPendingThrowable_New("java/lang/ClassFormatError"), "Exception loading class Main.\n"},
-      {kCatchTypeText, (void*)"failed to load system classes", "Can't find class Main.\n"},
-  };
-  static ooVM vm;
-  for (const Case& c : cases) {
-    sThrowAt = "LoadMainClass";
-    sThrowType = c.fType;
-    sThrowValue = c.fValue;
-    ooVM_sStageHook = throwAtStage;
-    testing::internal::CaptureStdout();
-    int status = vm.RunMainClass(&ooOptions::sInstance);
-    std::string output = testing::internal::GetCapturedStdout();
-    ooVM_sStageHook = nullptr;
-    EXPECT_EQ(1, status) << c.fOutput;
-    EXPECT_EQ(c.fOutput, output);
-    EXPECT_EQ(nullptr, ooThread_GetCurrent()->fCatchHandler);
-  }
+TEST(StartupThrowDeathTest, MainClassLoadFailures) {
+  EXPECT_EXIT(runMainAndExit(kCatchTypeObject, "java/lang/ClassFormatError", nullptr), testing::ExitedWithCode(1),
+              "^Exception loading class Main.\nhandlers=0\n$");
+  EXPECT_EXIT(runMainAndExit(kCatchTypeText, nullptr, "failed to load system classes"), testing::ExitedWithCode(1),
+              "^Can't find class Main.\nhandlers=0\n$");
 }
 
 }  // namespace
