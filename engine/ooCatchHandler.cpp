@@ -10,6 +10,8 @@
 #include "launcher/ooVMExit.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
 
 const char kCatchTypeObject[] = "ooObject*";
 const char kCatchTypeText[] = "char*";

@@ -21,6 +21,8 @@
 #include "engine/ooRegisters.h"
 #include "platform/ooTypes.h"
 
+struct ooILinkFrame;
+
 // Type tags of thrown values, compared byte for byte with their NUL.
 extern const char kCatchTypeObject[];        // "ooObject*": a Java throwable
 extern const char kCatchTypeText[];          // "char*": a message text

@@ -12,6 +12,8 @@
 #include "launcher/ooVMExit.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
 
 u8 ooException::sExceptionsReady;
 ooObject* ooException::sInternalError;

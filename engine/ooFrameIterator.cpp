@@ -9,6 +9,8 @@
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
 #include "platform/ooOutputStream.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
 
 void ooFrameIterator::Init(ooThread* thread) {
   memset((void*)this, 0, sizeof(*this));

@@ -10,6 +10,7 @@
 #include "platform/ooTypes.h"
 
 class ooOutputStream;
+struct ooThread;
 
 // Layout (i386, 56 bytes):
 //   0 fThread  4 fClass  8 fMethod  12 fFP  16 fSP  20 fPC  24 fAltPC  28 fFSP

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
 
 // Stores the new top of the chain inside the thread's MustComplete state.
 static void setTop(ooThread* thread, ooILinkFrame* top) {

@@ -5,6 +5,7 @@
 #define OO_LINKFRAME_H
 
 #include "engine/ooPendingRecords.h"
+#include "platform/ooCriticalSection.h"
 #include "platform/ooTypes.h"
 
 struct ooFrame;

@@ -1,15 +1,12 @@
 // Interim forms of the records and services that try frames, link frames and the
 // exception creators use from subsystems not built yet (the heaps, monitors, objects,
-// strings and the class model). Each keeps its final name and only
-// the fields used here; the issue that builds a subsystem deletes its section and includes
-// its real header instead. Nothing else in the VM may define these names.
+// strings and the class model). Each keeps its final name and only the fields used here;
+// the issue that builds a subsystem deletes its section and includes its real header
+// instead. Nothing else in the VM may define these names.
 #ifndef OO_PENDING_RECORDS_H
 #define OO_PENDING_RECORDS_H
 
-#include "platform/ooCriticalSection.h"
 #include "platform/ooTypes.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadRecord.h"
 
 // ---------------------------------------------------------------------------------
 // Objects, strings and the class model. Until the heap and the class world exist an object

@@ -13,6 +13,8 @@
 #include "launcher/ooVMExit.h"
 #include "platform/ooFormat.h"
 #include "platform/ooOutputStream.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
 
 ooOutputStream* ooRootScan_sTraceStream;
 

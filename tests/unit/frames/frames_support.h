@@ -18,7 +18,9 @@
 #include "engine/ooPendingRecords.h"
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
+#include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
+#include "threads/ooThreadRecord.h"
 
 // Every test runs on the primordial thread record with empty chains and must leave them
 // empty.

@@ -13,6 +13,8 @@
 #include "launcher/ooVM.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
 
 namespace {
 
