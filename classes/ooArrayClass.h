@@ -20,13 +20,10 @@ struct ooArrayClass : ooClass {
   static ooArrayClass* From(ooClass* klass) { return static_cast<ooArrayClass*>(klass); }
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(offsetof(ooArrayClass, fDimensions) == 216, "class record layout");
-static_assert(offsetof(ooArrayClass, fElementClass) == 220, "class record layout");
-static_assert(offsetof(ooArrayClass, fElementSize) == 224, "class record layout");
-static_assert(offsetof(ooArrayClass, fInterfaces) == 228, "class record layout");
+OO_ASSERT_OFFSET(ooArrayClass, fDimensions, 216)
+OO_ASSERT_OFFSET(ooArrayClass, fElementClass, 220)
+OO_ASSERT_OFFSET(ooArrayClass, fElementSize, 224)
+OO_ASSERT_OFFSET(ooArrayClass, fInterfaces, 228)
 static_assert(sizeof(ooArrayClass) == 236, "class record layout");
-#pragma GCC diagnostic pop
 
 #endif

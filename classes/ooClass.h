@@ -4,12 +4,11 @@
 #ifndef OO_CLASS_H
 #define OO_CLASS_H
 
+#include "objects/ooObject.h"
 #include "platform/ooCriticalSection.h"
 #include "platform/ooTypes.h"
 
-struct ooObject;
 struct ooString;
-struct ooVTable;
 struct ooMethod;
 struct ooField;
 struct ooNameSpace;
@@ -26,12 +25,8 @@ struct ooNameSpace;
 // 172 fInterfaceNames/fInterfaceClasses  176 fThrows  180 fPrincipal  184 fPermissionSet
 // 188 fClassLoader 192 fDebugInfo    196 fArrayClass   200 fClinit       204 fInitLock
 // 208 fInitLockUsers  212 fProtectionDomain
-struct ooClass {
-  // The object header (ooObject): java/lang/Class's fCVTable with two low flag bits, and the
-  // monitor word (0 until first locked or hashed).
-  u32 fVTable;
-  u32 fMonitor;
-
+// The object header's fVTable is java/lang/Class's fCVTable (two low flag bits kept).
+struct ooClass : ooObject {
   ooString* fName;         // slash form: "java/lang/String", "[I", "[Ljava/lang/Object;", "int"
   ooString* fPackageName;  // 0 until first asked for; then cached (the empty name: unnamed package)
   ooClass* fLink;          // next record in the same class-table bucket
@@ -181,54 +176,54 @@ struct ooClass {
   static ooString** GetDebugInfo(ooClass* klass);
 };
 
-static_assert(offsetof(ooClass, fVTable) == 0, "class record layout");
-static_assert(offsetof(ooClass, fMonitor) == 4, "class record layout");
-static_assert(offsetof(ooClass, fName) == 8, "class record layout");
-static_assert(offsetof(ooClass, fPackageName) == 12, "class record layout");
-static_assert(offsetof(ooClass, fLink) == 16, "class record layout");
-static_assert(offsetof(ooClass, fSuperName) == 20, "class record layout");
-static_assert(offsetof(ooClass, fSuperClass) == 20, "class record layout");
-static_assert(offsetof(ooClass, fFlags) == 24, "class record layout");
-static_assert(offsetof(ooClass, fInternal) == 26, "class record layout");
-static_assert(offsetof(ooClass, fMoreFlags) == 28, "class record layout");
-static_assert(offsetof(ooClass, fInterfaceCount) == 30, "class record layout");
-static_assert(offsetof(ooClass, fAccessFlags) == 32, "class record layout");
-static_assert(offsetof(ooClass, fInnerClassCount) == 34, "class record layout");
-static_assert(offsetof(ooClass, fMethodCount) == 36, "class record layout");
-static_assert(offsetof(ooClass, fFieldCount) == 38, "class record layout");
-static_assert(offsetof(ooClass, fStaticSize) == 40, "class record layout");
-static_assert(offsetof(ooClass, fRecordSize) == 44, "class record layout");
-static_assert(offsetof(ooClass, fInstanceSize) == 48, "class record layout");
-static_assert(offsetof(ooClass, fMethods) == 52, "class record layout");
-static_assert(offsetof(ooClass, fFields) == 56, "class record layout");
-static_assert(offsetof(ooClass, fNameSpace) == 60, "class record layout");
-static_assert(offsetof(ooClass, fClassLock) == 64, "class record layout");
-static_assert(offsetof(ooClass, fSerialUID) == 112, "class record layout");
-static_assert(offsetof(ooClass, fInnerClasses) == 120, "class record layout");
-static_assert(offsetof(ooClass, fReflectionCache) == 124, "class record layout");
-static_assert(offsetof(ooClass, fStaticData) == 128, "class record layout");
-static_assert(offsetof(ooClass, fCVTable) == 132, "class record layout");
-static_assert(offsetof(ooClass, fMVTable) == 136, "class record layout");
-static_assert(offsetof(ooClass, fVTableSize) == 140, "class record layout");
-static_assert(offsetof(ooClass, fITable) == 144, "class record layout");
-static_assert(offsetof(ooClass, fITableSize) == 148, "class record layout");
-static_assert(offsetof(ooClass, fGCTable) == 152, "class record layout");
-static_assert(offsetof(ooClass, fGCTableSize) == 156, "class record layout");
-static_assert(offsetof(ooClass, fGCStaticTable) == 160, "class record layout");
-static_assert(offsetof(ooClass, fGCStaticTableSize) == 164, "class record layout");
-static_assert(offsetof(ooClass, fFinalizerLinkOffset) == 168, "class record layout");
-static_assert(offsetof(ooClass, fInterfaceNames) == 172, "class record layout");
-static_assert(offsetof(ooClass, fInterfaceClasses) == 172, "class record layout");
-static_assert(offsetof(ooClass, fThrows) == 176, "class record layout");
-static_assert(offsetof(ooClass, fPrincipal) == 180, "class record layout");
-static_assert(offsetof(ooClass, fPermissionSet) == 184, "class record layout");
-static_assert(offsetof(ooClass, fClassLoader) == 188, "class record layout");
-static_assert(offsetof(ooClass, fDebugInfo) == 192, "class record layout");
-static_assert(offsetof(ooClass, fArrayClass) == 196, "class record layout");
-static_assert(offsetof(ooClass, fClinit) == 200, "class record layout");
-static_assert(offsetof(ooClass, fInitLock) == 204, "class record layout");
-static_assert(offsetof(ooClass, fInitLockUsers) == 208, "class record layout");
-static_assert(offsetof(ooClass, fProtectionDomain) == 212, "class record layout");
+OO_ASSERT_OFFSET(ooClass, fVTable, 0)
+OO_ASSERT_OFFSET(ooClass, fMonitor, 4)
+OO_ASSERT_OFFSET(ooClass, fName, 8)
+OO_ASSERT_OFFSET(ooClass, fPackageName, 12)
+OO_ASSERT_OFFSET(ooClass, fLink, 16)
+OO_ASSERT_OFFSET(ooClass, fSuperName, 20)
+OO_ASSERT_OFFSET(ooClass, fSuperClass, 20)
+OO_ASSERT_OFFSET(ooClass, fFlags, 24)
+OO_ASSERT_OFFSET(ooClass, fInternal, 26)
+OO_ASSERT_OFFSET(ooClass, fMoreFlags, 28)
+OO_ASSERT_OFFSET(ooClass, fInterfaceCount, 30)
+OO_ASSERT_OFFSET(ooClass, fAccessFlags, 32)
+OO_ASSERT_OFFSET(ooClass, fInnerClassCount, 34)
+OO_ASSERT_OFFSET(ooClass, fMethodCount, 36)
+OO_ASSERT_OFFSET(ooClass, fFieldCount, 38)
+OO_ASSERT_OFFSET(ooClass, fStaticSize, 40)
+OO_ASSERT_OFFSET(ooClass, fRecordSize, 44)
+OO_ASSERT_OFFSET(ooClass, fInstanceSize, 48)
+OO_ASSERT_OFFSET(ooClass, fMethods, 52)
+OO_ASSERT_OFFSET(ooClass, fFields, 56)
+OO_ASSERT_OFFSET(ooClass, fNameSpace, 60)
+OO_ASSERT_OFFSET(ooClass, fClassLock, 64)
+OO_ASSERT_OFFSET(ooClass, fSerialUID, 112)
+OO_ASSERT_OFFSET(ooClass, fInnerClasses, 120)
+OO_ASSERT_OFFSET(ooClass, fReflectionCache, 124)
+OO_ASSERT_OFFSET(ooClass, fStaticData, 128)
+OO_ASSERT_OFFSET(ooClass, fCVTable, 132)
+OO_ASSERT_OFFSET(ooClass, fMVTable, 136)
+OO_ASSERT_OFFSET(ooClass, fVTableSize, 140)
+OO_ASSERT_OFFSET(ooClass, fITable, 144)
+OO_ASSERT_OFFSET(ooClass, fITableSize, 148)
+OO_ASSERT_OFFSET(ooClass, fGCTable, 152)
+OO_ASSERT_OFFSET(ooClass, fGCTableSize, 156)
+OO_ASSERT_OFFSET(ooClass, fGCStaticTable, 160)
+OO_ASSERT_OFFSET(ooClass, fGCStaticTableSize, 164)
+OO_ASSERT_OFFSET(ooClass, fFinalizerLinkOffset, 168)
+OO_ASSERT_OFFSET(ooClass, fInterfaceNames, 172)
+OO_ASSERT_OFFSET(ooClass, fInterfaceClasses, 172)
+OO_ASSERT_OFFSET(ooClass, fThrows, 176)
+OO_ASSERT_OFFSET(ooClass, fPrincipal, 180)
+OO_ASSERT_OFFSET(ooClass, fPermissionSet, 184)
+OO_ASSERT_OFFSET(ooClass, fClassLoader, 188)
+OO_ASSERT_OFFSET(ooClass, fDebugInfo, 192)
+OO_ASSERT_OFFSET(ooClass, fArrayClass, 196)
+OO_ASSERT_OFFSET(ooClass, fClinit, 200)
+OO_ASSERT_OFFSET(ooClass, fInitLock, 204)
+OO_ASSERT_OFFSET(ooClass, fInitLockUsers, 208)
+OO_ASSERT_OFFSET(ooClass, fProtectionDomain, 212)
 static_assert(sizeof(ooClass) == 216, "class record layout");
 
 #endif

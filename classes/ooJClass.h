@@ -37,14 +37,11 @@ struct ooJClass : ooClass {
   static u32 ConstantPoolBytes(u32 entries) { return ((entries + 3) & ~3u) + 4 * entries; }
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(offsetof(ooJClass, fConstants) == 216, "class record layout");
-static_assert(offsetof(ooJClass, fTags) == 220, "class record layout");
-static_assert(offsetof(ooJClass, fAnnotations) == 224, "class record layout");
-static_assert(offsetof(ooJClass, fEnclosingClassIndex) == 228, "class record layout");
-static_assert(offsetof(ooJClass, fEnclosingNameAndTypeIndex) == 230, "class record layout");
+OO_ASSERT_OFFSET(ooJClass, fConstants, 216)
+OO_ASSERT_OFFSET(ooJClass, fTags, 220)
+OO_ASSERT_OFFSET(ooJClass, fAnnotations, 224)
+OO_ASSERT_OFFSET(ooJClass, fEnclosingClassIndex, 228)
+OO_ASSERT_OFFSET(ooJClass, fEnclosingNameAndTypeIndex, 230)
 static_assert(sizeof(ooJClass) == 232, "class record layout");
-#pragma GCC diagnostic pop
 
 #endif

@@ -13,12 +13,9 @@ struct ooPrimitiveClass : ooClass {
   u8 fValueSize;        // 0, 1, 2, 4 or 8
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(offsetof(ooPrimitiveClass, fTypeLetter) == 216, "class record layout");
-static_assert(offsetof(ooPrimitiveClass, fSlotSize) == 218, "class record layout");
-static_assert(offsetof(ooPrimitiveClass, fValueSize) == 219, "class record layout");
+OO_ASSERT_OFFSET(ooPrimitiveClass, fTypeLetter, 216)
+OO_ASSERT_OFFSET(ooPrimitiveClass, fSlotSize, 218)
+OO_ASSERT_OFFSET(ooPrimitiveClass, fValueSize, 219)
 static_assert(sizeof(ooPrimitiveClass) == 220, "class record layout");
-#pragma GCC diagnostic pop
 
 #endif
