@@ -1,0 +1,39 @@
+// Code records: a method's normalised bytecode followed by its exception, line-number and
+// local-variable tables (only those whose flag is set, each a u16 count then the entries).
+// fCode must start 4-byte aligned: switch padding is computed on addresses.
+#ifndef OO_BYTECODE_H
+#define OO_BYTECODE_H
+
+#include "platform/ooTypes.h"
+
+// Layout (i386, 12-byte head): 0 fStackSize(16)  2 fLocalSize(16)  4 fFlags(16)
+// 6 fCodeLength(16)  8 fFlowInfo  12 fCode (padded to an even length), then the tables.
+struct ooByteCode {
+  u16 fStackSize;     // max_stack
+  u16 fLocalSize;     // max_locals
+  u16 fFlags;
+  u16 fCodeLength;    // bytes of code, before padding
+  void* fFlowInfo;    // data-flow block structure, 0 until first needed
+  u8 fCode[];
+
+  enum : u16 {
+    kExceptionTable = 0x1,
+    kLineNumberTable = 0x2,
+    kLocalVariableTable = 0x4,
+    kBackwardBranch = 0x8,
+    kFlaggedInstruction = 0x10,  // an instruction marked in the opcode flag table
+  };
+
+  // Releases the record (native heap, booked under ByteCode). A null record is ignored.
+  static void Free(ooByteCode* code);
+};
+
+static_assert(offsetof(ooByteCode, fStackSize) == 0, "code record layout");
+static_assert(offsetof(ooByteCode, fLocalSize) == 2, "code record layout");
+static_assert(offsetof(ooByteCode, fFlags) == 4, "code record layout");
+static_assert(offsetof(ooByteCode, fCodeLength) == 6, "code record layout");
+static_assert(offsetof(ooByteCode, fFlowInfo) == 8, "code record layout");
+static_assert(offsetof(ooByteCode, fCode) == 12, "code record layout");
+static_assert(sizeof(ooByteCode) == 12, "code record layout");
+
+#endif

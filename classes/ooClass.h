@@ -1,0 +1,229 @@
+// Class records: every loaded class, interface, array type and primitive type is one ooClass,
+// itself a Java object of class java/lang/Class in the Java heap. Names are interned Strings and
+// compare by pointer; the layout below is read by machine-code handlers and must not move.
+#ifndef OO_CLASS_H
+#define OO_CLASS_H
+
+#include "objects/ooObject.h"
+#include "platform/ooCriticalSection.h"
+#include "platform/ooTypes.h"
+
+struct ooString;
+struct ooMethod;
+struct ooField;
+struct ooNameSpace;
+
+// Layout (i386, 216 bytes; offsets in decimal):
+//   0 fVTable        4 fMonitor        8 fName          12 fPackageName   16 fLink
+//  20 fSuperName/fSuperClass           24 fFlags(16)    26 fInternal(16)  28 fMoreFlags(16)
+//  30 fInterfaceCount(16)  32 fAccessFlags(16)  34 fInnerClassCount(16)  36 fMethodCount(16)
+//  38 fFieldCount(16)  40 fStaticSize   44 fRecordSize   48 fInstanceSize  52 fMethods
+//  56 fFields       60 fNameSpace     64 fClassLock (48)                  112 fSerialUID (8)
+// 120 fInnerClasses 124 fReflectionCache  128 fStaticData  132 fCVTable   136 fMVTable
+// 140 fVTableSize  144 fITable       148 fITableSize   152 fGCTable      156 fGCTableSize
+// 160 fGCStaticTable  164 fGCStaticTableSize  168 fFinalizerLinkOffset
+// 172 fInterfaceNames/fInterfaceClasses  176 fThrows  180 fPrincipal  184 fPermissionSet
+// 188 fClassLoader 192 fDebugInfo    196 fArrayClass   200 fClinit       204 fInitLock
+// 208 fInitLockUsers  212 fProtectionDomain
+// The object header's fVTable is java/lang/Class's fCVTable (two low flag bits kept).
+struct ooClass : ooObject {
+  ooString* fName;         // slash form: "java/lang/String", "[I", "[Ljava/lang/Object;", "int"
+  ooString* fPackageName;  // 0 until first asked for; then cached (the empty name: unnamed package)
+  ooClass* fLink;          // next record in the same class-table bucket
+  union {
+    ooString* fSuperName;  // until field layout (RELATEDLOADED)
+    ooClass* fSuperClass;  // afterwards; 0 only for java/lang/Object
+  };
+  u16 fFlags;             // member-flag encoding, see the enum below
+  u16 fInternal;          // kind and layout flags
+  u16 fMoreFlags;         // further state flags
+  u16 fInterfaceCount;    // direct superinterfaces
+  u16 fAccessFlags;       // class-file access flags as read (ACC_SUPER 0x20 included)
+  u16 fInnerClassCount;
+  u16 fMethodCount;
+  u16 fFieldCount;
+  u32 fStaticSize;        // bytes of fStaticData
+  u32 fRecordSize;        // bytes of this record (ooClass, ooJClass, ooPrimitiveClass or ooArrayClass)
+  u32 fInstanceSize;      // bytes of an instance, header included
+  ooMethod* fMethods;     // fMethodCount records
+  ooField* fFields;       // fFieldCount records
+  ooNameSpace* fNameSpace;  // the NameSpace that defined the class
+  ooCriticalSectionMD fClassLock;  // "Class::Lock"; used only for classes without a loader
+  u64 fSerialUID;         // valid with HASSERIALUID
+  void* fInnerClasses;    // inner-class table, laid out by the parser
+  u32* fReflectionCache;  // eight words, 0 until first used
+  u8* fStaticData;        // static fields; an array class points at its own fDimensions
+  ooVTable* fCVTable;     // {class, fMVTable, fITable}: what instances carry in their header
+  u32* fMVTable;          // fVTableSize words, the three header words included
+  u32 fVTableSize;
+  u32* fITable;           // word 0 = entry count + 1, then one ooMethod* per entry
+  u32 fITableSize;        // entries of fITable
+  u32* fGCTable;          // offsets of reference instance fields, inherited ones first
+  u32 fGCTableSize;
+  u32** fGCStaticTable;   // addresses of reference static fields
+  u32 fGCStaticTableSize;
+  u32 fFinalizerLinkOffset;  // valid with FINALIZATION
+  union {
+    ooString** fInterfaceNames;   // until field layout
+    ooClass** fInterfaceClasses;  // afterwards
+  };
+  void* fThrows;          // chain of declared-exception blocks, each starting with the next link
+  ooObject* fPrincipal;
+  ooObject* fPermissionSet;
+  ooObject* fClassLoader;  // 0 for classes of the boot class path
+  ooString** fDebugInfo;   // 0 until needed; {source file, source directory, absolute path}
+  ooClass* fArrayClass;    // cached one-dimension-deeper array class (system classes), or 0
+  ooMethod* fClinit;       // <clinit>, found at link time, or 0
+  ooCriticalSectionMD* fInitLock;  // "Class::InitLock" while an initialisation is under way
+  u32 fInitLockUsers;      // threads using fInitLock
+  ooObject* fProtectionDomain;
+
+  // fFlags: the member-flag encoding shared with methods and fields. The two low bits hold
+  // the access kind.
+  enum : u16 {
+    PACKAGE = 0x0,
+    PUBLIC = 0x1,
+    PRIVATE = 0x2,
+    PROTECTED = 0x3,
+    ACCESS_MASK = 0x3,
+    ABSTRACT = 0x8,            // abstract class or interface
+    FINAL = 0x10,
+    PRIMITIVE = 0x20,
+    INTERFACE = 0x80,
+    RESOLVED = 0x100,          // linked: method tables built, verification done
+    CLASSINITIALIZED = 0x400,  // <clinit> has completed
+    CLASSINITIALIZING = 0x800, // <clinit> is under way
+    DEPRECATED = 0x1000,
+    VALUETYPE = 0x2000,        // the eight non-void primitive classes
+    STRINGBUILDER = 0x4000,    // StringBuffer, StringBuilder, AbstractStringBuilder
+  };
+
+  // fInternal.
+  enum : u16 {
+    FINALIZATION = 0x1,        // instances need finalization
+    STATIC_REFERENCES = 0x2,   // some static field holds a reference
+    SUPER_REFERENCES = 0x4,    // a superclass has reference fields
+    ARRAYCLASS = 0x10,
+    INITIALIZED = 0x20,        // linking has completed
+    RELATEDLOADED = 0x40,      // field layout done: superclass and interfaces loaded
+    INVALIDCLASS = 0x80,       // preparation, linking or initialisation failed, for good
+    HASSERIALUID = 0x100,
+    HASREADOBJECT = 0x200,
+    HASWRITEOBJECT = 0x400,
+    CLONEABLE = 0x800,
+    SERIALIZABLE = 0x1000,
+    EXTERNALIZABLE = 0x2000,
+    REFERENCES = 0x4000,       // some instance field (or array element) holds a reference
+    BUSY = 0x8000,             // being laid out or linked; a second attempt is a circularity
+  };
+
+  // fMoreFlags.
+  enum : u16 {
+    MORE_COLLECTABLE = 0x1,    // unloadable although it has no class loader
+    MORE_PREPARSED = 0x2,      // read from a pre-parsed image
+    MORE_WEAKREF = 0x4,        // java/lang/ref/WeakReference and subclasses
+    MORE_SOFTREF = 0x8,
+    MORE_PHANTOMREF = 0x10,
+    MORE_SERIALFIELDS = 0x80,  // declares private static final serialPersistentFields
+    MORE_ENUM = 0x100,
+    MORE_BOOTSOURCE = 0x200,   // came from a boot class-path entry
+  };
+
+  // Class-file access flags that the records read.
+  enum : u16 {
+    ACC_PUBLIC = 0x1,
+    ACC_FINAL = 0x10,
+    ACC_SUPER = 0x20,
+    ACC_INTERFACE = 0x200,
+    ACC_ABSTRACT = 0x400,
+  };
+
+  bool IsArray() const { return (fInternal & ARRAYCLASS) != 0; }
+  bool IsPrimitive() const { return (fFlags & PRIMITIVE) != 0; }
+  bool IsInterface() const { return (fFlags & INTERFACE) != 0; }
+
+  // Primitive and array class records (ooPrimitiveClass.cpp, ooArrayClass.cpp). May collect:
+  // the caller protects what it holds. typeLetter is one of "VZBCSIFJD".
+  static ooClass* NewPrimitiveClass(ooNameSpace* nameSpace, const char* name, const char* typeLetter,
+                                    u32 slotSize, u32 valueSize, int prepare);
+  // Stores the new record in *outRecord (a GC root of the caller) as soon as it exists.
+  static ooClass* NewArrayClass(ooNameSpace* nameSpace, ooClass* element, u32 dimensions,
+                                ooClass** outRecord, ooObject* classLoader);
+  // '[' per dimension, then "L<name>;" or the element's primitive letter; interned.
+  static ooString* MakeArrayName(ooClass* element, ooNameSpace* nameSpace, u32 dimensions);
+
+  // Releases the native blocks hanging off the record (unloading); every freed field becomes 0.
+  static void FreeNativeData(ooClass* klass);
+
+  // The class lock: "Class::Lock" for a class without a loader, else the loader's monitor.
+  static void Lock(ooClass* klass);
+  static void Unlock(ooClass* klass);
+
+  // Class-table buckets: CRC-32 of the name (or of d '[' and the element's name or letter),
+  // modulo tableSize.
+  static u32 HashName(ooString* name, u32 tableSize);
+  static u32 HashArrayName(ooClass* element, u32 dimensions, u32 tableSize);
+
+  // Interned names: the part after the last '/'; the part before it (cached in fPackageName,
+  // 0 for the unnamed package); the language-style type name ("java.lang.String[][]").
+  static ooString* GetSimpleName(ooClass* klass);
+  static ooString* GetPackageName(ooClass* klass);
+  static ooString* GetTypeName(ooClass* klass, int qualified);
+
+  // fProtectionDomain; with create set and none present, runs Class.createProtectionDomain.
+  static ooObject* GetProtectionDomain(ooClass* klass, int create);
+  // fDebugInfo, made (three zero words) on first call.
+  static ooString** GetDebugInfo(ooClass* klass);
+};
+
+OO_ASSERT_OFFSET(ooClass, fVTable, 0)
+OO_ASSERT_OFFSET(ooClass, fMonitor, 4)
+OO_ASSERT_OFFSET(ooClass, fName, 8)
+OO_ASSERT_OFFSET(ooClass, fPackageName, 12)
+OO_ASSERT_OFFSET(ooClass, fLink, 16)
+OO_ASSERT_OFFSET(ooClass, fSuperName, 20)
+OO_ASSERT_OFFSET(ooClass, fSuperClass, 20)
+OO_ASSERT_OFFSET(ooClass, fFlags, 24)
+OO_ASSERT_OFFSET(ooClass, fInternal, 26)
+OO_ASSERT_OFFSET(ooClass, fMoreFlags, 28)
+OO_ASSERT_OFFSET(ooClass, fInterfaceCount, 30)
+OO_ASSERT_OFFSET(ooClass, fAccessFlags, 32)
+OO_ASSERT_OFFSET(ooClass, fInnerClassCount, 34)
+OO_ASSERT_OFFSET(ooClass, fMethodCount, 36)
+OO_ASSERT_OFFSET(ooClass, fFieldCount, 38)
+OO_ASSERT_OFFSET(ooClass, fStaticSize, 40)
+OO_ASSERT_OFFSET(ooClass, fRecordSize, 44)
+OO_ASSERT_OFFSET(ooClass, fInstanceSize, 48)
+OO_ASSERT_OFFSET(ooClass, fMethods, 52)
+OO_ASSERT_OFFSET(ooClass, fFields, 56)
+OO_ASSERT_OFFSET(ooClass, fNameSpace, 60)
+OO_ASSERT_OFFSET(ooClass, fClassLock, 64)
+OO_ASSERT_OFFSET(ooClass, fSerialUID, 112)
+OO_ASSERT_OFFSET(ooClass, fInnerClasses, 120)
+OO_ASSERT_OFFSET(ooClass, fReflectionCache, 124)
+OO_ASSERT_OFFSET(ooClass, fStaticData, 128)
+OO_ASSERT_OFFSET(ooClass, fCVTable, 132)
+OO_ASSERT_OFFSET(ooClass, fMVTable, 136)
+OO_ASSERT_OFFSET(ooClass, fVTableSize, 140)
+OO_ASSERT_OFFSET(ooClass, fITable, 144)
+OO_ASSERT_OFFSET(ooClass, fITableSize, 148)
+OO_ASSERT_OFFSET(ooClass, fGCTable, 152)
+OO_ASSERT_OFFSET(ooClass, fGCTableSize, 156)
+OO_ASSERT_OFFSET(ooClass, fGCStaticTable, 160)
+OO_ASSERT_OFFSET(ooClass, fGCStaticTableSize, 164)
+OO_ASSERT_OFFSET(ooClass, fFinalizerLinkOffset, 168)
+OO_ASSERT_OFFSET(ooClass, fInterfaceNames, 172)
+OO_ASSERT_OFFSET(ooClass, fInterfaceClasses, 172)
+OO_ASSERT_OFFSET(ooClass, fThrows, 176)
+OO_ASSERT_OFFSET(ooClass, fPrincipal, 180)
+OO_ASSERT_OFFSET(ooClass, fPermissionSet, 184)
+OO_ASSERT_OFFSET(ooClass, fClassLoader, 188)
+OO_ASSERT_OFFSET(ooClass, fDebugInfo, 192)
+OO_ASSERT_OFFSET(ooClass, fArrayClass, 196)
+OO_ASSERT_OFFSET(ooClass, fClinit, 200)
+OO_ASSERT_OFFSET(ooClass, fInitLock, 204)
+OO_ASSERT_OFFSET(ooClass, fInitLockUsers, 208)
+OO_ASSERT_OFFSET(ooClass, fProtectionDomain, 212)
+static_assert(sizeof(ooClass) == 216, "class record layout");
+
+#endif

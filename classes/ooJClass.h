@@ -1,0 +1,47 @@
+// Class records read from a class file or a pre-parsed image: the common record plus the
+// constant pool. Tag bytes and value words are one allocation released through fTags.
+#ifndef OO_JCLASS_H
+#define OO_JCLASS_H
+
+#include "classes/ooClass.h"
+
+// Layout (i386, 232 bytes): the ooClass record (0-215), 216 fConstants, 220 fTags,
+// 224 fAnnotations, 228 fEnclosingClassIndex(16), 230 fEnclosingNameAndTypeIndex(16).
+struct ooJClass : ooClass {
+  // Constant-pool value words, word 0 = entry count. An unresolved kClass entry holds the
+  // interned class name, a resolved one the class record; unresolved member references hold
+  // two u16 indexes {class, name-and-type}, resolved ones the ooMethod or ooField record.
+  u32* fConstants;
+  u8* fTags;               // one tag byte per entry; bit 7 set once the entry is resolved
+  void* fAnnotations;      // annotation block, laid out by the parser
+  u16 fEnclosingClassIndex;
+  u16 fEnclosingNameAndTypeIndex;  // 0 when absent
+
+  // Constant-pool tags (class-file values).
+  enum : u8 {
+    kUtf8 = 1,
+    kInteger = 3,
+    kFloat = 4,
+    kLong = 5,
+    kDouble = 6,
+    kClass = 7,
+    kString = 8,
+    kFieldref = 9,
+    kMethodref = 10,
+    kInterfaceMethodref = 11,
+    kNameAndType = 12,
+    kResolved = 0x80,
+  };
+
+  // Bytes booked for a pool of n entries: tag bytes rounded up to a word, plus one word each.
+  static u32 ConstantPoolBytes(u32 entries) { return ((entries + 3) & ~3u) + 4 * entries; }
+};
+
+OO_ASSERT_OFFSET(ooJClass, fConstants, 216)
+OO_ASSERT_OFFSET(ooJClass, fTags, 220)
+OO_ASSERT_OFFSET(ooJClass, fAnnotations, 224)
+OO_ASSERT_OFFSET(ooJClass, fEnclosingClassIndex, 228)
+OO_ASSERT_OFFSET(ooJClass, fEnclosingNameAndTypeIndex, 230)
+static_assert(sizeof(ooJClass) == 232, "class record layout");
+
+#endif

@@ -1,0 +1,21 @@
+// Primitive class records (void, boolean, ... double): the common record plus the type letter
+// and sizes. Made once per NameSpace; the layout is read by the interpreter and reflection.
+#ifndef OO_PRIMITIVE_CLASS_H
+#define OO_PRIMITIVE_CLASS_H
+
+#include "classes/ooClass.h"
+
+// Layout (i386, 220 bytes): the ooClass record (0-215), 216 fTypeLetter, 217 NUL,
+// 218 fSlotSize, 219 fValueSize.
+struct ooPrimitiveClass : ooClass {
+  char fTypeLetter[2];  // "V", "Z", "B", "C", "S", "I", "F", "J" or "D", NUL-terminated
+  u8 fSlotSize;         // 0 for void, 4, or 8 for long and double
+  u8 fValueSize;        // 0, 1, 2, 4 or 8
+};
+
+OO_ASSERT_OFFSET(ooPrimitiveClass, fTypeLetter, 216)
+OO_ASSERT_OFFSET(ooPrimitiveClass, fSlotSize, 218)
+OO_ASSERT_OFFSET(ooPrimitiveClass, fValueSize, 219)
+static_assert(sizeof(ooPrimitiveClass) == 220, "class record layout");
+
+#endif
