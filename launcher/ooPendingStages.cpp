@@ -1,9 +1,10 @@
 // Placeholder stages; see the header.
 #include "launcher/ooPendingStages.h"
 
-int ooMemory_InitGlobals() { return 1; }
-int ooMemory_Startup() { return 1; }
-void ooMemory_DisableFree() {}
+#include <stdio.h>
+
+#include "launcher/ooVMExit.h"
+
 void ooMemory_ReadGCThreadPriority() {}
 void ooMemory_StartCollection(bool noGC) {}
 void ooSocketList::CloseAll() {}
@@ -26,6 +27,12 @@ void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 void ooObjMonitor_Initialize() {}
 void ooException::Initialize() {}
+ooObject* ooException::OutOfMemory() { return 0; }
+ooObject* ooException::PreallocatedOutOfMemory() { return 0; }
+void ooCatchHandler_Throw(const char* type, void* value) {
+  puts("WARNING: Could not get catch handler.");
+  ooVM_Exit(1, 0);
+}
 void ooJThread::InitializeMainThread() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 void ooDebugServer::Startup() {}

@@ -11,10 +11,6 @@ struct ooObject;
 struct ooClass;
 struct ooMethod;
 
-// Memory set-up: each step answers 1, or 0 on failure.
-int ooMemory_InitGlobals();
-int ooMemory_Startup();
-void ooMemory_DisableFree();
 void ooMemory_ReadGCThreadPriority();
 // Starts the collector threads (unless -Xnogc) and lowers the Java heap's
 // collection-disable count.
@@ -41,7 +37,15 @@ struct ooClassPath { static void LoadPreloadedClasses(ooNameSpace* nameSpace, in
 void ooDLL_CreateLock();
 void ooDLL_UnloadAll();
 void ooObjMonitor_Initialize();
-struct ooException { static void Initialize(); };
+struct ooException {
+  static void Initialize();
+  // A new OutOfMemoryError, and the one made at start-up; 0 until exceptions exist.
+  static ooObject* OutOfMemory();
+  static ooObject* PreallocatedOutOfMemory();
+};
+// Throws to the innermost try frame of the calling thread. With no try frame to
+// reach it reports and ends the process.
+void ooCatchHandler_Throw(const char* type, void* value);
 struct ooJThread { static void InitializeMainThread(); };
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooDebugServer { static void Startup(); static void Shutdown(); static void OnVMDeath(); };

@@ -15,6 +15,7 @@
 
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
+#include "memory/ooMemory.h"
 #include "options/ooCommandLine.h"
 #include "options/ooOptions.h"
 #include "platform/ooConfig.h"

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "launcher/ooPendingStages.h"
+#include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooConfig.h"
 
