@@ -34,15 +34,15 @@ inline void ooHeapBlock_Unpoison(void* start, u32 bytes) {}
 struct ooHeapBlockHeader {
   u32 fWord;
 
-  static const u32 kTypeMask = 0xC0000000u;
-  static const u32 kFree = 0x00000000u;
-  static const u32 kObject = 0x40000000u;
-  static const u32 kRaw = 0x80000000u;
-  static const u32 kSubHeap = 0xC0000000u;
-  static const u32 kPinned = 0x20000000u;
-  static const u32 kSizeMask = 0x1FFFFFFCu;
-  static const u32 kYoung = 0x00000002u;
-  static const u32 kMarked = 0x00000001u;
+  static constexpr u32 kTypeMask = 0xC0000000u;
+  static constexpr u32 kFree = 0x00000000u;
+  static constexpr u32 kObject = 0x40000000u;
+  static constexpr u32 kRaw = 0x80000000u;
+  static constexpr u32 kSubHeap = 0xC0000000u;
+  static constexpr u32 kPinned = 0x20000000u;
+  static constexpr u32 kSizeMask = 0x1FFFFFFCu;
+  static constexpr u32 kYoung = 0x00000002u;
+  static constexpr u32 kMarked = 0x00000001u;
 
   u32 Size() const { return fWord & kSizeMask; }
   u32 Type() const { return fWord & kTypeMask; }
