@@ -8,7 +8,6 @@
 void ooMemory_ReadGCThreadPriority() {}
 void ooMemory_StartCollection(bool noGC) {}
 void ooSocketList::CloseAll() {}
-void ooFileList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooTransitionVector_InitializeAll() {}
 void ooSignal_Initialize() {}
@@ -65,14 +64,7 @@ int ooVM_CallMain(ooMethod* method, ooOptions* record, const char** outException
 }
 bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
-void ooMemoryFile_RegisterSystemArchive() {}
-bool ooMemoryFile_Next(int* index, const u8** outData, u32* outSize, const char** outName) { return false; }
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
-void ooClassPath_AddBootPath(ooOptions* record, ooNameSpace* nameSpace) {}
-void ooClassPath_AddLibrariesDirectory(ooOptions* record, ooNameSpace* nameSpace) {}
-void ooClassPath_AddExtensionDirectories(ooOptions* record, ooNameSpace* nameSpace) {}
-void ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace) {}
+void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) {}
+bool ooMemory_JavaHeapMaxSize(u32* outSize) { return false; }
 void ooNativeBinder_CreateLookup() {}
-
-#include "options/ooOptions.h"
-void ooOptions::SetDefaultProperties(ooOptions* record) {}

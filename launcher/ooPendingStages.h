@@ -17,7 +17,6 @@ void ooMemory_ReadGCThreadPriority();
 void ooMemory_StartCollection(bool noGC);
 
 struct ooSocketList { static void CloseAll(); };
-struct ooFileList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
 void ooTransitionVector_InitializeAll();
 void ooSignal_Initialize();
@@ -81,13 +80,11 @@ int ooVM_CallMain(ooMethod* method, ooOptions* record, const char** outException
 // Archives.
 bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outName);
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
-void ooMemoryFile_RegisterSystemArchive();
-bool ooMemoryFile_Next(int* index, const u8** outData, u32* outSize, const char** outName);
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR);
-void ooClassPath_AddBootPath(ooOptions* record, ooNameSpace* nameSpace);
-void ooClassPath_AddLibrariesDirectory(ooOptions* record, ooNameSpace* nameSpace);
-void ooClassPath_AddExtensionDirectories(ooOptions* record, ooNameSpace* nameSpace);
-void ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace);
+// Appends each entry of a ':'-separated list as a class source, skipping duplicates.
+void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag);
+// The Java heap's maximum size; false before the heap exists.
+bool ooMemory_JavaHeapMaxSize(u32* outSize);
 void ooNativeBinder_CreateLookup();
 
 #endif

@@ -13,12 +13,16 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "classes/ooMemoryFile.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
 #include "options/ooCommandLine.h"
+#include "platform/ooFileList.h"
 #include "options/ooOptions.h"
+#include "options/ooSystemProperties.h"
 #include "platform/ooConfig.h"
+#include "platform/ooFormat.h"
 
 ooHost* ooVM::sHost;
 u8 ooVM::sStarted;
@@ -112,7 +116,7 @@ int ooVM::Run(int argc, char** argv) {
 
 static int runParameterPassingTest(bool toNative) {
   int result = ooWellKnown_CallParameterPassingTest(toNative);
-  if (result != 42) printf("NORQ initialization failed: parameter passing failed : %d\n", result);
+  if (result != 42) ooFormat_printf("NORQ initialization failed: parameter passing failed : %d\n", result);
   return result;
 }
 
@@ -122,8 +126,8 @@ static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** ar
   stage("MainPass");
   int result = ooOptions::MainPass(record, argc, argv);
   if (result != 0) {
-    if (result != 2) puts("NORQ initialization failed: bad command line.");
-    if (record->fExitCodeTrace) printf("exitcode=%i\n", result == 2 ? 1 : 3);
+    if (result != 2) ooFormat_printf("%s\n", "NORQ initialization failed: bad command line.");
+    if (record->fExitCodeTrace) ooFormat_printf("exitcode=%i\n", result == 2 ? 1 : 3);
     return result == 2 ? 1 : 2;
   }
   ooVM::sCurrent = vm;
@@ -199,7 +203,7 @@ int ooVM::Initialize(int argc, char** argv) {
   int result = initializeClassWorld(this, record, argc, argv);
   if (result > 0) return result;
   if (result < 0) {
-    puts("NORQ initialization failed: check that system classes exist.");
+    ooFormat_printf("%s\n", "NORQ initialization failed: check that system classes exist.");
     return 2;
   }
   sStarted = 1;
@@ -207,13 +211,13 @@ int ooVM::Initialize(int argc, char** argv) {
   stage("BootstrapComplete");
   const char* exceptionClass = 0;
   if (!ooWellKnown_CallSystemBootstrapComplete(&exceptionClass) && exceptionClass != 0) {
-    printf("NORQ initialization failed: bootstrapComplete threw exception: %s\n", exceptionClass);
+    ooFormat_printf("NORQ initialization failed: bootstrapComplete threw exception: %s\n", exceptionClass);
     return 2;
   }
   stage("DebugServer");
   ooDebugServer::Startup();
   if (record->fRunLibrary != 0 && record->fRunLibrary[0] != 0) {
-    if (!ooWellKnown_CallRuntimeLoadLibrary(record->fRunLibrary)) printf("Could not load library: %s.\n", record->fRunLibrary);
+    if (!ooWellKnown_CallRuntimeLoadLibrary(record->fRunLibrary)) ooFormat_printf("Could not load library: %s.\n", record->fRunLibrary);
   }
   if (sJVMPIEventEnabled) ooJVMPI_PostEvent(46);
 
@@ -266,13 +270,13 @@ int ooVM::RunMainClass(ooOptions* record) {
   bool javaException = false;
   ooClass* mainClass = ooVM_LoadMainClass(name, &javaException);
   if (mainClass == 0) {
-    if (javaException) printf("Exception loading class %s.\n", name);
-    else printf("Can't find class %s.\n", name);
+    if (javaException) ooFormat_printf("Exception loading class %s.\n", name);
+    else ooFormat_printf("Can't find class %s.\n", name);
   } else {
     // A main that is not public and static cannot be the program's entry.
     ooMethod* mainMethod = ooVM_FindMainMethod(mainClass);
     if (mainMethod == 0 || !ooMethod_IsPublicStatic(mainMethod)) {
-      printf("In class %s, public static void main(String[] args) method is not defined.\n", name);
+      ooFormat_printf("In class %s, public static void main(String[] args) method is not defined.\n", name);
     } else {
       const char* exceptionClass = 0;
       bool threadDeath = false;
@@ -280,15 +284,15 @@ int ooVM::RunMainClass(ooOptions* record) {
       if (outcome == 0 || (outcome == 1 && threadDeath)) {
         status = 0;
       } else if (outcome == 2) {
-        printf("Failed to run '%s'!\n", name);
+        ooFormat_printf("Failed to run '%s'!\n", name);
       } else if (exceptionClass == 0) {
-        printf("Failed to run '%s'! (null exception object)\n", name);
+        ooFormat_printf("Failed to run '%s'! (null exception object)\n", name);
       } else {
-        printf("Error running %s, %s.\n", name, exceptionClass);
+        ooFormat_printf("Error running %s, %s.\n", name, exceptionClass);
       }
     }
   }
-  if (record->fExitCodeTrace && status != 0) printf("exitcode=%i\n", status);
+  if (record->fExitCodeTrace && status != 0) ooFormat_printf("exitcode=%i\n", status);
   return status;
 }
 
@@ -309,18 +313,16 @@ bool ooVM::SetupClassPath() {
   return true;
 }
 
-typedef const u8* (*ooHostArchiveHook)(ooHost* host, int* index, u32* outSize, const char** outName);
-
 bool ooVM_RegisterMemoryArchives() {
   ooMemoryFile_RegisterSystemArchive();
   int index = 0;
   const u8* data;
   u32 size;
   const char* name;
-  while (ooMemoryFile_Next(&index, &data, &size, &name)) ooVM_AddMemoryArchive(data, size, name, 1);
+  while ((data = ooMemoryFile_Next(&index, &size, &name)) != 0) ooVM_AddMemoryArchive(data, size, name, 1);
   ooHost* host = ooVM::sHost;
-  if (host != 0 && host->fWords[kHostMemoryArchives] != 0) {
-    ooHostArchiveHook hook = (ooHostArchiveHook)host->fWords[kHostMemoryArchives];
+  if (host != 0 && host->fWords[kHostWordMemoryArchives] != 0) {
+    ooHostArchiveHook hook = (ooHostArchiveHook)host->fWords[kHostWordMemoryArchives];
     int hostIndex = 0;
     while ((data = hook(host, &hostIndex, &size, &name)) != 0) ooVM_AddMemoryArchive(data, size, name, 0);
   }
@@ -360,13 +362,13 @@ void ooBSP_Load(int* argc, char*** argv) {
     if (lstat(path, &info) != 0 || !S_ISREG(info.st_mode) || !isPrivate(&info)) continue;
     void* library = dlopen(path, RTLD_LAZY);
     if (library == 0) {
-      printf("Error opening BSP file %s : %s\n", path, dlerror());
+      ooFormat_printf("Error opening BSP file %s : %s\n", path, dlerror());
       continue;
     }
     ooBSPMain entryPoint = (ooBSPMain)dlsym(library, "QuirnBSPmain");
     if (entryPoint != 0) {
       ooHost* host = entryPoint(OO_BUILD_NAME, argc, argv);
-      if (host != 0 && host->fWords[kHostMagicWord] == kHostMagic) {
+      if (host != 0 && host->fWords[kHostWordMagic] == kHostMagic) {
         ooVM_SetHost(host);
         return;  // the library stays loaded for the host's hooks
       }

@@ -3,6 +3,7 @@
 #ifndef OO_VM_H
 #define OO_VM_H
 
+#include "launcher/ooHost.h"
 #include "platform/ooTypes.h"
 
 struct ooOptions;
@@ -11,26 +12,6 @@ struct ooOptions;
 struct ooVMArgs {
   int fCount;
   char** fVector;
-};
-
-// Host interface block supplied by a plug-in: 32-bit words, each hook optional (0 = absent)
-// and called with the block as its first argument.
-enum {
-  kHostMagicWord = 0,          // must hold kHostMagic
-  kHostSignalsInstalled = 12,  // hook(host)
-  kHostPrimordialReady = 13,   // hook(host)
-  kHostStackSize = 16,         // hook(host) -> default thread stack size
-  kHostAllocateChunk = 19,     // hook(host, out pointer, size) -> 0 on success
-  kHostFreeChunk = 21,         // hook(host, pointer)
-  kHostGetTime = 28,           // hook(host, out 64-bit milliseconds)
-  kHostSetTime = 30,           // hook(host, 64-bit milliseconds)
-  kHostMemoryArchives = 44,    // hook(host, in/out index, out size, out name) -> data or 0
-  kHostWords = 45
-};
-static const u32 kHostMagic = 576;
-
-struct ooHost {
-  u32 fWords[kHostWords];
 };
 
 class ooVM {

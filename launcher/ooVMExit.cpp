@@ -13,6 +13,7 @@
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooConfig.h"
+#include "platform/ooFormat.h"
 
 static ooExitProc sProcedures[OO_EXIT_PROC_MAX];
 static volatile int sProcedureCount;
@@ -25,7 +26,7 @@ void ooExitProc_Push(ooExitProc procedure) {
     if (sProcedures[i] == procedure) return;
   }
   if (sProcedureCount >= OO_EXIT_PROC_MAX) {
-    puts("ExitProcStack Overflow - Ignoring ExitProc.");
+    ooFormat_printf("%s\n", "ExitProcStack Overflow - Ignoring ExitProc.");
     return;
   }
   sProcedures[sProcedureCount] = procedure;
@@ -68,11 +69,11 @@ void ooVM_Exit(i32 code, int relaunchFlag) {
   if (record->fMemProfile) ooVM_WriteMemoryProfile();
   if (sJVMPIEventEnabled) ooJVMPI_PostEvent(47);
   ooExitProc_RunAll();
-  if (record->fExitCodeTrace) printf("exitcode=%ld\n", (long)code);
+  if (record->fExitCodeTrace) ooFormat_printf("exitcode=%ld\n", (long)code);
   if (record->fTraceExit) {
-    fputs("java.lang.Runtime.exit() called\n", stderr);
+    ooFormat_fdprintf(2, "%s", "java.lang.Runtime.exit() called\n");
     if (!ooWellKnown_PrintNewThrowableStackTrace()) {
-      fputs("Exception thrown while creating stack trace\n", stderr);
+      ooFormat_fdprintf(2, "%s", "Exception thrown while creating stack trace\n");
     }
   }
   ooVM_ExitProcess(code);

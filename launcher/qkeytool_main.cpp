@@ -5,6 +5,7 @@
 
 #include "launcher/ooVM.h"
 #include "platform/ooConfig.h"
+#include "platform/ooFormat.h"
 
 static char* sVector[OO_LAUNCHER_MAX_ARGS];
 static int sCount;
@@ -45,7 +46,7 @@ static bool buildCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (sCount == 0 && !buildCommandLine(argc, argv)) {
-    fprintf(stderr, "qkeytool: too many arguments (at most %d are accepted).\n", OO_LAUNCHER_MAX_ARGS - 7);
+    ooFormat_fdprintf(2, "qkeytool: too many arguments (at most %d are accepted).\n", OO_LAUNCHER_MAX_ARGS - 7);
     return 1;
   }
   ooVMArgs args = {sCount, sVector};

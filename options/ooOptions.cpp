@@ -12,6 +12,7 @@
 #include "launcher/ooPendingStages.h"
 #include "options/ooPropertyList.h"
 #include "platform/ooConfig.h"
+#include "platform/ooFormat.h"
 
 ooOptions ooOptions::sInstance;
 
@@ -219,7 +220,7 @@ static void applyEarly(ooOptions* record, const ooEarlyRow* row, const char* arg
       record->fCompactRatio = readPlainNumber(rest);
       break;
   }
-  if (!sizeOk) printf(row->fBadMessage, argument);
+  if (!sizeOk) ooFormat_printf(row->fBadMessage, argument);
 }
 
 void ooOptions::EarlyPass(ooOptions* record, int argc, char** argv) {
@@ -433,8 +434,8 @@ static const ooMainRow* findMainRow(const char* option) {
 }
 
 static void printVersion(const char* programName) {
-  fprintf(stderr, "%s Version %s\nBuild options: %s\n", programName, OO_VERSION_STRING, OO_BUILD_OPTIONS);
-  fprintf(stderr, "NOR-Q Build name: %s\n", OO_BUILD_NAME);
+  ooFormat_fdprintf(2, "%s Version %s\nBuild options: %s\n", programName, OO_VERSION_STRING, OO_BUILD_OPTIONS);
+  ooFormat_fdprintf(2, "NOR-Q Build name: %s\n", OO_BUILD_NAME);
 }
 
 // A screen figure: the text read as "%ld" (failure: message and -1); the property
@@ -445,7 +446,7 @@ static i32 readScreenFigure(const char* text, const char* failure, const char* p
   if (sscanf(text, "%ld", &value) == 1) {
     result = (i32)value;
   } else {
-    printf(failure, text);
+    ooFormat_printf(failure, text);
     result = -1;
   }
   ooPropertyList_Set(property, text);
@@ -453,7 +454,7 @@ static i32 readScreenFigure(const char* text, const char* failure, const char* p
 }
 
 static void defineOrReport(const char* definition, const char* option) {
-  if (!ooOptions::DefineProperty(definition)) printf("Unknown or wrong option %s.\n", option);
+  if (!ooOptions::DefineProperty(definition)) ooFormat_printf("Unknown or wrong option %s.\n", option);
 }
 
 // What the parser expects the next argument to be.
@@ -477,7 +478,7 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
       if (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16 || depth == 32 || depth == 4444) {
         record->fScreenDepth = depth;
       } else {
-        printf("Illegal screen depth: %ld bits per pixel.\n", (long)depth);
+        ooFormat_printf("Illegal screen depth: %ld bits per pixel.\n", (long)depth);
       }
       break;
     }
@@ -486,7 +487,7 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
       if (sscanf(option + 9, "%ld", &port) == 1) {
         record->fLumitorPort = (u16)port;
       } else {
-        printf("Illegal port value: %s, setting default value of 8000.\n", option + 9);
+        ooFormat_printf("Illegal port value: %s, setting default value of 8000.\n", option + 9);
         record->fLumitorPort = 8000;
       }
       break;
@@ -497,7 +498,7 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
       if (sscanf(option + 10, "%ld", &seconds) == 1) {
         record->fHeartBeatSeconds = (u32)seconds;
       } else {
-        printf("Illegal heartbeat value: %s, setting default value of 60.\n", option + 10);
+        ooFormat_printf("Illegal heartbeat value: %s, setting default value of 60.\n", option + 10);
         record->fHeartBeatSeconds = 60;
       }
       break;
@@ -544,7 +545,7 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
       const char* colon = strchr(option, ':');
       long port;
       if (colon != 0 && sscanf(colon + 1, "%ld", &port) == 1) record->fDebugPort = (u32)port;
-      if (record->fVerbose) printf("Debug mode, debug server at port: %ld\n", (long)record->fDebugPort);
+      if (record->fVerbose) ooFormat_printf("Debug mode, debug server at port: %ld\n", (long)record->fDebugPort);
       const char* suspend = strstr(option, "suspend");
       if (suspend != 0 && suspend[7] == '=') {
         char answer = suspend[8];
@@ -588,8 +589,8 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
       break;
     case kFinalizerName: record->fFinalizerName = copyText(option + 15); break;
     case kNothing: break;
-    case kNoDynamicCompiler: puts("dynamic compiler not available - ignoring -Xdc option."); break;
-    case kNoJIT: puts("JIT compiler not available - ignoring -Xjit option."); break;
+    case kNoDynamicCompiler: ooFormat_printf("%s\n", "dynamic compiler not available - ignoring -Xdc option."); break;
+    case kNoJIT: ooFormat_printf("%s\n", "JIT compiler not available - ignoring -Xjit option."); break;
     case kNoInline: record->fNoInline = 1; break;
     case kXVerbose: record->fXVerbose = 1; break;
     case kFastLoadJars: record->fFastLoadJars = 1; break;
@@ -668,7 +669,7 @@ bool ooOptions::SetJarFile(ooOptions* record, const char* name) {
       return true;
     }
   }
-  printf("%s is not an executable JAR file.\n", name);
+  ooFormat_printf("%s is not an executable JAR file.\n", name);
   return false;
 }
 
@@ -722,7 +723,7 @@ int ooOptions::MainPass(ooOptions* record, int argc, char** argv) {
       if (option[0] == 'D') {
         defineOrReport(option + 1, option);
       } else if (!record->fNoCmdLineError) {
-        fprintf(stderr, "Unrecognized option: %s\n\n", argument);
+        ooFormat_fdprintf(2, "Unrecognized option: %s\n\n", argument);
         ooOptions::PrintUsage(record, programName);
         return 2;
       }
@@ -763,11 +764,11 @@ const char* ooOptions::GetMainClass(ooOptions* record) {
     bool opened = isArchive ? ooOptions_ReadQARMainClass(record, jar, &name)
                             : ooOptions_ReadJarMainClass(record, jar, &name);
     if (!opened) {
-      printf(isArchive ? "%s does not exist or is not a valid QAR file.\n"
+      ooFormat_printf(isArchive ? "%s does not exist or is not a valid QAR file.\n"
                        : "%s does not exist or is not a valid JAR file.\n",
              jar);
     } else if (name == 0) {
-      printf("%s is not an executable JAR file.\n", jar);
+      ooFormat_printf("%s is not an executable JAR file.\n", jar);
     } else {
       ooOptions::SetMainClass(record, name);
       delete[] name;
@@ -803,65 +804,64 @@ bool ooOptions::DefineProperty(const char* text) {
 }
 
 static void printEnvironmentLine(const char* variable) {
-  fprintf(stderr, "                      you might also use the environment\n                      %s=true for that purpose\n",
+  ooFormat_fdprintf(2, "                      you might also use the environment\n                      %s=true for that purpose\n",
           variable);
 }
 
 void ooOptions::PrintUsage(ooOptions* record, const char* programName) {
-  fprintf(stderr, "usage: %s [-options] class [arguments] or\n", programName);
-  fprintf(stderr, "usage: %s -jar [-options] jarfile [arguments]\n", programName);
-  fputs("\n", stderr);
-  fputs("where options include:\n", stderr);
-  fputs("    -? -help          print additional help\n", stderr);
-  fputs("    -version          print out the build version\n", stderr);
-  fputs("    -showversion      print the build version and continue\n", stderr);
-  fputs("    -v -verbose[:aot|dc|dll|gc|gcdetail|inline|jit|jni|monitors|sysmem]\n", stderr);
-  fputs("                      turn on verbose mode\n", stderr);
-  fputs("    -D<name>=<value>  set a system property\n", stderr);
-  fputs("    -verify           verify all classes when read in\n", stderr);
-  fputs("    -noverify         do not verify any class (default)\n", stderr);
-  fputs("    -d:[port][,suspend=y/n][verbose], or\n    -debug:[port][,suspend=y/n][verbose]\n"
+  ooFormat_fdprintf(2, "usage: %s [-options] class [arguments] or\n", programName);
+  ooFormat_fdprintf(2, "usage: %s -jar [-options] jarfile [arguments]\n", programName);
+  ooFormat_fdprintf(2, "%s", "\n");
+  ooFormat_fdprintf(2, "%s", "where options include:\n");
+  ooFormat_fdprintf(2, "%s", "    -? -help          print additional help\n");
+  ooFormat_fdprintf(2, "%s", "    -version          print out the build version\n");
+  ooFormat_fdprintf(2, "%s", "    -showversion      print the build version and continue\n");
+  ooFormat_fdprintf(2, "%s", "    -v -verbose[:aot|dc|dll|gc|gcdetail|inline|jit|jni|monitors|sysmem]\n");
+  ooFormat_fdprintf(2, "%s", "                      turn on verbose mode\n");
+  ooFormat_fdprintf(2, "%s", "    -D<name>=<value>  set a system property\n");
+  ooFormat_fdprintf(2, "%s", "    -verify           verify all classes when read in\n");
+  ooFormat_fdprintf(2, "%s", "    -noverify         do not verify any class (default)\n");
+  ooFormat_fdprintf(2, "%s", "    -d:[port][,suspend=y/n][verbose], or\n    -debug:[port][,suspend=y/n][verbose]\n"
         "                      start debug server, listening at [port]\n"
         "                      main thread on startup if [,suspend=y] specified\n"
-        "                      verbose JDWP commands\n",
-        stderr);
-  fputs("    -m                read default map file $QUIRNHOME/quirn.map\n", stderr);
-  fputs("    -map <filename>   read map file <filename>\n", stderr);
-  fputs("    -traceexit        turn on stacktrace printing on System.exit()\n", stderr);
+        "                      verbose JDWP commands\n");
+  ooFormat_fdprintf(2, "%s", "    -m                read default map file $QUIRNHOME/quirn.map\n");
+  ooFormat_fdprintf(2, "%s", "    -map <filename>   read map file <filename>\n");
+  ooFormat_fdprintf(2, "%s", "    -traceexit        turn on stacktrace printing on System.exit()\n");
   printEnvironmentLine("QUIRN_STACKTRACEONEXIT");
-  fputs("    -tracecatch       print stacktrace when catching all exceptions\n", stderr);
+  ooFormat_fdprintf(2, "%s", "    -tracecatch       print stacktrace when catching all exceptions\n");
   printEnvironmentLine("QUIRN_TRACECATCH");
-  fputs("    -tracethrow       print stacktrace when exceptions are thrown\n", stderr);
+  ooFormat_fdprintf(2, "%s", "    -tracethrow       print stacktrace when exceptions are thrown\n");
   printEnvironmentLine("QUIRN_TRACETHROW");
-  fputs("    -X                print help on non-standard options\n", stderr);
-  fprintf(stderr,
+  ooFormat_fdprintf(2, "%s", "    -X                print help on non-standard options\n");
+  ooFormat_fdprintf(2,
           "    -scp -secureclasspath <directories and zip/jar separated by '%s'>\n"
           "                      list directories in which to look for classes\n"
           "                      and resources these classes are assigned permissions\n"
           "                      based on the current policy file\n",
           ":");
-  fprintf(stderr,
+  ooFormat_fdprintf(2,
           "    -cp -classpath <directories and zip/jar/qar files separated by '%s'>\n"
           "                      specify search path for classes and resources\n",
           ":");
-  fputs("\n", stderr);
+  ooFormat_fdprintf(2, "%s", "\n");
 }
 
 static const char kHelpRule[] = "===================================================================\n";
 
 void ooOptions::PrintHelp(ooOptions* record, const char* programName) {
-  fputs(kHelpRule, stderr);
+  ooFormat_fdprintf(2, "%s", kHelpRule);
   printVersion(programName);
-  fputs("\n", stderr);
+  ooFormat_fdprintf(2, "%s", "\n");
   ooOptions::PrintUsage(record, programName);
-  fputs("Note the following classpath search order:\n", stderr);
-  fputs("  1) boot classpath specified on the command line\n", stderr);
-  fputs("  2) system classes built into the virtual machine\n", stderr);
-  fputs("  3) classpath specified on the command line\n", stderr);
-  fprintf(stderr, "  4) if no command line classpath specified, search environment\n     for variable '%s' containing classpath\n",
+  ooFormat_fdprintf(2, "%s", "Note the following classpath search order:\n");
+  ooFormat_fdprintf(2, "%s", "  1) boot classpath specified on the command line\n");
+  ooFormat_fdprintf(2, "%s", "  2) system classes built into the virtual machine\n");
+  ooFormat_fdprintf(2, "%s", "  3) classpath specified on the command line\n");
+  ooFormat_fdprintf(2, "  4) if no command line classpath specified, search environment\n     for variable '%s' containing classpath\n",
           "CLASSPATH");
-  fprintf(stderr, "  5) finally add all jar/zip/qar files in\n     $%s/%s to the classpath.\n", "QUIRNHOME", "Libraries");
-  fputs(kHelpRule, stderr);
+  ooFormat_fdprintf(2, "  5) finally add all jar/zip/qar files in\n     $%s/%s to the classpath.\n", "QUIRNHOME", "Libraries");
+  ooFormat_fdprintf(2, "%s", kHelpRule);
 }
 
 static const char* const sXHelpLines[] = {
@@ -901,5 +901,5 @@ static const char* const sXHelpLines[] = {
 };
 
 void ooOptions::PrintXHelp(ooOptions* record, const char* programName) {
-  for (size_t i = 0; i < sizeof(sXHelpLines) / sizeof(sXHelpLines[0]); i++) fputs(sXHelpLines[i], stderr);
+  for (size_t i = 0; i < sizeof(sXHelpLines) / sizeof(sXHelpLines[0]); i++) ooFormat_fdprintf(2, "%s", sXHelpLines[i]);
 }

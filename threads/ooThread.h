@@ -6,11 +6,27 @@
 
 #include "platform/ooTypes.h"
 
+struct ooThreadUnix;
+struct ooCriticalSectionMD;
+
 // Calling-thread forms; each does nothing and returns 0 when the caller has no thread record.
 int ooThread_EnterMustComplete();
 int ooThread_LeaveMustComplete();
 int ooThread_ReleaseMustComplete();
 int ooThread_RestoreMustComplete(int levels);
 void ooThread_CheckSuspendAndException();
+// Restore with fSuspendLock = lock meanwhile: a suspension that waits here leaves lock first.
+int ooThread_RestoreMustCompleteWithLock(int levels, ooCriticalSectionMD* lock);
+
+// OS-side forms, defined with the OS thread records (platform/ooThreadUnix.cpp).
+// The calling thread's record, 0 for a thread the VM does not know.
+ooThreadUnix* ooThread_GetCurrent();
+// The calling thread's lock-owner id; the first call chooses the thread model.
+u32 ooThread_GetCurrentID();
+void ooThread_Yield();
+void ooThread_SleepShort();
+// The calling thread's name, "system" without record or name.
+const char* ooThread_GetCurrentName();
+void ooThread_SetOSName();
 
 #endif

@@ -4,7 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/tools/install-deps.sh"
-bash "$top/tools/build.sh" product >&2
+bash "$top/tools/build.sh" product qkeytool >&2
 exe="$top/build/product/qkeytool"
 status=0
 "$exe" -version >/dev/null 2>&1 || status=$?

@@ -1,0 +1,5 @@
+/* Marks serializable classes that write and read their own contents. */
+package java.io;
+
+public interface Externalizable extends Serializable {
+}

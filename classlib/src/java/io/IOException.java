@@ -1,0 +1,11 @@
+/* Thrown for a failed input or output operation. */
+package java.io;
+
+public class IOException extends Exception {
+    public IOException() {
+    }
+
+    public IOException(String message) {
+        super(message);
+    }
+}

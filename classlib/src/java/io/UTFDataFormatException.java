@@ -1,0 +1,11 @@
+/* Thrown for malformed modified UTF-8. */
+package java.io;
+
+public class UTFDataFormatException extends IOException {
+    public UTFDataFormatException() {
+    }
+
+    public UTFDataFormatException(String message) {
+        super(message);
+    }
+}

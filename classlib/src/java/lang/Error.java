@@ -1,0 +1,11 @@
+/* Thrown for a serious problem that applications should not try to catch. */
+package java.lang;
+
+public class Error extends Throwable {
+    public Error() {
+    }
+
+    public Error(String message) {
+        super(message);
+    }
+}

@@ -1,0 +1,11 @@
+/* Thrown for a condition that applications may want to catch. */
+package java.lang;
+
+public class Exception extends Throwable {
+    public Exception() {
+    }
+
+    public Exception(String message) {
+        super(message);
+    }
+}

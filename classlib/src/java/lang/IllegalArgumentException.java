@@ -1,0 +1,11 @@
+/* Thrown for an argument outside what a method accepts. */
+package java.lang;
+
+public class IllegalArgumentException extends RuntimeException {
+    public IllegalArgumentException() {
+    }
+
+    public IllegalArgumentException(String message) {
+        super(message);
+    }
+}

@@ -1,0 +1,11 @@
+/* Thrown for a call made in a state that does not allow it. */
+package java.lang;
+
+public class IllegalStateException extends RuntimeException {
+    public IllegalStateException() {
+    }
+
+    public IllegalStateException(String message) {
+        super(message);
+    }
+}

@@ -1,0 +1,11 @@
+/* Thrown for newInstance on an interface or abstract class. */
+package java.lang;
+
+public class InstantiationException extends Exception {
+    public InstantiationException() {
+    }
+
+    public InstantiationException(String message) {
+        super(message);
+    }
+}

@@ -1,0 +1,11 @@
+/* Thrown for an interrupted wait, sleep or join. */
+package java.lang;
+
+public class InterruptedException extends Exception {
+    public InterruptedException() {
+    }
+
+    public InterruptedException(String message) {
+        super(message);
+    }
+}

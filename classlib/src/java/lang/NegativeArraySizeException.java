@@ -1,0 +1,11 @@
+/* Thrown for an array created with a negative length. */
+package java.lang;
+
+public class NegativeArraySizeException extends RuntimeException {
+    public NegativeArraySizeException() {
+    }
+
+    public NegativeArraySizeException(String message) {
+        super(message);
+    }
+}

@@ -1,0 +1,11 @@
+/* Thrown for an allocation that cannot be satisfied. */
+package java.lang;
+
+public class OutOfMemoryError extends VirtualMachineError {
+    public OutOfMemoryError() {
+    }
+
+    public OutOfMemoryError(String message) {
+        super(message);
+    }
+}

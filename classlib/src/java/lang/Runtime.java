@@ -1,0 +1,131 @@
+/*
+ * The one Runtime: exit with shutdown hooks, memory figures, collection, processes and native
+ * libraries. The VM calls getRuntime, exit, exec, loadLibrary, initializeSystem and
+ * startShutdownHooks by name and reads shutdownStarted.
+ */
+package java.lang;
+
+import java.io.File;
+
+public class Runtime {
+    private static Runtime currentRuntime;
+    private static boolean shutdownStarted;
+    private static Thread[] hooks = new Thread[0];
+
+    private Runtime() {
+    }
+
+    static synchronized void initializeSystem() {
+        if (currentRuntime == null) {
+            currentRuntime = new Runtime();
+        }
+    }
+
+    public static Runtime getRuntime() {
+        initializeSystem();
+        return currentRuntime;
+    }
+
+    public void exit(int status) {
+        startShutdownHooks();
+        exitNative(status, false);
+    }
+
+    /** Starts every registered hook once and waits for all of them to end. */
+    static void startShutdownHooks() {
+        Thread[] started;
+        synchronized (Runtime.class) {
+            if (shutdownStarted) {
+                return;
+            }
+            shutdownStarted = true;
+            started = hooks;
+        }
+        for (int i = 0; i < started.length; i++) {
+            started[i].start();
+        }
+        for (int i = 0; i < started.length; i++) {
+            try {
+                started[i].join();
+            } catch (InterruptedException ignored) {
+                // an interrupted shut-down goes on without this hook
+            }
+        }
+    }
+
+    public void addShutdownHook(Thread hook) {
+        if (hook == null) {
+            throw new NullPointerException();
+        }
+        synchronized (Runtime.class) {
+            if (shutdownStarted) {
+                throw new IllegalStateException("Shutdown in progress");
+            }
+            for (int i = 0; i < hooks.length; i++) {
+                if (hooks[i] == hook) {
+                    throw new IllegalArgumentException("Hook previously registered");
+                }
+            }
+            Thread[] larger = new Thread[hooks.length + 1];
+            System.arraycopy(hooks, 0, larger, 0, hooks.length);
+            larger[hooks.length] = hook;
+            hooks = larger;
+        }
+    }
+
+    public boolean removeShutdownHook(Thread hook) {
+        synchronized (Runtime.class) {
+            if (shutdownStarted) {
+                throw new IllegalStateException("Shutdown in progress");
+            }
+            for (int i = 0; i < hooks.length; i++) {
+                if (hooks[i] == hook) {
+                    Thread[] smaller = new Thread[hooks.length - 1];
+                    System.arraycopy(hooks, 0, smaller, 0, i);
+                    System.arraycopy(hooks, i + 1, smaller, i, hooks.length - i - 1);
+                    hooks = smaller;
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
+
+    public Process exec(String[] command, String[] environment) throws java.io.IOException {
+        return exec(command, environment, null);
+    }
+
+    public Process exec(String[] command, String[] environment, File directory)
+            throws java.io.IOException {
+        return execNative(command, environment, directory, false);
+    }
+
+    public Process exec(String[] command) throws java.io.IOException {
+        return exec(command, null, null);
+    }
+
+    public void loadLibrary(String name) {
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        if (!loadSystemLibraryNative(name, null, null)) {
+            throw new UnsatisfiedLinkError("no " + name + " in library path");
+        }
+    }
+
+    public native long freeMemory();
+
+    public native long totalMemory();
+
+    public native void gc();
+
+    public native void runFinalization();
+
+    private native void exitNative(int status, boolean restart);
+
+    private native Process execNative(String[] command, String[] environment, File directory,
+            boolean redirectErrorStream) throws java.io.IOException;
+
+    private static native boolean loadSystemLibraryNative(String name, String directory,
+            ClassLoader loader);
+}

@@ -1,0 +1,11 @@
+/* Thrown for an unchecked exception. */
+package java.lang;
+
+public class RuntimeException extends Exception {
+    public RuntimeException() {
+    }
+
+    public RuntimeException(String message) {
+        super(message);
+    }
+}

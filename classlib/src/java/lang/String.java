@@ -1,0 +1,228 @@
+/*
+ * java.lang.String as the VM lays it out: a String holds UTF-16 chars in `value` (from `offset`,
+ * `count` of them) and/or a modified UTF-8 text that the VM keeps in the last four fields.
+ * The field order and count are fixed by the VM's string record; never add or reorder fields.
+ * `value` may be null while only the UTF-8 form exists: Java code calls ensureUnicode first.
+ * The constructors below run only until the VM binds its built-in versions over them.
+ */
+package java.lang;
+
+public final class String implements java.io.Serializable, Comparable<String>, CharSequence {
+    private int offset;
+    private int count;
+    private char[] value;
+    private int hash;
+    private int utfLengthFlags;   // VM: UTF-8 byte length << 3 | inline, weak and constant bits
+    private int link;             // VM: chain word of the tables that hold Strings
+    private int utfText;          // VM: address of the NUL-terminated modified UTF-8 text
+    private int inlineText;       // VM: first four bytes of an inline text
+
+    public String() {
+        value = new char[0];
+    }
+
+    public String(String original) {
+        original.ensureUnicode();
+        count = original.count;
+        value = new char[count];
+        System.arraycopy(original.value, original.offset, value, 0, count);
+    }
+
+    public String(char[] chars) {
+        this(chars, 0, chars.length, false);
+    }
+
+    public String(char[] chars, int offset, int count) {
+        this(chars, offset, count, false);
+    }
+
+    /** With share set the String keeps the array itself: the caller must not change it. */
+    String(char[] chars, int offset, int count, boolean share) {
+        checkRange(chars.length, offset, count);
+        if (share) {
+            this.value = chars;
+            this.offset = offset;
+        } else {
+            this.value = new char[count];
+            System.arraycopy(chars, offset, this.value, 0, count);
+        }
+        this.count = count;
+    }
+
+    /** Each byte becomes the char of the same value (ISO 8859-1). */
+    public String(byte[] bytes) {
+        this(bytes, 0, bytes.length);
+    }
+
+    public String(byte[] bytes, int offset, int count) {
+        checkRange(bytes.length, offset, count);
+        value = new char[count];
+        for (int i = 0; i < count; i++) {
+            value[i] = (char) (bytes[offset + i] & 0xFF);
+        }
+        this.count = count;
+    }
+
+    /** @deprecated the high byte of every char is given, not decoded */
+    public String(byte[] bytes, int hibyte, int offset, int count) {
+        checkRange(bytes.length, offset, count);
+        value = new char[count];
+        int high = (hibyte & 0xFF) << 8;
+        for (int i = 0; i < count; i++) {
+            value[i] = (char) (high | (bytes[offset + i] & 0xFF));
+        }
+        this.count = count;
+    }
+
+    private static void checkRange(int length, int offset, int count) {
+        if (offset < 0 || count < 0 || count > length - offset || offset > length - count) {
+            throw new ArrayIndexOutOfBoundsException();
+        }
+    }
+
+    public int length() {
+        return count;
+    }
+
+    public boolean isEmpty() {
+        return count == 0;
+    }
+
+    public char charAt(int index) {
+        if (index < 0 || index >= count) {
+            throw new StringIndexOutOfBoundsException(index);
+        }
+        if (value == null) {
+            ensureUnicode();
+        }
+        return value[offset + index];
+    }
+
+    native char charAtNative(int index);
+
+    /** Makes the UTF-16 form when only the UTF-8 form exists. */
+    native void ensureUnicode();
+
+    public CharSequence subSequence(int start, int end) {
+        return substring(start, end);
+    }
+
+    public native int hashCode();
+
+    public native boolean equals(Object other);
+
+    public native boolean equalsIgnoreCase(String other);
+
+    public native int compareTo(String other);
+
+    public native int compareToIgnoreCase(String other);
+
+    public native boolean regionMatches(boolean ignoreCase, int toffset, String other, int ooffset,
+            int len);
+
+    public native boolean regionMatches(int toffset, String other, int ooffset, int len);
+
+    public native boolean startsWith(String prefix, int toffset);
+
+    public boolean startsWith(String prefix) {
+        return startsWith(prefix, 0);
+    }
+
+    public boolean endsWith(String suffix) {
+        return startsWith(suffix, count - suffix.count);
+    }
+
+    public int indexOf(int ch) {
+        return indexOf(ch, 0);
+    }
+
+    public native int indexOf(int ch, int fromIndex);
+
+    public native int lastIndexOf(int ch);
+
+    public native int lastIndexOf(int ch, int fromIndex);
+
+    public int indexOf(String str) {
+        return indexOf(str, 0);
+    }
+
+    public native int indexOf(String str, int fromIndex);
+
+    public native int lastIndexOf(String str);
+
+    public native int lastIndexOf(String str, int fromIndex);
+
+    static native int indexOf(char[] source, int sourceOffset, int sourceCount, char[] target,
+            int targetOffset, int targetCount, int fromIndex);
+
+    static native int lastIndexOf(char[] source, int sourceOffset, int sourceCount,
+            char[] target, int targetOffset, int targetCount, int fromIndex);
+
+    public boolean contains(CharSequence s) {
+        return indexOf(s.toString()) >= 0;
+    }
+
+    public String substring(int beginIndex) {
+        return substring(beginIndex, count);
+    }
+
+    public native String substring(int beginIndex, int endIndex);
+
+    public native String concat(String str);
+
+    public native String replace(char oldChar, char newChar);
+
+    public native String trim();
+
+    public native String intern();
+
+    public native void getChars(int srcBegin, int srcEnd, char[] dst, int dstBegin);
+
+    /** @deprecated chars above 0xFF become '?' */
+    public native void getBytes(int srcBegin, int srcEnd, byte[] dst, int dstBegin);
+
+    /** Each char up to 0xFF as its own value, every other char as '?'. */
+    public native byte[] getBytes();
+
+    public native char[] toCharArray();
+
+    public String toUpperCase() {
+        return toUpperCaseNative(null);
+    }
+
+    public String toLowerCase() {
+        return toLowerCaseNative(null);
+    }
+
+    private native String toUpperCaseNative(String language);
+
+    private native String toLowerCaseNative(String language);
+
+    public String toString() {
+        return this;
+    }
+
+    public static String valueOf(Object object) {
+        return object == null ? "null" : object.toString();
+    }
+
+    public static String valueOf(char[] chars) {
+        return new String(chars);
+    }
+
+    public static String valueOf(boolean b) {
+        return b ? "true" : "false";
+    }
+
+    public static String valueOf(char c) {
+        return new String(new char[] {c}, 0, 1, true);
+    }
+
+    public static String valueOf(int i) {
+        return new StringBuilder(11).append(i).toString();
+    }
+
+    public static String valueOf(long l) {
+        return new StringBuilder(20).append(l).toString();
+    }
+}

@@ -1,0 +1,116 @@
+/*
+ * The system: standard streams, properties, time and array copy. The VM runs initializeSystem
+ * once the core classes and preallocated exceptions exist, and bootstrapComplete at the end of
+ * start-up; it writes in, out and err through their slots, so they stay in this order and type.
+ */
+package java.lang;
+
+import java.io.FileDescriptor;
+import java.io.FileOutputStream;
+import java.io.InputStream;
+import java.io.PrintStream;
+import java.util.Hashtable;
+import java.util.Properties;
+
+public final class System {
+    public static final InputStream in = null;
+    public static final PrintStream out = null;
+    public static final PrintStream err = null;
+    private static Properties properties;
+    private static boolean booted;
+
+    private System() {
+    }
+
+    /** First Java code of the VM's start-up: properties, standard streams, the runtime. */
+    static void initializeSystem() {
+        Properties p = new Properties();
+        initializeProperties(p);
+        properties = p;
+        setOutNative(new PrintStream(new FileOutputStream(FileDescriptor.out)));
+        setErrNative(new PrintStream(new FileOutputStream(FileDescriptor.err)));
+        Runtime.initializeSystem();
+    }
+
+    /** Last step of the VM's start-up, before the main class runs. */
+    static void bootstrapComplete() {
+        booted = true;
+    }
+
+    static boolean isBooted() {
+        return booted;
+    }
+
+    public static void exit(int status) {
+        Runtime.getRuntime().exit(status);
+    }
+
+    public static void gc() {
+        Runtime.getRuntime().gc();
+    }
+
+    public static void setIn(InputStream stream) {
+        setInNative(stream);
+    }
+
+    public static void setOut(PrintStream stream) {
+        setOutNative(stream);
+    }
+
+    public static void setErr(PrintStream stream) {
+        setErrNative(stream);
+    }
+
+    private static native void setInNative(InputStream stream);
+
+    private static native void setOutNative(PrintStream stream);
+
+    private static native void setErrNative(PrintStream stream);
+
+    public static native long currentTimeMillis();
+
+    public static native long nanoTime();
+
+    public static native void arraycopy(Object src, int srcPos, Object dest, int destPos,
+            int length);
+
+    public static native int identityHashCode(Object object);
+
+    private static native void initializeProperties(Hashtable<Object, Object> table);
+
+    public static Properties getProperties() {
+        return properties;
+    }
+
+    public static String getProperty(String key) {
+        return getProperty(key, null);
+    }
+
+    public static String getProperty(String key, String defaultValue) {
+        if (key == null) {
+            throw new NullPointerException("key can't be null");
+        }
+        if (key.length() == 0) {
+            throw new IllegalArgumentException("key can't be empty");
+        }
+        return properties.getProperty(key, defaultValue);
+    }
+
+    public static String setProperty(String key, String value) {
+        if (key == null) {
+            throw new NullPointerException("key can't be null");
+        }
+        if (key.length() == 0) {
+            throw new IllegalArgumentException("key can't be empty");
+        }
+        return (String) properties.setProperty(key, value);
+    }
+
+    public static String getenv(String name) {
+        return getenvNative(name);
+    }
+
+    private static native String getenvNative(String name);
+
+    public static native String mapLibraryName(String name);
+}

@@ -1,0 +1,309 @@
+/*
+ * Java threads. A Thread reaches its VM record through `nativeThread` (0 before start and
+ * after the end); the VM reads and writes the fields below by name, runs init, end,
+ * handleUncaughtException and createStateObject non-virtually, and makes the "main" thread
+ * with the (ThreadGroup, String) constructor after setting priority, nativeThread and ismain.
+ */
+package java.lang;
+
+import java.security.AccessControlContext;
+import norq.lang.ThreadInterruptListener;
+
+public class Thread implements Runnable {
+    public static final int MIN_PRIORITY = 1;
+    public static final int NORM_PRIORITY = 5;
+    public static final int MAX_PRIORITY = 10;
+
+    private String name;
+    private ThreadGroup group;
+    private int priority;
+    private boolean dead;
+    private boolean stopping;
+    private boolean daemon;
+    private Runnable target;
+    private Object sleeper;
+    private Object parker;
+    volatile Object parkBlocker;
+    private boolean ismain;
+    private boolean issystem;
+    private int nativeThread;
+    private AccessControlContext inheritedAccessControlContext;
+    private long stackSize;
+    private ThreadInterruptListener interruptListener;
+
+    private static int threadNumber;
+
+    public enum State {
+        NEW, RUNNABLE, BLOCKED, WAITING, TIMED_WAITING, TERMINATED
+    }
+
+    public Thread() {
+        init(null, null, null, 0);
+    }
+
+    public Thread(Runnable target) {
+        init(null, target, null, 0);
+    }
+
+    public Thread(String name) {
+        init(null, null, name, 0);
+    }
+
+    public Thread(Runnable target, String name) {
+        init(null, target, name, 0);
+    }
+
+    public Thread(ThreadGroup group, String name) {
+        init(group, null, name, 0);
+    }
+
+    public Thread(ThreadGroup group, Runnable target) {
+        init(group, target, null, 0);
+    }
+
+    public Thread(ThreadGroup group, Runnable target, String name) {
+        init(group, target, name, 0);
+    }
+
+    public Thread(ThreadGroup group, Runnable target, String name, long stackSize) {
+        init(group, target, name, stackSize);
+    }
+
+    /** Also run by the VM on Thread objects it allocates for its own threads. */
+    private void init(ThreadGroup group, Runnable target, String name, long stackSize) {
+        Thread parent = ismain ? null : currentThread();
+        if (group == null) {
+            group = parent != null ? parent.group : ThreadGroup.system;
+        }
+        if (name == null) {
+            name = "Thread-" + nextThreadNumber();
+        }
+        this.group = group;
+        this.target = target;
+        this.name = name;
+        this.stackSize = stackSize;
+        if (parent != null) {
+            daemon = parent.daemon;
+            inheritedAccessControlContext = parent.inheritedAccessControlContext;
+        }
+        if (priority == 0) {
+            priority = parent != null ? parent.priority : NORM_PRIORITY;
+        }
+        if (group != null && priority > group.getMaxPriority()) {
+            priority = group.getMaxPriority();
+        }
+        sleeper = new Object();
+        parker = new Object();
+        if (group != null) {
+            group.add(this);
+        }
+    }
+
+    private static synchronized int nextThreadNumber() {
+        return threadNumber++;
+    }
+
+    public void run() {
+        if (target != null) {
+            target.run();
+        }
+    }
+
+    public synchronized void start() {
+        if (dead || nativeThread != 0) {
+            throw new IllegalThreadStateException();
+        }
+        start_native();
+    }
+
+    /** Run by the VM on the thread itself after run has returned or thrown. */
+    private void end() {
+        if (group != null) {
+            group.remove(this);
+        }
+        synchronized (this) {
+            dead = true;
+            notifyAll();
+        }
+    }
+
+    /** Run by the VM with the exception that escaped run. */
+    private void handleUncaughtException(Throwable e) {
+        if (group != null) {
+            group.uncaughtException(this, e);
+        } else if (!(e instanceof ThreadDeath)) {
+            e.printStackTrace();
+        }
+    }
+
+    /** Maps the VM's thread state codes onto State. */
+    private State createStateObject(int code) {
+        switch (code) {
+        case 1:
+            return State.BLOCKED;
+        case 2:
+            return State.NEW;
+        case 4:
+            return State.TERMINATED;
+        case 5:
+            return State.TIMED_WAITING;
+        case 6:
+            return State.WAITING;
+        default:
+            return State.RUNNABLE;
+        }
+    }
+
+    public State getState() {
+        return nativeGetState();
+    }
+
+    public final String getName() {
+        return name;
+    }
+
+    public final synchronized void setName(String name) {
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        this.name = name;
+        setNameNative(name);
+    }
+
+    public final int getPriority() {
+        return priority;
+    }
+
+    public final void setPriority(int newPriority) {
+        if (newPriority < MIN_PRIORITY || newPriority > MAX_PRIORITY) {
+            throw new IllegalArgumentException();
+        }
+        if (group != null && newPriority > group.getMaxPriority()) {
+            newPriority = group.getMaxPriority();
+        }
+        priority = newPriority;
+        setPriorityNative(newPriority);
+    }
+
+    public final boolean isDaemon() {
+        return daemon;
+    }
+
+    public final void setDaemon(boolean on) {
+        if (isAlive()) {
+            throw new IllegalThreadStateException();
+        }
+        daemon = on;
+    }
+
+    public final ThreadGroup getThreadGroup() {
+        return dead ? null : group;
+    }
+
+    public void interrupt() {
+        stopOrInterrupt(new InterruptedException(), true);
+        ThreadInterruptListener listener = interruptListener;
+        if (listener != null) {
+            listener.threadInterrupted(this);
+        }
+    }
+
+    public static boolean interrupted() {
+        return currentThread().isInterrupted(true);
+    }
+
+    public boolean isInterrupted() {
+        return isInterrupted(false);
+    }
+
+    /** @deprecated stopping a thread can leave objects half changed */
+    public final void stop() {
+        stopOrInterrupt(new ThreadDeath(), false);
+    }
+
+    public final void join() throws InterruptedException {
+        join(0);
+    }
+
+    public final synchronized void join(long millis) throws InterruptedException {
+        if (millis < 0) {
+            throw new IllegalArgumentException("timeout value is negative");
+        }
+        if (millis == 0) {
+            while (isAlive()) {
+                wait(0);
+            }
+            return;
+        }
+        long end = System.currentTimeMillis() + millis;
+        while (isAlive()) {
+            long left = end - System.currentTimeMillis();
+            if (left <= 0) {
+                return;
+            }
+            wait(left);
+        }
+    }
+
+    public static void sleep(long millis, int nanos) throws InterruptedException {
+        if (nanos < 0 || nanos > 999999) {
+            throw new IllegalArgumentException("nanosecond timeout value out of range");
+        }
+        sleep(nanos > 0 ? millis + 1 : millis);
+    }
+
+    public String toString() {
+        ThreadGroup g = getThreadGroup();
+        return "Thread[" + name + "," + priority + "," + (g == null ? "" : g.getName()) + "]";
+    }
+
+    public static native Thread currentThread();
+
+    public static native void yield();
+
+    public static native void sleep(long millis) throws InterruptedException;
+
+    public static native boolean holdsLock(Object object);
+
+    public native long getId();
+
+    public final native boolean isAlive();
+
+    private native boolean isInterrupted(boolean clear);
+
+    public native int countStackFrames();
+
+    private native void setNameNative(String name);
+
+    private native void setPriorityNative(int priority);
+
+    private native void start_native();
+
+    private native void tarq_restoreObject();
+
+    private native boolean isWaiting();
+
+    private native StackTraceElement[] getStackTraceElements();
+
+    private native void stopOrInterrupt(Throwable throwable, boolean isInterrupt);
+
+    private native void suspendNative();
+
+    private native void resumeNative();
+
+    private native State nativeGetState();
+
+    public StackTraceElement[] getStackTrace() {
+        return getStackTraceElements();
+    }
+
+    /** @deprecated a suspended thread keeps its locks */
+    public final void suspend() {
+        suspendNative();
+    }
+
+    /** @deprecated the pair of suspend */
+    public final void resume() {
+        resumeNative();
+    }
+}

@@ -1,0 +1,11 @@
+/* Thrown for a connection that was refused. */
+package java.net;
+
+public class ConnectException extends SocketException {
+    public ConnectException() {
+    }
+
+    public ConnectException(String message) {
+        super(message);
+    }
+}

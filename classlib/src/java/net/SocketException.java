@@ -1,0 +1,11 @@
+/* Thrown for a failed socket operation. */
+package java.net;
+
+public class SocketException extends java.io.IOException {
+    public SocketException() {
+    }
+
+    public SocketException(String message) {
+        super(message);
+    }
+}

@@ -1,0 +1,11 @@
+/* Thrown for a socket operation that timed out. */
+package java.net;
+
+public class SocketTimeoutException extends java.io.InterruptedIOException {
+    public SocketTimeoutException() {
+    }
+
+    public SocketTimeoutException(String message) {
+        super(message);
+    }
+}

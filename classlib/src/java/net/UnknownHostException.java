@@ -1,0 +1,11 @@
+/* Thrown for a host name that cannot be resolved. */
+package java.net;
+
+public class UnknownHostException extends java.io.IOException {
+    public UnknownHostException() {
+    }
+
+    public UnknownHostException(String message) {
+        super(message);
+    }
+}

@@ -1,0 +1,62 @@
+# The Java class library: classlib/src compiled by ecj against its own classes only, packed
+# with the key tool's classes into System.qar by tools/qarpack.py, and embedded as read-only
+# data in every executable that quirn_executable makes (quirn_system_archive's one object).
+find_program(QUIRN_ECJ ecj REQUIRED)
+find_program(QUIRN_PYTHON3 python3 REQUIRED)
+
+set(QUIRN_CLASSLIB_SRC ${CMAKE_SOURCE_DIR}/classlib/src)
+set(QUIRN_CLASSLIB_RESOURCES ${CMAKE_SOURCE_DIR}/classlib/resources)
+set(QUIRN_CLASSLIB_DIR ${CMAKE_BINARY_DIR}/classlib)
+set(QUIRN_CLASSLIB_CLASSES ${QUIRN_CLASSLIB_DIR}/classes)
+set(QUIRN_SYSTEM_QAR ${QUIRN_CLASSLIB_DIR}/System.qar)
+set(QUIRN_QARPACK ${CMAKE_SOURCE_DIR}/tools/qarpack.py)
+# Class file version 50; the boot class path is the output directory, so ecj sees nothing but
+# the sources given (never the host JDK's classes).
+set(QUIRN_ECJ_FLAGS -1.6 -proc:none -g -nowarn -encoding UTF-8)
+
+file(GLOB_RECURSE QUIRN_CLASSLIB_SOURCES CONFIGURE_DEPENDS ${QUIRN_CLASSLIB_SRC}/*.java)
+file(GLOB_RECURSE QUIRN_CLASSLIB_RESOURCE_FILES CONFIGURE_DEPENDS ${QUIRN_CLASSLIB_RESOURCES}/*)
+# Rewritten only when a source or resource is added or removed, so that a removed file
+# reruns the steps below (the compile step starts from an empty directory).
+string(REPLACE ";" "\n" sources_text "${QUIRN_CLASSLIB_SOURCES};${QUIRN_CLASSLIB_RESOURCE_FILES}")
+file(CONFIGURE OUTPUT ${QUIRN_CLASSLIB_DIR}/inputs.txt CONTENT "${sources_text}\n")
+
+add_custom_command(OUTPUT ${QUIRN_CLASSLIB_DIR}/classes.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUIRN_CLASSLIB_CLASSES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRN_CLASSLIB_CLASSES}
+  COMMAND ${QUIRN_ECJ} ${QUIRN_ECJ_FLAGS} -bootclasspath ${QUIRN_CLASSLIB_CLASSES}
+          -d ${QUIRN_CLASSLIB_CLASSES} ${QUIRN_CLASSLIB_SRC}
+  COMMAND ${CMAKE_COMMAND} -E touch ${QUIRN_CLASSLIB_DIR}/classes.stamp
+  DEPENDS ${QUIRN_CLASSLIB_SOURCES} ${QUIRN_CLASSLIB_DIR}/inputs.txt
+  COMMENT "Compiling the Java class library"
+  VERBATIM)
+
+set(qarpack_resources)
+if(IS_DIRECTORY ${QUIRN_CLASSLIB_RESOURCES})
+  set(qarpack_resources --resources ${QUIRN_CLASSLIB_RESOURCES})
+endif()
+add_custom_command(OUTPUT ${QUIRN_SYSTEM_QAR}
+  COMMAND ${QUIRN_PYTHON3} ${QUIRN_QARPACK} -o ${QUIRN_SYSTEM_QAR}
+          --classes ${QUIRN_CLASSLIB_CLASSES} ${qarpack_resources}
+  DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp ${QUIRN_QARPACK} ${QUIRN_CLASSLIB_RESOURCE_FILES}
+  COMMENT "Packing System.qar"
+  VERBATIM)
+add_custom_target(quirn_system_qar DEPENDS ${QUIRN_SYSTEM_QAR})
+
+# .incbin finds "System.qar" through the assembler's include path.
+add_library(quirn_system_archive OBJECT classlib/ooSystemArchive.S)
+target_compile_options(quirn_system_archive PRIVATE -Wa,-I${QUIRN_CLASSLIB_DIR})
+set_source_files_properties(classlib/ooSystemArchive.S PROPERTIES OBJECT_DEPENDS ${QUIRN_SYSTEM_QAR})
+add_dependencies(quirn_system_archive quirn_system_qar)
+
+# Packer and archive checks: host Python, no emulator.
+file(GLOB classlib_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/classlib/test_*.py)
+foreach(script ${classlib_tests})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME classlib_${name}
+    COMMAND ${QUIRN_PYTHON3} -m unittest -v ${name}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/classlib)
+  set_tests_properties(classlib_${name} PROPERTIES
+    TIMEOUT 600
+    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;QUIRN_ECJ=${QUIRN_ECJ};QUIRN_CLASSLIB_SRC=${QUIRN_CLASSLIB_SRC};QUIRN_CLASSLIB_CLASSES=${QUIRN_CLASSLIB_CLASSES};QUIRN_SYSTEM_QAR=${QUIRN_SYSTEM_QAR};QUIRN_QARPACK=${QUIRN_QARPACK};QUIRN_TEST_BIN=${CMAKE_BINARY_DIR}")
+endforeach()

@@ -1,0 +1,285 @@
+// Default system properties and class-path assembly. Paths are joined into blocks sized
+// for them; every class-path entry goes through ooClassPath_AddPathList, which skips
+// sources already present.
+#include "options/ooSystemProperties.h"
+
+#include <dirent.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/utsname.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "launcher/ooPendingStages.h"
+#include "options/ooCommandLine.h"
+#include "options/ooOptions.h"
+#include "options/ooPropertyList.h"
+#include "platform/ooConfig.h"
+
+static const u32 kScanBufferSize = 10000;
+static const int kScanMaxNames = 100;
+
+static char* copyText(const char* text) {
+  size_t length = strlen(text);
+  char* copy = new char[length + 1];
+  memcpy(copy, text, length + 1);
+  return copy;
+}
+
+static char* joinTexts(const char* first, const char* separator, const char* second) {
+  size_t a = strlen(first), s = strlen(separator), b = strlen(second);
+  char* joined = new char[a + s + b + 1];
+  memcpy(joined, first, a);
+  memcpy(joined + a, separator, s);
+  memcpy(joined + a + s, second, b + 1);
+  return joined;
+}
+
+static char* currentDirectory() {
+  for (size_t size = 256;; size *= 2) {
+    char* buffer = new char[size];
+    if (getcwd(buffer, size) != 0) return buffer;
+    delete[] buffer;
+    if (size > 65536) return copyText(".");
+  }
+}
+
+static void setTimeZone() {
+  const char* zone = getenv("TZ");
+  if (zone != 0 && zone[0] != 0) {
+    ooPropertyList_Set("user.timezone", zone);
+    return;
+  }
+  tzset();
+  time_t now = time(0);
+  struct tm local;
+  const char* name = 0;
+  if (localtime_r(&now, &local) != 0) name = tzname[local.tm_isdst > 0 ? 1 : 0];
+  ooPropertyList_Set("user.timezone", name != 0 && name[0] != 0 ? name : "GMT");
+}
+
+void ooOptions::SetDefaultProperties(ooOptions* record) {
+  char* commandLine = ooCommandLine_Join(record->fArgc, record->fArgv, 0, true);
+  ooPropertyList_Set("norq.cmdline", commandLine);
+  delete[] commandLine;
+  ooPropertyList_Set("java.vm.name", "Quirn NOR-Q");
+  ooPropertyList_Set("java.vendor", "Tarquel, LLC");
+  ooPropertyList_Set("java.vm.vendor", "Tarquel, LLC");
+  ooPropertyList_Set("java.vm.version", OO_VERSION_STRING);
+  ooPropertyList_Set("jvm.version", OO_VERSION_STRING);
+  ooPropertyList_Set("java.vm.info", OO_BUILD_OPTIONS);
+  ooPropertyList_Set("java.vendor.url", OO_VENDOR_URL);
+  ooPropertyList_Set("java.class.version", "50.0");
+  ooPropertyList_Set("norq.build", OO_BUILD_NAME);
+  const char* user = getenv("LOGNAME");
+  ooPropertyList_Set("user.name", user != 0 ? user : "tarquel");
+  struct utsname system;
+  if (uname(&system) == 0) {
+    ooPropertyList_Set("os.name", system.sysname);
+    ooPropertyList_Set("os.version", system.release);
+    ooPropertyList_Set("os.arch", system.machine);
+  }
+  ooPropertyList_Set("user.language", "en");
+  ooPropertyList_Set("user.region", "US");
+  ooPropertyList_Set("user.country", "US");
+  ooPropertyList_Set("system.scope", "norq.security.SystemIdentityStore");
+  ooPropertyList_Set("java.protocol.handler.pkgs", "norq.net");
+  char separator[2] = {ooPropertyList_FileSeparator(), 0};
+  ooPropertyList_Set("file.separator", separator);
+  ooPropertyList_Set("path.separator", ":");
+  ooPropertyList_Set("line.separator", "\n");
+  const char* temporary = getenv("TMPDIR");
+  ooPropertyList_Set("java.io.tmpdir", temporary != 0 ? temporary : "/tmp");
+  char* directory = currentDirectory();
+  ooPropertyList_Set("user.dir", directory);
+  ooPropertyList_Set("user.home", directory);
+  setTimeZone();
+  ooPropertyList_Set("file.encoding", "UTF-8");
+  ooPropertyList_Set("java.compiler", "none");
+  ooPropertyList_Set("norq.jvmpi.version", "1.2");
+  ooPropertyList_Set("norq.jdwp.version", "1.4.0.0");
+  ooPropertyList_Set("norq.platform.endian", "little");
+  u32 maxHeap;
+  if (ooMemory_JavaHeapMaxSize(&maxHeap)) {
+    char text[16];
+    snprintf(text, sizeof(text), "%ld", (long)maxHeap);
+    ooPropertyList_Set("norq.maxheap", text);
+  }
+  ooPropertyList_Set("java.library.path", ".");
+  if (record->fClassPath != 0) ooPropertyList_Append("java.class.path", record->fClassPath, ":");
+  const char* home = ooOptions::GetHome(record);
+  const char* base = home != 0 ? home : directory;
+  size_t length = strlen(base);
+  bool endsInSeparator = length > 0 && base[length - 1] == separator[0];
+  char* library = joinTexts(base, endsInSeparator ? "" : separator, "bin");
+  ooPropertyList_Set("norq.boot.library.path", library);
+  delete[] library;
+  delete[] directory;
+}
+
+// ---------------------------------------------------------------------------------
+// Class path
+
+static int compareNames(const void* a, const void* b) { return strcmp(*(char* const*)a, *(char* const*)b); }
+
+static bool isArchiveName(const char* name) {
+  static const char* const kSuffixes[] = {".zip", ".jar", ".qar", ".dex", ".jef"};
+  size_t length = strlen(name);
+  if (length <= 4) return false;
+  for (const char* suffix : kSuffixes) {
+    if (strcmp(name + length - 4, suffix) == 0) return true;
+  }
+  return false;
+}
+
+bool ooClassPath_ScanDirectory(const char* directory, char* buffer, u32 bufferSize) {
+  DIR* dir = opendir(directory);
+  if (dir == 0) return false;
+  char* names[kScanMaxNames];
+  int count = 0;
+  size_t directoryLength = strlen(directory);
+  size_t used = strlen(buffer);
+  for (struct dirent* entry; count < kScanMaxNames && (entry = readdir(dir)) != 0;) {
+    if (!isArchiveName(entry->d_name)) continue;
+    size_t needed = directoryLength + strlen(entry->d_name) + 1;
+    if (used + needed + 1 > bufferSize) continue;
+    used += needed;
+    names[count++] = copyText(entry->d_name);
+  }
+  closedir(dir);
+  qsort(names, count, sizeof(names[0]), compareNames);
+  for (int i = 0; i < count; i++) {
+    strcat(buffer, directory);
+    strcat(buffer, names[i]);
+    strcat(buffer, ":");
+    delete[] names[i];
+  }
+  return count > 0;
+}
+
+void ooClassPath_ExpandWildcards(ooOptions* record, char** pathList) {
+  if (pathList == 0 || *pathList == 0) return;
+  const char* list = *pathList;
+  // Every surviving entry is either an entry of the list or a scan of at most the
+  // scan buffer's size.
+  size_t entries = 1;
+  for (const char* p = list; *p != 0; p++) entries += *p == ':';
+  size_t capacity = strlen(list) + 1 + entries * kScanBufferSize;
+  char* result = new char[capacity];
+  result[0] = 0;
+  char* scan = new char[kScanBufferSize];
+  for (const char* start = list;;) {
+    const char* end = strchr(start, ':');
+    size_t length = end != 0 ? (size_t)(end - start) : strlen(start);
+    if (length > 0) {
+      bool wildcard = length > 1 && start[length - 1] == '*' && (start[length - 2] == '/' || start[length - 2] == '\\');
+      if (wildcard) {
+        char* directory = new char[length];
+        memcpy(directory, start, length - 1);  // keeps the separator before '*'
+        directory[length - 1] = 0;
+        scan[0] = 0;
+        if (ooClassPath_ScanDirectory(directory, scan, kScanBufferSize)) {
+          scan[strlen(scan) - 1] = 0;  // the trailing ':'
+          if (result[0] != 0) strcat(result, ":");
+          strcat(result, scan);
+        }
+        delete[] directory;
+      } else {
+        if (result[0] != 0) strcat(result, ":");
+        strncat(result, start, length);
+      }
+    }
+    if (end == 0) break;
+    start = end + 1;
+  }
+  delete[] scan;
+  if (result[0] == 0) {
+    delete[] result;
+    return;
+  }
+  *pathList = result;
+}
+
+static void appendToBootClassPath(ooOptions* record, const char* entries) {
+  char* joined = record->fBootClassPath != 0 && record->fBootClassPath[0] != 0
+                     ? joinTexts(record->fBootClassPath, ":", entries)
+                     : copyText(entries);
+  delete[] record->fBootClassPath;
+  record->fBootClassPath = joined;
+}
+
+// Adds the archives of one directory as boot entries, then the whole boot path again.
+static void addArchivesOfDirectory(ooOptions* record, ooNameSpace* nameSpace, const char* directory, char* buffer) {
+  buffer[0] = 0;
+  if (!ooClassPath_ScanDirectory(directory, buffer, kScanBufferSize)) return;
+  buffer[strlen(buffer) - 1] = 0;
+  ooClassPath_AddPathList(record, buffer, nameSpace, 1);
+  appendToBootClassPath(record, buffer);
+  ooClassPath_AddPathList(record, record->fBootClassPath, nameSpace, 1);
+}
+
+static bool endsInSlash(const char* path) {
+  size_t length = strlen(path);
+  return length > 0 && (path[length - 1] == '/' || path[length - 1] == '\\');
+}
+
+void ooClassPath_AddBootPath(ooOptions* record, ooNameSpace* nameSpace) {
+  if (record->fBootClassPath != 0) ooClassPath_AddPathList(record, record->fBootClassPath, nameSpace, 1);
+}
+
+void ooClassPath_AddLibrariesDirectory(ooOptions* record, ooNameSpace* nameSpace) {
+  const char* home = ooOptions::GetHome(record);
+  if (home == 0) return;
+  char* directory = joinTexts(home, endsInSlash(home) ? "" : "/", "Libraries/");
+  char* buffer = new char[kScanBufferSize];
+  addArchivesOfDirectory(record, nameSpace, directory, buffer);
+  delete[] buffer;
+  delete[] directory;
+}
+
+void ooClassPath_AddExtensionDirectories(ooOptions* record, ooNameSpace* nameSpace) {
+  const char* list = ooPropertyList_Get("java.ext.dirs");
+  char* owned = 0;
+  if (list == 0) {
+    const char* home = ooOptions::GetHome(record);
+    if (home == 0) return;
+    list = owned = joinTexts(home, endsInSlash(home) ? "" : "/", "Libraries/ext/");
+  }
+  char* buffer = new char[kScanBufferSize];
+  for (const char* start = list;;) {
+    const char* end = strchr(start, ':');
+    size_t length = end != 0 ? (size_t)(end - start) : strlen(start);
+    if (length > 0) {
+      char* directory = new char[length + 2];
+      memcpy(directory, start, length);
+      directory[length] = 0;
+      if (!endsInSlash(directory)) strcat(directory, "/");
+      addArchivesOfDirectory(record, nameSpace, directory, buffer);
+      delete[] directory;
+    }
+    if (end == 0) break;
+    start = end + 1;
+  }
+  delete[] buffer;
+  delete[] owned;
+}
+
+void ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace) {
+  const char* bootEntries = getenv("QUIRNCLASSPATH");
+  if (bootEntries != 0) ooClassPath_AddPathList(record, bootEntries, nameSpace, 1);
+  char* path = record->fClassPath;
+  if (record->fSecureClassPath != 0) {
+    ooClassPath_ExpandWildcards(record, &record->fSecureClassPath);
+  } else {
+    if (path == 0) {
+      const char* environment = getenv("CLASSPATH");
+      if (environment != 0 && environment[0] != 0) path = copyText(environment);
+    }
+    if (path == 0) path = copyText(".");
+    ooClassPath_ExpandWildcards(record, &path);
+  }
+  if (path == 0) path = copyText("");
+  record->fClassPath = path;
+  if (path[0] != 0) ooClassPath_AddPathList(record, path, nameSpace, 0);
+}

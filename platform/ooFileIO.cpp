@@ -1,0 +1,241 @@
+// Descriptor layer: each system call runs with the caller's MustComplete levels released;
+// the levels come back before anything touches VM state (the activity log asks for the
+// thread's name and stack), and the suspension check runs last, after the log line.
+// errno as the system call left it is what the caller sees.
+#include "platform/ooFileIO.h"
+
+#include "platform/ooOutputStream.h"
+#include "platform/ooVMState.h"
+#include "threads/ooThread.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <stdarg.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+// ---- MustComplete around a blocking call
+
+static inline int LeaveMustComplete() { return ooThread_ReleaseMustComplete(); }
+
+static inline void ReturnMustComplete(int levels) {
+  if (levels != 0) ooThread_RestoreMustComplete(levels);
+}
+
+// Runs last in every call: may not return when an asynchronous exception is pending.
+static inline void HonourPending(int savedErrno) {
+  ooThread_CheckSuspendAndException();
+  errno = savedErrno;
+}
+
+// ---- File-activity log
+
+static pthread_mutex_t sLogInitLock = PTHREAD_MUTEX_INITIALIZER;
+static volatile u8 sLogInitialized;
+static volatile u8 sLogEnabled;
+static i32 sLogFD = -1;
+
+static void InitActivityLog() {
+  pthread_mutex_lock(&sLogInitLock);
+  if (!sLogInitialized) {
+    const char* name = getenv("QUIRNFILEACTIVITYLOG");
+    if (name != 0) {
+      int levels = LeaveMustComplete();
+      i32 fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+      ReturnMustComplete(levels);
+      sLogFD = fd >= 0 ? fd : 1;
+      sLogEnabled = 1;
+    }
+    __atomic_store_n(&sLogInitialized, 1, __ATOMIC_RELEASE);
+  }
+  pthread_mutex_unlock(&sLogInitLock);
+}
+
+void ooFileIO_LogActivity(i32 fd, const char* format, ...) {
+  if (!__atomic_load_n(&sLogInitialized, __ATOMIC_ACQUIRE)) InitActivityLog();
+  if (!sLogEnabled || fd == sLogFD) return;
+  int savedErrno = errno;
+  char message[kOutputStreamBufferSize];
+  va_list args;
+  va_start(args, format);
+  u32 length = ooOutputStream_Format(message, sizeof message, format, args);
+  va_end(args);
+  const char* name = ooVMState_CurrentThreadName();
+  // One writev per line keeps lines of concurrent threads whole.
+  struct iovec parts[5] = {
+      {const_cast<char*>("["), 1},
+      {const_cast<char*>(name), strlen(name)},
+      {const_cast<char*>("] "), 2},
+      {message, length},
+      {const_cast<char*>("\n"), 1},
+  };
+  int levels = LeaveMustComplete();
+  ssize_t written = writev(sLogFD, parts, 5);
+  (void)written;
+  ReturnMustComplete(levels);
+  if (ooVMState_HasThreadRecord()) {
+    // The stack goes straight to the log's descriptor; the temporary stream is pointed at
+    // stdout before it dies so that its destructor leaves the log open.
+    ooFDOutputStream stackStream(sLogFD);
+    ooVMState_PrintJavaStack(&stackStream);
+    stackStream.SetFD(1);
+  }
+  errno = savedErrno;
+}
+
+void ooFileIO_CloseActivityLog() {
+  pthread_mutex_lock(&sLogInitLock);
+  if (sLogEnabled && sLogFD > 2) close(sLogFD);
+  sLogFD = -1;
+  sLogEnabled = 0;
+  __atomic_store_n(&sLogInitialized, 0, __ATOMIC_RELEASE);
+  pthread_mutex_unlock(&sLogInitLock);
+}
+
+// ---- Opening
+
+// The open flags a mode text stands for.
+static int ModeFlags(const char* mode) {
+  int flags = O_RDONLY;
+  for (const char* p = mode; *p != 0; p++) {
+    switch (*p) {
+      case 'r': flags &= ~O_RDWR; break;
+      case 'w': flags = (flags & ~O_RDWR) | O_WRONLY | O_CREAT | O_TRUNC; break;
+      case 'a': flags = (flags & ~O_RDWR) | O_WRONLY | O_CREAT | O_APPEND; break;
+      case '+': flags = (flags & ~O_WRONLY) | O_RDWR; break;
+      case 's': flags |= O_DSYNC; break;
+      default: break;
+    }
+  }
+  return flags;
+}
+
+static i32 OpenWith(const char* path, const char* mode, int extraFlags, mode_t permissions) {
+  int flags = ModeFlags(mode) | extraFlags;
+  int levels = LeaveMustComplete();
+  // The kernel applies the umask to the permissions of a new file.
+  i32 fd = open(path, flags, permissions);
+  int savedErrno = errno;
+  ReturnMustComplete(levels);
+  if (fd < 0)
+    ooFileIO_LogActivity(-1, "fopen(%s, %s) failed! Errno=%d", path, mode, savedErrno);
+  else
+    ooFileIO_LogActivity(-1, "-->fopen(%s,%s), fp=0x%08X", path, mode, (u32)fd);
+  HonourPending(savedErrno);
+  return fd;
+}
+
+i32 ooFileIO_Open(const char* path, const char* mode) { return OpenWith(path, mode, 0, 0666); }
+
+i32 ooFileIO_OpenPrivate(const char* path, const char* mode) {
+  return OpenWith(path, mode, O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+i32 ooFileIO_Close(i32 fd) {
+  int levels = LeaveMustComplete();
+  i32 result = close(fd);
+  int savedErrno = errno;
+  ReturnMustComplete(levels);
+  ooFileIO_LogActivity(fd, "-->fclose(0x%08X)==%d", (u32)fd, result);
+  HonourPending(savedErrno);
+  return result;
+}
+
+// ---- Reading and writing
+
+// The byte count of itemSize * count, or false with EINVAL when it cannot be asked for.
+static bool RequestSize(u32 itemSize, u32 count, u32* outBytes) {
+  u64 bytes = (u64)itemSize * count;
+  if (itemSize == 0 || bytes > 0x7FFFFFFFu) {
+    errno = EINVAL;
+    return false;
+  }
+  *outBytes = (u32)bytes;
+  return true;
+}
+
+i32 ooFileIO_Read(void* buffer, u32 itemSize, u32 count, i32 fd) {
+  u32 bytes;
+  if (!RequestSize(itemSize, count, &bytes)) return -1;
+  ooFileIO_LogActivity(fd, "-->fread(0x%08X,%d,%d,0x%08X)", (u32)(uintptr_t)buffer, itemSize, count, (u32)fd);
+  int levels = LeaveMustComplete();
+  ssize_t n = read(fd, buffer, bytes);
+  int savedErrno = errno;
+  ReturnMustComplete(levels);
+  ooFileIO_LogActivity(fd, "-->fread(0x%08X,%d,%d,0x%08X)==%d", (u32)(uintptr_t)buffer, itemSize, count,
+                       (u32)fd, (int)n);
+  HonourPending(savedErrno);
+  return n <= 0 ? (i32)n : (i32)(n / itemSize);
+}
+
+i32 ooFileIO_Write(const void* buffer, u32 itemSize, u32 count, i32 fd) {
+  u32 bytes;
+  if (!RequestSize(itemSize, count, &bytes)) return -1;
+  int levels = LeaveMustComplete();
+  ssize_t n = write(fd, buffer, bytes);
+  int savedErrno = errno;
+  ReturnMustComplete(levels);
+  ooFileIO_LogActivity(fd, "-->fwrite(0x%08X,%d,%d,0x%08X)==%d", (u32)(uintptr_t)buffer, itemSize, count,
+                       (u32)fd, (int)n);
+  HonourPending(savedErrno);
+  return n <= 0 ? (i32)n : (i32)(n / itemSize);
+}
+
+// ---- Positions
+
+i64 ooFileIO_Seek(i32 fd, i64 offset, int whence) {
+  int levels = LeaveMustComplete();
+  i64 result = lseek(fd, offset, whence);
+  int savedErrno = errno;
+  ReturnMustComplete(levels);
+  ooFileIO_LogActivity(fd, "-->lseek(0x%08X,%d,%d)==%d, errno=%d)", (u32)fd, (int)offset, whence, (int)result,
+                       result < 0 ? savedErrno : 0);
+  HonourPending(savedErrno);
+  return result < 0 ? -1 : result;
+}
+
+i32 ooFileIO_Tell(i32 fd, i64* outPosition) {
+  int levels = LeaveMustComplete();
+  i64 result = lseek(fd, 0, SEEK_CUR);
+  int savedErrno = errno;
+  ReturnMustComplete(levels);
+  ooFileIO_LogActivity(fd, "-->lseek(0x%08X,0, SEEK_CUR)==%d, errno=%d", (u32)fd, (int)result,
+                       result < 0 ? savedErrno : 0);
+  HonourPending(savedErrno);
+  if (result < 0) return -1;
+  *outPosition = result;
+  return 0;
+}
+
+i32 ooFileIO_SetPosition(i32 fd, const i64* position) {
+  int levels = LeaveMustComplete();
+  i64 result = lseek(fd, *position, SEEK_SET);
+  int savedErrno = errno;
+  ReturnMustComplete(levels);
+  ooFileIO_LogActivity(fd, "-->lseek(0x%08X,%d, SEEK_SET)==%d, errno=%d", (u32)fd, (int)*position, (int)result,
+                       result < 0 ? savedErrno : 0);
+  HonourPending(savedErrno);
+  return result < 0 ? -1 : 0;
+}
+
+i32 ooFileIO_Sync(i32 fd) {
+  int levels = LeaveMustComplete();
+  i32 result = fsync(fd);
+  int savedErrno = errno;
+  ReturnMustComplete(levels);
+  HonourPending(savedErrno);
+  return result;
+}
+
+char* ooFileIO_GetCwd(char* buffer) {
+  buffer[0] = 0;
+  int levels = LeaveMustComplete();
+  char* result = getcwd(buffer, kFileIOCwdSize);
+  int savedErrno = errno;
+  ReturnMustComplete(levels);
+  HonourPending(savedErrno);
+  return result;
+}

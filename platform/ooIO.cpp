@@ -1,0 +1,112 @@
+// Interruptible blocking I/O through a table from descriptor to the kernel id of the thread
+// blocked on it. F_SETOWN/F_GETOWN cannot serve: under qemu-i386 7.2 (and on these kernels)
+// F_GETOWN answers 0 after F_SETOWN with a thread id. Checked under qemu-i386 7.2: a no-op
+// SIGRTMAX-3 handler installs, tgkill delivers the signal to the guest thread and its
+// blocked read returns EINTR; closing the descriptor alone does not wake the reader.
+#include "platform/ooIO.h"
+
+#include "options/ooOptions.h"
+
+#include <errno.h>
+#include <pthread.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// Defined by the option passes; the weak definition leaves all options off without them.
+ooOptions ooOptions::sInstance __attribute__((weak));
+
+struct ooIOOwner {
+  int fDescriptor;
+  i32 fThreadID;
+};
+
+// Leaf lock: nothing else is taken while it is held, and it is held for a table scan only.
+static pthread_mutex_t sOwnerMutex = PTHREAD_MUTEX_INITIALIZER;
+static ooIOOwner* sOwners;
+static int sOwnerCount;
+static int sOwnerCapacity;
+static pthread_once_t sHandlerOnce = PTHREAD_ONCE_INIT;
+
+static int WakeSignal() { return SIGRTMAX - 3; }
+
+static void WakeHandler(int) {}
+
+// The signal handlers of the VM install the same empty handler at start-up; this covers
+// callers that run before them, and never replaces a handler that is already there.
+static void InstallWakeHandler() {
+  struct sigaction current;
+  if (sigaction(WakeSignal(), 0, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction action;
+  memset(&action, 0, sizeof(action));
+  action.sa_handler = WakeHandler;  // no SA_RESTART: the blocked call must return EINTR
+  sigemptyset(&action.sa_mask);
+  sigaction(WakeSignal(), &action, 0);
+}
+
+static int FindOwner(int descriptor) {
+  for (int i = 0; i < sOwnerCount; i++) {
+    if (sOwners[i].fDescriptor == descriptor) return i;
+  }
+  return -1;
+}
+
+static void RemoveOwnerAt(int index) { sOwners[index] = sOwners[--sOwnerCount]; }
+
+void ooIO_SetBlockingOwner(int descriptor, bool clear) {
+  if (ooOptions::sInstance.fNoSigOnNetClose || descriptor < 0) return;
+  i32 self = (i32)syscall(SYS_gettid);
+  if (!clear) pthread_once(&sHandlerOnce, InstallWakeHandler);
+  pthread_mutex_lock(&sOwnerMutex);
+  int index = FindOwner(descriptor);
+  if (clear) {
+    // Another thread may have become the owner meanwhile; its claim stays.
+    if (index >= 0 && sOwners[index].fThreadID == self) RemoveOwnerAt(index);
+  } else if (index >= 0) {
+    sOwners[index].fThreadID = self;
+  } else {
+    if (sOwnerCount == sOwnerCapacity) {
+      int capacity = sOwnerCapacity ? sOwnerCapacity * 2 : 16;
+      ooIOOwner* grown = (ooIOOwner*)realloc(sOwners, capacity * sizeof(ooIOOwner));
+      if (!grown) {
+        // Without an entry the close cannot wake this thread; the call itself still works.
+        pthread_mutex_unlock(&sOwnerMutex);
+        return;
+      }
+      sOwners = grown;
+      sOwnerCapacity = capacity;
+    }
+    sOwners[sOwnerCount].fDescriptor = descriptor;
+    sOwners[sOwnerCount].fThreadID = self;
+    sOwnerCount++;
+  }
+  pthread_mutex_unlock(&sOwnerMutex);
+}
+
+i32 ooIO_GetBlockingOwner(int descriptor) {
+  pthread_mutex_lock(&sOwnerMutex);
+  int index = FindOwner(descriptor);
+  i32 owner = index >= 0 ? sOwners[index].fThreadID : 0;
+  pthread_mutex_unlock(&sOwnerMutex);
+  return owner;
+}
+
+int ooIO_CloseInterruptible(int descriptor) {
+  i32 owner = 0;
+  bool signal = !ooOptions::sInstance.fNoSigOnNetClose;
+  if (signal) {
+    pthread_mutex_lock(&sOwnerMutex);
+    int index = FindOwner(descriptor);
+    if (index >= 0) {
+      owner = sOwners[index].fThreadID;
+      RemoveOwnerAt(index);
+    }
+    pthread_mutex_unlock(&sOwnerMutex);
+  }
+  int result = close(descriptor) == 0 ? 0 : errno;
+  // Close first: a woken reader that retries then finds the descriptor gone.
+  if (signal && owner > 0) syscall(SYS_tgkill, getpid(), owner, WakeSignal());
+  return result;
+}

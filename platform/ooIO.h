@@ -1,0 +1,17 @@
+// Interruptible blocking I/O: a thread about to block on a descriptor registers itself as
+// its blocking owner; closing the descriptor through ooIO_CloseInterruptible then wakes the
+// owner with SIGRTMAX-3 so that its call returns EINTR. Register only around the call.
+#ifndef OO_IO_H
+#define OO_IO_H
+
+#include "platform/ooTypes.h"
+
+// clear = false: the calling thread becomes the owner; true: the caller stops owning it.
+// Nothing with -Xnosigonnetclose.
+void ooIO_SetBlockingOwner(int descriptor, bool clear);
+// Closes and wakes the owner. 0 or the errno of close.
+int ooIO_CloseInterruptible(int descriptor);
+// The owner's kernel thread id, 0 when none.
+i32 ooIO_GetBlockingOwner(int descriptor);
+
+#endif

@@ -1,0 +1,26 @@
+// The platform layer's view of the VM object and the thread core.
+// Until the Java thread core is linked in, no caller has a thread record or a Java frame.
+#include "platform/ooVMState.h"
+
+#include "launcher/ooVM.h"
+
+u32* ooVMState_GetHost() { return (u32*)ooVM::sHost; }
+
+void ooVMState_SetHost(u32* host) { ooVM_SetHost((ooHost*)host); }
+
+void* ooVMState_GetHostHook(int word) {
+  u32* host = ooVMState_GetHost();
+  return host != 0 ? reinterpret_cast<void*>(host[word]) : 0;
+}
+
+bool ooVMState_IsStarted() { return ooVM::sStarted != 0; }
+
+void ooVMState_SetStarted(bool started) { ooVM::sStarted = started ? 1 : 0; }
+
+const char* ooVMState_CurrentThreadName() { return "system"; }
+
+bool ooVMState_HasThreadRecord() { return false; }
+
+bool ooVMState_HasJavaFrame() { return false; }
+
+void ooVMState_PrintJavaStack(ooOutputStream* stream) {}

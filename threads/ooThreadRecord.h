@@ -1,0 +1,204 @@
+// The thread record: one 892-byte block per thread, made of ooThread, ooJThread and
+// ooThreadUnix in this order. Word 0 is the JNI function table, so a record is also its
+// thread's JNIEnv. Records are plain data: made zeroed, never copied, no virtual table.
+#ifndef OO_THREADRECORD_H
+#define OO_THREADRECORD_H
+
+#include "platform/ooCriticalSection.h"
+#include "platform/ooSemaphore.h"
+#include "platform/ooTypes.h"
+
+#include <pthread.h>
+#include <semaphore.h>
+
+struct ooObject;
+struct ooString;
+struct ooILinkFrame;
+struct ooCatchHandler;
+struct ooThreadInfo;
+struct ooThreadUnix;
+
+// Thread state codes of fState.
+enum {
+  kThreadEnteringWait = 1,
+  kThreadNew = 2,
+  kThreadRunnable = 3,
+  kThreadTerminated = 4,
+  kThreadTimedWaiting = 5,
+  kThreadWaiting = 6,
+};
+
+// fRunState.
+enum { kRunStateRunning = 1, kRunStateSleeping = 2, kRunStateWaiting = 4 };
+
+// Which registry list fThreadQueue_next/_prev link the record into.
+enum { kQueueNone = 0, kQueueAllThreads = 1, kQueueTrackerPool = 2, kQueueStarting = 3 };
+
+struct ooThread {
+  const void* fJNIFunctions;       // JNI function table; the record doubles as JNIEnv
+  u32 fOutOfStackLimit;            // lowest stack address Java calls may use: fStackLimit + 51,200
+  ooObject* fThreadDeathException; // pending stop, interrupt or ThreadDeath; 0 none; GC root
+  ooILinkFrame* fLinkFrameQueue;   // top of the link-frame chain
+  ooObject* fResultObject;         // last object through ooGCFrame_PopResult; GC root
+  u32 fStepperAction;              // debugger stepping state: 0 none, 5 continue
+  ooCatchHandler* fCatchHandler;   // innermost try frame, 0 when none
+  ooObject* fJNIException;         // pending JNI exception; GC root
+  ooObject* fJNIClassLoader;       // loader used by JNI FindClass, normally 0
+  i32 fMCCounter;                  // MustComplete nesting level, 0 = outside
+  u32 fCSECThreadID;               // lock-owner id (ooThread_GetCurrentID)
+  u32 fLocalScopeFrame;            // JNI local-reference scope
+
+  // MustComplete on a given record. Each is a no-op returning the level while fMCValid is 0.
+  static int EnterMustComplete(ooThread* thread);
+  static int LeaveMustComplete(ooThread* thread);
+  // Leaves every level; returns how many were held (0 or less: nothing was left).
+  static int ReleaseMustComplete(ooThread* thread);
+  static void RestoreMustComplete(ooThread* thread, int levels);
+  static u32 GetCSECThreadID(const ooThread* thread) { return thread->fCSECThreadID; }
+};
+
+struct ooJThread : ooThread {
+  ooString* fName;          // GC root; 0 until the name exists as a String
+  u32 fThreadNumber;        // from the VM-wide counter, 1 for the first record
+  u64 fThreadID;            // kernel thread id (fPID) widened; Thread.getId
+  ooObject* fJavaThread;    // the java.lang.Thread, 0 when none; GC root
+  ooObject* fException;     // GC root
+  ooObject* fLastBacktrace; // GC root
+  ooObject* fWaitObject;    // object whose monitor the thread waits on, 0 otherwise
+  u32 fStackTop;            // highest address of the machine stack
+  u32 fStackLimit;          // lowest usable address (above the guard page)
+  u32 fStackSize;           // bytes, guard page included
+  i32 fSuspendCount;
+  ooCriticalSectionMD* fSuspendLock;  // set only inside ooThread_RestoreMustCompleteWithLock
+  u8 fParkPermit;
+  u8 fInterrupted;          // 1: fThreadDeathException is an interrupt, 0: a stop
+  u8 fInWaitQueue;
+  u8 fInRunQueue;
+  u8 fWaiting;
+  u8 fPad1[3];
+  u64 fWaitCount;
+  u64 fWaitTime;            // ms; starts all ones
+  u8 fIsDaemon;
+  u8 fIsRunning;            // written under "ThreadQueue::Lock"
+  u8 fIsMain;
+  u8 fIsSystem;
+  u8 fTraceMethodCalls;
+  u8 fMCValid;              // 0 turns every MustComplete operation into a no-op
+  u8 fIsThreadTracker;      // attached foreign thread
+  u8 fPad2;
+  u32 fAttachCount;         // attach nesting
+  u64 fWaitStart;           // ms, 0 when not in a monitor wait
+  i32 fBlockedSocket;       // descriptor of a blocking socket call, -1 when none
+  u32 fState;               // kThread* codes
+  u32 fDebugSuspendCount;
+  u32 fRunState;            // kRunState*
+  ooCriticalSectionMD* fNeedCSec;  // section the thread waits to enter, 0 when none
+  ooThreadUnix* fThreadQueue_next; // links of the registry list named by fThreadQueue_list
+  ooThreadUnix* fThreadQueue_prev;
+  u32 fThreadQueue_list;    // kQueue*
+  ooThreadUnix* fWaitQueue_next;
+  ooThreadUnix* fWaitQueue_prev;
+  ooCriticalSectionMD* fMustComplete;  // &fMustCompleteLock
+  ooCriticalSectionMD fMustCompleteLock;  // "Thread::MustComplete"
+  u8 fHeldByStopper;
+  u8 fPad3[3];
+  ooThreadUnix* fRunQueue_next;
+  ooThreadUnix* fRunQueue_prev;
+  u32 fJVMPIData;
+  // Debugger per-thread state.
+  u32 fStepFrame;
+  u16 fStepLine;
+  u8 fPad4[2];
+  ooObject* fInvokeReceiver;
+  u32 fInvokeMethod;
+  ooObject* fInvokeClass;
+  ooObject* fInvokeArguments;
+  u8 fInvokeCommandSet;
+  u8 fInvokeCommand;
+  u8 fPad5[2];
+  u32 fInvokePacketID;
+  u8 fInvokeSingleThreaded;
+  u8 fInvokeIsMethod;
+  u8 fInEventWait;
+  u8 fPad6;
+  u64 fCPUTime;             // no writer in this system
+
+  // Construction of the Java part on a zeroed record.
+  static void Construct(ooJThread* thread);
+  // Thread exit: invalidates MustComplete and leaves every section the caller still owns.
+  static void ReleaseAllLocks(ooJThread* thread);
+};
+
+typedef void (*ooJavaThreadEntry)(ooThreadUnix* thread);
+typedef void (*ooSystemThreadEntry)(ooThreadUnix* thread, void* argument);
+
+struct ooThreadUnix : ooJThread {
+  sem_t fStartGate;         // the new thread waits here until its creator registered it
+  pthread_t fHandle;        // 0 until known
+  i32 fPID;                 // kernel thread id (getpid when threads are processes)
+  void* fEntry;             // ooJavaThreadEntry or ooSystemThreadEntry
+  void* fEntryArgument;     // system threads only
+  ooSemaphore fWaitEvent;   // limit 1: monitor wait, sleep, interrupt
+  ooSemaphore fResumeEvent; // limit 1: suspension
+  i32 fJavaPriority;        // 1-13, default 5
+  i32 fOSPriority;          // nice value or real-time priority last applied, -1 none yet
+  i32 fPolicy;              // SCHED_OTHER, SCHED_FIFO or SCHED_RR
+  u8 fHasJavaThread;        // system threads: a java.lang.Thread was made for it
+  u8 fAttached;             // foreign thread: priorities are not applied
+  u8 fPad7[2];
+  const char* fNameText;    // creation name (not owned); the name while fName is 0
+  u8 fReserved[384];  // room for words of later subsystems
+
+  static u32 sDefaultStackSize;  // 0 until asked
+
+  static void Initialize(ooThreadUnix* thread);
+  // 0 when the OS thread could not be made.
+  static ooThreadUnix* NewJavaThread(ooObject* javaThread, ooJavaThreadEntry entry, i32 stackSize);
+  // Prints "NOR-Q error thread creation" and returns 0 on failure.
+  static ooThreadUnix* NewSystemThread(ooSystemThreadEntry entry, void* argument, const char* name,
+                                       i32 stackSize, bool hasJavaThread);
+  static ooThreadUnix* AttachCurrent();
+  static void DetachCurrent();
+  static i32 GetPriority(const ooThreadUnix* thread) { return thread->fJavaPriority; }
+  static void SetPriority(ooThreadUnix* thread, i32 priority);
+  // True when the wait timed out. Skipped (false) while a stop is pending.
+  static bool WaitForNotify(ooThreadUnix* thread, i64 ms);
+  static void Notify(ooThreadUnix* thread);
+  static void WaitForResume(ooThreadUnix* thread);
+  static void Resume(ooThreadUnix* thread);
+  static void Kill(ooThreadUnix* thread);
+  static const char* GetOSIdString(const ooThreadUnix* thread);
+  static void ReadProcStat(const ooThreadUnix* thread, ooThreadInfo* info);
+};
+
+typedef ooThreadUnix ooThreadPlatform;
+
+const u32 kThreadRecordSize = 892;
+const u32 kOutOfStackReserve = 51200;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(ooThreadUnix, fJNIFunctions) == 0, "JNIEnv");
+static_assert(offsetof(ooThreadUnix, fOutOfStackLimit) == 4, "read by the interpreter's stack check");
+static_assert(offsetof(ooThreadUnix, fMCCounter) == 36, "layout");
+static_assert(offsetof(ooThreadUnix, fLocalScopeFrame) == 44, "layout");
+static_assert(sizeof(ooThread) == 48, "layout");
+static_assert(offsetof(ooThreadUnix, fName) == 48, "layout");
+static_assert(offsetof(ooThreadUnix, fThreadID) == 56, "layout");
+static_assert(offsetof(ooThreadUnix, fStackTop) == 80, "layout");
+static_assert(offsetof(ooThreadUnix, fWaitCount) == 108, "layout");
+static_assert(offsetof(ooThreadUnix, fIsDaemon) == 124, "layout");
+static_assert(offsetof(ooThreadUnix, fBlockedSocket) == 144, "layout");
+static_assert(offsetof(ooThreadUnix, fMustComplete) == 184, "layout");
+static_assert(offsetof(ooThreadUnix, fMustCompleteLock) == 188, "the lock follows fMustComplete");
+static_assert(offsetof(ooThreadUnix, fHeldByStopper) == 236, "layout");
+static_assert(offsetof(ooThreadUnix, fJVMPIData) == 248, "layout");
+static_assert(sizeof(ooJThread) == 296, "layout");
+static_assert(offsetof(ooThreadUnix, fStartGate) == 296, "ooThreadUnix follows ooJThread");
+static_assert(offsetof(ooThreadUnix, fWaitEvent) == 328, "layout");
+static_assert(offsetof(ooThreadUnix, fResumeEvent) == 408, "layout");
+static_assert(offsetof(ooThreadUnix, fJavaPriority) == 488, "layout");
+static_assert(sizeof(ooThreadUnix) == kThreadRecordSize, "the thread record is 892 bytes");
+#pragma GCC diagnostic pop
+
+#endif
