@@ -1,9 +1,8 @@
 // Placeholder stages; see the header.
 #include "launcher/ooPendingStages.h"
 
-#include <stdio.h>
-
 #include "launcher/ooVMExit.h"
+#include "platform/ooFormat.h"
 
 void ooMemory_ReadGCThreadPriority() {}
 void ooMemory_StartCollection(bool noGC) {}
@@ -11,7 +10,6 @@ void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooTransitionVector_InitializeAll() {}
 void ooSignal_Initialize() {}
-void ooThreadUnix_InitializePrimordial() {}
 void ooProfilerKey_RefreshThreadListHead() {}
 void ooNativeThreadGroup_InitLock() {}
 ooNameSpace* ooNameSpace::sInstance;
@@ -29,7 +27,7 @@ void ooException::Initialize() {}
 ooObject* ooException::OutOfMemory() { return 0; }
 ooObject* ooException::PreallocatedOutOfMemory() { return 0; }
 void ooCatchHandler_Throw(const char* type, void* value) {
-  puts("WARNING: Could not get catch handler.");
+  ooFormat_printf("%s\n", "WARNING: Could not get catch handler.");
   ooVM_Exit(1, 0);
 }
 void ooJThread::InitializeMainThread() {}
@@ -41,7 +39,6 @@ void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
 void ooThreadQueue::WaitForAllThreads() {}
 void ooThread_Shutdown(int waitFlag) {}
-void ooCriticalSection_UnregisterAll() {}
 void ooHeartBeat_Start(u32 seconds) {}
 void ooThreadMonitor_Start(u32 seconds) {}
 void ooVM_WriteMemoryProfile() {}
@@ -66,5 +63,4 @@ bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outN
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
 void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) {}
-bool ooMemory_JavaHeapMaxSize(u32* outSize) { return false; }
 void ooNativeBinder_CreateLookup() {}

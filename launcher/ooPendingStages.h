@@ -83,8 +83,6 @@ bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outN
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR);
 // Appends each entry of a ':'-separated list as a class source, skipping duplicates.
 void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag);
-// The Java heap's maximum size; false before the heap exists.
-bool ooMemory_JavaHeapMaxSize(u32* outSize);
 void ooNativeBinder_CreateLookup();
 
 #endif

@@ -4,7 +4,6 @@
 // Everything here runs under the heap lock, which is left only around sleeps.
 #include <errno.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/select.h>
@@ -15,6 +14,7 @@
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
+#include "platform/ooFormat.h"
 #include "threads/ooThread.h"
 
 static const u32 kSizeLimit = ooHeapBlockHeader::kSizeMask;
@@ -200,13 +200,13 @@ static u32* newSegment(ooMemory* heap, u32 length) {
 static void printFallback(u32 initialSize, u32 reached) {
   static const char kRule[] = "-------------------------------------------------------------";
   ooOptions* options = &ooOptions::sInstance;
-  puts(kRule);
-  printf("Failed to allocate %d byte heap, falling back to %d bytes\n", (int)initialSize, (int)reached);
-  if (options->fHeapInitial != 0) printf("\t-Xms  : %d\n", (int)options->fHeapInitial);
-  if (options->fHeapMax != 0) printf("\t-Xmx  : %d\n", (int)options->fHeapMax);
-  if (options->fNativeHeapInitial != 0) printf("\t-Xnms : %d\n", (int)options->fNativeHeapInitial);
-  if (options->fNativeHeapMax != 0) printf("\t-Xnmx : %d\n", (int)options->fNativeHeapMax);
-  puts(kRule);
+  ooFormat_printf("%s\n", kRule);
+  ooFormat_printf("Failed to allocate %d byte heap, falling back to %d bytes\n", (int)initialSize, (int)reached);
+  if (options->fHeapInitial != 0) ooFormat_printf("\t-Xms  : %d\n", (int)options->fHeapInitial);
+  if (options->fHeapMax != 0) ooFormat_printf("\t-Xmx  : %d\n", (int)options->fHeapMax);
+  if (options->fNativeHeapInitial != 0) ooFormat_printf("\t-Xnms : %d\n", (int)options->fNativeHeapInitial);
+  if (options->fNativeHeapMax != 0) ooFormat_printf("\t-Xnmx : %d\n", (int)options->fNativeHeapMax);
+  ooFormat_printf("%s\n", kRule);
 }
 
 static u32 roundToPage(u32 value) { return value > kSizeLimit ? kSizeLimit + 1 : (value + kPage - 1) & ~(kPage - 1); }
@@ -261,7 +261,7 @@ static bool belowThreshold(ooMemory* heap, u32 size) {
 
 // The memory threshold fires once: it is cleared and the finalizer gets a chance.
 static void fireThreshold(ooMemory* heap, const char* message) {
-  if (ooOptions::sInstance.fVerboseGC) puts(message);
+  if (ooOptions::sInstance.fVerboseGC) ooFormat_printf("%s\n", message);
   heap->fThreshold = 0;
   heap->fThresholdObject = 0;
   pause(heap, 200);
@@ -298,57 +298,55 @@ u32* ooMemory::AllocBlock(ooMemory* heap, u32 sizeWithHeader, int noGrow) {
 static const char kEquals[] = "==============================================================";
 
 OO_NO_SANITIZE_ADDRESS
-static void writeReport(FILE* out, ooMemory* heap, u32 size, const char* classLineEnd) {
-  fprintf(out, "Memory completely exhausted while trying to allocate : %d\n", (int)size);
-  fprintf(out, "Heap size                         : %d\n", (int)heap->fHeapSize);
-  fprintf(out, "Heap used                         : %d\n", (int)heap->fUsed);
-  fprintf(out, "Total free memory                 : %d\n", (int)(heap->fHeapSize - heap->fUsed));
-  fprintf(out, "Largest free chunk                : %d\n",
-          (int)ooMemory::TreeLargest(heap, heap->fFreeTree, 0));
+// The exhaustion report to a descriptor; class lines end with `classLineEnd`.
+OO_NO_SANITIZE_ADDRESS
+static void writeReport(int fd, ooMemory* heap, u32 size, const char* classLineEnd) {
+  ooFormat_fdprintf(fd, "Memory completely exhausted while trying to allocate : %d\n", (int)size);
+  ooFormat_fdprintf(fd, "Heap size                         : %d\n", (int)heap->fHeapSize);
+  ooFormat_fdprintf(fd, "Heap used                         : %d\n", (int)heap->fUsed);
+  ooFormat_fdprintf(fd, "Total free memory                 : %d\n", (int)(heap->fHeapSize - heap->fUsed));
+  ooFormat_fdprintf(fd, "Largest free chunk                : %d\n",
+                    (int)ooMemory::TreeLargest(heap, heap->fFreeTree, 0));
   u32 smallTotal = 0;
   for (u32 i = 0; i < kSmallClassCount; i++) {
     u32 count = 0;
     for (u32* block = heap->fSmallFree[i]; block != 0; block = (u32*)block[1]) count++;
     u32 blockSize = ooHeapBlock_SmallSize(i);
-    if (count != 0) fprintf(out, "Available %d byte blocks          : %d%s", (int)blockSize, (int)count, classLineEnd);
+    if (count != 0) {
+      ooFormat_fdprintf(fd, "Available %d byte blocks          : %d%s", (int)blockSize, (int)count, classLineEnd);
+    }
     smallTotal += count * blockSize;
   }
-  fprintf(out, "Total free memory in small blocks : %d\n", (int)smallTotal);
+  ooFormat_fdprintf(fd, "Total free memory in small blocks : %d\n", (int)smallTotal);
 }
 
 // The memory profile is a new file named after the time: it is made exclusively and
-// never through a link.
-static FILE* openProfile(char* name, size_t room) {
+// never through a link. -1 when it cannot be made.
+static int openProfile(char* name, u32 room) {
   const char* base = getenv("QUIRNMEMPROFILE");
   if (base == 0) base = ooOptions::sInstance.fMemProfileFile;
   if (base == 0) base = "quirnmem.prof";
   struct timeval now;
   gettimeofday(&now, 0);
   u64 millis = (u64)now.tv_sec * 1000 + now.tv_usec / 1000;
-  snprintf(name, room, "%s-%d", base, (int)(millis & 0x7FFFFFFF));
-  int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return 0;
-  FILE* file = fdopen(fd, "w");
-  if (file == 0) close(fd);
-  return file;
+  ooFormat_snprintf(name, room, "%s-%d", base, (int)(millis & 0x7FFFFFFF));
+  return open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
-OO_NO_SANITIZE_ADDRESS
 static void reportOutOfMemory(ooMemory* heap, u32 size) {
   ooMemory::VerifyHeap(heap);
-  puts(kEquals);
-  writeReport(stdout, heap, size, "\n");
+  ooFormat_printf("%s\n", kEquals);
+  writeReport(1, heap, size, "\n");
   char name[1200];
-  FILE* file = openProfile(name, sizeof(name));
-  if (file != 0) printf("Writing memory profile information to %s.\n", name);
-  else printf("Error opening memory profile output file %s.\n", name);
-  puts(kEquals);
-  FILE* out = file != 0 ? file : stdout;
-  fprintf(out, "%s\n", kEquals);
+  int fd = openProfile(name, sizeof(name));
+  if (fd >= 0) ooFormat_printf("Writing memory profile information to %s.\n", name);
+  else ooFormat_printf("Error opening memory profile output file %s.\n", name);
+  ooFormat_printf("%s\n", kEquals);
+  int out = fd >= 0 ? fd : 1;
+  ooFormat_fdprintf(out, "%s\n", kEquals);
   writeReport(out, heap, size, " \n");
-  fprintf(out, "%s\n", kEquals);
-  if (file != 0) fclose(file);
-  fflush(stdout);
+  ooFormat_fdprintf(out, "%s\n", kEquals);
+  if (fd >= 0) close(fd);
 }
 
 enum ooAllocCount { kCountNothing, kCountObject, kCountClass };

@@ -2,10 +2,10 @@
 // back pointers, free-tree and small-list membership, the object-start maps and the
 // heap's counters; each problem is one line on standard output. It runs when memory is
 // exhausted, so its scratch tables come from the C library, never from a heap.
-#include <stdio.h>
 #include <stdlib.h>
 
 #include "memory/ooMemory.h"
+#include "platform/ooFormat.h"
 
 namespace {
 
@@ -84,10 +84,10 @@ void checkObjectBit(Verifier* v, u32* header, bool isObject) {
   if (heap->fHblocks == 0) return;
   bool bit = ooMemory::ObjectBit(heap, header + 1);
   if (isObject && !bit) {
-    printf("0x%08X OBJECT BLOCK CORRUPT [0x%08X] SHOULD BE MARKED AS OBJECT\n", (u32)(header + 1), *header);
+    ooFormat_printf("0x%08X OBJECT BLOCK CORRUPT [0x%08X] SHOULD BE MARKED AS OBJECT\n", (u32)(header + 1), *header);
     report(v);
   } else if (!isObject && bit) {
-    printf("0x%08X OBJECT MAP CORRUPT [0x%08X] MARKED BUT NOT AN OBJECT\n", (u32)(header + 1), *header);
+    ooFormat_printf("0x%08X OBJECT MAP CORRUPT [0x%08X] MARKED BUT NOT AN OBJECT\n", (u32)(header + 1), *header);
     report(v);
   }
 }
@@ -112,7 +112,7 @@ void walkSubHeap(Verifier* v, u32* subHeap, u32 subHeapSize) {
     u32 type = *block & ooHeapBlockHeader::kTypeMask;
     if (size == 0 || (u8*)block + size > (u8*)closer || (type != ooHeapBlockHeader::kFree && size < kSmallMin) ||
         (type != ooHeapBlockHeader::kFree && size > kSmallLimit) || type == ooHeapBlockHeader::kSubHeap) {
-      printf("0x%08X SMALL BLOCK CORRUPT [0x%08X] IN SUB-HEAP 0x%08X\n", (u32)(block + 1), *block,
+      ooFormat_printf("0x%08X SMALL BLOCK CORRUPT [0x%08X] IN SUB-HEAP 0x%08X\n", (u32)(block + 1), *block,
              (u32)(subHeap + 1));
       report(v);
       return;
@@ -127,7 +127,7 @@ void walkSubHeap(Verifier* v, u32* subHeap, u32 subHeapSize) {
     block = (u32*)((u8*)block + size);
   }
   if (block != closer || *closer != kSubHeapCloser) {
-    printf("0x%08X SUB-HEAP CORRUPT [0x%08X] SHOULD END AT 0x%08X\n", (u32)(subHeap + 1), (u32)block, (u32)closer);
+    ooFormat_printf("0x%08X SUB-HEAP CORRUPT [0x%08X] SHOULD END AT 0x%08X\n", (u32)(subHeap + 1), (u32)block, (u32)closer);
     report(v);
   }
 }
@@ -149,26 +149,26 @@ void checkLargeBlock(Verifier* v, u32* header, u32* segmentStart) {
   bool footerBroken = size > kFooterMin && footer != size;
   switch (type) {
     case ooHeapBlockHeader::kFree:
-      if (footerBroken) printf("0x%08X FREE BLOCK CORRUPT [%d should be %d]\n", address, (int)footer, (int)size);
-      if (backBroken) printf("0x%08X FREE BLOCK BACK POINTER CORRUPT\n", address);
+      if (footerBroken) ooFormat_printf("0x%08X FREE BLOCK CORRUPT [%d should be %d]\n", address, (int)footer, (int)size);
+      if (backBroken) ooFormat_printf("0x%08X FREE BLOCK BACK POINTER CORRUPT\n", address);
       if (size < kLargeMin) {
-        printf("0x%08X FREE BLOCK CORRUPT [%d] TOO SMALL FOR THE FREE TREE\n", address, (int)size);
+        ooFormat_printf("0x%08X FREE BLOCK CORRUPT [%d] TOO SMALL FOR THE FREE TREE\n", address, (int)size);
         report(v);
       }
       break;
     case ooHeapBlockHeader::kRaw:
-      if (footerBroken) printf("0x%08X RAW BLOCK CORRUPT [%d should be %d]\n", address, (int)footer, (int)size);
-      if (backBroken) printf("0x%08X RAW BACK POINTER CORRUPT\n", address);
+      if (footerBroken) ooFormat_printf("0x%08X RAW BLOCK CORRUPT [%d should be %d]\n", address, (int)footer, (int)size);
+      if (backBroken) ooFormat_printf("0x%08X RAW BACK POINTER CORRUPT\n", address);
       break;
     case ooHeapBlockHeader::kSubHeap:
-      if (footerBroken) printf("0x%08X HEAP BLOCK CORRUPT [%d should be %d]\n", address, (int)footer, (int)size);
-      if (backBroken) printf("0x%08X HEAP BACK POINTER CORRUPT\n", address);
+      if (footerBroken) ooFormat_printf("0x%08X HEAP BLOCK CORRUPT [%d should be %d]\n", address, (int)footer, (int)size);
+      if (backBroken) ooFormat_printf("0x%08X HEAP BACK POINTER CORRUPT\n", address);
       break;
     default:
       if (footerBroken) {
-        printf("0x%08X OBJECT BLOCK CORRUPT [%d should be %d] [0x%08X]\n", address, (int)footer, (int)size, *header);
+        ooFormat_printf("0x%08X OBJECT BLOCK CORRUPT [%d should be %d] [0x%08X]\n", address, (int)footer, (int)size, *header);
       }
-      if (backBroken) printf("0x%08X OBJECT BACK POINTER CORRUPT\n", address);
+      if (backBroken) ooFormat_printf("0x%08X OBJECT BACK POINTER CORRUPT\n", address);
       break;
   }
   if (footerBroken) report(v);
@@ -183,7 +183,7 @@ void walkSegments(Verifier* v) {
   u32 segments = 0;
   for (u32* segment = heap->fHeapList; segment != 0; segment = (u32*)segment[0]) {
     if (++segments > 0x100000) {
-      printf("0x%08X SEGMENT LIST CORRUPT\n", (u32)segment);
+      ooFormat_printf("0x%08X SEGMENT LIST CORRUPT\n", (u32)segment);
       report(v);
       return;
     }
@@ -192,7 +192,7 @@ void walkSegments(Verifier* v) {
     u32* start = segment + kSegmentFirstBlock / 4;
     u32* end = (u32*)((u8*)segment + length);
     if (length < kSegmentOverhead + kLargeMin || *end != 0) {
-      printf("0x%08X SEGMENT CORRUPT [%d]\n", (u32)segment, (int)length);
+      ooFormat_printf("0x%08X SEGMENT CORRUPT [%d]\n", (u32)segment, (int)length);
       report(v);
       continue;
     }
@@ -201,14 +201,14 @@ void walkSegments(Verifier* v) {
       u32 size = *block & kSizeLimit;
       u32 type = *block & ooHeapBlockHeader::kTypeMask;
       if (size == 0 || (u8*)block + size > (u8*)end) {
-        printf("0x%08X BLOCK SIZE CORRUPT [0x%08X] IN SEGMENT 0x%08X\n", (u32)(block + 1), *block, (u32)segment);
+        ooFormat_printf("0x%08X BLOCK SIZE CORRUPT [0x%08X] IN SEGMENT 0x%08X\n", (u32)(block + 1), *block, (u32)segment);
         report(v);
         break;
       }
       if (v->fCollect) {
         checkLargeBlock(v, block, start);
         if (type == ooHeapBlockHeader::kFree && previousFree) {
-          printf("0x%08X FREE BLOCK NOT COALESCED WITH ITS PREDECESSOR\n", (u32)block);
+          ooFormat_printf("0x%08X FREE BLOCK NOT COALESCED WITH ITS PREDECESSOR\n", (u32)block);
           report(v);
         }
         checkObjectBit(v, block, type == ooHeapBlockHeader::kObject);
@@ -231,7 +231,7 @@ OO_NO_SANITIZE_ADDRESS
 void checkTree(Verifier* v) {
   u32* node = v->fHeap->fFreeTree;
   if (node != 0 && node[1] != 0) {
-    printf("0x%08X FREE TREE ROOT HAS A PARENT\n", (u32)node);
+    ooFormat_printf("0x%08X FREE TREE ROOT HAS A PARENT\n", (u32)node);
     report(v);
   }
   u32* previous = 0;
@@ -240,26 +240,26 @@ void checkTree(Verifier* v) {
   while (node != 0 && node[2] != 0) node = (u32*)node[2];
   while (node != 0) {
     if (++visited > v->fLargeFree.fCount) {
-      printf("FREE TREE CORRUPT [more nodes than the %d free blocks]\n", (int)v->fLargeFree.fCount);
+      ooFormat_printf("FREE TREE CORRUPT [more nodes than the %d free blocks]\n", (int)v->fLargeFree.fCount);
       report(v);
       return;
     }
     int index = setFind(&v->fLargeFree, node);
     if (index < 0) {
-      printf("0x%08X FREE TREE NODE IS NOT A FREE BLOCK [0x%08X]\n", (u32)node, *node);
+      ooFormat_printf("0x%08X FREE TREE NODE IS NOT A FREE BLOCK [0x%08X]\n", (u32)node, *node);
       report(v);
       return;
     }
     v->fLargeFree.fSeen[index] = 1;
     u32 size = *node & kSizeLimit;
     if (previous != 0 && size < lastSize) {
-      printf("0x%08X FREE TREE ORDER CORRUPT [%d after %d]\n", (u32)node, (int)size, (int)lastSize);
+      ooFormat_printf("0x%08X FREE TREE ORDER CORRUPT [%d after %d]\n", (u32)node, (int)size, (int)lastSize);
       report(v);
     }
     for (int side = 2; side <= 3; side++) {
       u32* child = (u32*)node[side];
       if (child != 0 && (u32*)child[1] != node) {
-        printf("0x%08X FREE TREE PARENT LINK CORRUPT [0x%08X]\n", (u32)child, child[1]);
+        ooFormat_printf("0x%08X FREE TREE PARENT LINK CORRUPT [0x%08X]\n", (u32)child, child[1]);
         report(v);
         return;
       }
@@ -280,7 +280,7 @@ void checkTree(Verifier* v) {
   }
   for (u32 i = 0; i < v->fLargeFree.fCount; i++) {
     if (!v->fLargeFree.fSeen[i]) {
-      printf("0x%08X FREE BLOCK NOT IN FREE TREE\n", v->fLargeFree.fAddresses[i]);
+      ooFormat_printf("0x%08X FREE BLOCK NOT IN FREE TREE\n", v->fLargeFree.fAddresses[i]);
       report(v);
     }
   }
@@ -297,7 +297,7 @@ void checkSmallBlocks(Verifier* v) {
     for (u32* block = heap->fSmallFree[i]; block != 0; block = (u32*)block[1]) {
       int index = setFind(set, block);
       if (index < 0 || set->fSeen[index] || (*block != expected)) {
-        printf("0x%08X SMALL LIST CORRUPT [class %d, 0x%08X]\n", (u32)block, (int)expected, index < 0 ? 0 : *block);
+        ooFormat_printf("0x%08X SMALL LIST CORRUPT [class %d, 0x%08X]\n", (u32)block, (int)expected, index < 0 ? 0 : *block);
         report(v);
         break;
       }
@@ -307,7 +307,7 @@ void checkSmallBlocks(Verifier* v) {
   for (u32* run = heap->fSmallRun; run != 0; run = (u32*)run[1]) {
     int index = setFind(set, run);
     if (index < 0 || set->fSeen[index] || (*run & kSizeLimit) <= kSmallLimit || (*run & ooHeapBlockHeader::kTypeMask)) {
-      printf("0x%08X SMALL RUN CORRUPT\n", (u32)run);
+      ooFormat_printf("0x%08X SMALL RUN CORRUPT\n", (u32)run);
       report(v);
       break;
     }
@@ -317,7 +317,7 @@ void checkSmallBlocks(Verifier* v) {
   if (rest != 0) {
     int index = setFind(set, rest);
     if (index < 0 || set->fSeen[index] || (*rest & kSizeLimit) <= kSmallLimit) {
-      printf("0x%08X SUB-HEAP REST CORRUPT\n", (u32)rest);
+      ooFormat_printf("0x%08X SUB-HEAP REST CORRUPT\n", (u32)rest);
       report(v);
     }
   }
@@ -336,7 +336,7 @@ u32 countObjectBits(ooMemory* heap) {
 
 void checkCounter(Verifier* v, const char* name, u32 actual, u32 expected) {
   if (actual == expected) return;
-  printf("HEAP COUNTER CORRUPT [%s %d should be %d]\n", name, (int)actual, (int)expected);
+  ooFormat_printf("HEAP COUNTER CORRUPT [%s %d should be %d]\n", name, (int)actual, (int)expected);
   report(v);
 }
 
@@ -350,7 +350,7 @@ int ooMemory::VerifyHeap(ooMemory* heap) {
   if (v.fProblems == 0) {
     u32 largeRoom = v.fTotals.fLargeFree, smallRoom = v.fTotals.fSmallFree;
     if (!setInit(&v.fLargeFree, largeRoom) || !setInit(&v.fSmallFree, smallRoom)) {
-      puts("HEAP VERIFY INCOMPLETE [no memory for its tables]");
+      ooFormat_printf("%s\n", "HEAP VERIFY INCOMPLETE [no memory for its tables]");
     } else {
       v.fCollect = true;
       walkSegments(&v);

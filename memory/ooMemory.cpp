@@ -4,11 +4,12 @@
 #include "memory/ooMemory.h"
 
 #include <new>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "options/ooOptions.h"
+#include "platform/ooFormat.h"
+#include "threads/ooThreadRecord.h"
 
 ooMemory* ooMemory::sSystemHeap;
 ooMemory* ooMemory::sJavaHeap;
@@ -81,10 +82,10 @@ alignas(ooMemory) static u8 sSystemHeapStorage[sizeof(ooMemory)];
 
 int ooMemory_InitGlobals() {
   if (ooMemory::sSystemHeap != 0) return 1;
-  ooSemaphore_Init(&ooMemory_sFinalizerWakeup, 0, 1);
-  ooSemaphore_Init(&ooMemory_sFinalizerExit, 0, 1);
-  ooSemaphore_Init(&ooMemory_sCollectRequest, 0, 1);
-  ooSemaphore_Init(&ooMemory_sCollectDone, 0, 0x7FFFFFFF);
+  ooSemaphore_Init(&ooMemory_sFinalizerWakeup, 1);
+  ooSemaphore_Init(&ooMemory_sFinalizerExit, 1);
+  ooSemaphore_Init(&ooMemory_sCollectRequest, 1);
+  ooSemaphore_Init(&ooMemory_sCollectDone, kSemaphoreUnlimited);
   ooMemory* system = new (sSystemHeapStorage) ooMemory(kSystemHeapSize, kSystemHeapSize, false);
   system->fReady = 1;
   ooMemory::sSystemHeap = system;
@@ -101,11 +102,11 @@ static ooMemory* newHeap(u32 growBy, u32 initialSize, bool collectable) {
 // Initial sizes: below 256 KiB or above the size field are corrected with a message.
 static u32 checkInitialSize(u32 value) {
   if (value < kMinHeapSize) {
-    printf("The specified initial heap size is too small - using %d bytes.\n", (int)kMinHeapSize);
+    ooFormat_printf("The specified initial heap size is too small - using %d bytes.\n", (int)kMinHeapSize);
     return kMinHeapSize;
   }
   if (value > kSizeLimit) {
-    printf("The specified initial heap size is too large - using %d bytes.\n", (int)kSizeLimit);
+    ooFormat_printf("The specified initial heap size is too large - using %d bytes.\n", (int)kSizeLimit);
     return kSizeLimit;
   }
   return value;
@@ -123,10 +124,10 @@ int ooMemory_Startup() {
   if (options->fStackSize != 0) {
     u32 stackSize = options->fStackSize;
     if (stackSize < kMinStackSize) {
-      printf("The specified default thread stack size is too small - using %d bytes.\n", (int)kMinStackSize);
+      ooFormat_printf("The specified default thread stack size is too small - using %d bytes.\n", (int)kMinStackSize);
       stackSize = kMinStackSize;
     }
-    ooThreadUnix_SetDefaultStackSize(stackSize);
+    ooThreadUnix::sDefaultStackSize = stackSize;
   }
 
   u32 nativeInitial = 0, nativeMax = 0;
@@ -135,11 +136,11 @@ int ooMemory_Startup() {
   if (options->fNativeHeapMax != 0) {
     nativeMax = options->fNativeHeapMax;
     if (nativeMax < nativeInitial) {
-      printf("The specified maximum heap size -Xnmx must be greater than the initial heap size - using %d bytes).\n",
+      ooFormat_printf("The specified maximum heap size -Xnmx must be greater than the initial heap size - using %d bytes).\n",
              (int)nativeInitial);
       nativeMax = nativeInitial;
     } else if (nativeMax > kSizeLimit) {
-      printf("The specified maximum heap size is too large - using %d bytes.\n", (int)kSizeLimit);
+      ooFormat_printf("The specified maximum heap size is too large - using %d bytes.\n", (int)kSizeLimit);
       nativeMax = kSizeLimit;
     }
   }
@@ -147,13 +148,13 @@ int ooMemory_Startup() {
   if (options->fHeapMax != 0) {
     javaMax = options->fHeapMax;
     if (javaMax < javaInitial) {
-      printf("The specified maximum heap size -Xmx must be greater than the initial heap size - using %d bytes).\n",
+      ooFormat_printf("The specified maximum heap size -Xmx must be greater than the initial heap size - using %d bytes).\n",
              (int)kDefaultMaxSize);
-      printf("The default initial and maximum heap sizes are %d and %d bytes.\n", (int)kDefaultJavaInitial,
+      ooFormat_printf("The default initial and maximum heap sizes are %d and %d bytes.\n", (int)kDefaultJavaInitial,
              (int)kDefaultMaxSize);
       javaMax = kDefaultMaxSize;
     } else if (javaMax > kSizeLimit) {
-      printf("The specified maximum heap size is too large - using %d bytes.\n", (int)kSizeLimit);
+      ooFormat_printf("The specified maximum heap size is too large - using %d bytes.\n", (int)kSizeLimit);
       javaMax = kSizeLimit;
     }
   }
@@ -207,6 +208,12 @@ int ooMemory_Startup() {
   return 1;
 }
 
+bool ooMemory_JavaHeapMaxSize(u32* outSize) {
+  if (ooMemory::sJavaHeap == 0) return false;
+  *outSize = ooMemory::sJavaHeap->fMaxSize;
+  return true;
+}
+
 u32 ooMemory_ForwardTableSize() {
   static const u32 kDefaultBuckets = 20000;
   const char* text = getenv("QUIRNFWPTRTABLESIZE");
@@ -219,7 +226,7 @@ u32 ooMemory_ForwardTableSize() {
   else if (*p == 'k' || *p == 'K') value = p[1] == 0 ? value * 1000 : 0;
   else if (*p != 0) value = 0;
   if (value < kDefaultBuckets || value > 0xFFFFFFFFu) {
-    printf("Warning: Ignoring bad forward pointer table size : \"%s\"\n", text);
+    ooFormat_printf("Warning: Ignoring bad forward pointer table size : \"%s\"\n", text);
     return kDefaultBuckets;
   }
   return (u32)value;
@@ -362,7 +369,7 @@ int ooMemory::IsObject(ooMemory* heap, void* pointer) {
   if (heap->fHblocks == 0) return InSegment(heap, address) ? 1 : 0;
   if (!ObjectBit(heap, pointer)) return 0;
   if (ooHeapBlock_Type(ooHeapBlock_Header(pointer)) != ooHeapBlockHeader::kObject) {
-    printf("FAKE OBJECT POINTER : 0x%08X\n", address);
+    ooFormat_printf("FAKE OBJECT POINTER : 0x%08X\n", address);
     return 0;
   }
   return 1;

@@ -6,7 +6,9 @@
 #define OO_MEMORY_H
 
 #include "memory/ooHeapBlock.h"
-#include "memory/ooMemorySeams.h"
+#include "platform/ooCriticalSection.h"
+#include "platform/ooSemaphore.h"
+#include "platform/ooSysMem.h"
 #include "platform/ooTypes.h"
 
 struct ooObject;
@@ -73,8 +75,8 @@ class ooMemory {
 
   void* fGCLog;                // 0 when logging is off
   u8 fReady;                   // the heap may serve requests
-  ooCriticalSection* fLock;    // the heap lock: fOwnLock, or the system heap's
-  ooCriticalSection fOwnLock;  // "Memory::AllocLock"
+  ooCriticalSectionMD* fLock;    // the heap lock: fOwnLock, or the system heap's
+  ooCriticalSectionMD fOwnLock;  // "Memory::AllocLock"
   u32* fFreeTree;              // header of the root of the free tree, 0 when empty
   u32 fGrowBy;                 // growth step in bytes; 0 = never grows
   u32 fObjectCount;            // live object blocks that are not class records
@@ -142,8 +144,8 @@ class ooMemory {
   u32 fFinalizableCount;
   u32 fFinalizableSeen;
   void* fIDMap;
-  ooCriticalSection* fIDMapLock;
-  ooCriticalSection fIDLock;   // "Memory::fMMrefLock"
+  ooCriticalSectionMD* fIDMapLock;
+  ooCriticalSectionMD fIDLock;   // "Memory::fMMrefLock"
   u8 fGCThreadStop;
   u32 fGCResult;
   u32 fPendingReasons;
@@ -247,6 +249,8 @@ int ooMemory_InitGlobals();
 int ooMemory_Startup();
 void ooMemory_DisableFree();
 void ooMemory_WalkAllHeaps(ooMemoryWalkRecord* record, ooMemoryWalkCallback callback);
+// The Java heap's maximum size; false before the heap exists.
+bool ooMemory_JavaHeapMaxSize(u32* outSize);
 // QUIRNFWPTRTABLESIZE as the bucket count of the forward-pointer table (at least
 // 20000, with its warning for bad values); called with -Xcompactgc.
 u32 ooMemory_ForwardTableSize();

@@ -4,11 +4,11 @@
 #include "memory/ooNativeAlloc.h"
 
 #include <new>
-#include <stdio.h>
 #include <stdlib.h>
 
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
+#include "platform/ooFormat.h"
 
 ooNativeUsage ooMemory::sNativeUsage[kNativeCategoryCount];
 const char* const ooMemory::sNativeUsageNames[kNativeCategoryCount] = {
@@ -87,7 +87,7 @@ void* ooMemory_AllocSystemChunk(u32 size) { return ooSysMem_AllocateChunk(size);
 void* ooMemory_AllocSystemBlock(u32 size) {
   void* chunk = ooSysMem_AllocateChunk(size);
   if (chunk == 0) {
-    printf("FATAL ERROR: failed to allocate system block of %lu bytes. Aborting.\n", (unsigned long)size);
+    ooFormat_printf("FATAL ERROR: failed to allocate system block of %lu bytes. Aborting.\n", (unsigned long)size);
     ooVM_Exit(1, 0);
   }
   return chunk;
