@@ -48,6 +48,7 @@ bool ooWellKnown_CallSystemInitializeSystem() { return true; }
 bool ooWellKnown_CallSystemBootstrapComplete(const char** outExceptionClassName) { return true; }
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }
 int ooWellKnown_CallParameterPassingTest(bool toNative) { return -1; }
+char* ooVM_GetPropertyText(const char* name) { return 0; }
 bool ooWellKnown_PrintNewThrowableStackTrace() { return false; }
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor) { return false; }
 ooClass* ooVM_LoadMainClass(const char* name, bool* outJavaException) {
