@@ -503,13 +503,17 @@ ooMemory* ooMemory::Release(ooMemory* heap, void* payload) {
   return heap;
 }
 
-OO_NO_SANITIZE_ADDRESS
 void ooMemory::FreeMem(ooMemory* heap, void* payload) {
   lock(heap);
+  FreeMemLocked(heap, payload);
+  unlock(heap);
+}
+
+OO_NO_SANITIZE_ADDRESS
+void ooMemory::FreeMemLocked(ooMemory* heap, void* payload) {
   u32* header = ooHeapBlock_Header(payload);
   if (ooHeapBlock_Type(header) == ooHeapBlockHeader::kFree) ooMemory_DebugMessage("FreeMem(): bad pointer in free\n");
   else FreeBlock(heap, header);
-  unlock(heap);
 }
 
 OO_NO_SANITIZE_ADDRESS

@@ -212,6 +212,8 @@ class ooMemory {
   static void* AllocClass(ooMemory* heap, u32 size, u32 vtable);
   static ooMemory* Release(ooMemory* heap, void* payload);
   static void FreeMem(ooMemory* heap, void* payload);
+  // FreeMem for a caller that holds the heap lock.
+  static void FreeMemLocked(ooMemory* heap, void* payload);
   static void FreeBlock(ooMemory* heap, u32* header);
   static void Coalesce(ooMemory* heap, u32* header);
   static int ShouldCollect(ooMemory* heap);

@@ -47,7 +47,7 @@ static void releaseTo(ooMemory* heap, void* block) {
   if (heap != 0 && heap->fReady) {
     ooCriticalSection_Enter(heap->fLock);
     bool inside = ooMemory::InSegment(heap, (u32)block);
-    if (inside) ooMemory::Release(heap, block);
+    if (inside) ooMemory::FreeMemLocked(heap, block);
     ooCriticalSection_Leave(heap->fLock);
     if (inside) return;
   }

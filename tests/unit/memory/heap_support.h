@@ -96,6 +96,8 @@ class HeapTest : public testing::Test {
     }
     if (heap->fOlderCards != nullptr) ooMemory::Release(ooMemory::sSystemHeap, heap->fOlderCards);
     if (heap->fYoungCards != nullptr) ooMemory::Release(ooMemory::sSystemHeap, heap->fYoungCards);
+    ooCriticalSection_Destroy(&heap->fOwnLock);
+    ooCriticalSection_Destroy(&heap->fIDLock);
     ::operator delete(heap);
   }
 
