@@ -38,7 +38,7 @@ static void sleepMillis(u32 millis) {
 }
 
 // Leaves the heap lock, wakes the finalizer, sleeps and takes the lock again.
-static void pause(ooMemory* heap, u32 millis) {
+static void leaveAndSleep(ooMemory* heap, u32 millis) {
   unlock(heap);
   ooMemory::WakeFinalizer(heap);
   sleepMillis(millis);
@@ -264,7 +264,7 @@ static void fireThreshold(ooMemory* heap, const char* message) {
   if (ooOptions::sInstance.fVerboseGC) ooFormat_printf("%s\n", message);
   heap->fThreshold = 0;
   heap->fThresholdObject = 0;
-  pause(heap, 200);
+  leaveAndSleep(heap, 200);
 }
 
 static void checkThreshold(ooMemory* heap, u32 size) {
@@ -415,7 +415,7 @@ static void* allocate(ooMemory* heap, u32 request, u32 typeAndFlags, int zero, i
       ooMemory::RequestGC(heap, 0);
       for (int i = 0; collectHard && i < 6; i++) {
         u32 reclaimed = ooMemory::RequestGC(heap, 4);
-        pause(heap, 100);
+        leaveAndSleep(heap, 100);
         if (reclaimed == 0 || heap->fFinalizePending == 0) break;
       }
     }

@@ -112,7 +112,7 @@ static u32 checkInitialSize(u32 value) {
   return value;
 }
 
-static u32 sForwardTableBuckets;
+u32 ooMemory_sForwardTableBuckets;
 
 int ooMemory_Startup() {
   if (ooMemory::sJavaHeap != 0) return 1;
@@ -203,8 +203,7 @@ int ooMemory_Startup() {
   sCodeArea = codeArea;
   ooMemory::sFrameHeap = system;
 
-  // The forward-pointer table itself belongs to compaction; its size is settled here.
-  if (options->fCompactGC) sForwardTableBuckets = ooMemory_ForwardTableSize();
+  if (options->fCompactGC) ooMemory_sForwardTableBuckets = ooMemory_ForwardTableSize();
   return 1;
 }
 

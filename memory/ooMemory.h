@@ -256,6 +256,9 @@ bool ooMemory_JavaHeapMaxSize(u32* outSize);
 // QUIRNFWPTRTABLESIZE as the bucket count of the forward-pointer table (at least
 // 20000, with its warning for bad values); called with -Xcompactgc.
 u32 ooMemory_ForwardTableSize();
+// Bucket count of the forward-pointer table, settled by set-up with -Xcompactgc (0 without);
+// the table is made with the object tables.
+extern u32 ooMemory_sForwardTableBuckets;
 
 // The four collector semaphores and the count of threads waiting for a collection.
 extern ooSemaphore ooMemory_sFinalizerWakeup;

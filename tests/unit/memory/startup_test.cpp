@@ -98,7 +98,8 @@ std::string nothing() { return ""; }
 
 std::string collectorOptions() {
   ooMemory* java = ooMemory::sJavaHeap;
-  std::string problems = expectEqual("divisor", java->fFreeSpaceDivisor, 5) + expectEqual("compact", java->fCompact, 1);
+  std::string problems = expectEqual("divisor", java->fFreeSpaceDivisor, 5) + expectEqual("compact", java->fCompact, 1) +
+                         expectEqual("forward buckets", ooMemory_sForwardTableBuckets, 20000);
   if (!ooMemory::sNoSmallHeap || ooMemory::sGenerational) problems += "globals; ";
   return problems;
 }
