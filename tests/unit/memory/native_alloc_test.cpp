@@ -183,6 +183,33 @@ TEST(NativeAlloc, SystemBlocks) {
   ooMemory_FreeSystemBlock(chunk);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Freed payloads and the bytes behind a request stay poisoned for the checking build.
+TEST(NativeAllocDeathTest, SanitizerSeesFreedAndUnrequestedBytes) {
+  nativeHeap();
+  static volatile u32 sSize = 100;  // a size the compiler cannot see
+  EXPECT_DEATH(
+      {
+        char* block = new char[sSize];
+        delete[] block;
+        volatile char byte = block[10];
+        (void)byte;
+      },
+      "use-after-poison");
+  EXPECT_DEATH(
+      {
+        char* block = new char[sSize];
+        volatile char byte = block[sSize];
+        (void)byte;
+      },
+      "use-after-poison");
+  char* block = new char[100];
+  block[99] = 1;
+  EXPECT_EQ(1, block[99]);
+  delete[] block;
+}
+#endif
+
 TEST(NativeAllocDeathTest, MissingSystemBlockEndsTheProcess) {
   EXPECT_EXIT(
       {
