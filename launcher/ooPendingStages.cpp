@@ -1,8 +1,7 @@
 // Placeholder stages; see the header.
 #include "launcher/ooPendingStages.h"
 
-#include "launcher/ooVMExit.h"
-#include "platform/ooFormat.h"
+#include <string.h>
 
 void ooMemory_ReadGCThreadPriority() {}
 void ooMemory_StartCollection(bool noGC) {}
@@ -23,13 +22,6 @@ void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int phase) {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 void ooObjMonitor_Initialize() {}
-void ooException::Initialize() {}
-ooObject* ooException::OutOfMemory() { return 0; }
-ooObject* ooException::PreallocatedOutOfMemory() { return 0; }
-void ooCatchHandler_Throw(const char* type, void* value) {
-  ooFormat_printf("%s\n", "WARNING: Could not get catch handler.");
-  ooVM_Exit(1, 0);
-}
 void ooJThread::InitializeMainThread() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 void ooDebugServer::Startup() {}
@@ -44,21 +36,20 @@ void ooThreadMonitor_Start(u32 seconds) {}
 void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
-bool ooWellKnown_CallSystemInitializeSystem() { return true; }
-bool ooWellKnown_CallSystemBootstrapComplete(const char** outExceptionClassName) { return true; }
+void ooWellKnown_CallSystemInitializeSystem() {}
+void ooWellKnown_CallSystemBootstrapComplete() {}
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }
 int ooWellKnown_CallParameterPassingTest(bool toNative) { return -1; }
 char* ooVM_GetPropertyText(const char* name) { return 0; }
 bool ooWellKnown_PrintNewThrowableStackTrace() { return false; }
+void ooWellKnown_CallPrintStackTrace(ooObject* throwable) {}
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor) { return false; }
-ooClass* ooVM_LoadMainClass(const char* name, bool* outJavaException) {
-  *outJavaException = false;
-  return 0;
-}
+ooClass* ooVM_LoadMainClass(const char* name) { return 0; }
 ooMethod* ooVM_FindMainMethod(ooClass* mainClass) { return 0; }
 bool ooMethod_IsPublicStatic(ooMethod* method) { return false; }
-int ooVM_CallMain(ooMethod* method, ooOptions* record, const char** outExceptionClass, bool* outThreadDeath) {
-  return 2;
+void ooVM_CallMain(ooMethod* method, ooOptions* record) {}
+bool ooVM_IsThreadDeath(ooObject* throwable) {
+  return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }
 bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }

@@ -10,8 +10,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-#include "launcher/ooPendingStages.h"
-#include "launcher/ooVMExit.h"
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
@@ -46,11 +46,7 @@ static void leaveAndSleep(ooMemory* heap, u32 millis) {
 }
 
 static void throwOutOfMemory(ooObject* error) __attribute__((noreturn));
-static void throwOutOfMemory(ooObject* error) {
-  ooCatchHandler_Throw("ooObject*", error);
-  // No try frame took the throw: the allocation cannot go on.
-  ooVM_Exit(1, 0);
-}
+static void throwOutOfMemory(ooObject* error) { ooCatchHandler_Throw(kCatchTypeObject, error); }
 
 // ---------------------------------------------------------------------------------
 // Small blocks

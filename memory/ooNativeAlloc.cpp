@@ -6,7 +6,8 @@
 #include <new>
 #include <stdlib.h>
 
-#include "launcher/ooPendingStages.h"
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
 #include "launcher/ooVMExit.h"
 #include "platform/ooFormat.h"
 
@@ -27,10 +28,7 @@ static inline ooMemory* readyNativeHeap() {
 
 static void* libraryAlloc(u32 size, bool mayThrow) {
   void* block = malloc(size != 0 ? size : 1);
-  if (block == 0 && mayThrow) {
-    ooCatchHandler_Throw("ooObject*", ooException::PreallocatedOutOfMemory());
-    ooVM_Exit(1, 0);
-  }
+  if (block == 0 && mayThrow) ooCatchHandler_Throw(kCatchTypeObject, ooException::PreallocatedOutOfMemory());
   return block;
 }
 

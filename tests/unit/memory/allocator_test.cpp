@@ -3,6 +3,8 @@
 // growth and segment accounting. Every heap passes the verifier when its test ends.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -39,11 +41,22 @@ TEST_F(Allocator, BlockSizesOfRequests) {
   EXPECT_EQ(56u, SizeOf(large));
   EXPECT_EQ(Header::kObject, TypeOf(large));
 
-  // Without the small heap every block is large, and never below 56 bytes.
-  ooMemory::sNoSmallHeap = 1;
+}
+
+// Without the small heap every block is large, and never below 56 bytes. The switch
+// holds for every heap of the process, so it is changed in a child only.
+TEST_F(Allocator, WithoutTheSmallHeapEveryBlockIsLarge) {
   ooMemory* plain = Make(0x10000, 0x10000, 0x100000);
-  EXPECT_EQ(56u, SizeOf(ooMemory::AllocMem(plain, 0)));
-  EXPECT_EQ(68u, SizeOf(ooMemory::AllocMem(plain, 60)));
+  EXPECT_EXIT(
+      {
+        ooMemory::sNoSmallHeap = 1;
+        u32 tiny = SizeOf(ooMemory::AllocMem(plain, 0));
+        u32 small = SizeOf(ooMemory::AllocMem(plain, 60));
+        bool valid = ooMemory::VerifyHeap(plain) == 0;
+        fprintf(stderr, "sizes %u %u\n", tiny, small);
+        _exit(tiny == 56 && small == 68 && valid ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "sizes 56 68");
 }
 
 TEST_F(Allocator, SplitOnlyWhenTheRestCanStandAlone) {

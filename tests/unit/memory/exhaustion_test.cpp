@@ -11,7 +11,13 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
 #include "heap_support.h"
+#include "platform/ooThreadUnix.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadQueue.h"
+#include "threads/ooThreadRecord.h"
 #include "memory/ooMemory.h"
 
 namespace {
@@ -76,6 +82,38 @@ TEST_F(Collecting, ExhaustionAfterTwoCollectingPasses) {
     EXPECT_EQ(1u, heap->fSoftRequest & 1);
     heap->fFinalizePending = 0;
   }
+}
+
+// Runs the allocation inside a try frame; answers the throwable that arrived, 0 when the
+// allocation returned.
+ooObject* allocationThrowable(ooMemory* heap, u32 size) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ooMemory::AllocMem(heap, size);
+    ooCatchHandler_Pop(&handler);
+    return nullptr;
+  }
+  ooCatchHandler_Pop(&handler);
+  return ooCatchHandler_GetException(&handler);
+}
+
+TEST_F(Collecting, ExhaustionThrowsOutOfMemoryError) {
+  ooThreadQueue::CreateLock();
+  if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
+  ooException::Initialize();
+  ooMemory* heap = MakeFull(0x4000);
+  u32 used = heap->fUsed;
+  EXPECT_EQ(ooException::sOutOfMemoryError, allocationThrowable(heap, 0x8000)) << "the preallocated error";
+  EXPECT_EQ(used, heap->fUsed);
+  EXPECT_EQ(1u, heap->fSoftRequest & 1);
+  // A request whose block would not fit the size field fails before the heap is asked.
+  sReasons.clear();
+  ooObject* error = allocationThrowable(heap, 0x1FFFFFF8);
+  ASSERT_NE(nullptr, error);
+  EXPECT_STREQ("java/lang/OutOfMemoryError", ooObject::GetClassName(error));
+  EXPECT_TRUE(sReasons.empty());
+  EXPECT_EQ(nullptr, ooThread_GetCurrent()->fCatchHandler);
 }
 
 TEST_F(Collecting, CollectedMemoryServesTheRequest) {

@@ -1,6 +1,6 @@
 // Private heaps for allocator tests: made on demand, checked by the heap verifier when
 // the test ends, and given back to system memory. Global switches a test touches are
-// restored afterwards.
+// restored afterwards; the small-heap switch is never changed where other heaps live.
 #ifndef HEAP_SUPPORT_H
 #define HEAP_SUPPORT_H
 
@@ -37,7 +37,11 @@ class HeapTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_EQ(1, ooMemory_InitGlobals()); }
 
-  void SetUp() override { fSavedOptions = ooOptions::sInstance; }
+  void SetUp() override {
+    fSavedOptions = ooOptions::sInstance;
+    fSavedYoungActive = ooMemory::sYoungActive;
+    fSavedGenerational = ooMemory::sGenerational;
+  }
 
   void TearDown() override {
     for (ooMemory* heap : fHeaps) {
@@ -46,9 +50,8 @@ class HeapTest : public testing::Test {
     }
     ooOptions::sInstance = fSavedOptions;
     ooMemory::sCollectHook = nullptr;
-    ooMemory::sNoSmallHeap = 0;
-    ooMemory::sYoungActive = 0;
-    ooMemory::sGenerational = 0;
+    ooMemory::sYoungActive = fSavedYoungActive;
+    ooMemory::sGenerational = fSavedGenerational;
     ooMemory_sDebugMessageHook = nullptr;
   }
 
@@ -103,6 +106,8 @@ class HeapTest : public testing::Test {
 
   std::vector<ooMemory*> fHeaps;
   ooOptions fSavedOptions;
+  u8 fSavedYoungActive = 0;
+  u8 fSavedGenerational = 0;
 };
 
 #endif

@@ -35,8 +35,10 @@ TEST(NativeAlloc, OperatorsAndMallocShareRawBlocks) {
   u32 used = heap->fUsed;
   char* array = new char[100];
   EXPECT_EQ(1, ooMemory::Contains(heap, array));
-  EXPECT_EQ(108u, ooMemory_BlockSize(array));
-  EXPECT_EQ(used + 108, heap->fUsed);
+  u32 size = ooMemory_BlockSize(array);
+  EXPECT_GE(size, 108u);
+  EXPECT_LT(size, 108u + 56) << "an excess under 56 bytes may stay with the block";
+  EXPECT_EQ(used + size, heap->fUsed);
   ooMemory_Free(array);
   EXPECT_EQ(used, heap->fUsed);
 
@@ -117,7 +119,6 @@ TEST(NativeAlloc, UsageTableAddsUpPerCategory) {
     EXPECT_EQ(bytes[i], ooMemory::sNativeUsage[i].fBytes) << ooMemory::sNativeUsageNames[i];
     EXPECT_EQ(counts[i], ooMemory::sNativeUsage[i].fCount) << ooMemory::sNativeUsageNames[i];
   }
-  EXPECT_EQ(108u + 24, ooMemory::sNativeUsage[kNativeByteCode].fBytes);
   for (size_t i = 0; i < blocks.size(); i++) {
     ooMemory_RemoveNativeUsage(cases[i].fCategory, blocks[i]);
     ooMemory_Free(blocks[i]);

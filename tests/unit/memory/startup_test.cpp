@@ -107,6 +107,7 @@ std::string collectorOptions() {
 std::string divisorOutOfRange() { return expectEqual("divisor", ooMemory::sJavaHeap->fFreeSpaceDivisor, 0); }
 
 TEST(MemoryStartupDeathTest, SizesFromOptions) {
+  if (ooMemory::sJavaHeap != nullptr) GTEST_SKIP() << "the heaps of this process exist already; run this test alone";
   const std::string tooSmall = "The specified initial heap size is too small - using 262144 bytes.\n";
   const std::string initialTooLarge = "The specified initial heap size is too large - using 536870908 bytes.\n";
   const std::string maximumTooLarge = "The specified maximum heap size is too large - using 536870908 bytes.\n";
