@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "memory/ooNativeAlloc.h"
+#include "objects/ooUTF8.h"
 #include "objects_support.h"
 #include "platform/ooFormat.h"
 
@@ -311,6 +313,41 @@ TEST_F(Strings, Compares) {
   EXPECT_EQ('A' - 'C', ooString_RegionCompare(Utf8("a"), Utf8("C"), 0, 0, 0, -1));
 }
 
+TEST_F(Strings, CheckedCountsAndCharRegions) {
+  u32 count = 0;
+  EXPECT_EQ("", Thrown([&] { count = ooUTF8_CountCharsChecked((const u8*)"a\xC3\xA9\xE2\x82", 5); }));
+  EXPECT_EQ(3u, count);
+  EXPECT_EQ("java/io/UTFDataFormatException", Thrown([] { ooUTF8_CountCharsChecked((const u8*)"a\x80", 2); }));
+  ooString* string = Utf8("h\xC3\xA9llo\xE2\x82\xAC");
+  u16 region[4] = {0, 0, 0, 0x7777};
+  ooString_GetCharRegion(string, 1, 4, region);
+  EXPECT_EQ((std::vector<u16>{0xE9, 'l', 'l', 0x7777}), std::vector<u16>(region, region + 4));
+  ooString_GetCharRegion(string, 5, 6, region);
+  EXPECT_EQ(0x20AC, region[0]);
+}
+
+TEST_F(Strings, RacingThreadsShareOneUTF8Text) {
+  std::vector<ooString*> strings;
+  for (int i = 0; i < 300; i++) {
+    std::string text = "r\xE9" + std::to_string(i);
+    strings.push_back(ooString_New(text.c_str(), -1));
+  }
+  std::vector<const char*> seen[2];
+  auto run = [&](int which) {
+    for (ooString* string : strings) seen[which].push_back(ooString_EnsureUTF8(string));
+  };
+  std::thread first(run, 0), second(run, 1);
+  first.join();
+  second.join();
+  for (size_t i = 0; i < strings.size(); i++) {
+    // Both callers got the published text, whichever made it.
+    EXPECT_EQ((const char*)strings[i]->fUTFText, seen[0][i]);
+    EXPECT_EQ((const char*)strings[i]->fUTFText, seen[1][i]);
+    EXPECT_EQ("r\xC3\xA9" + std::to_string(i), std::string(seen[0][i]));
+    EXPECT_EQ(ooString_UTFLength(strings[i]), strlen(seen[0][i]));
+  }
+}
+
 TEST_F(Strings, ValidClassNames) {
   struct Case {
     const char* name;
@@ -360,6 +397,9 @@ TEST_F(Strings, FormatterPrintsStrings) {
   u32 local = 0;
   ooFormat_snprintf(text, sizeof(text), "%S", &local);
   EXPECT_EQ(0, strncmp(text, "(invalid:", 9));
+  // Another kind of object is not read as a String.
+  ooFormat_snprintf(text, sizeof(text), "<%S>", ooArray_New(w->ArrayOf(w->fInt), 1));
+  EXPECT_STREQ("<>", text);
 }
 
 }  // namespace
