@@ -6,6 +6,7 @@ int ooMemory_Startup() { return 1; }
 void ooMemory_DisableFree() {}
 void ooMemory_ReadGCThreadPriority() {}
 void ooMemory_StartCollection(bool noGC) {}
+void ooMemory_StopCollection() {}
 void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooTransitionVector_InitializeAll() {}
@@ -24,20 +25,19 @@ void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 void ooObjMonitor_Initialize() {}
 void ooException::Initialize() {}
-void ooJThread::InitializeMainThread() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 void ooDebugServer::Startup() {}
 void ooDebugServer::Shutdown() {}
 void ooDebugServer::OnVMDeath() {}
+void ooDebugServer::OnThreadStartOrDeath(ooThreadUnix* thread, int isStart) {}
 void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
-void ooThreadQueue::WaitForAllThreads() {}
-void ooThread_Shutdown(int waitFlag) {}
 void ooHeartBeat_Start(u32 seconds) {}
 void ooThreadMonitor_Start(u32 seconds) {}
 void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
+void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
 bool ooWellKnown_CallSystemInitializeSystem() { return true; }
 bool ooWellKnown_CallSystemBootstrapComplete(const char** outExceptionClassName) { return true; }
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }

@@ -1,5 +1,5 @@
-// The platform layer's view of the VM object and the thread core.
-// Until the Java thread core is linked in, no caller has a thread record or a Java frame.
+// The platform layer's view of the VM object and the interpreter's frames.
+// Until the frame chain is linked in, no caller has a Java frame.
 #include "platform/ooVMState.h"
 
 #include "launcher/ooVM.h"
@@ -16,10 +16,6 @@ void* ooVMState_GetHostHook(int word) {
 bool ooVMState_IsStarted() { return ooVM::sStarted != 0; }
 
 void ooVMState_SetStarted(bool started) { ooVM::sStarted = started ? 1 : 0; }
-
-const char* ooVMState_CurrentThreadName() { return "system"; }
-
-bool ooVMState_HasThreadRecord() { return false; }
 
 bool ooVMState_HasJavaFrame() { return false; }
 

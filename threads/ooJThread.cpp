@@ -1,13 +1,21 @@
-// Java part of the thread record: construction and the release of locks at thread exit.
+// Java part of the thread record: construction, suspension, asynchronous exceptions, the
+// bookkeeping of monitor waits, the main thread and the release of locks at thread exit.
+// Other threads write fSuspendCount, fThreadDeathException and fInterrupted only under
+// "ThreadQueue::Lock" or with the world stopped; the owner reads them at its checks.
 // The main thread's MustComplete lock lives as long as the process.
+#include "launcher/ooPendingStages.h"
 #include "platform/ooCriticalSection.h"
+#include "platform/ooThreadUnix.h"
+#include "platform/ooTime.h"
 #include "threads/ooThread.h"
+#include "threads/ooThreadPending.h"
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
 
 #include <stdio.h>
 
 void ooJThread::Construct(ooJThread* thread) {
+  thread->fJNIFunctions = JNINativeInterface;
   thread->fMustComplete = &thread->fMustCompleteLock;
   ooCriticalSection_Init(thread->fMustComplete, "Thread::MustComplete");
   thread->fWaitStart = 0;
@@ -18,6 +26,111 @@ void ooJThread::Construct(ooJThread* thread) {
   thread->fBlockedSocket = -1;
   thread->fState = kThreadNew;
 }
+
+// --- Suspension ---------------------------------------------------------------------------
+
+void ooJThread::Suspend(ooJThread* thread) {
+  ooThreadQueue::StopTheWorld(false, false);
+  __atomic_add_fetch(&thread->fSuspendCount, 1, __ATOMIC_RELEASE);
+  ooThreadQueue::ResumeTheWorld(false);
+  ooThreadUnix* self = ooThread_GetCurrent();
+  if (self == thread) ooThread::CheckSuspendAndException(self);
+}
+
+void ooJThread::Resume(ooJThread* thread) {
+  ooThreadQueue::Enter();
+  i32 count = thread->fSuspendCount;
+  if (count > 1) __atomic_store_n(&thread->fSuspendCount, count - 1, __ATOMIC_RELEASE);
+  if (count == 1) {
+    __atomic_store_n(&thread->fSuspendCount, 0, __ATOMIC_RELEASE);
+    ooThreadUnix::Resume(static_cast<ooThreadUnix*>(thread));
+  }
+  ooThreadQueue::Leave();
+}
+
+void ooJThread::DebugSuspend(ooJThread* thread) {
+  ooThreadQueue::Enter();
+  thread->fDebugSuspendCount++;
+  ooThreadQueue::Leave();
+  Suspend(thread);
+}
+
+void ooJThread::DebugResume(ooJThread* thread) {
+  ooThreadQueue::Enter();
+  thread->fDebugSuspendCount--;
+  ooThreadQueue::Leave();
+  Resume(thread);
+}
+
+// --- Asynchronous exceptions --------------------------------------------------------------
+
+void ooJThread::PostAsyncException(ooJThread* thread, ooObject* throwable) {
+  if (ooThread_GetCurrent() == thread) ooCatchHandler_Throw("ooObject*", throwable);
+  ooThreadQueue::Enter();
+  // A stop replaces a pending interrupt: the flag says what the pending word holds.
+  thread->fInterrupted = 0;
+  __atomic_store_n(&thread->fThreadDeathException, throwable, __ATOMIC_RELEASE);
+  ooThreadQueue::StopTheWorld(false, false);
+  ooThreadQueue::ResumeTheWorld(false);
+  ooObject* waitObject = thread->fWaitObject;
+  ooThreadQueue::Leave();
+  if (waitObject) {
+    ooObjMonitor_Enter(waitObject);
+    ooObjMonitor_Notify(waitObject, 1);
+    ooObjMonitor_Exit(waitObject, 0);
+  }
+}
+
+// --- Names and monitor waits --------------------------------------------------------------
+
+ooString* ooJThread::GetName(ooJThread* thread) {
+  if (thread->fJavaThread) thread->fName = ooWellKnown_GetThreadName(thread->fJavaThread);
+  return thread->fName;
+}
+
+bool ooJThread::WaitForNotify(ooJThread* thread, i64 ms) {
+  if (thread->fState == kThreadRunnable) thread->fState = kThreadEnteringWait;
+  thread->fWaitCount++;
+  thread->fWaiting = 1;
+  thread->fWaitStart = (u64)ooTime_CurrentTimeMillis();
+  int levels = ooThread_ReleaseMustComplete();
+  // A stop or interrupt posted before this point is seen here: posters write it under the
+  // same lock, and one posted after it finds the thread queued and wakes its wait event.
+  ooThreadQueue::Enter();
+  bool pending = __atomic_load_n(&thread->fThreadDeathException, __ATOMIC_ACQUIRE) != 0;
+  ooThreadQueue::Leave();
+  bool timedOut = false;
+  if (!pending) timedOut = ooThreadUnix::WaitForNotify(static_cast<ooThreadUnix*>(thread), ms);
+  if (timedOut) {
+    ooThreadQueue::Enter();
+    ooThreadQueue::Leave();
+  }
+  thread->fState = kThreadRunnable;
+  thread->fWaiting = 0;
+  thread->fWaitTime += (u64)ooTime_CurrentTimeMillis() - thread->fWaitStart;
+  thread->fWaitStart = 0;
+  ooThread_RestoreMustComplete(levels);
+  ooThreadQueue::Enter();
+  ooThreadQueue::NotifyShutdownWaiter();
+  ooThreadQueue::Leave();
+  return timedOut;
+}
+
+// --- The main thread ----------------------------------------------------------------------
+
+void ooJThread::InitializeMainThread() {
+  ooThreadQueue::CreateLock();
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  if (!thread) return;
+  thread->fCSECThreadID = ooThread_GetCurrentID();
+  ooWellKnown_MakeMainThreadObjects(thread);
+  GetName(thread);
+  // Monitors become real here, before any second Java thread exists.
+  ooObjMonitor_InstallHooks();
+  ooJNIFrame_Push(0, 0);
+}
+
+// --- Thread exit --------------------------------------------------------------------------
 
 void ooJThread::ReleaseAllLocks(ooJThread* thread) {
   if (!thread->fIsMain) {
