@@ -116,6 +116,28 @@ bool ooJThread::WaitForNotify(ooJThread* thread, i64 ms) {
   return timedOut;
 }
 
+// --- Daemon accounting --------------------------------------------------------------------
+
+void ooJThread::BeginDaemon(ooJThread* thread) {
+  int levels = ooThread_ReleaseMustComplete();
+  ooThreadQueue::Enter();
+  thread->fIsDaemon = 1;
+  ooThreadQueue::sDaemonThreadCount++;
+  ooThreadQueue::NotifyShutdownWaiter();
+  ooThreadQueue::Leave();
+  ooThread_RestoreMustComplete(levels);
+}
+
+void ooJThread::EndDaemon(ooJThread* thread) {
+  int levels = ooThread_ReleaseMustComplete();
+  ooThreadQueue::Enter();
+  if (thread->fIsDaemon) ooThreadQueue::sDaemonThreadCount--;
+  thread->fIsDaemon = 0;
+  ooThreadQueue::NotifyShutdownWaiter();
+  ooThreadQueue::Leave();
+  ooThread_RestoreMustComplete(levels);
+}
+
 // --- The main thread ----------------------------------------------------------------------
 
 void ooJThread::InitializeMainThread() {

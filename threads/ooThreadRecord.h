@@ -146,6 +146,10 @@ struct ooJThread : ooThread {
   static bool WaitForNotify(ooJThread* thread, i64 ms);
   // The body of a Java thread, entered by the OS start routine inside MustComplete.
   static void Start(ooThreadUnix* thread);
+  // The daemon accounting of a thread body: fIsDaemon and the registry's daemon count,
+  // changed with the caller's MustComplete released; the shut-down waiter re-checks.
+  static void BeginDaemon(ooJThread* thread);
+  static void EndDaemon(ooJThread* thread);
   // Thread exit: invalidates MustComplete and leaves every section the caller still owns.
   static void ReleaseAllLocks(ooJThread* thread);
   // Start-up: the primordial thread becomes the Java thread "main".
