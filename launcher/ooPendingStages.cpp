@@ -1,6 +1,8 @@
 // Placeholder stages; see the header.
 #include "launcher/ooPendingStages.h"
 
+#include <string.h>
+
 int ooMemory_InitGlobals() { return 1; }
 int ooMemory_Startup() { return 1; }
 void ooMemory_DisableFree() {}
@@ -24,7 +26,6 @@ void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int phase) {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 void ooObjMonitor_Initialize() {}
-void ooException::Initialize() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 void ooDebugServer::Startup() {}
 void ooDebugServer::Shutdown() {}
@@ -38,20 +39,20 @@ void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
-bool ooWellKnown_CallSystemInitializeSystem() { return true; }
-bool ooWellKnown_CallSystemBootstrapComplete(const char** outExceptionClassName) { return true; }
+void ooWellKnown_CallSystemInitializeSystem() {}
+void ooWellKnown_CallSystemBootstrapComplete() {}
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }
 int ooWellKnown_CallParameterPassingTest(bool toNative) { return -1; }
+char* ooVM_GetPropertyText(const char* name) { return 0; }
 bool ooWellKnown_PrintNewThrowableStackTrace() { return false; }
+void ooWellKnown_CallPrintStackTrace(ooObject* throwable) {}
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor) { return false; }
-ooClass* ooVM_LoadMainClass(const char* name, bool* outJavaException) {
-  *outJavaException = false;
-  return 0;
-}
+ooClass* ooVM_LoadMainClass(const char* name) { return 0; }
 ooMethod* ooVM_FindMainMethod(ooClass* mainClass) { return 0; }
 bool ooMethod_IsPublicStatic(ooMethod* method) { return false; }
-int ooVM_CallMain(ooMethod* method, ooOptions* record, const char** outExceptionClass, bool* outThreadDeath) {
-  return 2;
+void ooVM_CallMain(ooMethod* method, ooOptions* record) {}
+bool ooVM_IsThreadDeath(ooObject* throwable) {
+  return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }
 bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }

@@ -1,8 +1,10 @@
 // The platform layer's view of the VM object and the interpreter's frames.
-// Until the frame chain is linked in, no caller has a Java frame.
 #include "platform/ooVMState.h"
 
+#include "engine/ooFrameIterator.h"
 #include "launcher/ooVM.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
 
 u32* ooVMState_GetHost() { return (u32*)ooVM::sHost; }
 
@@ -17,6 +19,16 @@ bool ooVMState_IsStarted() { return ooVM::sStarted != 0; }
 
 void ooVMState_SetStarted(bool started) { ooVM::sStarted = started ? 1 : 0; }
 
-bool ooVMState_HasJavaFrame() { return false; }
+bool ooVMState_HasJavaFrame() {
+  ooThread* thread = ooThread_GetCurrent();
+  if (thread == 0) return false;
+  ooFrameIterator iterator(thread);
+  return iterator.NextJavaFrame(1) != 0;
+}
 
-void ooVMState_PrintJavaStack(ooOutputStream* stream) {}
+void ooVMState_PrintJavaStack(ooOutputStream* stream) {
+  ooThread* thread = ooThread_GetCurrent();
+  if (thread == 0) return;
+  ooFrameIterator iterator(thread);
+  iterator.PrintStackTrace(stream);
+}

@@ -1,9 +1,14 @@
 // Java part of the thread record: construction, suspension, asynchronous exceptions, the
-// bookkeeping of monitor waits, the main thread and the release of locks at thread exit.
+// bookkeeping of monitor waits, the main thread, the body of Java threads and the release
+// of locks at thread exit.
 // Other threads write fSuspendCount, fThreadDeathException and fInterrupted only under
 // "ThreadQueue::Lock" or with the world stopped; the owner reads them at its checks.
 // The main thread's MustComplete lock lives as long as the process.
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
+#include "engine/ooLinkFrame.h"
 #include "launcher/ooPendingStages.h"
+#include "platform/ooFormat.h"
 #include "platform/ooCriticalSection.h"
 #include "platform/ooThreadUnix.h"
 #include "platform/ooTime.h"
@@ -65,7 +70,7 @@ void ooJThread::DebugResume(ooJThread* thread) {
 // --- Asynchronous exceptions --------------------------------------------------------------
 
 void ooJThread::PostAsyncException(ooJThread* thread, ooObject* throwable) {
-  if (ooThread_GetCurrent() == thread) ooCatchHandler_Throw("ooObject*", throwable);
+  if (ooThread_GetCurrent() == thread) ooCatchHandler_Throw(kCatchTypeObject, throwable);
   ooThreadQueue::Enter();
   // A stop replaces a pending interrupt: the flag says what the pending word holds.
   thread->fInterrupted = 0;
@@ -150,6 +155,93 @@ void ooJThread::InitializeMainThread() {
   // Monitors become real here, before any second Java thread exists.
   ooObjMonitor_InstallHooks();
   ooJNIFrame_Push(0, 0);
+}
+
+// --- The body of a Java thread -------------------------------------------------------------
+// The Thread object is re-read from the record after every call that may allocate: the
+// record's word is a collector root, a local copy would not be moved.
+
+// Thread.run inside its own try frame; what escapes it goes to handleUncaughtException.
+static void RunThread(ooThreadUnix* thread) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    if (ooWellKnown_GetThreadDaemon(thread->fJavaThread)) ooJThread::BeginDaemon(thread);
+    ooThread_SetOSName();
+    ooWellKnown_CallThreadRun(thread->fJavaThread);
+    ooCatchHandler_Pop(&handler);
+    return;
+  }
+  ooCatchHandler_Pop(&handler);
+  ooObject* slots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, slots, sizeof(slots));
+  slots[0] = ooCatchHandler_IsType(&handler, kCatchTypeObject) ? (ooObject*)handler.fValue
+                                                               : ooException::InternalError(handler.fType, __LINE__);
+  if (slots[0]) {
+    ooCatchHandler uncaught;
+    ooCatchHandler_Push(&uncaught);
+    if (ooRegisters_SetJmp(&uncaught.fRegisters) == 0) {
+      ooWellKnown_CallThreadHandleUncaughtException(thread->fJavaThread, slots[0]);
+    }
+    ooCatchHandler_Pop(&uncaught);
+  }
+  ooGCFrame_PopResult(&frame, 0);
+}
+
+static void CallThreadEnd(ooThreadUnix* thread) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) ooWellKnown_CallThreadEnd(thread->fJavaThread);
+  ooCatchHandler_Pop(&handler);
+}
+
+static void TellThreadStartOrEnd(ooThreadUnix* thread, int isStart) {
+  ooDebugServer::OnThreadStartOrDeath(thread, isStart);
+  if (sJVMPIEventEnabled) ooJVMPI_PostThreadStartEnd(thread, isStart, 0);
+}
+
+static void RunBody(ooThreadUnix* thread) {
+  thread->fCSECThreadID = ooThread_GetCurrentID();
+  // The starter holds the monitor while Thread.start runs: the body begins after it.
+  ooObjMonitor_Enter(thread->fJavaThread);
+  ooObjMonitor_Exit(thread->fJavaThread, 0);
+  TellThreadStartOrEnd(thread, 1);
+  if (!ooWellKnown_GetThreadDead(thread->fJavaThread)) RunThread(thread);
+  ooThreadQueue::Enter();
+  thread->fInterrupted = 0;
+  __atomic_store_n(&thread->fThreadDeathException, (ooObject*)0, __ATOMIC_RELEASE);
+  ooThreadQueue::Leave();
+  CallThreadEnd(thread);
+  ooWellKnown_SetThreadDead(thread->fJavaThread, true);
+  TellThreadStartOrEnd(thread, 0);
+  ooThreadQueue::Enter();
+  ooWellKnown_SetThreadNativeThread(thread->fJavaThread, 0);
+  ooThreadQueue::Leave();
+  if (thread->fIsDaemon) ooJThread::EndDaemon(thread);
+  // Wakes the threads in Thread.join.
+  ooObjMonitor_Enter(thread->fJavaThread);
+  ooObjMonitor_Notify(thread->fJavaThread, 1);
+  ooObjMonitor_Exit(thread->fJavaThread, 1);
+}
+
+void ooJThread::Start(ooThreadUnix* thread) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    RunBody(thread);
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+    ooObject* escaped = ooCatchHandler_GetException(&handler);
+    if (escaped) {
+      ooFormat_printf("Exception %s in thread %s\n", ooObject::GetClassName(escaped), ooThread_GetCurrentName());
+    } else {
+      ooFormat_printf("Unexpected exception : %s\n", ooThread_GetCurrentName());
+    }
+  }
+  ooThreadQueue::Enter();
+  ooThreadQueue::Leave();
 }
 
 // --- Thread exit --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // thread that stops the world takes other threads' locks with plain critical-section enters.
 #include "threads/ooThread.h"
 
+#include "engine/ooCatchHandler.h"
 #include "platform/ooCriticalSection.h"
 #include "threads/ooThreadPending.h"
 #include "threads/ooThreadQueue.h"
@@ -106,7 +107,7 @@ bool ooThread::CheckSuspendAndException(ooThread* thread) {
       __atomic_store_n(&thread->fThreadDeathException, (ooObject*)0, __ATOMIC_RELEASE);
     }
     ooThreadQueue::Leave();
-    if (pending) ooCatchHandler_Throw("ooObject*", pending);
+    if (pending) ooCatchHandler_Throw(kCatchTypeObject, pending);
   }
   return thread->fMCCounter > 0;
 }

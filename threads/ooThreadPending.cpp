@@ -1,14 +1,6 @@
 // Placeholder services of the thread core; see the header.
 #include "threads/ooThreadPending.h"
 
-#include "launcher/ooVMExit.h"
-#include "platform/ooVMError.h"
-
-void ooCatchHandler_Throw(const char* type, void* value) {
-  ooVM_ErrorPrintf("throw of %s 0x%08X without a try frame\n", type, (u32)(uintptr_t)value);
-  ooVM_Exit(1, 0);
-}
-
 void* const JNINativeInterface[4] = {0, 0, 0, 0};
 ooThreadUnix* ooJNIFrame_Push(void* frame, u32 capacity) { return 0; }
 
@@ -26,5 +18,5 @@ ooString* ooWellKnown_GetThreadName(ooObject* javaThread) { return 0; }
 void ooWellKnown_CallThreadRun(ooObject* javaThread) {}
 void ooWellKnown_CallThreadHandleUncaughtException(ooObject* javaThread, ooObject* throwable) {}
 void ooWellKnown_CallThreadEnd(ooObject* javaThread) {}
-ooObject* ooWellKnown_NewThreadDeath() { return 0; }
+ooObject* ooWellKnown_NewThreadDeath() { return ooPendingThrowable_New("java/lang/ThreadDeath"); }
 void ooWellKnown_MakeMainThreadObjects(ooThreadUnix* record) {}

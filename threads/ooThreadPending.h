@@ -1,20 +1,15 @@
-// Interim forms of what the thread core uses from subsystems not built yet: the throw, the
-// JNI function table and local frames, object monitors, and the java.lang.Thread members
+// Interim forms of what the thread core uses from subsystems not built yet: the JNI
+// function table and local frames, object monitors, and the java.lang.Thread members
 // reached through the table of well-known references. Each keeps its final name where the
 // subsystem gives one; the issue that builds a subsystem deletes its lines here. Until
 // then the Java-level steps they stand for do nothing, and no Java object exists.
 #ifndef OO_THREADPENDING_H
 #define OO_THREADPENDING_H
 
+#include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
 
-struct ooObject;
-struct ooString;
 struct ooThreadUnix;
-
-// Throws value with its tag to the calling thread's innermost try frame (engine/).
-// Until try frames exist no thread has one, and a call ends the VM.
-void ooCatchHandler_Throw(const char* type, void* value) __attribute__((noreturn));
 
 // The JNI function table (jni/); its four reserved words until the JNI is built.
 extern void* const JNINativeInterface[4];
@@ -37,7 +32,7 @@ ooString* ooWellKnown_GetThreadName(ooObject* javaThread);
 void ooWellKnown_CallThreadRun(ooObject* javaThread);
 void ooWellKnown_CallThreadHandleUncaughtException(ooObject* javaThread, ooObject* throwable);
 void ooWellKnown_CallThreadEnd(ooObject* javaThread);
-// A new java/lang/ThreadDeath (constructor without arguments); 0 while none can be made.
+// A new java/lang/ThreadDeath (constructor without arguments); 0 when none can be made.
 ooObject* ooWellKnown_NewThreadDeath();
 // The system and main thread groups and the main Thread object for the primordial record:
 // fJavaThread set, the Thread's priority, nativeThread and ismain fields, its constructor run.

@@ -4,7 +4,9 @@
 // all-threads list, so nothing holds a record pointer across a release of the lock.
 #include "threads/ooThreadQueue.h"
 
+#include "engine/ooCatchHandler.h"
 #include "engine/ooInterpreter.h"
+#include "engine/ooLinkFrame.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVM.h"
 #include "platform/ooCriticalSection.h"
@@ -365,6 +367,18 @@ static void EndDaemon(u32 number, ooThreadUnix* self, ooObject* death) {
   }
 }
 
+// Inside MustComplete; whatever the hooks throw is dropped.
+static void RunShutdownHooks() {
+  ooThread_EnterMustComplete();
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ooJava_CallStaticMethodByName("java/lang/Runtime", "startShutdownHooks", "()V");
+  }
+  ooCatchHandler_Pop(&handler);
+  ooThread_LeaveMustComplete();
+}
+
 static i32 DaemonCount() {
   ooThreadQueue::Enter();
   i32 count = ooThreadQueue::sDaemonThreadCount;
@@ -388,20 +402,22 @@ void ooThreadQueue::WaitForAllThreads() {
   }
   ooVM::sHeartBeatStop = 1;
 
-  ooThread_EnterMustComplete();
-  ooJava_CallStaticMethodByName("java/lang/Runtime", "startShutdownHooks", "()V");
-  ooThread_LeaveMustComplete();
+  RunShutdownHooks();
   ooMemory_StopCollection();
   ooSocketList::CloseAll();
 
   for (int pass = 0; pass < kDaemonPasses && DaemonCount() != 0; pass++) {
+    ooObject* death[1];
+    ooGCFrame frame;
+    ooGCFrame_Push(&frame, death, sizeof(death));
     ooThread_EnterMustComplete();
-    ooObject* death = ooWellKnown_NewThreadDeath();
+    death[0] = ooWellKnown_NewThreadDeath();
     ooThread_LeaveMustComplete();
     u32 count;
     u32* numbers = SnapshotDaemons(&count);
-    for (u32 i = 0; i < count; i++) EndDaemon(numbers[i], self, death);
+    for (u32 i = 0; i < count; i++) EndDaemon(numbers[i], self, death[0]);
     delete[] numbers;
+    ooGCFrame_PopResult(&frame, 0);
     if (DaemonCount() != 0) ooSemaphore_Wait(sShutdownCondition, kDaemonPassWaitMillis);
   }
 

@@ -108,6 +108,7 @@ TEST(ShutdownWait, ReturnsWhenOnlyDaemonAndSystemThreadsRemainEvenWithADaemonInA
 
 struct Waiter {
   ooSemaphore go;
+  volatile int firstDone;
   volatile int timedOut;
   volatile int pendingSkipped;
   volatile int done;
@@ -116,6 +117,7 @@ struct Waiter {
 void WaitTwice(ooThreadUnix* thread, void* argument) {
   Waiter* waiter = (Waiter*)argument;
   waiter->timedOut = ooJThread::WaitForNotify(thread, 20);
+  waiter->firstDone = 1;
   ooSemaphore_Wait(&waiter->go, 0);
   waiter->pendingSkipped = !ooJThread::WaitForNotify(thread, 0);
   waiter->done = 1;
@@ -129,8 +131,10 @@ TEST(WaitBookkeeping, TimeOutIsReportedAndAStopPostedBeforeTheWaitIsNotLost) {
   TestThread test;
   ASSERT_TRUE(StartUserThread(&test, WaitTwice, &waiter));
   ooThreadUnix* thread = test.record;
-  ASSERT_TRUE(WaitUntil([&] { return thread->fWaitCount == 1 && thread->fWaiting == 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return waiter.firstDone == 1; }));
   EXPECT_EQ(waiter.timedOut, 1);
+  EXPECT_EQ(thread->fWaitCount, 1u);
+  EXPECT_EQ(thread->fWaiting, 0);
   EXPECT_EQ(thread->fWaitStart, 0u);
   EXPECT_EQ(thread->fState, (u32)kThreadRunnable);
 
