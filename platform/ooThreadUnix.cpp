@@ -3,6 +3,7 @@
 // a creator leaves its MustComplete levels while it takes "ThreadQueue::Lock".
 #include "platform/ooThreadUnix.h"
 
+#include "engine/ooPendingRecords.h"
 #include "launcher/ooVMExit.h"
 #include "platform/ooVMState.h"
 
@@ -709,9 +710,12 @@ void ooThread_Yield() {
 
 // --- Names and identification -------------------------------------------------------------
 
+// The name String once the thread has one, else the name it was created with.
 const char* ooThread_GetCurrentName() {
   ooThreadUnix* thread = ooThread_GetCurrent();
-  return thread && thread->fNameText ? thread->fNameText : "system";
+  if (!thread) return "system";
+  if (thread->fName) return ooString_EnsureUTF8(thread->fName);
+  return thread->fNameText ? thread->fNameText : "system";
 }
 
 void ooThread_SetOSName() {

@@ -145,8 +145,13 @@ void ooJThread::EndDaemon(ooJThread* thread) {
 
 // --- The main thread ----------------------------------------------------------------------
 
+static const void* FormatThreadName(const void* thread) {
+  return ooJThread::GetName((ooJThread*)thread);
+}
+
 void ooJThread::InitializeMainThread() {
   ooThreadQueue::CreateLock();
+  ooFormatHooks::sInstance.fThreadName = FormatThreadName;
   ooThreadUnix* thread = ooThread_GetCurrent();
   if (!thread) return;
   thread->fCSECThreadID = ooThread_GetCurrentID();

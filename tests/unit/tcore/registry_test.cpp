@@ -94,6 +94,7 @@ TEST(Registry, RecordsRegisterInOrderAndUnregisterAtTheirEnd) {
 TEST(Registry, WaitQueueHandsOutWaitersOfAnObjectInOrder) {
   EnsureVMThreads();
   static ooThreadUnix a, b, c;
+  for (ooThreadUnix* record : {&a, &b, &c}) memset((void*)record, 0, sizeof(*record));
   ooObject* x = (ooObject*)&a;
   ooObject* y = (ooObject*)&b;
   ooThreadQueue::Enter();

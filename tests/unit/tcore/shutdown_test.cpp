@@ -1,6 +1,8 @@
 // The shut-down wait and the bookkeeping of waits: the wait returns once only the caller
 // and daemon or system threads are left, and is not held up by a daemon blocked in a read;
 // a stop posted before a thread blocks is not lost.
+#include "engine/ooCatchHandler.h"
+#include "engine/ooPendingRecords.h"
 #include "launcher/ooVM.h"
 #include "platform/ooSemaphore.h"
 
@@ -17,29 +19,41 @@ struct Worker {
   volatile int blocked;
   volatile int returned;
   int descriptor;
+  const char* volatile caught;  // class of what reached the body's try frame
 };
 
 void UserWork(ooThreadUnix*, void* argument) { ooSemaphore_Wait(&((Worker*)argument)->gate, 0); }
 
-void DaemonSpin(ooThreadUnix* thread, void* argument) {
-  Worker* worker = (Worker*)argument;
-  ooJThread::BeginDaemon(thread);
+void SpinAtChecks(ooThreadUnix* thread, Worker* worker) {
   for (u32 i = 0; !worker->stop && i < 4000000000u; i++) ooThread::CheckSuspendAndException(thread);
-  ooJThread::EndDaemon(thread);
 }
 
 // A blocking read wrapped the way every blocking call is.
-void DaemonRead(ooThreadUnix* thread, void* argument) {
-  Worker* worker = (Worker*)argument;
-  ooJThread::BeginDaemon(thread);
+void ReadAndCheck(ooThreadUnix* thread, Worker* worker) {
   int levels = ooThread_ReleaseMustComplete();
   worker->blocked = 1;
   char byte;
   ssize_t got = read(worker->descriptor, &byte, 1);
   (void)got;
   ooThread_RestoreMustComplete(levels);
-  ooThread_CheckSuspendAndException();
   worker->returned = 1;
+  ooThread_CheckSuspendAndException();
+}
+
+// A daemon body inside a try frame that notes what ends it.
+template <void (*Body)(ooThreadUnix*, Worker*)>
+void Daemon(ooThreadUnix* thread, void* argument) {
+  Worker* worker = (Worker*)argument;
+  ooJThread::BeginDaemon(thread);
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    Body(thread, worker);
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+    worker->caught = ooObject::GetClassName(ooCatchHandler_GetException(&handler));
+  }
   ooJThread::EndDaemon(thread);
 }
 
@@ -70,13 +84,17 @@ TEST(ShutdownWait, ReturnsWhenOnlyDaemonAndSystemThreadsRemainEvenWithADaemonInA
   ooThreadQueue::Leave();
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
+  // Static: a failed assertion may leave a thread behind that still uses its worker.
   static Worker user, spinner, reader, system;
-  for (Worker* worker : {&user, &spinner, &reader, &system}) ooSemaphore_Init(&worker->gate, 1);
+  for (Worker* worker : {&user, &spinner, &reader, &system}) {
+    memset((void*)worker, 0, sizeof(*worker));
+    ooSemaphore_Init(&worker->gate, 1);
+  }
   reader.descriptor = pipeEnds[0];
   TestThread userThread, spinnerThread, readerThread;
   ASSERT_TRUE(StartUserThread(&userThread, UserWork, &user));
-  ASSERT_TRUE(StartUserThread(&spinnerThread, DaemonSpin, &spinner));
-  ASSERT_TRUE(StartUserThread(&readerThread, DaemonRead, &reader));
+  ASSERT_TRUE(StartUserThread(&spinnerThread, Daemon<SpinAtChecks>, &spinner));
+  ASSERT_TRUE(StartUserThread(&readerThread, Daemon<ReadAndCheck>, &reader));
   ASSERT_NE(ooThreadUnix::NewSystemThread(SystemWork, &system, "system", -1, true), nullptr);
   ASSERT_TRUE(WaitForThreadCount(baseline + 4));
   ASSERT_TRUE(WaitUntil([&] { return reader.blocked == 1 && Settled(readerThread.tid); }));
@@ -92,11 +110,17 @@ TEST(ShutdownWait, ReturnsWhenOnlyDaemonAndSystemThreadsRemainEvenWithADaemonInA
   EXPECT_EQ(release.userEndedFirst, 0) << "the wait went to sleep while the user thread ran";
   EXPECT_EQ(ooThreadQueue::FindThreadByID(userNumber), nullptr) << "it returned only after the user thread ended";
   EXPECT_EQ(reader.returned, 0) << "the daemon in its read did not hold the shut-down up";
+  ASSERT_TRUE(WaitUntil([&] { return spinner.caught != 0; })) << "the daemon at its checks is ended";
+  EXPECT_STREQ(spinner.caught, "java/lang/ThreadDeath");
+  EXPECT_TRUE(WaitUntil([&] { return ooThreadQueue::GetDaemonCount() == daemons + 1; }));
   EXPECT_EQ(ooVM::sHeartBeatStop, 1);
   EXPECT_EQ(self->fMCCounter, 1) << "the caller's levels are back";
 
-  spinner.stop = 1;
+  // The read returns; the ThreadDeath that came meanwhile is thrown right after it.
   ASSERT_EQ(write(pipeEnds[1], "x", 1), 1);
+  ASSERT_TRUE(WaitUntil([&] { return reader.caught != 0; }));
+  EXPECT_STREQ(reader.caught, "java/lang/ThreadDeath");
+  spinner.stop = 1;
   ooSemaphore_Signal(&system.gate);
   ASSERT_TRUE(WaitForThreadCount(baseline));
   EXPECT_EQ(ooThreadQueue::GetDaemonCount(), daemons);

@@ -63,8 +63,10 @@ TEST(StopTheWorld, StopperHoldsEveryOtherThreadAndAllResume) {
   i32 baseline = ooThreadQueue::sThreadCount;
   ooThreadQueue::Leave();
   // Spinners (two of them one level deeper), a thread blocked in a wait, a system spinner.
+  // Static: a failed assertion may leave a thread behind that still uses its worker.
   static Worker workers[kWorkers];
-  TestThread tests[kWorkers];
+  static TestThread tests[kWorkers];
+  memset((void*)workers, 0, sizeof(workers));
   for (int i = 0; i < kWorkers; i++) {
     Worker* worker = &workers[i];
     worker->nested = i == 1 || i == 2;
