@@ -13,8 +13,10 @@ struct ooThreadUnix;
 
 // The JNI function table (jni/); its four reserved words until the JNI is built.
 extern void* const JNINativeInterface[4];
-// Pushes a JNI local-reference frame on the calling thread (0: allocated here).
+// Pushes a JNI local-reference frame on the calling thread (0: allocated here); pops the
+// first one, or with popAll every one down to the first the caller provided.
 ooThreadUnix* ooJNIFrame_Push(void* frame, u32 capacity);
+ooObject* ooJNIFrame_Pop(ooObject* result, int popAll);
 
 // Object monitors (threads/ monitor store). Exit answers 0 on success.
 void ooObjMonitor_Enter(ooObject* object);
@@ -22,11 +24,15 @@ int ooObjMonitor_Exit(ooObject* object, int quiet);
 void ooObjMonitor_Notify(ooObject* object, int all);
 void ooObjMonitor_InstallHooks();
 void ooObjMonitor_InstallSingleThreadHooks();
+// An ending thread's record is about to be unregistered.
+void ooObjMonitor_ReleaseThreadMonitors(ooThreadUnix* thread);
 
 // java.lang.Thread members. The calls throw what the Java code throws.
 bool ooWellKnown_GetThreadDead(ooObject* javaThread);
 void ooWellKnown_SetThreadDead(ooObject* javaThread, bool dead);
 bool ooWellKnown_GetThreadDaemon(ooObject* javaThread);
+// Thread.priority; the default priority 5 without a Thread object.
+i32 ooWellKnown_GetThreadPriority(ooObject* javaThread);
 void ooWellKnown_SetThreadNativeThread(ooObject* javaThread, ooThreadUnix* record);
 ooString* ooWellKnown_GetThreadName(ooObject* javaThread);
 void ooWellKnown_CallThreadRun(ooObject* javaThread);

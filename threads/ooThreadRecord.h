@@ -186,7 +186,7 @@ struct ooThreadUnix : ooJThread {
   static u32 sDefaultStackSize;  // 0 until asked
 
   static void Initialize(ooThreadUnix* thread);
-  // 0 when the OS thread could not be made.
+  // Throws InternalError (the Thread object marked dead) when the OS thread cannot be made.
   static ooThreadUnix* NewJavaThread(ooObject* javaThread, ooJavaThreadEntry entry, i32 stackSize);
   // Prints "NOR-Q error thread creation" and returns 0 on failure.
   static ooThreadUnix* NewSystemThread(ooSystemThreadEntry entry, void* argument, const char* name,
