@@ -71,19 +71,23 @@ void ooJThread::DebugResume(ooJThread* thread) {
 
 void ooJThread::PostAsyncException(ooJThread* thread, ooObject* throwable) {
   if (ooThread_GetCurrent() == thread) ooCatchHandler_Throw(kCatchTypeObject, throwable);
+  ooObject* waitObject[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, waitObject, sizeof(waitObject));
   ooThreadQueue::Enter();
   // A stop replaces a pending interrupt: the flag says what the pending word holds.
   thread->fInterrupted = 0;
   __atomic_store_n(&thread->fThreadDeathException, throwable, __ATOMIC_RELEASE);
   ooThreadQueue::StopTheWorld(false, false);
   ooThreadQueue::ResumeTheWorld(false);
-  ooObject* waitObject = thread->fWaitObject;
+  waitObject[0] = thread->fWaitObject;
   ooThreadQueue::Leave();
-  if (waitObject) {
-    ooObjMonitor_Enter(waitObject);
-    ooObjMonitor_Notify(waitObject, 1);
-    ooObjMonitor_Exit(waitObject, 0);
+  if (waitObject[0]) {
+    ooObjMonitor_Enter(waitObject[0]);
+    ooObjMonitor_Notify(waitObject[0], 1);
+    ooObjMonitor_Exit(waitObject[0], 0);
   }
+  ooGCFrame_PopResult(&frame, 0);
 }
 
 // --- Names and monitor waits --------------------------------------------------------------

@@ -343,9 +343,11 @@ static u32* SnapshotDaemons(u32* outCount) {
 // suspend check, and is woken from a monitor wait. Looked up again by number under the
 // lock: the thread may have ended since the snapshot.
 static void EndDaemon(u32 number, ooThreadUnix* self, ooObject* death) {
+  ooObject* waitObject[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, waitObject, sizeof(waitObject));
   ooThreadQueue::Enter();
   ooThreadUnix* thread = FindByNumber(number);
-  ooObject* waitObject = 0;
   if (thread && thread->fIsDaemon) {
     if (thread->fJavaThread) ooWellKnown_SetThreadDead(thread->fJavaThread, true);
     if (thread != self && death) {
@@ -353,18 +355,19 @@ static void EndDaemon(u32 number, ooThreadUnix* self, ooObject* death) {
       __atomic_store_n(&thread->fThreadDeathException, death, __ATOMIC_RELEASE);
       ooThreadQueue::StopTheWorld(false, false);
       ooThreadQueue::ResumeTheWorld(false);
-      waitObject = thread->fWaitObject;
+      waitObject[0] = thread->fWaitObject;
     }
   }
   ooThreadQueue::Leave();
-  if (waitObject) {
+  if (waitObject[0]) {
     ooThread_EnterMustComplete();
-    ooObjMonitor_Enter(waitObject);
-    ooObjMonitor_Notify(waitObject, 1);
-    ooObjMonitor_Exit(waitObject, 1);
+    ooObjMonitor_Enter(waitObject[0]);
+    ooObjMonitor_Notify(waitObject[0], 1);
+    ooObjMonitor_Exit(waitObject[0], 1);
     ooThread_LeaveMustComplete();
     SleepMillis(kDaemonNotifyPauseMillis);
   }
+  ooGCFrame_PopResult(&frame, 0);
 }
 
 // Inside MustComplete; whatever the hooks throw is dropped.
@@ -391,7 +394,7 @@ void ooThreadQueue::WaitForAllThreads() {
   if (self) ooThreadUnix::SetPriority(self, kShutdownPriority);
   int levels = ooThread_ReleaseMustComplete();
 
-  // The caller counts itself; a caller that is no user thread waits for none to be left.
+  // The caller counts itself: at most one user thread, the caller, is left.
   for (;;) {
     Enter();
     EnsureShutdownCondition();
