@@ -1,0 +1,11 @@
+// Code records: release. The record is one native block booked under ByteCode.
+#include "classes/ooByteCode.h"
+
+#include "classes/ooClassSeams.h"
+
+void ooByteCode::Free(ooByteCode* code) {
+  if (code == 0) return;
+  ooClassSeam_FreeAnalyses(code);
+  ooClassSeam_RemoveNativeUsage(kSeamByteCode, code);
+  ::operator delete(code);
+}
