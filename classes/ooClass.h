@@ -177,10 +177,6 @@ struct ooClass : ooObject {
   static ooString** GetDebugInfo(ooClass* klass);
 };
 
-// The header word for a new class record of the NameSpace: java/lang/Class's fCVTable, or 0
-// while that class does not exist (start-up sets the word later).
-u32 ooClass_InitialVTable(ooNameSpace* nameSpace);
-
 OO_ASSERT_OFFSET(ooClass, fVTable, 0)
 OO_ASSERT_OFFSET(ooClass, fMonitor, 4)
 OO_ASSERT_OFFSET(ooClass, fName, 8)
@@ -230,5 +226,9 @@ OO_ASSERT_OFFSET(ooClass, fInitLock, 204)
 OO_ASSERT_OFFSET(ooClass, fInitLockUsers, 208)
 OO_ASSERT_OFFSET(ooClass, fProtectionDomain, 212)
 static_assert(sizeof(ooClass) == 216, "class record layout");
+
+// The header word for a new class record of the NameSpace: java/lang/Class's fCVTable, or 0
+// while that class does not exist (start-up sets the word later).
+u32 ooClass_InitialVTable(ooNameSpace* nameSpace);
 
 #endif
