@@ -110,17 +110,6 @@ ooString* ooThrowable_GetDetailMessage(ooObject* throwable) {
 i32* ooThrowable_GetStackTrace(ooObject* throwable) { return ((ooPendingThrowable*)throwable)->fStackTrace; }
 
 // ---------------------------------------------------------------------------------
-// Native memory
-
-void* ooMemory_Malloc(u32 size) {
-  void* block = malloc(size == 0 ? 1 : size);
-  if (block == 0) abort();
-  return block;
-}
-
-void ooMemory_Free(void* block) { free(block); }
-
-// ---------------------------------------------------------------------------------
 // Object monitors
 
 static int noMonitorExit(ooObject* object, int quiet) { return 0; }

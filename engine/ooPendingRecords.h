@@ -100,10 +100,9 @@ ooString* ooThrowable_GetDetailMessage(ooObject* throwable);
 i32* ooThrowable_GetStackTrace(ooObject* throwable);
 
 // ---------------------------------------------------------------------------------
-// Native memory (until the heaps exist): the C library's allocator.
+// Native memory: the real front-ends.
 
-void* ooMemory_Malloc(u32 size);
-void ooMemory_Free(void* block);
+#include "memory/ooNativeAlloc.h"
 
 // ---------------------------------------------------------------------------------
 // Object monitors: the exit hook slot, a no-op answering 0 until monitors are installed.

@@ -3,9 +3,6 @@
 
 #include <string.h>
 
-int ooMemory_InitGlobals() { return 1; }
-int ooMemory_Startup() { return 1; }
-void ooMemory_DisableFree() {}
 void ooMemory_ReadGCThreadPriority() {}
 void ooMemory_StartCollection(bool noGC) {}
 void ooSocketList::CloseAll() {}
@@ -58,5 +55,4 @@ bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outN
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
 void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) {}
-bool ooMemory_JavaHeapMaxSize(u32* outSize) { return false; }
 void ooNativeBinder_CreateLookup() {}

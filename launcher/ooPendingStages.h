@@ -14,10 +14,6 @@ struct ooObject;
 struct ooClass;
 struct ooMethod;
 
-// Memory set-up: each step answers 1, or 0 on failure.
-int ooMemory_InitGlobals();
-int ooMemory_Startup();
-void ooMemory_DisableFree();
 void ooMemory_ReadGCThreadPriority();
 // Starts the collector threads (unless -Xnogc) and lowers the Java heap's
 // collection-disable count.
@@ -83,8 +79,6 @@ bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outN
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR);
 // Appends each entry of a ':'-separated list as a class source, skipping duplicates.
 void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag);
-// The Java heap's maximum size; false before the heap exists.
-bool ooMemory_JavaHeapMaxSize(u32* outSize);
 void ooNativeBinder_CreateLookup();
 
 #endif

@@ -19,6 +19,7 @@
 #include "classes/ooMemoryFile.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
+#include "memory/ooMemory.h"
 #include "options/ooCommandLine.h"
 #include "platform/ooFileList.h"
 #include "options/ooOptions.h"

@@ -11,6 +11,7 @@
 
 #include "engine/ooCatchHandler.h"
 #include "launcher/ooPendingStages.h"
+#include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooConfig.h"
 #include "platform/ooFormat.h"
