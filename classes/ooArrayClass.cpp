@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "classes/ooClassSeams.h"
+#include "memory/ooNativeAlloc.h"
 #include "classes/ooField.h"
 #include "classes/ooNameSpace.h"
 #include "classes/ooPrimitiveClass.h"
@@ -59,7 +60,7 @@ ooString* ooClass::MakeArrayName(ooClass* element, ooNameSpace* nameSpace, u32 d
   ooClassSeamFrame frame;
   if (length > sizeof(local)) {
     ooClassSeam_PtrFramePush(&frame, slot, sizeof(slot));  // a throw frees the buffer
-    buffer = (char*)ooClassSeam_Malloc(length);
+    buffer = (char*)ooMemory_Malloc(length);
     slot[0] = buffer;
   }
   memset(buffer, '[', dimensions);
@@ -70,7 +71,7 @@ ooString* ooClass::MakeArrayName(ooClass* element, ooNameSpace* nameSpace, u32 d
   ooString* name = ooNameSpace::InternConstString(nameSpace, buffer, (i32)length);
   if (buffer != local) {
     ooClassSeam_PtrFramePop(&frame);
-    ooClassSeam_Free(buffer);
+    ooMemory_Free(buffer);
   }
   return name;
 }
@@ -88,7 +89,7 @@ ooClass* ooClass::NewArrayClass(ooNameSpace* nameSpace, ooClass* element, u32 di
     fieldNames[2] = ooNameSpace::InternConstString(nameSpace, "componentType", -1);
     fieldNames[3] = ooNameSpace::InternConstString(nameSpace, "Ljava/lang/Class;", -1);
   }
-  ooArrayClass* klass = (ooArrayClass*)ooClassSeam_AllocClass(sizeof(ooArrayClass), ooClass_InitialVTable(nameSpace));
+  ooArrayClass* klass = (ooArrayClass*)ooMemory::AllocClass(ooMemory::sJavaHeap, sizeof(ooArrayClass), ooClass_InitialVTable(nameSpace));
   *outRecord = klass;
   klass->fClassLoader = classLoader;
   klass->fRecordSize = sizeof(ooArrayClass);

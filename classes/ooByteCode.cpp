@@ -2,10 +2,11 @@
 #include "classes/ooByteCode.h"
 
 #include "classes/ooClassSeams.h"
+#include "memory/ooNativeAlloc.h"
 
 void ooByteCode::Free(ooByteCode* code) {
   if (code == 0) return;
   ooClassSeam_FreeAnalyses(code);
-  ooClassSeam_RemoveNativeUsage(kSeamByteCode, code);
+  ooMemory_RemoveNativeUsage(kNativeByteCode, code);
   ::operator delete(code);
 }

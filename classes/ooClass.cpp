@@ -10,6 +10,7 @@
 #include "classes/ooArrayClass.h"
 #include "classes/ooByteCode.h"
 #include "classes/ooClassSeams.h"
+#include "memory/ooNativeAlloc.h"
 #include "classes/ooJClass.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
@@ -20,9 +21,9 @@
 namespace {
 
 template <typename T>
-void release(T*& field, ooClassSeamCategory category) {
+void release(T*& field, ooNativeCategory category) {
   if (field == 0) return;
-  ooClassSeam_RemoveNativeUsage(category, (void*)field);
+  ooMemory_RemoveNativeUsage(category, (void*)field);
   ::operator delete((void*)field);
   field = 0;
 }
@@ -48,11 +49,11 @@ void ooClass::FreeNativeData(ooClass* klass) {
   while (klass->fThrows != 0) {
     void* block = klass->fThrows;
     klass->fThrows = *(void**)block;
-    release(block, kSeamClassMeta);
+    release(block, kNativeClassMeta);
   }
   if (!array) {
-    release(klass->fInterfaceNames, kSeamClassMeta);
-    release(klass->fFields, kSeamFieldBlocks);
+    release(klass->fInterfaceNames, kNativeClassMeta);
+    release(klass->fFields, kNativeFieldBlocks);
     for (u32 i = 0; i < klass->fMethodCount && klass->fMethods != 0; i++) {
       ooMethod* method = &klass->fMethods[i];
       if ((method->fFlags & ooMethod::NATIVE) == 0) {
@@ -60,19 +61,19 @@ void ooClass::FreeNativeData(ooClass* klass) {
         method->fByteCode = 0;
       }
     }
-    release(klass->fMethods, kSeamMethodBlocks);
+    release(klass->fMethods, kNativeMethodBlocks);
   }
-  release(klass->fCVTable, kSeamCVTables);
-  release(klass->fMVTable, kSeamVTables);
-  release(klass->fITable, kSeamITables);
-  release(klass->fGCTable, kSeamGCTables);
-  release(klass->fGCStaticTable, kSeamGCStaticTables);
+  release(klass->fCVTable, kNativeCVTables);
+  release(klass->fMVTable, kNativeVTables);
+  release(klass->fITable, kNativeITables);
+  release(klass->fGCTable, kNativeGCTables);
+  release(klass->fGCStaticTable, kNativeGCStaticTables);
   releaseUnbooked(klass->fReflectionCache);
   if (!array) {
-    release(klass->fStaticData, kSeamStaticData);
+    release(klass->fStaticData, kNativeStaticData);
     if (!klass->IsPrimitive()) {
       ooJClass* jclass = static_cast<ooJClass*>(klass);
-      release(jclass->fTags, kSeamConstPool);  // the value words share the tags' block
+      release(jclass->fTags, kNativeConstPool);  // the value words share the tags' block
       jclass->fConstants = 0;
     }
   }

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "classes/ooClassSeams.h"
+#include "memory/ooNativeAlloc.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ T* newBuckets(u32 count, bool booked) {
   T* buckets = (T*)::operator new(count * sizeof(T), std::nothrow);
   if (buckets == 0) ooClassSeam_ThrowOutOfMemory(1);
   memset(buckets, 0, count * sizeof(T));
-  if (booked) ooClassSeam_AddNativeUsage(kSeamVMHashes, buckets);
+  if (booked) ooMemory_AddNativeUsage(kNativeVMHashes, buckets);
   return buckets;
 }
 
@@ -59,7 +60,7 @@ void internInto(ooNameSpace* nameSpace, ooString** first, const char* const* nam
 }  // namespace
 
 ooNameSpace* ooNameSpace::Create(ooNameSpace** outNameSpace) {
-  ooNameSpace* nameSpace = (ooNameSpace*)ooClassSeam_Malloc(sizeof(ooNameSpace));
+  ooNameSpace* nameSpace = (ooNameSpace*)ooMemory_Malloc(sizeof(ooNameSpace));
   memset(nameSpace, 0, sizeof(ooNameSpace));
   *outNameSpace = nameSpace;
   nameSpace->fLock = &nameSpace->fLockStore;

@@ -3,6 +3,7 @@
 #include "classes/ooPrimitiveClass.h"
 
 #include "classes/ooClassSeams.h"
+#include "memory/ooNativeAlloc.h"
 #include "classes/ooNameSpace.h"
 #include "objects/ooString.h"
 
@@ -17,7 +18,7 @@ ooClass* ooClass::NewPrimitiveClass(ooNameSpace* nameSpace, const char* name, co
   // Interned first: the record is then filled without any allocation in between.
   ooString* internedName = ooNameSpace::InternConstString(nameSpace, name, -1);
   u32 vtable = ooClass_InitialVTable(nameSpace);
-  ooPrimitiveClass* klass = (ooPrimitiveClass*)ooClassSeam_AllocClass(sizeof(ooPrimitiveClass), vtable);
+  ooPrimitiveClass* klass = (ooPrimitiveClass*)ooMemory::AllocClass(ooMemory::sJavaHeap, sizeof(ooPrimitiveClass), vtable);
   ooCriticalSection_Init(&klass->fClassLock, "Class::Lock");
   klass->fRecordSize = sizeof(ooPrimitiveClass);
   klass->fName = internedName;

@@ -5,6 +5,7 @@
 
 #include "classes/ooClass.h"
 #include "classes/ooClassSeams.h"
+#include "memory/ooNativeAlloc.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
 #include "objects/ooString.h"
@@ -103,7 +104,7 @@ const char* ooNameSpace::InternSignatureKey(ooNameSpace* nameSpace, ooMethod* me
   ooSignatureKeyNode** link = &nameSpace->fSigKeyHT[ooCRC32_String(key, length) & (nameSpace->fSigKeyTabSize - 1)];
   while (*link != 0 && strcmp((*link)->fKey, key) != 0) link = &(*link)->fNext;
   if (*link == 0) {
-    ooSignatureKeyNode* node = (ooSignatureKeyNode*)ooClassSeam_SystemAllocNoThrow(sizeof(ooSignatureKeyNode) + length + 1);
+    ooSignatureKeyNode* node = (ooSignatureKeyNode*)ooMemory_SystemAllocNoThrow(sizeof(ooSignatureKeyNode) + length + 1);
     if (node == 0) ooClassSeam_ThrowOutOfMemory(0);  // the frame leaves the lock
     node->fNext = 0;
     memcpy(node->fKey, key, length + 1);

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "classes/ooClassSeams.h"
+#include "memory/ooNativeAlloc.h"
 #include "classes/ooNameSpace.h"
 #include "objects/ooString.h"
 #include "platform/ooCRC32.h"
@@ -138,10 +139,10 @@ int ooNameSpace::AddNativeLibraryName(ooNameSpace* nameSpace, const char* path) 
   ooClassSeamFrame frame;
   ooClassSeam_CSectionPush(&frame, nameSpace->fLock);
   u32 count = nameSpace->fNativeLibraryCount;
-  ooString** names = (ooString**)ooClassSeam_Malloc((count + 1) * sizeof(ooString*));
+  ooString** names = (ooString**)ooMemory_Malloc((count + 1) * sizeof(ooString*));
   if (count != 0) memcpy(names, nameSpace->fNativeLibraryNames, count * sizeof(ooString*));
   names[count] = name;
-  ooClassSeam_Free(nameSpace->fNativeLibraryNames);
+  ooMemory_Free(nameSpace->fNativeLibraryNames);
   nameSpace->fNativeLibraryNames = names;
   nameSpace->fNativeLibraryCount = count + 1;
   ooClassSeam_CSectionPop(&frame);
