@@ -1,6 +1,8 @@
-// Interim records and services; see the header. The pending heap chains its blocks under a
-// spin lock so that any thread may make and test objects.
+// Interim records and services; see the header.
 #include "engine/ooPendingRecords.h"
+
+#include "memory/ooMemory.h"
+#include "memory/ooNativeAlloc.h"
 
 #include <sched.h>
 #include <stdlib.h>
@@ -8,76 +10,78 @@
 #include <unistd.h>
 
 // ---------------------------------------------------------------------------------
-// The pending heap
+// Placeholder classes: one record per class name, made on first use and kept for the run,
+// linked through fLink under a spin lock so that any thread may make objects.
 
-struct ooPendingBlock {
-  ooPendingBlock* fNext;
-  const char* fClassName;
-  u32 fHeader;  // the block header word right before the object: bit 0 is the mark bit
-};
+static ooClass* sPlaceholders;
+static volatile int sPlaceholdersLock;
 
-static ooPendingBlock* sBlocks;
-static volatile int sBlocksLock;
-
-static void lockBlocks() {
-  while (__sync_lock_test_and_set(&sBlocksLock, 1)) sched_yield();
+static void lockPlaceholders() {
+  while (__sync_lock_test_and_set(&sPlaceholdersLock, 1)) sched_yield();
 }
-static void unlockBlocks() { __sync_lock_release(&sBlocksLock); }
+static void unlockPlaceholders() { __sync_lock_release(&sPlaceholdersLock); }
 
-static ooPendingBlock* blockOf(ooObject* object) { return (ooPendingBlock*)object - 1; }
-
-static bool isBlockObject(u32 word) {
-  if (word == 0 || (word & 3) != 0) return false;
-  lockBlocks();
-  bool found = false;
-  for (ooPendingBlock* block = sBlocks; block != 0 && !found; block = block->fNext) {
-    found = (u32)(uintptr_t)(block + 1) == word;
+static ooClass* findPlaceholder(const char* className) {
+  for (ooClass* klass = sPlaceholders; klass != 0; klass = klass->fLink) {
+    if (strcmp((const char*)klass->fName->fUTFText, className) == 0) return klass;
   }
-  unlockBlocks();
-  return found;
+  return 0;
+}
+
+static ooClass* placeholderClass(const char* className) {
+  lockPlaceholders();
+  ooClass* klass = findPlaceholder(className);
+  unlockPlaceholders();
+  if (klass != 0) return klass;
+  ooMemory* heap = ooMemory::sJavaHeap;
+  ooAssert(heap != 0);
+  klass = (ooClass*)ooMemory::AllocClass(heap, sizeof(ooClass), 0);
+  ooMemory::AddGlobalRef(heap, klass);
+  ooVTable* vtable = (ooVTable*)ooMemory_Malloc(sizeof(ooVTable));
+  vtable->fClass = klass;
+  vtable->fMTable = 0;
+  vtable->fITable = 0;
+  klass->fCVTable = vtable;
+  klass->fFlags = ooClass::PUBLIC | ooClass::RESOLVED;
+  klass->fInternal = ooClass::RELATEDLOADED | ooClass::INITIALIZED;
+  klass->fName = ooString_NewEx((const u8*)className, -1, 1);
+  lockPlaceholders();
+  ooClass* raced = findPlaceholder(className);
+  if (raced == 0) {
+    klass->fLink = sPlaceholders;
+    sPlaceholders = klass;
+  } else {
+    klass = raced;
+  }
+  unlockPlaceholders();
+  return klass;
 }
 
 ooObject* ooPendingObject_New(const char* className, u32 size) {
-  ooPendingBlock* block = (ooPendingBlock*)calloc(1, sizeof(ooPendingBlock) + size);
-  if (block == 0) abort();
-  block->fClassName = className;
-  block->fHeader = ooMemory_sMarkValue ^ 1;
-  lockBlocks();
-  block->fNext = sBlocks;
-  sBlocks = block;
-  unlockBlocks();
-  return (ooObject*)(block + 1);
+  ooClass* klass = placeholderClass(className);
+  ooObject* object = ooMemory::AllocObject(ooMemory::sJavaHeap, size, 0, (u32)klass->fCVTable);
+  // New objects start unmarked against the current mark value.
+  u32* header = ooPendingObject_Header(object);
+  *header = (*header & ~1u) | (ooMemory_sMarkValue ^ 1);
+  return object;
 }
 
-u32* ooPendingObject_Header(ooObject* object) { return &blockOf(object)->fHeader; }
+u32* ooPendingObject_Header(ooObject* object) { return (u32*)object - 1; }
 
 u32 ooMemory_sMarkValue;
 u8 ooMemory_sCompact;
 
-bool ooMemory_IsJavaObject(u32 word) { return isBlockObject(word); }
+bool ooMemory_IsJavaObject(u32 word) {
+  ooMemory* heap = ooMemory::sJavaHeap;
+  return word != 0 && heap != 0 && ooMemory::IsObject(heap, (void*)(uintptr_t)word) != 0;
+}
 
 bool ooMemory_NeedsVisit(ooObject* object) {
-  if (!isBlockObject((u32)(uintptr_t)object)) return true;  // no mark bit to read
+  if (!ooMemory_IsJavaObject((u32)(uintptr_t)object)) return true;  // no mark bit to read
   return ooMemory_sCompact != 0 || (*ooPendingObject_Header(object) & 1) != ooMemory_sMarkValue;
 }
 
-ooObject* ooMemory_AddGlobalRef(ooObject* object) { return object; }
-
-const char* ooObject::GetClassName(ooObject* object) {
-  if (!isBlockObject((u32)(uintptr_t)object)) return "<INVALID>";
-  return blockOf(object)->fClassName;
-}
-
-ooString* ooString_New(const char* text, i32 length) {
-  u32 bytes = length < 0 ? (u32)strlen(text) : (u32)length;
-  ooString* string = (ooString*)ooPendingObject_New("java/lang/String", sizeof(ooString) + bytes);
-  string->fLength = bytes;
-  memcpy(string->fText, text, bytes);
-  string->fText[bytes] = 0;
-  return string;
-}
-
-const char* ooString_EnsureUTF8(ooString* string) { return string->fText; }
+ooObject* ooMemory_AddGlobalRef(ooObject* object) { return ooMemory::AddGlobalRef(ooMemory::sJavaHeap, object); }
 
 i32 ooByteCode::PCToLine(ooByteCode* code, i32 pc) {
   const u16* table = code->fLineTable;

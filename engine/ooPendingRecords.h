@@ -6,37 +6,14 @@
 #ifndef OO_PENDING_RECORDS_H
 #define OO_PENDING_RECORDS_H
 
+#include "classes/ooClass.h"
+#include "objects/ooObject.h"
+#include "objects/ooString.h"
 #include "platform/ooTypes.h"
 
 // ---------------------------------------------------------------------------------
-// Objects, strings and the class model. Until the heap and the class world exist an object
-// is a block of the pending heap: {chain link, class name, block header word}, then the
-// object itself with its two-word header.
-
-struct ooObject {
-  u32 fVTable;   // 0 until classes load; the class name is kept in the block
-  u32 fMonitor;
-
-  // The object's class name in slash form; "<INVALID>" for a pointer that is no object.
-  static const char* GetClassName(ooObject* object);
-};
-
-// A String keeps its text NUL-terminated behind the header.
-struct ooString : ooObject {
-  u32 fLength;    // bytes, without the NUL
-  char fText[1];
-};
-
-// Makes a String of length bytes of text (-1: up to the NUL).
-ooString* ooString_New(const char* text, i32 length);
-const char* ooString_EnsureUTF8(ooString* string);
-
-struct ooClass : ooObject {
-  ooString* fName;          // slash form
-  u16 fMoreFlags;           // bit 0: collectable
-  ooObject* fClassLoader;   // 0 for boot classes
-  ooString** fDebugInfo;    // {source file, source directory, absolute path} or 0
-};
+// Objects, Strings and class records are the real ones; the code and method records below
+// are still interim.
 
 // Normalised code: fCode is the first code byte; fLineTable is the line-number table
 // (entry count, then {start pc, line} pairs) or 0.
@@ -61,8 +38,9 @@ struct ooMethod {
   ooByteCode* fByteCode;
 };
 
-// The pending heap: a block made here is an object until the process ends (nothing is
-// collected before the collector exists). size counts the object header.
+// Objects of classes that cannot be loaded yet: an instance of size bytes (header included)
+// in the Java heap whose class is a placeholder record carrying only its name (slash form).
+// Nothing is collected before the collector exists.
 ooObject* ooPendingObject_New(const char* className, u32 size);
 
 // The Java heap's answers for root scanning: the word is the start of a live object; a
@@ -73,10 +51,10 @@ bool ooMemory_NeedsVisit(ooObject* object);
 // The current mark value and compaction switch the visit test compares with.
 extern u32 ooMemory_sMarkValue;
 extern u8 ooMemory_sCompact;
-// The block header word in front of an object of the pending heap.
+// The block header word in front of an object.
 u32* ooPendingObject_Header(ooObject* object);
 
-// Registers a global root of the Java heap; objects of the pending heap never move or die.
+// Registers a global root of the Java heap.
 ooObject* ooMemory_AddGlobalRef(ooObject* object);
 
 // ---------------------------------------------------------------------------------

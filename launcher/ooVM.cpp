@@ -20,6 +20,7 @@
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
+#include "objects/ooObject.h"
 #include "options/ooCommandLine.h"
 #include "platform/ooFileList.h"
 #include "options/ooOptions.h"
@@ -229,6 +230,7 @@ int ooVM::Initialize(int argc, char** argv) {
 
   stage("MemorySetup");
   if (!ooMemory_InitGlobals() || !ooMemory_Startup()) return 2;
+  ooObject_InstallFormatHooks();
 
   stage("SecondPass");
   ooOptions::SecondPass(record, argc, argv);

@@ -13,7 +13,9 @@
 
 struct ooObject;
 struct ooThread;
+struct ObjectRef;
 class ooMemory;
+class ooObjectTable;
 
 // One record per block handed to a heap walk's callback.
 struct ooMemoryWalkRecord {
@@ -225,6 +227,31 @@ class ooMemory {
 
   // Heap check (ooHeapVerify.cpp): 1 when corruption was found and reported.
   static int VerifyHeap(ooMemory* heap);
+
+  // Java objects (ooAllocateObject.cpp): a zeroed object block with its vtable word,
+  // counted in fObjectCount; a finalizable one is chained on fFinalizable through the link
+  // word its class records. May collect; throws OutOfMemoryError.
+  static ooObject* AllocObject(ooMemory* heap, u32 size, int finalizable, u32 vtable);
+  static ooObject* AllocObjectForThread(ooMemory* heap, ooThread* thread, u32 size, int finalizable, u32 vtable);
+
+  // Global references and weak handles (ooObjectTable.cpp). Add, New and Delete may collect
+  // and throw; all take the heap lock.
+  static ooObject* AddGlobalRef(ooMemory* heap, ooObject* object);
+  static void RemoveGlobalRef(ooMemory* heap, ooObject* object);
+  static ObjectRef* NewWeakHandle(ooMemory* heap, ooObject* object);
+  static void DeleteWeakHandle(ooMemory* heap, ObjectRef* handle);
+  static ooObject* GetWeakHandleObject(ooMemory* heap, ObjectRef* handle);
+  static void ClearDeadWeakHandles(ooObjectTable* table, ooMemory* heap);
+
+  // Object IDs (ooObjectIDMap.cpp), under fIDLock except GetObjectForID.
+  static u32 GetObjectID(ooMemory* heap, ooObject* object);
+  static u32* RemoveObjectID(ooMemory* heap, ooObject* object);
+  static ooObject* GetObjectForID(ooMemory* heap, u32 id);
+  static void DeleteObjectIDMap(ooMemory* heap);
+
+  // Clears the young bit of an object and, for a String, of its char array
+  // (ooWriteBarrier.cpp).
+  static void MakeOld(ooMemory* heap, ooObject* object);
 };
 
 // Size of ooMemory is not fixed by anything outside the VM; the map record is.

@@ -21,6 +21,7 @@ struct ooClass;
 struct ooNameSpace;
 struct ooString;
 struct ooArray;
+struct ooThread;
 
 // The class vtable that instances point at (a class's fCVTable); always 4-byte aligned.
 //   0 fClass   4 fMTable   8 fITable
@@ -57,10 +58,6 @@ struct ooObject {
   // Class name for messages: "<INVALID>" for no heap object, "" for no class word,
   // "<INVALIDCLASS>" for a class word that is no heap object. Never throws.
   static const char* GetClassName(const void* pointer);
-  static void Notify(ooObject* object);
-  static void NotifyAll(ooObject* object);
-  // A negative time throws IllegalArgumentException.
-  static void Wait(ooObject* object, i64 millis);
 };
 static_assert(offsetof(ooObject, fVTable) == 0, "object header layout");
 static_assert(offsetof(ooObject, fMonitor) == 4, "object header layout");
@@ -102,5 +99,9 @@ inline ooClass* ooObject_Class(const ooObject* object) { return ooObject_VTable(
 
 // ooObject::GetClassName out of line, for the formatted-output engine.
 const char* ooObject_ClassName(const void* pointer);
+
+// Points the formatted-output engine's %O and %S at the Java heap, the class names and the
+// String texts.
+void ooObject_InstallFormatHooks();
 
 #endif

@@ -5,6 +5,9 @@
 
 #include <string.h>
 
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
+
 static inline bool isContinuation(u8 byte) { return (byte & 0xC0) == 0x80; }
 
 i32 ooUTF8_EncodeChar(u8** cursor, i32 bytesLeft, u32 ch) {
@@ -110,6 +113,14 @@ int ooUTF8_CountCharsValid(const u8* bytes, u32 length, u32* outCount) {
   }
   *outCount = count;
   return 1;
+}
+
+u32 ooUTF8_CountCharsChecked(const u8* bytes, u32 length) {
+  u32 count = 0;
+  if (!ooUTF8_CountCharsValid(bytes, length, &count)) {
+    ooCatchHandler_Throw(kCatchTypeObject, ooException::UTFDataFormatException());
+  }
+  return count;
 }
 
 u32 ooUTF8_ValidPrefixLength(const u8* bytes, u32 length) {

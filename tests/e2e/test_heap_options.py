@@ -1,6 +1,7 @@
 """Heap sizing options seen through the test launcher: bad sizes and corrected sizes are
 reported on standard output and never stop start-up."""
 import os
+import re
 import sys
 import unittest
 
@@ -11,6 +12,13 @@ NO_CLASS = "Can't find class Main.\n"
 TOO_SMALL = "The specified initial heap size is too small - using 262144 bytes.\n"
 INITIAL_TOO_LARGE = "The specified initial heap size is too large - using 536870908 bytes.\n"
 MAXIMUM_TOO_LARGE = "The specified maximum heap size is too large - using 536870908 bytes.\n"
+# Start-up makes its first Java objects, so a first segment larger than the host can map
+# falls back with a hyphen-framed report whose numbers depend on the host.
+FALLBACK = re.compile(r"-{61}\nFailed to allocate \d+ byte heap, falling back to \d+ bytes\n(\t-X\w+ *: \d+\n)*-{61}\n")
+
+
+def without_fallback(text):
+    return FALLBACK.sub("", text)
 
 
 class HeapOptions(unittest.TestCase):
@@ -35,7 +43,7 @@ class HeapOptions(unittest.TestCase):
         for args, messages in cases:
             with self.subTest(args=args):
                 result = vmrun.quirn(*(args + ("Main",)))
-                self.assertEqual(messages + NO_CLASS, result.stdout)
+                self.assertEqual(messages + NO_CLASS, without_fallback(result.stdout))
                 self.assertEqual(1, result.status, result)
 
     def test_key_tool_heap_starts(self):

@@ -16,11 +16,19 @@
 #include "engine/ooFrame.h"
 #include "engine/ooLinkFrame.h"
 #include "engine/ooPendingRecords.h"
+#include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
+
+// Throwables, Strings and test objects live in the Java heap, made once per process.
+inline void EnsureJavaHeap() {
+  if (ooMemory::sJavaHeap != nullptr) return;
+  ASSERT_EQ(1, ooMemory_InitGlobals());
+  ASSERT_EQ(1, ooMemory_Startup());
+}
 
 // Every test runs on the primordial thread record with empty chains and must leave them
 // empty.
@@ -31,6 +39,7 @@ class FramesTest : public testing::Test {
     ooOptions::sInstance.fDecimalOffsets = 1;
     ooThreadQueue::CreateLock();
     if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
+    EnsureJavaHeap();
     fRecord = ooThread_GetCurrent();
     fRecord->fCatchHandler = nullptr;
     fRecord->fLinkFrameQueue = nullptr;
@@ -69,6 +78,7 @@ struct FakeMethod {
 
   FakeMethod(const char* className, const char* name, const char* signature, u16 numArgs, u16 localSize,
              std::initializer_list<u16> linePairs = {}, u16 codeLength = 32) {
+    EnsureJavaHeap();
     fClass.fName = ooString_New(className, -1);
     fMethod.fName = ooString_New(name, -1);
     fMethod.fSignature = ooString_New(signature, -1);

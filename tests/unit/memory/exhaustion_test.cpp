@@ -101,6 +101,8 @@ ooObject* allocationThrowable(ooMemory* heap, u32 size) {
 TEST_F(Collecting, ExhaustionThrowsOutOfMemoryError) {
   ooThreadQueue::CreateLock();
   if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
+  // The throwables live in the Java heap.
+  ASSERT_EQ(1, ooMemory_Startup());
   ooException::Initialize();
   ooMemory* heap = MakeFull(0x4000);
   u32 used = heap->fUsed;

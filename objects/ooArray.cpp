@@ -1,0 +1,240 @@
+// Instances and arrays: allocation, the multi-dimensional builder, the assignability rule and
+// the checked store into object arrays. Every reference stored into a new array goes through
+// the barrier; every object held across an allocation sits in a GC frame.
+#include "objects/ooArray.h"
+
+#include <string.h>
+
+#include "classes/ooArrayClass.h"
+#include "classes/ooClass.h"
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
+#include "engine/ooLinkFrame.h"
+#include "memory/ooHeapBlock.h"
+#include "memory/ooMemory.h"
+#include "memory/ooWriteBarrier.h"
+#include "objects/ooString.h"
+
+static void throwObject(ooObject* throwable) __attribute__((noreturn));
+static void throwObject(ooObject* throwable) { ooCatchHandler_Throw(kCatchTypeObject, throwable); }
+
+// ---------------------------------------------------------------------------------
+// Services of the class world that are not built yet, each behind one function.
+
+// A class must be prepared, linked and initialised before it has instances. Until linking
+// exists only classes that are already resolved can be instantiated.
+static void prepareClass(ooClass* klass) {
+  if ((klass->fFlags & ooClass::RESOLVED) == 0) throwObject(ooException::NoClassDef(klass->fName));
+}
+
+// The array class one dimension deeper (the NameSpace's GetArrayClassOf); until the NameSpace
+// builds array classes, the one cached in the class record.
+static ooClass* arrayClassOf(ooClass* klass) {
+  if (klass->fArrayClass == 0) throwObject(ooException::NoClassDef(klass->fName));
+  return klass->fArrayClass;
+}
+
+// ---------------------------------------------------------------------------------
+// Assignability
+
+static bool isArrayClass(const ooClass* klass) { return (klass->fInternal & ooClass::ARRAYCLASS) != 0; }
+
+static bool nameIs(const ooClass* klass, const char* name) {
+  ooString* text = klass->fName;
+  return text != 0 && text->fUTFText != 0 && strcmp((const char*)text->fUTFText, name) == 0;
+}
+
+// The three types every array is assignable to.
+static bool takesArrays(const ooClass* klass) {
+  return nameIs(klass, "java/lang/Object") || nameIs(klass, "java/lang/Cloneable") ||
+         nameIs(klass, "java/io/Serializable");
+}
+
+// Superclasses and interfaces are class records only once the class is laid out.
+static bool laidOut(const ooClass* klass) { return (klass->fInternal & ooClass::RELATEDLOADED) != 0; }
+
+static bool implementsInterface(ooClass* klass, ooClass* target) {
+  for (ooClass* c = klass; c != 0 && laidOut(c); c = c->fSuperClass) {
+    if (c == target) return true;
+    for (u32 i = 0; i < c->fInterfaceCount; i++) {
+      if (implementsInterface(c->fInterfaceClasses[i], target)) return true;
+    }
+  }
+  return false;
+}
+
+// Neither class is an array class.
+static bool classAssignable(ooClass* target, ooClass* source) {
+  if (target == source) return true;
+  if (target->IsPrimitive() || source->IsPrimitive()) return false;
+  if (target->IsInterface()) return implementsInterface(source, target);
+  for (ooClass* c = source; c != 0 && laidOut(c); c = c->fSuperClass) {
+    if (c->fSuperClass == target) return true;
+  }
+  return false;
+}
+
+// A type as (dimensions, innermost element): 0 dimensions for a non-array class.
+static bool typeAssignable(u32 targetDims, ooClass* target, u32 sourceDims, ooClass* source) {
+  if (targetDims == 0 && sourceDims == 0) return classAssignable(target, source);
+  if (targetDims == 0) return takesArrays(target);
+  if (sourceDims == 0) return false;
+  if (targetDims == sourceDims) {
+    if (target->IsPrimitive() || source->IsPrimitive()) return target == source;
+    return classAssignable(target, source);
+  }
+  // A shallower target receives arrays at its innermost level.
+  return targetDims < sourceDims && takesArrays(target);
+}
+
+static void typeOf(ooClass* klass, u32* outDims, ooClass** outElement) {
+  if (isArrayClass(klass)) {
+    *outDims = ooArrayClass::From(klass)->fDimensions;
+    *outElement = ooArrayClass::From(klass)->fElementClass;
+  } else {
+    *outDims = 0;
+    *outElement = klass;
+  }
+}
+
+int ooObject_IsAssignable(ooClass* target, ooClass* source) {
+  u32 targetDims, sourceDims;
+  ooClass *targetElement, *sourceElement;
+  typeOf(target, &targetDims, &targetElement);
+  typeOf(source, &sourceDims, &sourceElement);
+  return typeAssignable(targetDims, targetElement, sourceDims, sourceElement) ? 1 : 0;
+}
+
+// May a value of class source be stored into an array of class arrayClass: its component
+// type (one dimension less) must be assignable from the value's class.
+static bool componentAccepts(ooClass* arrayClass, ooClass* source) {
+  ooArrayClass* array = ooArrayClass::From(arrayClass);
+  u32 sourceDims;
+  ooClass* sourceElement;
+  typeOf(source, &sourceDims, &sourceElement);
+  return typeAssignable(array->fDimensions - 1, array->fElementClass, sourceDims, sourceElement);
+}
+
+// ---------------------------------------------------------------------------------
+// Arrays
+
+ooArray* ooArray_New(ooClass* arrayClass, i32 length) { return ooArray_NewForThread(0, arrayClass, length); }
+
+ooArray* ooArray_NewForThread(ooThread* thread, ooClass* arrayClass, i32 length) {
+  if (arrayClass == 0) throwObject(ooException::NullPointer());
+  prepareClass(arrayClass);
+  if (length < 0) throwObject(ooException::NegativeArraySize());
+  // The head is 16 bytes whatever the class reports before its layout.
+  u32 instanceSize = arrayClass->fInstanceSize < kArrayHeaderSize ? kArrayHeaderSize : arrayClass->fInstanceSize;
+  u32 elementSize = ooArrayClass::From(arrayClass)->fElementSize;
+  u32 size = ooArray_ByteSize(elementSize, instanceSize, (u32)length);
+  if (((size + 4) & ~ooHeapBlockHeader::kSizeMask) != 0 || size < (u32)length) {
+    throwObject(ooException::OutOfMemory());
+  }
+  ooArray* array = (ooArray*)ooMemory::AllocObjectForThread(ooMemory::sJavaHeap, thread, size, 0, (u32)arrayClass->fCVTable);
+  array->fLength = length;
+  return array;
+}
+
+ooArray* ooArray_NewMultiLevel(ooClass** classes, i32 levels, const i32* lengths) {
+  ooArrayClass* klass = ooArrayClass::From(classes[0]);
+  i32 length = *lengths;
+  if (klass->fDimensions == 1 && klass->fElementClass->IsPrimitive()) return ooArray_New(klass, length);
+  ooArray* array = ooArray_New(klass, length);
+  if (levels < 2) return array;
+  ooGCFrame frame;
+  ooObject* slots[1];
+  ooGCFrame_Push(&frame, slots, sizeof(slots));
+  slots[0] = array;
+  for (i32 i = 0; i < length; i++) {
+    ooArray* element = ooArray_NewMultiLevel(classes + 1, levels - 1, lengths - 1);
+    if (element == 0) {
+      ooGCFrame_PopResult(&frame, 0);
+      return 0;
+    }
+    array = (ooArray*)slots[0];
+    ooMemory_SetArrayReference(array, &array->fArray[i], element);
+  }
+  return (ooArray*)ooGCFrame_PopResult(&frame, slots[0]);
+}
+
+// Checks shared by both multi-dimensional entries.
+static void checkDimensions(i32 dimensions, i32 limit) {
+  if (dimensions < 0) throwObject(ooException::NegativeArraySize());
+  if (dimensions > limit || dimensions > kMaxArrayDimensions) throwObject(ooException::IndexOutOfBounds());
+  // An array of no dimensions is no array.
+  if (dimensions == 0) throwObject(ooException::IllegalArgument());
+}
+
+ooArray* ooClass_NewMultiArray(ooClass* element, i32 dimensions, const i32* lengths) {
+  if (element == 0 || lengths == 0) throwObject(ooException::NullPointer());
+  checkDimensions(dimensions, kMaxArrayDimensions);
+  ooClass* classes[kMaxArrayDimensions];
+  ooClass* klass = element;
+  for (i32 level = dimensions - 1; level >= 0; level--) {
+    klass = arrayClassOf(klass);
+    classes[level] = klass;
+  }
+  return ooArray_NewMultiLevel(classes, dimensions, lengths + dimensions - 1);
+}
+
+ooArray* ooArrayClass_NewMultiArray(ooClass* arrayClass, i32 dimensions, const i32* lengths) {
+  if (arrayClass == 0) throwObject(ooException::NullPointer());
+  ooArrayClass* array = ooArrayClass::From(arrayClass);
+  checkDimensions(dimensions, (i32)array->fDimensions);
+  for (i32 i = 0; i < dimensions; i++) {
+    if (lengths[i] < 0) throwObject(ooException::NegativeArraySize());
+  }
+  // Level k has the class's dimensions minus k over the same element: built outward from it.
+  ooClass* classes[kMaxArrayDimensions];
+  i32 total = (i32)array->fDimensions;
+  ooClass* klass = array->fElementClass;
+  for (i32 dims = 1; dims < total; dims++) {
+    klass = arrayClassOf(klass);
+    i32 level = total - dims;
+    if (level < dimensions) classes[level] = klass;
+  }
+  classes[0] = arrayClass;
+  return ooArray_NewMultiLevel(classes, dimensions, lengths + dimensions - 1);
+}
+
+void ooArray_StoreObject(ooArray* array, i32 index, ooObject* value, int raiseArrayStore) {
+  if (array == 0) throwObject(ooException::NullPointer());
+  if (index < 0 || index >= array->fLength) throwObject(ooException::ArrayIndexOutOfBounds());
+  if (value != 0) {
+    ooClass* arrayClass = ooObject_Class(array);
+    if (!isArrayClass(arrayClass) || value->fVTable == 0 || !componentAccepts(arrayClass, ooObject_Class(value))) {
+      throwObject(raiseArrayStore ? ooException::ArrayStore() : ooException::IllegalArgument());
+    }
+  }
+  ooMemory_SetReference(array, &array->fObject[index], value);
+}
+
+void ooArray_StoreObjectChecked(ooArray* array, i32 index, ooObject* value) {
+  ooArray_StoreObject(array, index, value, 1);
+}
+
+// ---------------------------------------------------------------------------------
+// Instances
+
+ooObject* ooClass_NewInstanceForThread(ooThread* thread, ooClass* klass) {
+  if (klass == 0) throwObject(ooException::NullPointer());
+  prepareClass(klass);
+  if ((klass->fFlags & (ooClass::ABSTRACT | ooClass::INTERFACE)) != 0) {
+    throwObject(ooException::InstantiationException(klass->fName));
+  }
+  return ooMemory::AllocObjectForThread(ooMemory::sJavaHeap, thread, klass->fInstanceSize,
+                                        (klass->fInternal & ooClass::FINALIZATION) != 0, (u32)klass->fCVTable);
+}
+
+ooObject* ooClass_NewInstance(ooClass* klass, int runConstructor) {
+  ooObject* object = ooClass_NewInstanceForThread(0, klass);
+  // Running "<init>" needs calls into Java, which do not exist yet.
+  if (runConstructor) throwObject(ooException::InternalError("ooClass_NewInstance", __LINE__));
+  return object;
+}
+
+ooArray* ooClass_NewArray(ooClass* element, i32 length) {
+  if (element == 0) throwObject(ooException::NullPointer());
+  return ooArray_New(arrayClassOf(element), length);
+}
