@@ -153,6 +153,9 @@ struct ooClass : ooObject {
   static ooString* MakeArrayName(ooClass* element, ooNameSpace* nameSpace, u32 dimensions);
 
   // Releases the native blocks hanging off the record (unloading); every freed field becomes 0.
+  // Those blocks come from ::operator new and are booked in their categories (Method Blocks,
+  // Field Blocks, Class Meta, Const Pool, Static Data, VTables, CVTables, ITables, GCTables,
+  // GCStaticTables); code records through ooByteCode::Free. The heap block is the collector's.
   static void FreeNativeData(ooClass* klass);
 
   // The class lock: "Class::Lock" for a class without a loader, else the loader's monitor.
@@ -170,8 +173,6 @@ struct ooClass : ooObject {
   static ooString* GetPackageName(ooClass* klass);
   static ooString* GetTypeName(ooClass* klass, int qualified);
 
-  // fProtectionDomain; with create set and none present, runs Class.createProtectionDomain.
-  static ooObject* GetProtectionDomain(ooClass* klass, int create);
   // fDebugInfo, made (three zero words) on first call.
   static ooString** GetDebugInfo(ooClass* klass);
 };
@@ -225,5 +226,9 @@ OO_ASSERT_OFFSET(ooClass, fInitLock, 204)
 OO_ASSERT_OFFSET(ooClass, fInitLockUsers, 208)
 OO_ASSERT_OFFSET(ooClass, fProtectionDomain, 212)
 static_assert(sizeof(ooClass) == 216, "class record layout");
+
+// The header word for a new class record of the NameSpace: java/lang/Class's fCVTable, or 0
+// while that class does not exist (start-up sets the word later).
+u32 ooClass_InitialVTable(ooNameSpace* nameSpace);
 
 #endif

@@ -18,4 +18,14 @@ OO_ASSERT_OFFSET(ooPrimitiveClass, fSlotSize, 218)
 OO_ASSERT_OFFSET(ooPrimitiveClass, fValueSize, 219)
 static_assert(sizeof(ooPrimitiveClass) == 220, "class record layout");
 
+// The nine primitive types in the order the NameSpace makes them: void, boolean, byte, char,
+// short, int, float, long, double.
+struct ooPrimitiveType {
+  const char* fName;
+  const char* fTypeLetter;
+  u8 fSlotSize;
+  u8 fValueSize;
+};
+extern const ooPrimitiveType kPrimitiveTypes[9];
+
 #endif
