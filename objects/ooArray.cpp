@@ -22,9 +22,11 @@ static void throwObject(ooObject* throwable) { ooCatchHandler_Throw(kCatchTypeOb
 // Services of the class world that are not built yet, each behind one function.
 
 // A class must be prepared, linked and initialised before it has instances. Until linking
-// exists only classes that are already resolved can be instantiated.
+// exists, a class that is not resolved can be instantiated only when it has its class vtable.
 static void prepareClass(ooClass* klass) {
-  if ((klass->fFlags & ooClass::RESOLVED) == 0) throwObject(ooException::NoClassDef(klass->fName));
+  if ((klass->fFlags & ooClass::RESOLVED) == 0 && klass->fCVTable == 0) {
+    throwObject(ooException::NoClassDef(klass->fName));
+  }
 }
 
 // The array class one dimension deeper (the NameSpace's GetArrayClassOf); until the NameSpace

@@ -212,6 +212,12 @@ TEST_F(Objects, Instances) {
   EXPECT_EQ("java/lang/InstantiationException", Thrown([&] { ooClass_NewInstance(w->fNumber, 0); }));
   EXPECT_EQ("java/lang/InstantiationException", Thrown([&] { ooClass_NewInstance(w->fCloneable, 0); }));
   EXPECT_EQ("java/lang/NullPointerException", Thrown([&] { ooClass_NewInstance(nullptr, 0); }));
+  // A class that was never prepared cannot have instances yet.
+  ooClass* unprepared = w->MakeClass("test/Unprepared", ooClass::PUBLIC, 0, w->fObject, {}, 8);
+  unprepared->fFlags &= ~ooClass::RESOLVED;
+  EXPECT_EQ("", Thrown([&] { ooClass_NewInstance(unprepared, 0); }));  // it has its vtable
+  unprepared->fCVTable = nullptr;
+  EXPECT_EQ("java/lang/NoClassDefFoundError", Thrown([&] { ooClass_NewInstance(unprepared, 0); }));
   // Finalizable instances are chained on the heap's list through their link word.
   ooObject* first = ooClass_NewInstance(w->fFinalizable, 0);
   EXPECT_EQ(first, heap->fFinalizable);
