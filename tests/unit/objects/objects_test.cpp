@@ -342,6 +342,21 @@ TEST_F(Objects, BarrierDirtiesTheHolderCard) {
   EXPECT_TRUE(dirtyCards().empty());
 }
 
+TEST_F(Objects, MakeOldPromotesAStringWithItsChars) {
+  ooMemory::sYoungActive = 1;
+  ooString* string = ooString_New("young", -1);
+  ooObject* plain = ooClass_NewInstance(w->fPlain, 0);
+  ASSERT_NE(nullptr, string->fUnicodeChars);
+  ASSERT_NE(0u, HeaderOf(string) & ooHeapBlockHeader::kYoung);
+  ASSERT_NE(0u, HeaderOf(string->fUnicodeChars) & ooHeapBlockHeader::kYoung);
+  ooMemory::MakeOld(heap, string);
+  ooMemory::MakeOld(heap, plain);
+  EXPECT_EQ(0u, HeaderOf(string) & ooHeapBlockHeader::kYoung);
+  EXPECT_EQ(0u, HeaderOf(string->fUnicodeChars) & ooHeapBlockHeader::kYoung);
+  EXPECT_EQ(0u, HeaderOf(plain) & ooHeapBlockHeader::kYoung);
+  EXPECT_EQ(ooHeapBlockHeader::kObject, HeaderOf(plain) & ooHeapBlockHeader::kTypeMask);
+}
+
 TEST_F(Objects, CopiesOfReferenceArraysAreOnTheirCard) {
   ooMemory::sYoungActive = 1;
   // A copy too large to be young holds young references after the block copy.
