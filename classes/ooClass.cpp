@@ -10,11 +10,11 @@
 #include "classes/ooArrayClass.h"
 #include "classes/ooByteCode.h"
 #include "classes/ooClassSeams.h"
-#include "memory/ooNativeAlloc.h"
 #include "classes/ooJClass.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
 #include "classes/ooPrimitiveClass.h"
+#include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
 #include "platform/ooCRC32.h"
 
