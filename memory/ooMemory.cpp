@@ -3,6 +3,8 @@
 // allocates every table first and commits the new segment only when all succeeded.
 #include "memory/ooMemory.h"
 
+#include "memory/ooObjectIDMap.h"
+
 #include <new>
 #include <stdlib.h>
 #include <string.h>
@@ -203,7 +205,10 @@ int ooMemory_Startup() {
   sCodeArea = codeArea;
   ooMemory::sFrameHeap = system;
 
-  if (options->fCompactGC) ooMemory_sForwardTableBuckets = ooMemory_ForwardTableSize();
+  if (options->fCompactGC) {
+    ooMemory_sForwardTableBuckets = ooMemory_ForwardTableSize();
+    javaHeap->fForwardTable = new ooForwardPointerTable(ooMemory_sForwardTableBuckets);
+  }
   return 1;
 }
 

@@ -203,7 +203,11 @@ void ooArray_StoreObject(ooArray* array, i32 index, ooObject* value, int raiseAr
   if (index < 0 || index >= array->fLength) throwObject(ooException::ArrayIndexOutOfBounds());
   if (value != 0) {
     ooClass* arrayClass = ooObject_Class(array);
-    if (!isArrayClass(arrayClass) || value->fVTable == 0 || !componentAccepts(arrayClass, ooObject_Class(value))) {
+    // An Object[] takes any object, even one whose class word is not set yet.
+    bool objectArray = isArrayClass(arrayClass) && ooArrayClass::From(arrayClass)->fDimensions == 1 &&
+                       nameIs(ooArrayClass::From(arrayClass)->fElementClass, "java/lang/Object");
+    if (!objectArray && (!isArrayClass(arrayClass) || value->fVTable == 0 ||
+                         !componentAccepts(arrayClass, ooObject_Class(value)))) {
       throwObject(raiseArrayStore ? ooException::ArrayStore() : ooException::IllegalArgument());
     }
   }

@@ -98,10 +98,14 @@ static bool formatIsObject(const void* pointer) {
   return heap != 0 && ooMemory::IsObject(heap, (void*)pointer) != 0;
 }
 
-// Only a String is read as one: another object prints as an empty text.
+// Only a String is read as one: another object (or a block too small for a String record)
+// prints as an empty text.
+OO_NO_SANITIZE_ADDRESS static u32 blockSizeOf(const void* object) { return ooHeapBlock_Size((const u32*)object - 1); }
+
 static const char* formatStringUTF8(const void* pointer, u32* outSize) {
   const ooString* string = (const ooString*)pointer;
   ooMemory* heap = ooMemory::sJavaHeap;
+  if (blockSizeOf(string) < ooString_BaseSize + 4) return "";
   if (string->fVTable != 0 && heap->fStringClass != 0 && ooObject_Class(string) != heap->fStringClass) return "";
   if (string->fUTFText != 0) return (const char*)string->fUTFText;
   if (string->fUnicodeChars == 0) return "";

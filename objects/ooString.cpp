@@ -74,8 +74,9 @@ static inline u32 keptFlags(const ooString* string) {
   return string->fUTFLengthFlags & (kStringConstant | kStringWeakIntern);
 }
 
-static void freeText(ooString* string) {
-  if (!ooString_IsInline(string) && string->fUTFText != 0) ooMemory_SystemFree(string->fUTFText);
+void ooString_FreeText(ooString* string) {
+  if (ooString_IsInline(string) || string->fUTFText == 0) return;
+  ooMemory_SystemFree(string->fUTFText);
   string->fUTFText = 0;
 }
 
@@ -92,7 +93,7 @@ static void clearFields(ooString* string) {
 
 // A failed creation leaves the String valid and empty.
 static void resetEmpty(ooString* string) {
-  freeText(string);
+  ooString_FreeText(string);
   clearFields(string);
   ooString_InitHeader(string);
 }

@@ -110,5 +110,8 @@ int ooString_IsSystemClassName(const char* name);
 
 // Sets the class word of a String made before java/lang/String was loaded.
 void ooString_InitHeader(ooString* string);
+// Returns an outline text to the system heap (the sweep, for a dead String); fUTFText
+// becomes 0. An inline or missing text is left alone.
+void ooString_FreeText(ooString* string);
 
 #endif

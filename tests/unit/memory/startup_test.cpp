@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "memory/ooMemory.h"
+#include "memory/ooObjectIDMap.h"
 #include "options/ooOptions.h"
 
 namespace {
@@ -100,6 +101,8 @@ std::string collectorOptions() {
   ooMemory* java = ooMemory::sJavaHeap;
   std::string problems = expectEqual("divisor", java->fFreeSpaceDivisor, 5) + expectEqual("compact", java->fCompact, 1) +
                          expectEqual("forward buckets", ooMemory_sForwardTableBuckets, 20000);
+  ooForwardPointerTable* table = (ooForwardPointerTable*)java->fForwardTable;
+  if (table == nullptr || table->fTable.fBucketCount != 20000 || table->fCount != 0) problems += "forward table; ";
   if (!ooMemory::sNoSmallHeap || ooMemory::sGenerational) problems += "globals; ";
   return problems;
 }

@@ -173,6 +173,12 @@ TEST_F(Objects, StoreCheck) {
     EXPECT_EQ("", Thrown([&] { ooArray_StoreObjectChecked(array, 0, nullptr); }));  // null is never checked
   }
   ooArray* array = ooArray_New(w->ArrayOf(w->fObject), 2);
+  // A String made before its class existed has no class word: only an Object[] takes it.
+  ooObject* early = w->fPlain->fName;
+  ASSERT_EQ(0u, early->fVTable);
+  EXPECT_EQ("", Thrown([&] { ooArray_StoreObjectChecked(array, 0, early); }));
+  EXPECT_EQ("java/lang/ArrayStoreException",
+            Thrown([&] { ooArray_StoreObjectChecked(ooArray_New(w->ArrayOf(w->fString), 1), 0, early); }));
   EXPECT_EQ("java/lang/ArrayIndexOutOfBoundsException", Thrown([&] { ooArray_StoreObjectChecked(array, 2, plain); }));
   EXPECT_EQ("java/lang/ArrayIndexOutOfBoundsException", Thrown([&] { ooArray_StoreObjectChecked(array, -1, plain); }));
   EXPECT_EQ("java/lang/NullPointerException", Thrown([&] { ooArray_StoreObjectChecked(nullptr, 0, plain); }));

@@ -195,6 +195,13 @@ TEST_F(Strings, EmptyStringAndTheLazyForms) {
   EXPECT_EQ(2, text->fUnicodeChars->fLength);
   EXPECT_EQ(0xE9, text->fUnicodeChars->fChar[1]);
   EXPECT_EQ(before, text->fUTFText);
+  // The sweep's release of a dead String's text: outline texts only.
+  ooString* outline = Utf8(std::string(50, 'o'));
+  ooString_FreeText(outline);
+  EXPECT_EQ(nullptr, outline->fUTFText);
+  ooString* inlined = Utf8("in");
+  ooString_FreeText(inlined);
+  EXPECT_EQ(inlined->fInlineText, inlined->fUTFText);
   EXPECT_EQ("java/lang/NullPointerException", Thrown([] { ooString_Length(nullptr); }));
   EXPECT_EQ(2u, ooString_Length(text));
 }

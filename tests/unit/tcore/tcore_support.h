@@ -4,20 +4,24 @@
 #ifndef TCORE_SUPPORT_H
 #define TCORE_SUPPORT_H
 
+#include "memory/ooMemory.h"
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
 // "ThreadQueue::Lock" and the primordial record (the test's main thread), once per process.
+// Throwables live in the Java heap, which is made here as well.
 inline void EnsureVMThreads() {
   if (ooThread_GetCurrent()) return;
   ooThreadUnix_InitializePrimordial();
   ooJThread::InitializeMainThread();
+  if (ooMemory::sJavaHeap == nullptr && !(ooMemory_InitGlobals() && ooMemory_Startup())) abort();
 }
 
 template <typename Predicate>
