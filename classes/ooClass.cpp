@@ -71,7 +71,7 @@ void ooClass::FreeNativeData(ooClass* klass) {
   releaseUnbooked(klass->fReflectionCache);
   if (!array) {
     release(klass->fStaticData, kNativeStaticData);
-    if (!klass->IsPrimitive()) {
+    if (!klass->IsPrimitive() && klass->fRecordSize >= sizeof(ooJClass)) {
       ooJClass* jclass = static_cast<ooJClass*>(klass);
       release(jclass->fTags, kNativeConstPool);  // the value words share the tags' block
       jclass->fConstants = 0;
