@@ -6,10 +6,11 @@
 #include <string.h>
 
 #include "classes/ooClassSeams.h"
-#include "memory/ooNativeAlloc.h"
 #include "classes/ooField.h"
 #include "classes/ooNameSpace.h"
 #include "classes/ooPrimitiveClass.h"
+#include "engine/ooLinkFrame.h"
+#include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
 
 namespace {
@@ -57,9 +58,9 @@ ooString* ooClass::MakeArrayName(ooClass* element, ooNameSpace* nameSpace, u32 d
   char local[256];
   char* buffer = local;
   void* slot[1];
-  ooClassSeamFrame frame;
+  ooILinkFrame frame;
   if (length > sizeof(local)) {
-    ooClassSeam_PtrFramePush(&frame, slot, sizeof(slot));  // a throw frees the buffer
+    ooPtrFrame_Push(&frame, slot, sizeof(slot));  // a throw frees the buffer
     buffer = (char*)ooMemory_Malloc(length);
     slot[0] = buffer;
   }
@@ -70,7 +71,7 @@ ooString* ooClass::MakeArrayName(ooClass* element, ooNameSpace* nameSpace, u32 d
   if (!primitive) p[textLength] = ';';
   ooString* name = ooNameSpace::InternConstString(nameSpace, buffer, (i32)length);
   if (buffer != local) {
-    ooClassSeam_PtrFramePop(&frame);
+    ooPtrFrame_Pop(&frame);
     ooMemory_Free(buffer);
   }
   return name;

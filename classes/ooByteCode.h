@@ -24,6 +24,17 @@ struct ooByteCode {
     kFlaggedInstruction = 0x10,  // an instruction marked in the opcode flag table
   };
 
+  // The tables behind the code, each {u16 count, entries}; 0 when the record has none.
+  // Entries: exception {start, end, handler, catch type}, line {start pc, line},
+  // local variable {start pc, length, name, descriptor, slot}.
+  static u16* GetExceptionTable(ooByteCode* code);
+  static u16* GetLineNumberTable(ooByteCode* code);
+  static u16* GetLocalVariableTable(ooByteCode* code);
+
+  // The source line of a pc offset: the first entry (in stored order) whose range holds the pc,
+  // else the last entry's line; -1 without a line table.
+  static i32 PCToLine(ooByteCode* code, i32 pc);
+
   // Releases the record (native heap, booked under ByteCode). A null record is ignored.
   static void Free(ooByteCode* code);
 };

@@ -10,11 +10,11 @@
 #include "classes/ooArrayClass.h"
 #include "classes/ooByteCode.h"
 #include "classes/ooClassSeams.h"
-#include "memory/ooNativeAlloc.h"
 #include "classes/ooJClass.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
 #include "classes/ooPrimitiveClass.h"
+#include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
 #include "platform/ooCRC32.h"
 
@@ -71,7 +71,7 @@ void ooClass::FreeNativeData(ooClass* klass) {
   releaseUnbooked(klass->fReflectionCache);
   if (!array) {
     release(klass->fStaticData, kNativeStaticData);
-    if (!klass->IsPrimitive()) {
+    if (!klass->IsPrimitive() && klass->fRecordSize >= sizeof(ooJClass)) {
       ooJClass* jclass = static_cast<ooJClass*>(klass);
       release(jclass->fTags, kNativeConstPool);  // the value words share the tags' block
       jclass->fConstants = 0;

@@ -5,7 +5,7 @@
 #include <new>
 #include <string.h>
 
-#include "classes/ooClassSeams.h"
+#include "engine/ooCatchHandler.h"
 #include "memory/ooNativeAlloc.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 template <typename T>
 T* newBuckets(u32 count, bool booked) {
   T* buckets = (T*)::operator new(count * sizeof(T), std::nothrow);
-  if (buckets == 0) ooClassSeam_ThrowOutOfMemory(1);
+  if (buckets == 0) ooCatchHandler_Throw(kCatchTypeObject, 0);
   memset(buckets, 0, count * sizeof(T));
   if (booked) ooMemory_AddNativeUsage(kNativeVMHashes, buckets);
   return buckets;

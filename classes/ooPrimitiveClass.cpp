@@ -3,8 +3,8 @@
 #include "classes/ooPrimitiveClass.h"
 
 #include "classes/ooClassSeams.h"
-#include "memory/ooNativeAlloc.h"
 #include "classes/ooNameSpace.h"
+#include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
 
 const ooPrimitiveType kPrimitiveTypes[9] = {

@@ -4,10 +4,12 @@
 #include <string.h>
 
 #include "classes/ooClass.h"
-#include "classes/ooClassSeams.h"
-#include "memory/ooNativeAlloc.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
+#include "engine/ooLinkFrame.h"
+#include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
 #include "platform/ooCRC32.h"
 
@@ -99,20 +101,20 @@ const char* ooNameSpace::InternSignatureKey(ooNameSpace* nameSpace, ooMethod* me
   char key[ooMethod::kSignatureKeyBufferSize];
   ooMethod::BuildSignatureKey(method, key);
   u32 length = (u32)strlen(key);
-  ooClassSeamFrame frame;
-  ooClassSeam_CSectionPush(&frame, nameSpace->fLock);
+  ooILinkFrame frame;
+  ooCSectionFrame_Push(&frame, nameSpace->fLock);
   ooSignatureKeyNode** link = &nameSpace->fSigKeyHT[ooCRC32_String(key, length) & (nameSpace->fSigKeyTabSize - 1)];
   while (*link != 0 && strcmp((*link)->fKey, key) != 0) link = &(*link)->fNext;
   if (*link == 0) {
     ooSignatureKeyNode* node = (ooSignatureKeyNode*)ooMemory_SystemAllocNoThrow(sizeof(ooSignatureKeyNode) + length + 1);
-    if (node == 0) ooClassSeam_ThrowOutOfMemory(0);  // the frame leaves the lock
+    if (node == 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::OutOfMemory());  // the frame leaves the lock
     node->fNext = 0;
     memcpy(node->fKey, key, length + 1);
     *link = node;
     nameSpace->fSigKeyCount++;
   }
   const char* interned = (*link)->fKey;
-  ooClassSeam_CSectionPop(&frame);
+  ooCSectionFrame_Pop(&frame);
   return interned;
 }
 

@@ -4,9 +4,9 @@
 // hash; the whole text is compared. All access is under "NameSpace::Lock".
 #include <string.h>
 
-#include "classes/ooClassSeams.h"
-#include "memory/ooNativeAlloc.h"
 #include "classes/ooNameSpace.h"
+#include "engine/ooLinkFrame.h"
+#include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
 #include "platform/ooCRC32.h"
 
@@ -32,8 +32,8 @@ i32 textLength(const char* bytes, i32 length) { return length < 0 ? (i32)strlen(
 // UTF-8 (ooString_NewEx) or from bytes taken one to one as chars (ooString_New) and added.
 ooString* internText(ooNameSpace* nameSpace, const char* bytes, i32 length, bool modifiedUTF8) {
   u32 n = (u32)textLength(bytes, length);
-  ooClassSeamFrame frame;
-  ooClassSeam_CSectionPush(&frame, nameSpace->fLock);
+  ooILinkFrame frame;
+  ooCSectionFrame_Push(&frame, nameSpace->fLock);
   ooString* found = ooNameSpace::LookupConstString(nameSpace, bytes, n);
   if (found != 0) {
     clearWeak(found);
@@ -41,7 +41,7 @@ ooString* internText(ooNameSpace* nameSpace, const char* bytes, i32 length, bool
     ooString* made = modifiedUTF8 ? ooString_NewEx((const u8*)bytes, (i32)n, 0) : ooString_New(bytes, (i32)n);
     found = ooNameSpace::AddConstString(nameSpace, made);
   }
-  ooClassSeam_CSectionPop(&frame);
+  ooCSectionFrame_Pop(&frame);
   return found;
 }
 
@@ -57,10 +57,10 @@ ooString* ooNameSpace::LookupConstString(ooNameSpace* nameSpace, const char* byt
 
 ooString* ooNameSpace::FindConstString(ooNameSpace* nameSpace, const char* bytes, i32 length) {
   u32 n = (u32)textLength(bytes, length);
-  ooClassSeamFrame frame;
-  ooClassSeam_CSectionPush(&frame, nameSpace->fLock);
+  ooILinkFrame frame;
+  ooCSectionFrame_Push(&frame, nameSpace->fLock);
   ooString* found = LookupConstString(nameSpace, bytes, n);
-  ooClassSeam_CSectionPop(&frame);
+  ooCSectionFrame_Pop(&frame);
   return found;
 }
 
@@ -75,8 +75,7 @@ ooString* ooNameSpace::AddConstString(ooNameSpace* nameSpace, ooString* string) 
     }
   }
   // Entries live as long as the NameSpace: keep the collector's young pass away from them.
-  ooClassSeam_MakeOld(string);
-  if (string->fUnicodeChars != 0) ooClassSeam_MakeOld(string->fUnicodeChars);
+  ooMemory::MakeOld(ooMemory::sJavaHeap, string);
   string->fLink = 0;
   string->fUTFLengthFlags |= kStringConstant;
   *link = string;
@@ -85,10 +84,10 @@ ooString* ooNameSpace::AddConstString(ooNameSpace* nameSpace, ooString* string) 
 }
 
 ooString* ooNameSpace::AddConstStringLocked(ooNameSpace* nameSpace, ooString* string) {
-  ooClassSeamFrame frame;
-  ooClassSeam_CSectionPush(&frame, nameSpace->fLock);
+  ooILinkFrame frame;
+  ooCSectionFrame_Push(&frame, nameSpace->fLock);
   ooString* entry = AddConstString(nameSpace, string);
-  ooClassSeam_CSectionPop(&frame);
+  ooCSectionFrame_Pop(&frame);
   return entry;
 }
 
@@ -103,8 +102,8 @@ ooString* ooNameSpace::InternCString(ooNameSpace* nameSpace, const char* bytes, 
 ooString* ooNameSpace::InternStringObject(ooNameSpace* nameSpace, ooString* string, int weak) {
   const char* text = ooString_EnsureUTF8(string);
   u32 length = ooString_UTFLength(string);
-  ooClassSeamFrame frame;
-  ooClassSeam_CSectionPush(&frame, nameSpace->fLock);
+  ooILinkFrame frame;
+  ooCSectionFrame_Push(&frame, nameSpace->fLock);
   ooString* entry = LookupConstString(nameSpace, text, length);
   if (entry == 0) {
     entry = AddConstString(nameSpace, string);
@@ -116,7 +115,7 @@ ooString* ooNameSpace::InternStringObject(ooNameSpace* nameSpace, ooString* stri
   } else if (!weak) {
     clearWeak(entry);
   }
-  ooClassSeam_CSectionPop(&frame);
+  ooCSectionFrame_Pop(&frame);
   return entry;
 }
 
@@ -136,8 +135,8 @@ ooString* ooNameSpace::InternConcat(ooNameSpace* nameSpace, ooString* string, co
 
 int ooNameSpace::AddNativeLibraryName(ooNameSpace* nameSpace, const char* path) {
   ooString* name = InternCString(nameSpace, path, -1);
-  ooClassSeamFrame frame;
-  ooClassSeam_CSectionPush(&frame, nameSpace->fLock);
+  ooILinkFrame frame;
+  ooCSectionFrame_Push(&frame, nameSpace->fLock);
   u32 count = nameSpace->fNativeLibraryCount;
   ooString** names = (ooString**)ooMemory_Malloc((count + 1) * sizeof(ooString*));
   if (count != 0) memcpy(names, nameSpace->fNativeLibraryNames, count * sizeof(ooString*));
@@ -145,6 +144,6 @@ int ooNameSpace::AddNativeLibraryName(ooNameSpace* nameSpace, const char* path) 
   ooMemory_Free(nameSpace->fNativeLibraryNames);
   nameSpace->fNativeLibraryNames = names;
   nameSpace->fNativeLibraryCount = count + 1;
-  ooClassSeam_CSectionPop(&frame);
+  ooCSectionFrame_Pop(&frame);
   return 1;
 }

@@ -83,17 +83,6 @@ bool ooMemory_NeedsVisit(ooObject* object) {
 
 ooObject* ooMemory_AddGlobalRef(ooObject* object) { return ooMemory::AddGlobalRef(ooMemory::sJavaHeap, object); }
 
-i32 ooByteCode::PCToLine(ooByteCode* code, i32 pc) {
-  const u16* table = code->fLineTable;
-  if (table == 0 || table[0] == 0) return -1;
-  u32 count = table[0];
-  const u16* entries = table + 1;
-  for (u32 i = 0; i + 1 < count; i++) {
-    if (entries[2 * i] <= pc && pc < entries[2 * (i + 1)]) return entries[2 * i + 1];
-  }
-  return entries[2 * (count - 1) + 1];
-}
-
 // ---------------------------------------------------------------------------------
 // Throwables
 

@@ -6,37 +6,15 @@
 #ifndef OO_PENDING_RECORDS_H
 #define OO_PENDING_RECORDS_H
 
+#include "classes/ooByteCode.h"
 #include "classes/ooClass.h"
+#include "classes/ooMethod.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 #include "platform/ooTypes.h"
 
 // ---------------------------------------------------------------------------------
-// Objects, Strings and class records are the real ones; the code and method records below
-// are still interim.
-
-// Normalised code: fCode is the first code byte; fLineTable is the line-number table
-// (entry count, then {start pc, line} pairs) or 0.
-struct ooByteCode {
-  u16 fStackSize;
-  u16 fLocalSize;
-  u16 fFlags;
-  u16 fCodeLength;
-  const u16* fLineTable;
-  const u8* fCode;
-
-  // The source line of a pc offset; -1 without a line table.
-  static i32 PCToLine(ooByteCode* code, i32 pc);
-};
-
-struct ooMethod {
-  ooString* fName;
-  ooString* fSignature;
-  u16 fFlags;               // 0x80 native, 0x1000 JNI native, 0x2000 compiled
-  u16 fNumArgs;             // argument slots, receiver included
-  ooClass* fClass;
-  ooByteCode* fByteCode;
-};
+// Objects, Strings, class, method and code records are the real ones.
 
 // Objects of classes that cannot be loaded yet: an instance of size bytes (header included)
 // in the Java heap whose class is a placeholder record carrying only its name (slash form).

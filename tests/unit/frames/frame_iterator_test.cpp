@@ -197,7 +197,7 @@ TEST_F(FrameIteratorTest, PrintedLocationForms) {
   };
   for (const Case& c : cases) {
     FakeMethod method("app/E", "m", "()V", 0, 0, {0, 50});
-    if (!c.fLines) method.fCode.fLineTable = nullptr;
+    if (!c.fLines) method.fCode->fFlags &= ~ooByteCode::kLineNumberTable;
     if (c.fSource) method.SetSource("E.java", "/src/");
     method.fMethod.fFlags = c.fFlags;
     ooOptions::sInstance.fDecimalOffsets = c.fDecimal;

@@ -67,14 +67,14 @@ inline void OnUnknownThread(void (*body)()) {
   pthread_join(thread, nullptr);
 }
 
-// A class with one method; the code holds codeLength nop bytes and an optional line table.
+// A class with one method; the code record holds codeLength nop bytes and an optional line
+// table behind them, laid out as the class-file parser lays it out.
 struct FakeMethod {
   ooClass fClass{};
   ooMethod fMethod{};
-  ooByteCode fCode{};
+  ooByteCode* fCode = nullptr;
   ooString* fDebugInfo[3] = {};
-  std::vector<u8> fBytes;
-  std::vector<u16> fLines;
+  std::vector<u32> fRecord;  // the code record's storage, word-aligned
 
   FakeMethod(const char* className, const char* name, const char* signature, u16 numArgs, u16 localSize,
              std::initializer_list<u16> linePairs = {}, u16 codeLength = 32) {
@@ -84,23 +84,27 @@ struct FakeMethod {
     fMethod.fSignature = ooString_New(signature, -1);
     fMethod.fNumArgs = numArgs;
     fMethod.fClass = &fClass;
-    fMethod.fByteCode = &fCode;
-    fBytes.assign(codeLength, 0);
-    fCode.fCode = fBytes.data();
-    fCode.fCodeLength = codeLength;
-    fCode.fLocalSize = localSize;
+    u32 paddedCode = (codeLength + 1u) & ~1u;
+    u32 tableBytes = linePairs.size() != 0 ? 2 + 2 * (u32)linePairs.size() : 0;
+    fRecord.assign((sizeof(ooByteCode) + paddedCode + tableBytes + 3) / 4, 0);
+    fCode = (ooByteCode*)fRecord.data();
+    fCode->fCodeLength = codeLength;
+    fCode->fLocalSize = localSize;
     if (linePairs.size() != 0) {
-      fLines.push_back((u16)(linePairs.size() / 2));
-      fLines.insert(fLines.end(), linePairs);
-      fCode.fLineTable = fLines.data();
+      fCode->fFlags |= ooByteCode::kLineNumberTable;
+      u16* table = (u16*)(fCode->fCode + paddedCode);
+      table[0] = (u16)(linePairs.size() / 2);
+      u32 i = 1;
+      for (u16 word : linePairs) table[i++] = word;
     }
+    fMethod.fByteCode = fCode;
   }
   void SetSource(const char* file, const char* directory) {
     fDebugInfo[0] = file != nullptr ? ooString_New(file, -1) : nullptr;
     fDebugInfo[1] = directory != nullptr ? ooString_New(directory, -1) : nullptr;
     fClass.fDebugInfo = fDebugInfo;
   }
-  const u8* At(u32 offset) { return fBytes.data() + offset; }
+  const u8* At(u32 offset) { return fCode->fCode + offset; }
 };
 
 // Interpreter frames on a word array, built top down the way the interpreter's entry and
@@ -161,7 +165,7 @@ class Activation {
   static const int kWords = 512;
 
   ooFrame* FrameBelow(u32* locals, FakeMethod* method) {
-    ooFrame* frame = (ooFrame*)(locals - method->fCode.fLocalSize - 8);
+    ooFrame* frame = (ooFrame*)(locals - method->fCode->fLocalSize - 8);
     *frame = ooFrame();
     frame->fMethod = &method->fMethod;
     return frame;

@@ -233,7 +233,7 @@ TEST_F(RootScanTest, TraceListsFramesSlotsAndRoots) {
 
 TEST_F(RootScanTest, TracedPCOutsideItsCodeEndsTheVM) {
   BuildActivation();
-  fLink.fPC = fB.At(0) + fB.fCode.fCodeLength;  // one past the last code byte
+  fLink.fPC = fB.At(0) + fB.fCode->fCodeLength;  // one past the last code byte
   EXPECT_EXIT(
       {
         ooFDOutputStream stream(2);
