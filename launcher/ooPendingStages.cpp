@@ -55,7 +55,6 @@ bool ooMethod_IsPublicStatic(ooMethod* method) { return false; }
 int ooVM_CallMain(ooMethod* method, ooOptions* record, const char** outExceptionClass, bool* outThreadDeath) {
   return 2;
 }
-bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
 void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) {}
