@@ -10,7 +10,6 @@ void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooTransitionVector_InitializeAll() {}
 void ooSignal_Initialize() {}
-void ooThreadUnix_InitializePrimordial() {}
 void ooProfilerKey_RefreshThreadListHead() {}
 void ooNativeThreadGroup_InitLock() {}
 ooNameSpace* ooNameSpace::sInstance;
@@ -34,7 +33,6 @@ void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
 void ooThreadQueue::WaitForAllThreads() {}
 void ooThread_Shutdown(int waitFlag) {}
-void ooCriticalSection_UnregisterAll() {}
 void ooHeartBeat_Start(u32 seconds) {}
 void ooThreadMonitor_Start(u32 seconds) {}
 void ooVM_WriteMemoryProfile() {}
@@ -44,6 +42,7 @@ bool ooWellKnown_CallSystemInitializeSystem() { return true; }
 bool ooWellKnown_CallSystemBootstrapComplete(const char** outExceptionClassName) { return true; }
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }
 int ooWellKnown_CallParameterPassingTest(bool toNative) { return -1; }
+char* ooVM_GetPropertyText(const char* name) { return 0; }
 bool ooWellKnown_PrintNewThrowableStackTrace() { return false; }
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor) { return false; }
 ooClass* ooVM_LoadMainClass(const char* name, bool* outJavaException) {

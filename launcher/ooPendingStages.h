@@ -5,6 +5,8 @@
 #define OO_PENDING_STAGES_H
 
 #include "platform/ooTypes.h"
+#include "threads/ooThreadQueue.h"
+#include "threads/ooThreadRecord.h"
 
 struct ooOptions;
 struct ooObject;
@@ -24,7 +26,6 @@ struct ooSocketList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
 void ooTransitionVector_InitializeAll();
 void ooSignal_Initialize();
-void ooThreadUnix_InitializePrimordial();
 void ooProfilerKey_RefreshThreadListHead();
 void ooNativeThreadGroup_InitLock();
 
@@ -41,13 +42,10 @@ void ooDLL_CreateLock();
 void ooDLL_UnloadAll();
 void ooObjMonitor_Initialize();
 struct ooException { static void Initialize(); };
-struct ooJThread { static void InitializeMainThread(); };
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooDebugServer { static void Startup(); static void Shutdown(); static void OnVMDeath(); };
 struct QuirnSignalHandler { static void Start(); static void Stop(); };
-struct ooThreadQueue { static void WaitForAllThreads(); };
 void ooThread_Shutdown(int waitFlag);
-void ooCriticalSection_UnregisterAll();
 void ooHeartBeat_Start(u32 seconds);
 void ooThreadMonitor_Start(u32 seconds);
 void ooVM_WriteMemoryProfile();
@@ -61,6 +59,8 @@ bool ooWellKnown_CallSystemBootstrapComplete(const char** outExceptionClassName)
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name);
 // -1 when the call cannot be made.
 int ooWellKnown_CallParameterPassingTest(bool toNative);
+// A copy (new[]) of a system property's text once Java properties exist; 0 when unset.
+char* ooVM_GetPropertyText(const char* name);
 // Makes a java/lang/Throwable and prints its stack trace.
 bool ooWellKnown_PrintNewThrowableStackTrace();
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor);

@@ -21,6 +21,8 @@
 #include "options/ooOptions.h"
 #include "options/ooSystemProperties.h"
 #include "platform/ooConfig.h"
+#include "platform/ooCriticalSection.h"
+#include "platform/ooThreadUnix.h"
 #include "platform/ooFormat.h"
 
 ooHost* ooVM::sHost;
@@ -296,7 +298,13 @@ int ooVM::RunMainClass(ooOptions* record) {
 }
 
 void ooVM_RunPlugin() {
-  // The "norq.plugin" property is read once Java properties exist.
+  char* name = ooVM_GetPropertyText("norq.plugin");
+  if (name == 0) return;
+  for (char* p = name; *p != 0; p++) {
+    if (*p == '.') *p = '/';
+  }
+  ooJava_CallStaticMethodByName(name, "main", "([Ljava/lang/String;)V");  // a throw is ignored
+  delete[] name;
 }
 
 // ---------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // the "-jar" secure path; the main pass reads the rest. Texts made here live for the
 // process.
 #include "options/ooOptions.h"
+#include "platform/ooCString.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -19,23 +20,6 @@ ooOptions ooOptions::sInstance;
 
 static const u32 kPageSize = 4096;
 static const u32 kYoungSizeThreshold = 30000000;
-
-static char* copyText(const char* text) {
-  size_t length = strlen(text);
-  char* copy = new char[length + 1];
-  memcpy(copy, text, length + 1);
-  return copy;
-}
-
-// "a" + separator + "b" in a block sized for both.
-static char* joinTexts(const char* first, const char* separator, const char* second) {
-  size_t a = strlen(first), s = strlen(separator), b = strlen(second);
-  char* joined = new char[a + s + b + 1];
-  memcpy(joined, first, a);
-  memcpy(joined + a, separator, s);
-  memcpy(joined + a + s, second, b + 1);
-  return joined;
-}
 
 static bool equalsIgnoreCase(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
 
@@ -257,8 +241,8 @@ void ooOptions::SecondPass(ooOptions* record, int argc, char** argv) {
     if (argv[i] == 0 || !equalsIgnoreCase(argv[i], "-jar") || argv[i + 1] == 0) continue;
     const char* jar = argv[i + 1];
     char* path = (record->fSecureClassPath != 0 && record->fSecureClassPath[0] != 0)
-                     ? joinTexts(jar, ":", record->fSecureClassPath)
-                     : copyText(jar);
+                     ? ooCString_Join(jar, ":", record->fSecureClassPath)
+                     : ooCString_Copy(jar);
     delete[] record->fSecureClassPath;
     record->fSecureClassPath = path;
     ooPropertyList_Append("secure.class.path", path, ":");
@@ -571,12 +555,12 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
       library[length] = 0;
       delete[] record->fRunLibrary;
       record->fRunLibrary = library;
-      if (colon != 0) record->fRunOptions = copyText(colon + 1);
+      if (colon != 0) record->fRunOptions = ooCString_Copy(colon + 1);
       break;
     }
     case kMemFile:
       record->fMemProfile = 1;
-      record->fMemProfileFile = copyText(option + 4);
+      record->fMemProfileFile = ooCString_Copy(option + 4);
       break;
     case kHelp: ooOptions::PrintHelp(record, programName); return 2;
     case kXHelp: ooOptions::PrintXHelp(record, programName); return 2;
@@ -586,9 +570,9 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
     case kBootClassPathNext: *pending = kPendingBootClassPath; break;
     case kBootClassPath:
       delete[] record->fBootClassPath;
-      record->fBootClassPath = copyText(option + row->fLength);
+      record->fBootClassPath = ooCString_Copy(option + row->fLength);
       break;
-    case kFinalizerName: record->fFinalizerName = copyText(option + 15); break;
+    case kFinalizerName: record->fFinalizerName = ooCString_Copy(option + 15); break;
     case kNothing: break;
     case kNoDynamicCompiler: ooFormat_printf("%s\n", "dynamic compiler not available - ignoring -Xdc option."); break;
     case kNoJIT: ooFormat_printf("%s\n", "JIT compiler not available - ignoring -Xjit option."); break;
@@ -607,7 +591,7 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
       break;
     case kJail:
       delete[] record->fJailPath;
-      record->fJailPath = copyText(option + 6);
+      record->fJailPath = ooCString_Copy(option + 6);
       break;
     case kVerboseAOT: record->fVerboseAOT = 1; break;
     case kVerboseVerify: record->fVerboseVerify = 1; break;
@@ -649,11 +633,11 @@ void ooOptions::AddArgument(ooOptions* record, const char* text) {
     record->fArguments = grown;
     record->fArgumentRoom = room;
   }
-  record->fArguments[record->fArgumentCount++] = copyText(text);
+  record->fArguments[record->fArgumentCount++] = ooCString_Copy(text);
 }
 
 void ooOptions::SetMainClass(ooOptions* record, const char* name) {
-  char* copy = copyText(name != 0 ? name : "");
+  char* copy = ooCString_Copy(name != 0 ? name : "");
   for (char* p = copy; *p != 0; p++) {
     if (*p == '.') *p = '/';
   }
@@ -683,7 +667,7 @@ int ooOptions::MainPass(ooOptions* record, int argc, char** argv) {
   const char* programName = argc > 0 && argv[0] != 0 ? argv[0] : "";
   record->fFinalizerName = "Finalizer";
   char** copies = new char*[argc + 1];
-  for (int i = 0; i < argc; i++) copies[i] = argv[i] != 0 ? copyText(argv[i]) : 0;
+  for (int i = 0; i < argc; i++) copies[i] = argv[i] != 0 ? ooCString_Copy(argv[i]) : 0;
   copies[argc] = 0;
   record->fArgv = copies;
   argv = copies;
@@ -701,14 +685,14 @@ int ooOptions::MainPass(ooOptions* record, int argc, char** argv) {
     if (argument == 0) continue;
     if (pending == kPendingClassPath) {
       delete[] record->fClassPath;
-      record->fClassPath = copyText(argument);
+      record->fClassPath = ooCString_Copy(argument);
     } else if (pending == kPendingBootClassPath) {
       delete[] record->fBootClassPath;
-      record->fBootClassPath = copyText(argument);
+      record->fBootClassPath = ooCString_Copy(argument);
     } else if (pending == kPendingSecureClassPath) {
       char* path = (record->fSecureClassPath != 0 && record->fSecureClassPath[0] != 0)
-                       ? joinTexts(argument, ":", record->fSecureClassPath)
-                       : copyText(argument);
+                       ? ooCString_Join(argument, ":", record->fSecureClassPath)
+                       : ooCString_Copy(argument);
       delete[] record->fSecureClassPath;
       record->fSecureClassPath = path;
     } else if ((record->fMainClass != 0 && record->fMainClass[0] != 0) || record->fJarFile != 0) {
@@ -738,11 +722,11 @@ int ooOptions::MainPass(ooOptions* record, int argc, char** argv) {
   }
 
   if (record->fHome != 0) {
-    record->fHome = copyText(record->fHome);
+    record->fHome = ooCString_Copy(record->fHome);
   } else {
     const char* home = getenv("QUIRNHOME");
     // The definition stays allocated: the home field points into it.
-    ooOptions::DefineProperty(joinTexts("java.home=", "", home != 0 ? home : "/"));
+    ooOptions::DefineProperty(ooCString_Join("java.home=", "", home != 0 ? home : "/"));
   }
 
   bool haveClass = (record->fMainClass != 0 && record->fMainClass[0] != 0) || record->fJarFile != 0;
@@ -796,7 +780,7 @@ bool ooOptions::DefineProperty(const char* text) {
     record->fHome = (char*)value;  // points into the definition, copied at the end of the main pass
   } else if (strcmp(name, "java.class.path") == 0) {
     delete[] record->fClassPath;
-    record->fClassPath = copyText(value);
+    record->fClassPath = ooCString_Copy(value);
   } else if (strcmp(name, "file.separator") == 0) {
     ooPropertyList_SetFileSeparator(value[0]);
   }

@@ -1,18 +1,12 @@
 // The command-line property list. It is filled on the primordial thread during
 // start-up and emptied when the properties move into java/lang/System.
 #include "options/ooPropertyList.h"
+#include "platform/ooCString.h"
 
 #include <string.h>
 
 static ooPropertyNode* sHead;
 static char sFileSeparator = '/';
-
-static char* copyText(const char* text) {
-  size_t length = strlen(text);
-  char* copy = new char[length + 1];
-  memcpy(copy, text, length + 1);
-  return copy;
-}
 
 static ooPropertyNode* findNode(const char* name) {
   for (ooPropertyNode* node = sHead; node != 0; node = node->fNext) {
@@ -34,14 +28,14 @@ bool ooPropertyList_Set(const char* name, const char* value) {
   if (value == 0) value = "";
   ooPropertyNode* node = findNode(name);
   if (node != 0) {
-    char* copy = copyText(value);
+    char* copy = ooCString_Copy(value);
     delete[] node->fPair->fValue;
     node->fPair->fValue = copy;
     return true;
   }
   ooPropertyPair* pair = new ooPropertyPair;
-  pair->fName = copyText(name);
-  pair->fValue = copyText(value);
+  pair->fName = ooCString_Copy(name);
+  pair->fValue = ooCString_Copy(value);
   node = new ooPropertyNode;
   node->fPair = pair;
   node->fNext = sHead;

@@ -2,6 +2,7 @@
 // for them; every class-path entry goes through ooClassPath_AddPathList, which skips
 // sources already present.
 #include "options/ooSystemProperties.h"
+#include "platform/ooCString.h"
 
 #include <dirent.h>
 #include <stdio.h>
@@ -20,28 +21,12 @@
 static const u32 kScanBufferSize = 10000;
 static const int kScanMaxNames = 100;
 
-static char* copyText(const char* text) {
-  size_t length = strlen(text);
-  char* copy = new char[length + 1];
-  memcpy(copy, text, length + 1);
-  return copy;
-}
-
-static char* joinTexts(const char* first, const char* separator, const char* second) {
-  size_t a = strlen(first), s = strlen(separator), b = strlen(second);
-  char* joined = new char[a + s + b + 1];
-  memcpy(joined, first, a);
-  memcpy(joined + a, separator, s);
-  memcpy(joined + a + s, second, b + 1);
-  return joined;
-}
-
 static char* currentDirectory() {
   for (size_t size = 256;; size *= 2) {
     char* buffer = new char[size];
     if (getcwd(buffer, size) != 0) return buffer;
     delete[] buffer;
-    if (size > 65536) return copyText(".");
+    if (size > 65536) return ooCString_Copy(".");
   }
 }
 
@@ -112,7 +97,7 @@ void ooOptions::SetDefaultProperties(ooOptions* record) {
   const char* base = home != 0 ? home : directory;
   size_t length = strlen(base);
   bool endsInSeparator = length > 0 && base[length - 1] == separator[0];
-  char* library = joinTexts(base, endsInSeparator ? "" : separator, "bin");
+  char* library = ooCString_Join(base, endsInSeparator ? "" : separator, "bin");
   ooPropertyList_Set("norq.boot.library.path", library);
   delete[] library;
   delete[] directory;
@@ -145,7 +130,7 @@ bool ooClassPath_ScanDirectory(const char* directory, char* buffer, u32 bufferSi
     size_t needed = directoryLength + strlen(entry->d_name) + 1;
     if (used + needed + 1 > bufferSize) continue;
     used += needed;
-    names[count++] = copyText(entry->d_name);
+    names[count++] = ooCString_Copy(entry->d_name);
   }
   closedir(dir);
   qsort(names, count, sizeof(names[0]), compareNames);
@@ -203,8 +188,8 @@ void ooClassPath_ExpandWildcards(ooOptions* record, char** pathList) {
 
 static void appendToBootClassPath(ooOptions* record, const char* entries) {
   char* joined = record->fBootClassPath != 0 && record->fBootClassPath[0] != 0
-                     ? joinTexts(record->fBootClassPath, ":", entries)
-                     : copyText(entries);
+                     ? ooCString_Join(record->fBootClassPath, ":", entries)
+                     : ooCString_Copy(entries);
   delete[] record->fBootClassPath;
   record->fBootClassPath = joined;
 }
@@ -231,7 +216,7 @@ void ooClassPath_AddBootPath(ooOptions* record, ooNameSpace* nameSpace) {
 void ooClassPath_AddLibrariesDirectory(ooOptions* record, ooNameSpace* nameSpace) {
   const char* home = ooOptions::GetHome(record);
   if (home == 0) return;
-  char* directory = joinTexts(home, endsInSlash(home) ? "" : "/", "Libraries/");
+  char* directory = ooCString_Join(home, endsInSlash(home) ? "" : "/", "Libraries/");
   char* buffer = new char[kScanBufferSize];
   addArchivesOfDirectory(record, nameSpace, directory, buffer);
   delete[] buffer;
@@ -244,7 +229,7 @@ void ooClassPath_AddExtensionDirectories(ooOptions* record, ooNameSpace* nameSpa
   if (list == 0) {
     const char* home = ooOptions::GetHome(record);
     if (home == 0) return;
-    list = owned = joinTexts(home, endsInSlash(home) ? "" : "/", "Libraries/ext/");
+    list = owned = ooCString_Join(home, endsInSlash(home) ? "" : "/", "Libraries/ext/");
   }
   char* buffer = new char[kScanBufferSize];
   for (const char* start = list;;) {
@@ -274,12 +259,12 @@ void ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace) {
   } else {
     if (path == 0) {
       const char* environment = getenv("CLASSPATH");
-      if (environment != 0 && environment[0] != 0) path = copyText(environment);
+      if (environment != 0 && environment[0] != 0) path = ooCString_Copy(environment);
     }
-    if (path == 0) path = copyText(".");
+    if (path == 0) path = ooCString_Copy(".");
     ooClassPath_ExpandWildcards(record, &path);
   }
-  if (path == 0) path = copyText("");
+  if (path == 0) path = ooCString_Copy("");
   record->fClassPath = path;
   if (path[0] != 0) ooClassPath_AddPathList(record, path, nameSpace, 0);
 }

@@ -3,16 +3,24 @@
 
 #include "platform/ooFile.h"
 
+#include "platform/ooCriticalSection.h"
+
 #include <pthread.h>
 #include <string.h>
 
-// ---- "ooFileList::Lock": a recursive lock (CloseAll deletes files, whose destructors
-// remove themselves under the same lock).
+// ---- "ooFileList::Lock": recursive (CloseAll deletes files, whose destructors remove
+// themselves under the same lock); made on first use.
 
-static pthread_mutex_t sListLock = PTHREAD_RECURSIVE_MUTEX_INITIALIZER_NP;
+static ooCriticalSectionMD sListLock;
+static pthread_once_t sListLockOnce = PTHREAD_ONCE_INIT;
 
-static void ListLock_Enter() { pthread_mutex_lock(&sListLock); }
-static void ListLock_Leave() { pthread_mutex_unlock(&sListLock); }
+static void ListLock_Create() { ooCriticalSection_Init(&sListLock, "ooFileList::Lock"); }
+
+static void ListLock_Enter() {
+  pthread_once(&sListLockOnce, ListLock_Create);
+  ooCriticalSection_Enter(&sListLock);
+}
+static void ListLock_Leave() { ooCriticalSection_Leave(&sListLock); }
 
 // ---- The list
 

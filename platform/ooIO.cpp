@@ -15,9 +15,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-// Defined by the option passes; the weak definition leaves all options off without them.
-ooOptions ooOptions::sInstance __attribute__((weak));
-
 struct ooIOOwner {
   int fDescriptor;
   i32 fThreadID;

@@ -3,6 +3,9 @@
 // a creator leaves its MustComplete levels while it takes "ThreadQueue::Lock".
 #include "platform/ooThreadUnix.h"
 
+#include "launcher/ooVMExit.h"
+#include "platform/ooVMState.h"
+
 #include "platform/ooConfig.h"
 #include "platform/ooCriticalSection.h"
 #include "platform/ooSemaphore.h"
@@ -45,13 +48,6 @@ static ooThreadCountWarning sCountWarning;
 static bool sCountWarningRead;
 static ooThreadUnix sPrimordial;
 
-static u32* ooThreadUnix_HostBlock() { return 0; }
-
-static void ooThreadUnix_ExitVM(int code) __attribute__((noreturn));
-static void ooThreadUnix_ExitVM(int code) {
-  fflush(stdout);
-  exit(code);
-}
 
 static i32 KernelThreadID() {
   return sThreadsAreProcesses ? (i32)getpid() : (i32)syscall(SYS_gettid);
@@ -119,7 +115,7 @@ static u32 DiscoverThreadModel() {
     pthread_t thread;
     if (pthread_create(&thread, 0, ProbeMain, &probe) != 0 || pthread_join(thread, 0) != 0) {
       puts("ERROR: Failed to discover kernel thread configuration");
-      ooThreadUnix_ExitVM(-1);
+      ooVM_Exit(-1, 0);
     }
   } else if (strcmp(setting, "Shift") == 0) {
     puts("Shift");
@@ -152,7 +148,7 @@ ooThreadUnix* ooThread_GetCurrent() {
 u32 ooThreadUnix_GetDefaultStackSize() {
   if (!ooThreadUnix::sDefaultStackSize) {
     u32 size = kStackDefault;
-    u32* host = ooThreadUnix_HostBlock();
+    u32* host = ooVMState_GetHost();
     if (host && host[16]) size = ((u32(*)(u32*))(uintptr_t)host[16])(host);
     ooThreadUnix::sDefaultStackSize = size;
   }
@@ -608,7 +604,7 @@ void ooThreadUnix::Initialize(ooThreadUnix* thread) {
 
 void ooThreadUnix_InitializePrimordial() {
   ooThreadUnix::Initialize(&sPrimordial);
-  u32* host = ooThreadUnix_HostBlock();
+  u32* host = ooVMState_GetHost();
   if (host && host[13]) ((void (*)(u32*))(uintptr_t)host[13])(host);
 }
 

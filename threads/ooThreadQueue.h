@@ -49,6 +49,8 @@ struct ooThreadQueue {
 
   // Takes the lock itself, with the caller's MustComplete levels released around it.
   static ooThreadUnix* ReuseTrackerThread();
+  // Shut-down: waits until only the caller and daemon or system threads remain.
+  static void WaitForAllThreads();
 
   static i32 GetThreadCount() { return sThreadCount; }
   static ooThreadUnix* GetFirstThread() { return sAllThreads.fHead; }

@@ -127,6 +127,8 @@ struct ooJThread : ooThread {
   static void Construct(ooJThread* thread);
   // Thread exit: invalidates MustComplete and leaves every section the caller still owns.
   static void ReleaseAllLocks(ooJThread* thread);
+  // Start-up: the primordial thread becomes the Java thread "main".
+  static void InitializeMainThread();
 };
 
 typedef void (*ooJavaThreadEntry)(ooThreadUnix* thread);

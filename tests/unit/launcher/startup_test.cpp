@@ -1,53 +1,48 @@
-// Start-up order and the results of ooVM::Initialize and ooVM::Run.
+// Start-up order and the results of ooVM::Initialize. Start-up runs once per process, so
+// each case runs in a child process that reports through its exit status and stderr.
 #include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <string>
 #include <vector>
 
 #include "launcher/ooVM.h"
-#include "options/ooOptions.h"
 
 namespace {
 
-std::vector<std::string> sStages;
-void recordStage(const char* stage) { sStages.push_back(stage); }
+void printStage(const char* stage) { fprintf(stderr, "%s,", stage); }
 
-
-int initialize(std::vector<const char*> args) {
-  static std::vector<char*> argv;
-  argv.clear();
+// Runs Initialize with the arguments and exits with its result; the stages go to stderr.
+void initializeAndExit(std::vector<const char*> args) {
+  std::vector<char*> argv;
   argv.push_back(const_cast<char*>("quirn"));
   for (const char* a : args) argv.push_back(const_cast<char*>(a));
   argv.push_back(nullptr);
+  int devnull = open("/dev/null", O_WRONLY);
+  dup2(devnull, 1);
+  ooVM_sStageHook = printStage;
   static ooVM vm;
-  sStages.clear();
-  ooVM_sStageHook = recordStage;
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
   int result = vm.Initialize((int)argv.size() - 1, argv.data());
-  testing::internal::GetCapturedStdout();
-  testing::internal::GetCapturedStderr();
-  ooVM_sStageHook = nullptr;
-  return result;
+  fprintf(stderr, "started=%d\n", ooVM::sStarted);
+  fflush(stderr);
+  _exit(result);
 }
 
-TEST(Startup, StagesRunInOrder) {
-  ASSERT_EQ(0, initialize({"Main"}));
-  std::vector<std::string> expected = {
-    "PluginScan", "EarlyPass", "MemorySetup", "SecondPass", "ExitProcedures", "WellKnownReferences",
-    "Signals", "PrimordialThread", "ProbeIPv6", "TryFrame", "MainPass", "Startup", "SetupClassPath",
-    "RegisterNativeTables", "LoadCoreClasses", "InitializeSystem", "InitializeMainThread",
-    "StartCollection", "BootstrapComplete", "DebugServer", "SystemThreads", "Started",
-  };
-  EXPECT_EQ(expected, sStages);
-  EXPECT_EQ(1, ooVM::sStarted);
+TEST(StartupDeathTest, StagesRunInOrder) {
+  EXPECT_EXIT(initializeAndExit({"Main"}), testing::ExitedWithCode(0),
+              "^PluginScan,EarlyPass,MemorySetup,SecondPass,ExitProcedures,WellKnownReferences,Signals,"
+              "PrimordialThread,ProbeIPv6,TryFrame,MainPass,Startup,SetupClassPath,RegisterNativeTables,"
+              "LoadCoreClasses,InitializeSystem,InitializeMainThread,StartCollection,BootstrapComplete,"
+              "DebugServer,SystemThreads,Started,started=1\n");
 }
 
-TEST(Startup, ResultsOfTheMainPass) {
-  EXPECT_EQ(1, initialize({"-version"}));
-  EXPECT_EQ("MainPass", sStages.back());
-  EXPECT_EQ(2, initialize({"-jar", "app.txt"}));
-  EXPECT_EQ(1, initialize({}));
+TEST(StartupDeathTest, ResultsOfTheMainPass) {
+  EXPECT_EXIT(initializeAndExit({"-version"}), testing::ExitedWithCode(1),
+              "TryFrame,MainPass,quirn Version .*started=0\n$");
+  EXPECT_EXIT(initializeAndExit({"-jar", "app.txt"}), testing::ExitedWithCode(2), "TryFrame,MainPass,started=0\n$");
+  EXPECT_EXIT(initializeAndExit({}), testing::ExitedWithCode(1), "TryFrame,MainPass,usage: .*started=0\n$");
 }
 
 }  // namespace
