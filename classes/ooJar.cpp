@@ -32,6 +32,9 @@ static bool InflateLocked(u32 sourceLength, const u8* source, u32 targetLength, 
   stream->avail_in = sourceLength;
   stream->next_out = target;
   stream->avail_out = targetLength;
+  // Only a stream that ends, after exactly its input and exactly the target's length, is
+  // whole: input used up before the end means a cut stream or a target too short for it,
+  // and its output would be silently truncated.
   while (stream->avail_in > 0) {
     int result = inflate(stream, Z_PARTIAL_FLUSH);
     if (result == Z_STREAM_END) {
@@ -40,7 +43,7 @@ static bool InflateLocked(u32 sourceLength, const u8* source, u32 targetLength, 
     // Z_BUF_ERROR (no progress possible: the target is full or the stream is cut) fails too.
     if (result != Z_OK) return false;
   }
-  return stream->total_out == targetLength && inflateReset(stream) == Z_OK;
+  return false;
 }
 
 bool ooJar_Inflate(u32 sourceLength, const u8* source, u32 targetLength, u8* target) {

@@ -7,8 +7,8 @@
 #include "platform/ooTypes.h"
 
 // Inflates one complete raw deflate stream (no zlib or gzip wrapper) of sourceLength bytes
-// into exactly targetLength bytes. False for a null buffer, no Java heap yet, a damaged
-// stream, trailing input after its end, or any other output size.
+// into exactly targetLength bytes. False for a null buffer, no Java heap yet, a damaged or
+// cut stream, trailing input after its end, or any other output size.
 bool ooJar_Inflate(u32 sourceLength, const u8* source, u32 targetLength, u8* target);
 
 // The value of the first case-insensitive occurrence of name in a NUL-terminated manifest

@@ -101,12 +101,12 @@ struct Builder {
   }
   Builder& Class(const std::string& package, const std::string& name, const std::string& data,
                  int method = 0) {
-    Add(package).entries.push_back(Entry{name, true, data, method});
+    Add(package).entries.push_back(Entry{name, true, data, method, "", -1});
     return *this;
   }
   Builder& Resource(const std::string& package, const std::string& name, const std::string& data,
                     int method = 0) {
-    Add(package).entries.push_back(Entry{name, false, data, method});
+    Add(package).entries.push_back(Entry{name, false, data, method, "", -1});
     return *this;
   }
 

@@ -193,7 +193,9 @@ TEST_P(Reader, LastGroupNeedsNoClosingByte) {
     const ooQARPackage& pa = (*a)->fPackages[p];
     const ooQARPackage& pb = (*b)->fPackages[p];
     EXPECT_EQ(pa.fName == nullptr, pb.fName == nullptr);
-    if (pa.fName) EXPECT_STREQ(pa.fName, pb.fName);
+    if (pa.fName) {
+      EXPECT_STREQ(pa.fName, pb.fName);
+    }
     ASSERT_EQ(pa.fCount, pb.fCount) << p;
     for (i32 r = 0; r < pa.fCount; r++) {
       EXPECT_STREQ(pa.fFirst[r].fName, pb.fFirst[r].fName);
@@ -239,7 +241,9 @@ TEST_P(Reader, LookupsByPathPackageAndKind) {
     bool ok = false;
     std::string got = Load(r, c.path, c.wantClass, &ok);
     EXPECT_EQ(c.expected != nullptr, ok) << c.path;
-    if (c.expected) EXPECT_EQ(c.expected, got) << c.path;
+    if (c.expected) {
+      EXPECT_EQ(c.expected, got) << c.path;
+    }
   }
   EXPECT_STREQ("empty", r->fPackages[2].fName);
   EXPECT_EQ(0, r->fPackages[2].fCount);
