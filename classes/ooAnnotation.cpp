@@ -37,24 +37,9 @@ u32 ReadConstant(const ooConstantPool* pool, ooClassReader* reader, bool prepars
   return index;
 }
 
-void FreeElementValue(ooElementValue* value);
-
 void FreeAnnotationRecord(ooAnnotation* annotation, u32 pairs) {
-  for (u32 i = 0; i < pairs; i++) FreeElementValue(&annotation->fPairs[i].fValue);
+  for (u32 i = 0; i < pairs; i++) ooAnnotation_FreeElementValue(&annotation->fPairs[i].fValue);
   delete[] (u8*)annotation;
-}
-
-void FreeElementValue(ooElementValue* value) {
-  if (value->fTag == '@') {
-    ooAnnotation_Free((ooAnnotation*)(uintptr_t)value->fWord0);
-  } else if (value->fTag == '[') {
-    ooElementValue* values = (ooElementValue*)(uintptr_t)value->fWord0;
-    u32 count = value->fWord1 & 0xFFFF;
-    for (u32 i = 0; i < count; i++) FreeElementValue(&values[i]);
-    delete[] values;
-  }
-  value->fTag = 0;
-  value->fWord0 = 0;
 }
 
 ooAnnotation* ParseAnnotation(const ooConstantPool* pool, ooClassReader* reader, bool preparsed, u32 depth);
@@ -121,7 +106,7 @@ void ParseElementValue(const ooConstantPool* pool, ooClassReader* reader, ooElem
       for (u32 i = 0; i < count; i++) {
         ParseElementValue(pool, reader, &values[i], preparsed, depth + 1);
         if (reader->fFailed) {
-          for (u32 j = 0; j < i; j++) FreeElementValue(&values[j]);
+          for (u32 j = 0; j < i; j++) ooAnnotation_FreeElementValue(&values[j]);
           delete[] values;
           return;
         }
@@ -214,6 +199,19 @@ ooAnnotationList** ooAnnotation_ParseParameterLists(const ooConstantPool* pool, 
   }
   *outCount = (u8)count;
   return lists;
+}
+
+void ooAnnotation_FreeElementValue(ooElementValue* value) {
+  if (value->fTag == '@') {
+    ooAnnotation_Free((ooAnnotation*)(uintptr_t)value->fWord0);
+  } else if (value->fTag == '[') {
+    ooElementValue* values = (ooElementValue*)(uintptr_t)value->fWord0;
+    u32 count = value->fWord1 & 0xFFFF;
+    for (u32 i = 0; i < count; i++) ooAnnotation_FreeElementValue(&values[i]);
+    delete[] values;
+  }
+  value->fTag = 0;
+  value->fWord0 = 0;
 }
 
 void ooAnnotation_Free(ooAnnotation* annotation) {

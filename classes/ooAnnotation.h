@@ -59,6 +59,8 @@ ooAnnotationList** ooAnnotation_ParseParameterLists(const ooConstantPool* pool, 
 
 void ooAnnotation_FreeList(ooAnnotationList* list);
 void ooAnnotation_Free(ooAnnotation* annotation);
+// Frees what a value holds (a nested annotation or an array), not the value itself.
+void ooAnnotation_FreeElementValue(ooElementValue* value);
 void ooAnnotation_FreeParameterLists(ooAnnotationList** lists, u8 count);
 
 #endif
