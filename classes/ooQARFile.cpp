@@ -12,7 +12,7 @@
 
 void ooQARFile::Open(const char* path, ooNameSpace* nameSpace) {
   fNameSpace = nameSpace;
-  fName = nameSpace != 0 ? ooQARPending_InternName(nameSpace, path) : 0;
+  fName = nameSpace != 0 && path != 0 ? ooQARPending_InternName(nameSpace, path) : 0;
   fReader = new ooQARReader;
   fReader->OpenFile(path);
   if (!fReader->fOk) {

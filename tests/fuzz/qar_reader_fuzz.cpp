@@ -1,12 +1,19 @@
 // Fuzz target of the QAR reader: any bytes, opened from memory and from a file, then every
 // entry looked up and loaded as a class and as a resource (into new and reused buffers),
 // counted, named and claimed. The reader must refuse or read them without leaving its data.
+// Input starting with 'T' (format 1) or 't' (format 0) carries its TOC uncompressed:
+// "T", u16 TOC length, the TOC text, then the entries; the target deflates the TOC and builds
+// the archive around it, so that mutations reach the TOC's structure.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+
+#include <zlib.h>
+
+#include <string>
 
 #include "classes/ooQARReader.h"
 
@@ -58,6 +65,38 @@ void Exercise(ooQARReader* reader) {
   }
 }
 
+void PutBE32(std::string* out, u32 value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out->push_back((char)(value >> shift));
+}
+
+// The archive of a TOC-mode input, or "" when the input is too short for its TOC length.
+std::string BuildArchive(const uint8_t* data, size_t size) {
+  if (size < 3) return "";
+  u32 tocLength = (u32)data[1] << 8 | data[2];
+  if (size - 3 < tocLength) return "";
+  const uint8_t* toc = data + 3;
+  const uint8_t* body = toc + tocLength;
+  size_t bodyLength = size - 3 - tocLength;
+  z_stream stream;
+  memset(&stream, 0, sizeof stream);
+  if (deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) abort();
+  std::string packed(deflateBound(&stream, tocLength) + 16, '\0');
+  stream.next_in = const_cast<uint8_t*>(toc);
+  stream.avail_in = tocLength;
+  stream.next_out = (Bytef*)&packed[0];
+  stream.avail_out = (uInt)packed.size();
+  if (deflate(&stream, Z_FINISH) != Z_STREAM_END) abort();
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  std::string archive;
+  PutBE32(&archive, data[0] == 'T' ? kQARMagicVersion1 : kQARMagicVersion0);
+  PutBE32(&archive, (u32)(12 + bodyLength));
+  PutBE32(&archive, tocLength);
+  archive.append((const char*)body, bodyLength);
+  archive += packed;
+  return archive;
+}
+
 const char* ScratchFile() {
   static char path[64];
   if (path[0] == 0) {
@@ -72,6 +111,13 @@ const char* ScratchFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string built;
+  if (size > 0 && (data[0] == 'T' || data[0] == 't')) {
+    built = BuildArchive(data, size);
+    if (built.empty()) return 0;
+    data = (const uint8_t*)built.data();
+    size = built.size();
+  }
   ooQARReader reader;
   reader.OpenMemory(data, (u32)size);
   if (reader.fOk) Exercise(&reader);
