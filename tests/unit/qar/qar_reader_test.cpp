@@ -130,6 +130,16 @@ TEST_P(Reader, OpensBothFormatVersionsWithTheirPools) {
   ASSERT_TRUE((*noStrings)->fOk);
   EXPECT_EQ(1u, (*noStrings)->fStringCount);
 
+  // A TOC whose record count is its last two bytes.
+  Builder bare;
+  bare.Add("");
+  bare.closingBytes = false;
+  auto noEntries = Open(bare.Build());
+  ASSERT_TRUE((*noEntries)->fOk);
+  EXPECT_EQ(1, (*noEntries)->fPackageCount);
+  EXPECT_EQ(0, (*noEntries)->fFileCount);
+  EXPECT_EQ(1, (*noEntries)->Count(kQARPackages));
+
   Builder without;
   without.Class("p", "K", "k");
   auto noPool = Open(without.Build());
