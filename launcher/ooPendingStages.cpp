@@ -1,9 +1,8 @@
 // Placeholder stages; see the header.
 #include "launcher/ooPendingStages.h"
 
-int ooMemory_InitGlobals() { return 1; }
-int ooMemory_Startup() { return 1; }
-void ooMemory_DisableFree() {}
+#include <string.h>
+
 void ooMemory_ReadGCThreadPriority() {}
 void ooMemory_StartCollection(bool noGC) {}
 void ooSocketList::CloseAll() {}
@@ -23,7 +22,6 @@ void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int phase) {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 void ooObjMonitor_Initialize() {}
-void ooException::Initialize() {}
 void ooJThread::InitializeMainThread() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 void ooDebugServer::Startup() {}
@@ -38,24 +36,22 @@ void ooThreadMonitor_Start(u32 seconds) {}
 void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
-bool ooWellKnown_CallSystemInitializeSystem() { return true; }
-bool ooWellKnown_CallSystemBootstrapComplete(const char** outExceptionClassName) { return true; }
+void ooWellKnown_CallSystemInitializeSystem() {}
+void ooWellKnown_CallSystemBootstrapComplete() {}
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }
 int ooWellKnown_CallParameterPassingTest(bool toNative) { return -1; }
 char* ooVM_GetPropertyText(const char* name) { return 0; }
 bool ooWellKnown_PrintNewThrowableStackTrace() { return false; }
+void ooWellKnown_CallPrintStackTrace(ooObject* throwable) {}
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor) { return false; }
-ooClass* ooVM_LoadMainClass(const char* name, bool* outJavaException) {
-  *outJavaException = false;
-  return 0;
-}
+ooClass* ooVM_LoadMainClass(const char* name) { return 0; }
 ooMethod* ooVM_FindMainMethod(ooClass* mainClass) { return 0; }
 bool ooMethod_IsPublicStatic(ooMethod* method) { return false; }
-int ooVM_CallMain(ooMethod* method, ooOptions* record, const char** outExceptionClass, bool* outThreadDeath) {
-  return 2;
+void ooVM_CallMain(ooMethod* method, ooOptions* record) {}
+bool ooVM_IsThreadDeath(ooObject* throwable) {
+  return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
 void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) {}
-bool ooMemory_JavaHeapMaxSize(u32* outSize) { return false; }
 void ooNativeBinder_CreateLookup() {}

@@ -4,6 +4,7 @@
 #ifndef OO_PENDING_STAGES_H
 #define OO_PENDING_STAGES_H
 
+#include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
@@ -13,10 +14,6 @@ struct ooObject;
 struct ooClass;
 struct ooMethod;
 
-// Memory set-up: each step answers 1, or 0 on failure.
-int ooMemory_InitGlobals();
-int ooMemory_Startup();
-void ooMemory_DisableFree();
 void ooMemory_ReadGCThreadPriority();
 // Starts the collector threads (unless -Xnogc) and lowers the Java heap's
 // collection-disable count.
@@ -41,7 +38,6 @@ struct ooClassPath { static void LoadPreloadedClasses(ooNameSpace* nameSpace, in
 void ooDLL_CreateLock();
 void ooDLL_UnloadAll();
 void ooObjMonitor_Initialize();
-struct ooException { static void Initialize(); };
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooDebugServer { static void Startup(); static void Shutdown(); static void OnVMDeath(); };
 struct QuirnSignalHandler { static void Start(); static void Stop(); };
@@ -53,33 +49,35 @@ void ooVM_WriteMemoryProfile();
 extern u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event);
 
-// Calls into Java. Each answers false when the call threw (or cannot run yet).
-bool ooWellKnown_CallSystemInitializeSystem();
-bool ooWellKnown_CallSystemBootstrapComplete(const char** outExceptionClassName);
+// Calls into Java; each throws what the Java code throws.
+void ooWellKnown_CallSystemInitializeSystem();
+void ooWellKnown_CallSystemBootstrapComplete();
+// False when the library could not be asked for.
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name);
 // -1 when the call cannot be made.
 int ooWellKnown_CallParameterPassingTest(bool toNative);
 // A copy (new[]) of a system property's text once Java properties exist; 0 when unset.
 char* ooVM_GetPropertyText(const char* name);
-// Makes a java/lang/Throwable and prints its stack trace.
+// Makes a java/lang/Throwable and prints its stack trace; false when it cannot run yet.
 bool ooWellKnown_PrintNewThrowableStackTrace();
+// The throwable's printStackTrace()V.
+void ooWellKnown_CallPrintStackTrace(ooObject* throwable);
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor);
 
-// The main class: loaded, its main found and run. Each answers false on failure.
-ooClass* ooVM_LoadMainClass(const char* name, bool* outJavaException);
+// The main class: loaded (0 when not found; a failure throws), its main found and run.
+ooClass* ooVM_LoadMainClass(const char* name);
 ooMethod* ooVM_FindMainMethod(ooClass* mainClass);
 bool ooMethod_IsPublicStatic(ooMethod* method);
-// Runs main with the collected program arguments; 0 returned normally, 1 Java exception
-// (class name in outExceptionClass, ThreadDeath flagged), 2 another throw.
-int ooVM_CallMain(ooMethod* method, ooOptions* record, const char** outExceptionClass, bool* outThreadDeath);
+// Runs main with the collected program arguments; an exception of main is thrown on.
+void ooVM_CallMain(ooMethod* method, ooOptions* record);
+// True for an instance of java/lang/ThreadDeath.
+bool ooVM_IsThreadDeath(ooObject* throwable);
 
 // Archives.
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR);
 // Appends each entry of a ':'-separated list as a class source, skipping duplicates.
 void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag);
-// The Java heap's maximum size; false before the heap exists.
-bool ooMemory_JavaHeapMaxSize(u32* outSize);
 void ooNativeBinder_CreateLookup();
 
 #endif

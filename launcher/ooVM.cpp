@@ -13,9 +13,13 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
+#include "engine/ooLinkFrame.h"
 #include "classes/ooMemoryFile.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
+#include "memory/ooMemory.h"
 #include "options/ooCommandLine.h"
 #include "platform/ooFileList.h"
 #include "options/ooOptions.h"
@@ -122,7 +126,7 @@ static int runParameterPassingTest(bool toNative) {
 }
 
 // Steps that run inside the catch-all try frame. Returns 0 to go on, else the
-// result of Initialize.
+// result of Initialize; a throw leaves through the try frame.
 static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** argv) {
   stage("MainPass");
   int result = ooOptions::MainPass(record, argc, argv);
@@ -152,7 +156,7 @@ static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** ar
 
   stage("InitializeSystem");
   ooException::Initialize();
-  if (!ooWellKnown_CallSystemInitializeSystem()) return -1;
+  ooWellKnown_CallSystemInitializeSystem();
 
   stage("InitializeMainThread");
   ooJThread::InitializeMainThread();
@@ -166,6 +170,52 @@ static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** ar
   ooClassPath::LoadPreloadedClasses(ooNameSpace::sInstance, 1);
   if (record->fLumitorPort != 0) ooLumitor::Start(record->fLumitorPort);
   return 0;
+}
+
+// The class world under the catch-all try frame: any throw that reaches it ends start-up.
+static int initializeInTryFrame(ooVM* vm, ooOptions* record, int argc, char** argv) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    int result = initializeClassWorld(vm, record, argc, argv);
+    ooCatchHandler_Pop(&handler);
+    return result;
+  }
+  ooCatchHandler_Pop(&handler);
+  ooFormat_printf("%s\n", "NORQ initialization failed: check that system classes exist.");
+  return 2;
+}
+
+// False when java/lang/System.bootstrapComplete threw a Java exception (reported); a throw
+// of another kind is ignored.
+static bool runBootstrapComplete() {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    stage("BootstrapComplete");
+    ooWellKnown_CallSystemBootstrapComplete();
+    ooCatchHandler_Pop(&handler);
+    return true;
+  }
+  ooCatchHandler_Pop(&handler);
+  ooObject* exception = ooCatchHandler_GetException(&handler);
+  if (exception == 0) return true;
+  ooFormat_printf("NORQ initialization failed: bootstrapComplete threw exception: %s\n", ooObject::GetClassName(exception));
+  return false;
+}
+
+// The -Xrun library; a failure is reported and start-up goes on.
+static void loadRunLibrary(const char* name) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    bool loaded = ooWellKnown_CallRuntimeLoadLibrary(name);
+    ooCatchHandler_Pop(&handler);
+    if (loaded) return;
+  } else {
+    ooCatchHandler_Pop(&handler);
+  }
+  ooFormat_printf("Could not load library: %s.\n", name);
 }
 
 int ooVM::Initialize(int argc, char** argv) {
@@ -199,27 +249,15 @@ int ooVM::Initialize(int argc, char** argv) {
   ooNet_ProbeIPv6();
   ooNativeThreadGroup_InitLock();
 
-  // The catch-all try frame: a throw from the class world ends start-up.
   stage("TryFrame");
-  int result = initializeClassWorld(this, record, argc, argv);
-  if (result > 0) return result;
-  if (result < 0) {
-    ooFormat_printf("%s\n", "NORQ initialization failed: check that system classes exist.");
-    return 2;
-  }
+  int result = initializeInTryFrame(this, record, argc, argv);
+  if (result != 0) return result;
   sStarted = 1;
 
-  stage("BootstrapComplete");
-  const char* exceptionClass = 0;
-  if (!ooWellKnown_CallSystemBootstrapComplete(&exceptionClass) && exceptionClass != 0) {
-    ooFormat_printf("NORQ initialization failed: bootstrapComplete threw exception: %s\n", exceptionClass);
-    return 2;
-  }
+  if (!runBootstrapComplete()) return 2;
   stage("DebugServer");
   ooDebugServer::Startup();
-  if (record->fRunLibrary != 0 && record->fRunLibrary[0] != 0) {
-    if (!ooWellKnown_CallRuntimeLoadLibrary(record->fRunLibrary)) ooFormat_printf("Could not load library: %s.\n", record->fRunLibrary);
-  }
+  if (record->fRunLibrary != 0 && record->fRunLibrary[0] != 0) loadRunLibrary(record->fRunLibrary);
   if (sJVMPIEventEnabled) ooJVMPI_PostEvent(46);
 
   stage("SystemThreads");
@@ -264,33 +302,87 @@ int ooVM::Shutdown(int waitFlag) {
 // ---------------------------------------------------------------------------------
 // Running the main class
 
+// Runs the class library's printStackTrace on a throwable: 0 done, 1 it threw a Java
+// exception, 2 it threw something else.
+static int printStackTrace(ooObject* exception) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ooWellKnown_CallPrintStackTrace(exception);
+    ooCatchHandler_Pop(&handler);
+    return 0;
+  }
+  ooCatchHandler_Pop(&handler);
+  return ooCatchHandler_IsType(&handler, kCatchTypeObject) ? 1 : 2;
+}
+
+// The main class, or 0 after the message that says why there is none.
+static ooClass* loadMainClass(const char* name) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    stage("LoadMainClass");
+    ooClass* mainClass = ooVM_LoadMainClass(name);
+    ooCatchHandler_Pop(&handler);
+    if (mainClass == 0) ooFormat_printf("Can't find class %s.\n", name);
+    return mainClass;
+  }
+  ooCatchHandler_Pop(&handler);
+  if (!ooCatchHandler_IsType(&handler, kCatchTypeObject)) {
+    ooFormat_printf("Can't find class %s.\n", name);
+    return 0;
+  }
+  ooFormat_printf("Exception loading class %s.\n", name);
+  ooObject* exception = (ooObject*)handler.fValue;
+  if (exception != 0) printStackTrace(exception);
+  return 0;
+}
+
+// Runs main; the status 0 when it returns or ends in ThreadDeath, else 1 after the report.
+static int callMain(const char* name, ooMethod* mainMethod, ooOptions* record) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    stage("CallMain");
+    ooVM_CallMain(mainMethod, record);
+    ooCatchHandler_Pop(&handler);
+    return 0;
+  }
+  ooCatchHandler_Pop(&handler);
+  if (!ooCatchHandler_IsType(&handler, kCatchTypeObject)) {
+    ooFormat_printf("Failed to run '%s'!\n", name);
+    return 1;
+  }
+  if (handler.fValue == 0) {
+    ooFormat_printf("Failed to run '%s'! (null exception object)\n", name);
+    return 1;
+  }
+  if (ooVM_IsThreadDeath((ooObject*)handler.fValue)) return 0;
+  // The exception stays reachable while printStackTrace runs Java code.
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = (ooObject*)handler.fValue;
+  ooFormat_printf("Error running %s, %s.\n", name, ooObject::GetClassName(roots[0]));
+  int printed = printStackTrace(roots[0]);
+  if (printed == 1) ooFormat_printf("Error running %s, %s.\n", name, ooObject::GetClassName(roots[0]));
+  if (printed == 2) ooFormat_printf("Failed to run '%s'!\n", name);
+  ooLinkFrame_Pop(&frame);
+  return 1;
+}
+
 int ooVM::RunMainClass(ooOptions* record) {
   const char* name = ooOptions::GetMainClass(record);
-  int status = 1;
   if (name == 0) return 1;
-  bool javaException = false;
-  ooClass* mainClass = ooVM_LoadMainClass(name, &javaException);
-  if (mainClass == 0) {
-    if (javaException) ooFormat_printf("Exception loading class %s.\n", name);
-    else ooFormat_printf("Can't find class %s.\n", name);
-  } else {
+  int status = 1;
+  ooClass* mainClass = loadMainClass(name);
+  if (mainClass != 0) {
     // A main that is not public and static cannot be the program's entry.
     ooMethod* mainMethod = ooVM_FindMainMethod(mainClass);
     if (mainMethod == 0 || !ooMethod_IsPublicStatic(mainMethod)) {
       ooFormat_printf("In class %s, public static void main(String[] args) method is not defined.\n", name);
     } else {
-      const char* exceptionClass = 0;
-      bool threadDeath = false;
-      int outcome = ooVM_CallMain(mainMethod, record, &exceptionClass, &threadDeath);
-      if (outcome == 0 || (outcome == 1 && threadDeath)) {
-        status = 0;
-      } else if (outcome == 2) {
-        ooFormat_printf("Failed to run '%s'!\n", name);
-      } else if (exceptionClass == 0) {
-        ooFormat_printf("Failed to run '%s'! (null exception object)\n", name);
-      } else {
-        ooFormat_printf("Error running %s, %s.\n", name, exceptionClass);
-      }
+      status = callMain(name, mainMethod, record);
     }
   }
   if (record->fExitCodeTrace && status != 0) ooFormat_printf("exitcode=%i\n", status);
@@ -303,7 +395,10 @@ void ooVM_RunPlugin() {
   for (char* p = name; *p != 0; p++) {
     if (*p == '.') *p = '/';
   }
-  ooJava_CallStaticMethodByName(name, "main", "([Ljava/lang/String;)V");  // a throw is ignored
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) ooJava_CallStaticMethodByName(name, "main", "([Ljava/lang/String;)V");
+  ooCatchHandler_Pop(&handler);  // a throw from the plug-in is ignored
   delete[] name;
 }
 

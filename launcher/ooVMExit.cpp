@@ -9,7 +9,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "engine/ooCatchHandler.h"
 #include "launcher/ooPendingStages.h"
+#include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooConfig.h"
 #include "platform/ooFormat.h"
@@ -53,6 +55,20 @@ void ooVM_ExitProcess(i32 status) {
   exit(status);
 }
 
+// Shows the exiting stack once: an exit from a throw inside the trace (a thread without try
+// frames ends the VM that way) does not trace again.
+static void traceExit() {
+  static volatile int sTraced;
+  if (__sync_lock_test_and_set(&sTraced, 1)) return;
+  ooFormat_fdprintf(2, "%s", "java.lang.Runtime.exit() called\n");
+  volatile bool printed = false;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) printed = ooWellKnown_PrintNewThrowableStackTrace();
+  ooCatchHandler_Pop(&handler);
+  if (!printed) ooFormat_fdprintf(2, "%s", "Exception thrown while creating stack trace\n");
+}
+
 void ooVM_Exit(i32 code, int relaunchFlag) {
   int self = (int)syscall(SYS_gettid);
   if (__sync_bool_compare_and_swap(&sExitOwner, 0, self)) {
@@ -69,11 +85,6 @@ void ooVM_Exit(i32 code, int relaunchFlag) {
   if (sJVMPIEventEnabled) ooJVMPI_PostEvent(47);
   ooExitProc_RunAll();
   if (record->fExitCodeTrace) ooFormat_printf("exitcode=%ld\n", (long)code);
-  if (record->fTraceExit) {
-    ooFormat_fdprintf(2, "%s", "java.lang.Runtime.exit() called\n");
-    if (!ooWellKnown_PrintNewThrowableStackTrace()) {
-      ooFormat_fdprintf(2, "%s", "Exception thrown while creating stack trace\n");
-    }
-  }
+  if (record->fTraceExit) traceExit();
   ooVM_ExitProcess(code);
 }

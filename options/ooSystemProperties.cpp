@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "launcher/ooPendingStages.h"
+#include "memory/ooMemory.h"
 #include "options/ooCommandLine.h"
 #include "options/ooOptions.h"
 #include "options/ooPropertyList.h"

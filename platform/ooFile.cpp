@@ -2,6 +2,8 @@
 // ReadAll's block comes from the system heap, through the one pair of functions below.
 #include "platform/ooFile.h"
 
+#include "engine/ooCatchHandler.h"
+
 #include "platform/ooFileIO.h"
 #include "platform/ooFileList.h"
 #include "platform/ooJail.h"
@@ -13,9 +15,7 @@
 // ---- Neighbours
 
 // A failed OpenForRead/OpenForWrite throws "File not Found!" with the tag "const char*".
-// Until the VM's try frames exist there is nothing to throw to: the failure is reported
-// through the caller's result alone.
-static void ThrowFileNotFound() {}
+static void ThrowFileNotFound() { ooCatchHandler_Throw(kCatchTypeConstText, (void*)"File not Found!"); }
 
 // System-heap blocks of ReadAll (the C library's allocator until the heaps exist).
 static void* SystemAllocNoThrow(u32 size) { return malloc(size); }

@@ -4,6 +4,7 @@
 #ifndef OO_THREADRECORD_H
 #define OO_THREADRECORD_H
 
+#include "engine/ooRootScan.h"
 #include "platform/ooCriticalSection.h"
 #include "platform/ooSemaphore.h"
 #include "platform/ooTypes.h"
@@ -11,6 +12,7 @@
 #include <pthread.h>
 #include <semaphore.h>
 
+class ooFrameIterator;
 struct ooObject;
 struct ooString;
 struct ooILinkFrame;
@@ -129,6 +131,11 @@ struct ooJThread : ooThread {
   static void ReleaseAllLocks(ooJThread* thread);
   // Start-up: the primordial thread becomes the Java thread "main".
   static void InitializeMainThread();
+  // Reports the roots held by the chain of the iterator's thread: interpreted frames
+  // (conservatively, through slotCallback), GC, privileged and JNI frames (copies, through
+  // otherCallback; 0 means slotCallback). A corrupt frame kind ends the VM.
+  static void GcScanRoots(ooFrameIterator* iterator, ooRootCallback slotCallback, ooRootCallback otherCallback,
+                          i32 arg1, i32 arg2);
 };
 
 typedef void (*ooJavaThreadEntry)(ooThreadUnix* thread);

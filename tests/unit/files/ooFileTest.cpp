@@ -2,10 +2,14 @@
 // and the -Xjail confinement of names.
 #include "platform/ooFile.h"
 
+#include "engine/ooCatchHandler.h"
 #include "options/ooOptions.h"
 #include "platform/ooFileList.h"
 #include "platform/ooJail.h"
+#include "platform/ooThreadUnix.h"
 #include "tests/unit/files/ooTestSupport.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadQueue.h"
 
 #include <errno.h>
 #include <gtest/gtest.h>
@@ -15,6 +19,24 @@
 #include <unistd.h>
 
 namespace {
+
+// Runs body under a try frame on a thread record; the "const char*" text thrown, or "".
+template <typename Body>
+std::string CatchConstText(Body body) {
+  ooThreadQueue::CreateLock();
+  if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
+  static Body* sBody;
+  sBody = &body;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    (*sBody)();
+    ooCatchHandler_Pop(&handler);
+    return "";
+  }
+  ooCatchHandler_Pop(&handler);
+  return ooCatchHandler_IsType(&handler, kCatchTypeConstText) ? (const char*)handler.fValue : "";
+}
 
 TEST(FileTest, ReadSeekAndLength) {
   TempDir dir;
@@ -59,9 +81,8 @@ TEST(FileTest, ReadAllGivesTheWholeFile) {
   delete file;
 
   ooFile* missing = new ooFile((dir / "missing").c_str(), true);
-  size = 99;
-  EXPECT_EQ(missing->ReadAll(&size, true), nullptr);
-  EXPECT_EQ(size, 0u);
+  EXPECT_EQ("File not Found!", CatchConstText([&] { missing->ReadAll(&size, true); }));
+  EXPECT_FALSE(missing->IsOpen());
   delete missing;
 }
 
@@ -74,7 +95,7 @@ TEST(FileTest, OpenModesExistsAndNames) {
   name[0] = 0;  // the file holds its own copy
   EXPECT_EQ(file->GetName(), path);
   EXPECT_FALSE(file->Exists());
-  EXPECT_FALSE(file->OpenForRead(false));
+  EXPECT_EQ("File not Found!", CatchConstText([&] { file->OpenForRead(false); }));
   EXPECT_FALSE(file->IsOpen());
   ASSERT_TRUE(file->OpenForWrite(false));  // "rwb": created
   file->Close();

@@ -1,0 +1,483 @@
+// The Memory object: construction, start-up sizing of the heaps, growth by segments
+// with their object-start maps and card tables, and the pointer queries. Growth
+// allocates every table first and commits the new segment only when all succeeded.
+#include "memory/ooMemory.h"
+
+#include <new>
+#include <stdlib.h>
+#include <string.h>
+
+#include "options/ooOptions.h"
+#include "platform/ooFormat.h"
+#include "threads/ooThreadRecord.h"
+
+ooMemory* ooMemory::sSystemHeap;
+ooMemory* ooMemory::sJavaHeap;
+ooMemory* ooMemory::sNativeHeap;
+ooMemory* ooMemory::sFrameHeap;
+ooMemory* sCodeArea;
+u32 ooMemory::sSystemChunkChain;
+u8 ooMemory::sGenerational;
+u8 ooMemory::sYoungActive;
+u8 ooMemory::sNoSmallHeap;
+u8 ooMemory::sFreeDisabled;
+ooMemoryCollectHook ooMemory::sCollectHook;
+
+ooSemaphore ooMemory_sFinalizerWakeup;
+ooSemaphore ooMemory_sFinalizerExit;
+ooSemaphore ooMemory_sCollectRequest;
+ooSemaphore ooMemory_sCollectDone;
+u32 ooMemory_sCollectWaiters;
+
+void (*ooMemory_sDebugMessageHook)(const char* text);
+
+void ooMemory_DebugMessage(const char* text) {
+  if (ooMemory_sDebugMessageHook != 0) ooMemory_sDebugMessageHook(text);
+}
+
+// Heaps under different locks take chunks at the same time: the push is atomic.
+void ooMemory_PushChunk(void* chunk) {
+  u32 head;
+  do {
+    head = ooMemory::sSystemChunkChain;
+    *(u32*)chunk = head;
+  } while (!__sync_bool_compare_and_swap(&ooMemory::sSystemChunkChain, head, (u32)chunk));
+}
+
+static const u32 kDefaultMaxSize = 0x4000000;
+static const u32 kRefListEmpty = 0x44332211;
+static const u32 kSizeLimit = 0x1FFFFFFC;
+static const u32 kCardBytes = 4096;  // bytes covered by one card-table word
+
+ooMemory::ooMemory(u32 growBy, u32 initialSize, bool collectable) {
+  memset((void*)this, 0, sizeof(*this));
+  ooCriticalSection_Init(&fOwnLock, "Memory::AllocLock");
+  ooCriticalSection_Init(&fIDLock, "Memory::fMMrefLock");
+  fLock = &fOwnLock;
+  fIDMapLock = &fIDLock;
+  fGrowBy = growBy;
+  fInitialSize = initialSize;
+  fCollectable = collectable ? 1 : 0;
+  fMaxSize = kDefaultMaxSize;
+  fYoungCardLow = 0xFFFFFFFF;
+  fRefListHead = kRefListEmpty;
+  fRefListTail = kRefListEmpty;
+  fMarkedValue = 1;
+  fGCDisabled = 1;
+}
+
+// ---------------------------------------------------------------------------------
+// Set-up
+
+static const u32 kSystemHeapSize = 0x80000;
+static const u32 kHeapStep = 0x100000;
+static const u32 kCodeAreaSize = 0x10000;
+static const u32 kMinStackSize = 20480;
+static const u32 kMinHeapSize = 0x40000;
+static const u32 kDefaultJavaInitial = 0x100000;
+static const u32 kMarkStackEntries = 4096;
+static const u32 kMarkStackSlack = 64;  // bytes before the end where the stack is grown
+
+alignas(ooMemory) static u8 sSystemHeapStorage[sizeof(ooMemory)];
+
+int ooMemory_InitGlobals() {
+  if (ooMemory::sSystemHeap != 0) return 1;
+  ooSemaphore_Init(&ooMemory_sFinalizerWakeup, 1);
+  ooSemaphore_Init(&ooMemory_sFinalizerExit, 1);
+  ooSemaphore_Init(&ooMemory_sCollectRequest, 1);
+  ooSemaphore_Init(&ooMemory_sCollectDone, kSemaphoreUnlimited);
+  ooMemory* system = new (sSystemHeapStorage) ooMemory(kSystemHeapSize, kSystemHeapSize, false);
+  system->fReady = 1;
+  ooMemory::sSystemHeap = system;
+  return 1;
+}
+
+// An ooMemory made in a block of the system heap; 0 when the system heap is exhausted.
+static ooMemory* newHeap(u32 growBy, u32 initialSize, bool collectable) {
+  void* block = ooMemory_AllocMemNoThrow(ooMemory::sSystemHeap, sizeof(ooMemory));
+  if (block == 0) return 0;
+  return new (block) ooMemory(growBy, initialSize, collectable);
+}
+
+// Initial sizes: below 256 KiB or above the size field are corrected with a message.
+static u32 checkInitialSize(u32 value) {
+  if (value < kMinHeapSize) {
+    ooFormat_printf("The specified initial heap size is too small - using %d bytes.\n", (int)kMinHeapSize);
+    return kMinHeapSize;
+  }
+  if (value > kSizeLimit) {
+    ooFormat_printf("The specified initial heap size is too large - using %d bytes.\n", (int)kSizeLimit);
+    return kSizeLimit;
+  }
+  return value;
+}
+
+u32 ooMemory_sForwardTableBuckets;
+
+int ooMemory_Startup() {
+  if (ooMemory::sJavaHeap != 0) return 1;
+  ooOptions* options = &ooOptions::sInstance;
+  ooMemory* system = ooMemory::sSystemHeap;
+  if (system == 0) return 0;
+
+  ooMemory::sGenerational = options->fGenerationalGC;
+  if (options->fStackSize != 0) {
+    u32 stackSize = options->fStackSize;
+    if (stackSize < kMinStackSize) {
+      ooFormat_printf("The specified default thread stack size is too small - using %d bytes.\n", (int)kMinStackSize);
+      stackSize = kMinStackSize;
+    }
+    ooThreadUnix::sDefaultStackSize = stackSize;
+  }
+
+  u32 nativeInitial = 0, nativeMax = 0;
+  u32 javaInitial = kDefaultJavaInitial, javaMax = kDefaultMaxSize;
+  if (options->fNativeHeapInitial != 0) nativeInitial = checkInitialSize(options->fNativeHeapInitial);
+  if (options->fNativeHeapMax != 0) {
+    nativeMax = options->fNativeHeapMax;
+    if (nativeMax < nativeInitial) {
+      ooFormat_printf("The specified maximum heap size -Xnmx must be greater than the initial heap size - using %d bytes).\n",
+             (int)nativeInitial);
+      nativeMax = nativeInitial;
+    } else if (nativeMax > kSizeLimit) {
+      ooFormat_printf("The specified maximum heap size is too large - using %d bytes.\n", (int)kSizeLimit);
+      nativeMax = kSizeLimit;
+    }
+  }
+  if (options->fHeapInitial != 0) javaInitial = checkInitialSize(options->fHeapInitial);
+  if (options->fHeapMax != 0) {
+    javaMax = options->fHeapMax;
+    if (javaMax < javaInitial) {
+      ooFormat_printf("The specified maximum heap size -Xmx must be greater than the initial heap size - using %d bytes).\n",
+             (int)kDefaultMaxSize);
+      ooFormat_printf("The default initial and maximum heap sizes are %d and %d bytes.\n", (int)kDefaultJavaInitial,
+             (int)kDefaultMaxSize);
+      javaMax = kDefaultMaxSize;
+    } else if (javaMax > kSizeLimit) {
+      ooFormat_printf("The specified maximum heap size is too large - using %d bytes.\n", (int)kSizeLimit);
+      javaMax = kSizeLimit;
+    }
+  }
+  if (javaMax < javaInitial) javaMax = javaInitial;
+  if (options->fDisableSmallHeap) ooMemory::sNoSmallHeap = 1;
+
+  ooMemory* nativeHeap = 0;
+  if (nativeInitial != 0 && nativeMax != 0) {
+    nativeHeap = newHeap(kHeapStep, kHeapStep, false);
+    if (nativeHeap == 0) return 0;
+    nativeHeap->fInitialSize = nativeInitial;
+    nativeHeap->fMaxSize = nativeMax;
+  }
+  ooMemory* javaHeap = newHeap(kHeapStep, kHeapStep, true);
+  if (javaHeap == 0) return 0;
+  javaHeap->fInitialSize = javaInitial;
+  javaHeap->fMaxSize = javaMax;
+  if (nativeHeap == 0) nativeHeap = javaHeap;
+  javaHeap->fLock = system->fLock;
+  nativeHeap->fLock = system->fLock;
+
+  u32* markStack = (u32*)ooMemory_AllocMemNoThrow(system, kMarkStackEntries * 4);
+  if (markStack == 0) return 0;
+  javaHeap->fMarkCapacity = kMarkStackEntries;
+  javaHeap->fMarkBase = markStack;
+  javaHeap->fMarkTop = markStack;
+  javaHeap->fMarkLimit = (u32*)((u8*)markStack + kMarkStackEntries * 4 - kMarkStackSlack);
+
+  javaHeap->fSoftThreshold = (u32)((u64)javaHeap->fMaxSize * 10 / 100);
+  u32 divisor = options->fGCFreeSpaceDivisor;
+  javaHeap->fFreeSpaceDivisor = divisor >= 1 && divisor <= 9 ? divisor : 0;
+  javaHeap->fCompact = options->fCompactGC;
+  javaHeap->fCompactAggressive = options->fCompactGCAggressive;
+  javaHeap->fCompactRatio = options->fCompactRatio;
+  javaHeap->fNoClassGC = options->fNoClassGC;
+
+  ooMemory::sJavaHeap = javaHeap;
+  ooMemory::sNativeHeap = nativeHeap;
+  javaHeap->fReady = 1;
+  nativeHeap->fReady = 1;
+
+  ooMemory::sFreeDisabled = 0;
+  ooMemory* codeArea = newHeap(kCodeAreaSize, kCodeAreaSize, false);
+  if (codeArea == 0) return 0;
+  codeArea->fReady = 1;
+  sCodeArea = codeArea;
+  ooMemory::sFrameHeap = system;
+
+  if (options->fCompactGC) ooMemory_sForwardTableBuckets = ooMemory_ForwardTableSize();
+  return 1;
+}
+
+bool ooMemory_JavaHeapMaxSize(u32* outSize) {
+  if (ooMemory::sJavaHeap == 0) return false;
+  *outSize = ooMemory::sJavaHeap->fMaxSize;
+  return true;
+}
+
+u32 ooMemory_ForwardTableSize() {
+  static const u32 kDefaultBuckets = 20000;
+  const char* text = getenv("QUIRNFWPTRTABLESIZE");
+  if (text == 0) return kDefaultBuckets;
+  u64 value = 0;
+  const char* p = text;
+  for (; *p >= '0' && *p <= '9' && value <= 0xFFFFFFFFu; p++) value = value * 10 + (u64)(*p - '0');
+  if (p == text) value = 0;
+  else if (*p == 'm' || *p == 'M') value = p[1] == 0 ? value * 1000000 : 0;
+  else if (*p == 'k' || *p == 'K') value = p[1] == 0 ? value * 1000 : 0;
+  else if (*p != 0) value = 0;
+  if (value < kDefaultBuckets || value > 0xFFFFFFFFu) {
+    ooFormat_printf("Warning: Ignoring bad forward pointer table size : \"%s\"\n", text);
+    return kDefaultBuckets;
+  }
+  return (u32)value;
+}
+
+
+// ---------------------------------------------------------------------------------
+// Growth
+
+static u32 cardTableBytes(u32 low, u32 high) { return ((high - low) / kCardBytes) * 4 + 4; }
+
+OO_NO_SANITIZE_ADDRESS
+u32 ooMemory::AddSegment(ooMemory* heap, u32 length) {
+  if ((u64)heap->fHeapSize + length > heap->fMaxSize) return 0;
+  if (length > kSizeLimit) return 0;
+  u8* chunk = (u8*)ooSysMem_AllocateChunk(length + 8);
+  if (chunk == 0) return 0;
+  u32 region = (u32)(chunk + 4);
+
+  // Card tables are based on a page boundary, so that re-basing moves whole words.
+  bool cards = heap->fCollectable && sGenerational;
+  u32 oldLow = heap->fLowAddress, oldHigh = heap->fHighAddress;
+  u32 newLow = region & ~(kCardBytes - 1);
+  if (oldLow != 0 && oldLow < newLow) newLow = oldLow;
+  u32 newHigh = region + length > oldHigh ? region + length : oldHigh;
+  if (cards && cardTableBytes(newLow, newHigh) + 4 > kSizeLimit) {
+    ooSysMem_DisposeChunk(chunk);
+    return 0;
+  }
+
+  // Every table first; nothing of the heap changes until all of them exist.
+  Block* map = 0;
+  u32* older = 0;
+  u32* young = 0;
+  u32 mapBytes = ooMemory_ObjectMapBytes(length);
+  if (heap->fCollectable) {
+    map = (Block*)ooMemory_AllocMemNoThrow(sSystemHeap, sizeof(Block) + mapBytes);
+    if (map == 0) goto failed;
+  }
+  if (cards) {
+    u32 bytes = cardTableBytes(newLow, newHigh);
+    older = (u32*)ooMemory_AllocMemNoThrow(sSystemHeap, bytes);
+    if (older == 0) goto failed;
+    young = (u32*)ooMemory_AllocMemNoThrow(sSystemHeap, bytes);
+    if (young == 0) goto failed;
+    memset(older, 0, bytes);
+    memset(young, 0, bytes);
+  }
+
+  ooMemory_PushChunk(chunk);
+  if (map != 0) {
+    map->fStart = region;
+    map->fEnd = region + length;
+    map->fMinWord = 0xFFFFFFFF;
+    map->fMaxWord = 0;
+    map->fObjectMap = (u32)(map + 1);
+    memset(map + 1, 0, mapBytes);
+    map->fNext = (u32)heap->fHblocks;
+    heap->fHblocks = map;
+  }
+  heap->fLowAddress = newLow;
+  heap->fHighAddress = newHigh;
+  if (cards) {
+    if (heap->fOlderCards != 0) {
+      u32 shift = (oldLow - newLow) / kCardBytes;
+      u32 oldBytes = cardTableBytes(oldLow, oldHigh);
+      memcpy(older + shift, heap->fOlderCards, oldBytes);
+      memcpy(young + shift, heap->fYoungCards, oldBytes);
+      Release(sSystemHeap, heap->fOlderCards);
+      Release(sSystemHeap, heap->fYoungCards);
+      if (heap->fYoungCardLow != 0xFFFFFFFF) {
+        heap->fYoungCardLow += shift;
+        heap->fYoungCardHigh += shift;
+      }
+    }
+    heap->fOlderCards = older;
+    heap->fYoungCards = young;
+  }
+  return region;
+
+failed:
+  if (young != 0) Release(sSystemHeap, young);
+  if (older != 0) Release(sSystemHeap, older);
+  if (map != 0) Release(sSystemHeap, map);
+  ooSysMem_DisposeChunk(chunk);
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------
+// Pointer queries
+
+ooMemory::Block* ooMemory::FindBlockMap(ooMemory* heap, u32 address) {
+  for (Block* map = heap->fHblocks; map != 0; map = (Block*)map->fNext) {
+    if (address >= map->fStart && address < map->fEnd) return map;
+  }
+  return 0;
+}
+
+static void bitPosition(ooMemory::Block* map, void* payload, u32** outWord, u32* outBit, u32* outIndex) {
+  u32 index = ((u32)payload - map->fStart) / 4;
+  *outWord = (u32*)map->fObjectMap + (index >> 5);
+  *outBit = 0x80000000u >> (index & 31);
+  *outIndex = index >> 5;
+}
+
+void ooMemory::SetObjectBit(ooMemory* heap, void* payload, bool set) {
+  Block* map = FindBlockMap(heap, (u32)payload);
+  if (map == 0) return;
+  u32* word;
+  u32 bit, index;
+  bitPosition(map, payload, &word, &bit, &index);
+  if (set) *word |= bit;
+  else *word &= ~bit;
+  if (map->fMinWord == 0xFFFFFFFF || index < map->fMinWord) map->fMinWord = index;
+  if (index > map->fMaxWord) map->fMaxWord = index;
+}
+
+bool ooMemory::ObjectBit(ooMemory* heap, void* payload) {
+  Block* map = FindBlockMap(heap, (u32)payload);
+  if (map == 0) return false;
+  u32* word;
+  u32 bit, index;
+  bitPosition(map, payload, &word, &bit, &index);
+  return (*word & bit) != 0;
+}
+
+int ooMemory::InSegment(ooMemory* heap, u32 address) {
+  for (u32* segment = heap->fHeapList; segment != 0; segment = (u32*)segment[kSegmentNext / 4]) {
+    u32 start = (u32)segment;
+    u32 length = segment[kSegmentLength / 4] & kSizeLimit;
+    if (address >= start + kSegmentFirstBlock && address < start + length) return 1;
+  }
+  return 0;
+}
+
+OO_NO_SANITIZE_ADDRESS
+int ooMemory::IsObject(ooMemory* heap, void* pointer) {
+  u32 address = (u32)pointer;
+  if (address == 0 || (address & 3) != 0) return 0;
+  if (heap->fHblocks == 0) return InSegment(heap, address) ? 1 : 0;
+  if (!ObjectBit(heap, pointer)) return 0;
+  if (ooHeapBlock_Type(ooHeapBlock_Header(pointer)) != ooHeapBlockHeader::kObject) {
+    ooFormat_printf("FAKE OBJECT POINTER : 0x%08X\n", address);
+    return 0;
+  }
+  return 1;
+}
+
+int ooMemory::IsObjectLocked(ooMemory* heap, void* pointer) {
+  ooCriticalSection_Enter(heap->fLock);
+  int answer = IsObject(heap, pointer);
+  ooCriticalSection_Leave(heap->fLock);
+  return answer;
+}
+
+int ooMemory::Contains(ooMemory* heap, void* pointer) {
+  if (heap == 0 || pointer == 0) return 0;
+  ooCriticalSection_Enter(heap->fLock);
+  bool inside = InSegment(heap, (u32)pointer);
+  ooCriticalSection_Leave(heap->fLock);
+  return inside ? 1 : 0;
+}
+
+// A pointer outside the heap's segments has no header to read and answers 0.
+OO_NO_SANITIZE_ADDRESS
+u32 ooMemory::BlockSize(ooMemory* heap, void* payload) {
+  if (heap == 0 || !heap->fReady || sFreeDisabled || payload == 0) return 0;
+  ooCriticalSection_Enter(heap->fLock);
+  u32 size = 0;
+  if (InSegment(heap, (u32)payload)) {
+    u32* header = ooHeapBlock_Header(payload);
+    if (ooHeapBlock_Type(header) != ooHeapBlockHeader::kFree) size = ooHeapBlock_Size(header);
+  }
+  ooCriticalSection_Leave(heap->fLock);
+  return size;
+}
+
+// ---------------------------------------------------------------------------------
+// Walks
+
+OO_NO_SANITIZE_ADDRESS
+static u32 classOfObject(void* payload) {
+  u32 vtable = *(u32*)payload & ~3u;
+  return vtable != 0 ? *(u32*)vtable : 0;
+}
+
+static u32 walkKind(u32 type) {
+  switch (type) {
+    case ooHeapBlockHeader::kObject: return 4;
+    case ooHeapBlockHeader::kRaw: return 2;
+    case ooHeapBlockHeader::kSubHeap: return 3;
+    default: return 1;
+  }
+}
+
+// Reports the small blocks of the sub-heap whose header is given; false when stopped.
+OO_NO_SANITIZE_ADDRESS
+static bool walkSubHeap(u32* subHeap, ooMemoryWalkRecord* record, ooMemoryWalkCallback callback) {
+  u32* end = ooHeapBlock_Next(subHeap);
+  for (u32* block = subHeap + 1; block < end && *block != kSubHeapCloser;) {
+    u32 size = ooHeapBlock_Size(block);
+    if (size == 0) {
+      *record = {1, (u32)(block + 1), 0, 0};
+      if (!callback(record)) return false;
+      block++;
+      continue;
+    }
+    u32 kind = walkKind(ooHeapBlock_Type(block));
+    *record = {kind, (u32)(block + 1), size, kind == 4 ? classOfObject(block + 1) : 0};
+    if (!callback(record)) return false;
+    block = ooHeapBlock_Next(block);
+  }
+  return true;
+}
+
+OO_NO_SANITIZE_ADDRESS
+void ooMemory::WalkBlocks(ooMemory* heap, ooMemoryWalkRecord* record, ooMemoryWalkCallback callback) {
+  ooCriticalSection_Enter(heap->fLock);
+  for (u32* segment = heap->fHeapList; segment != 0; segment = (u32*)segment[kSegmentNext / 4]) {
+    u32 length = segment[kSegmentLength / 4];
+    *record = {0, (u32)segment, length, 0};
+    if (!callback(record)) goto done;
+    u32* end = (u32*)((u8*)segment + (length & kSizeLimit));
+    for (u32* block = segment + kSegmentFirstBlock / 4; block < end;) {
+      u32 size = ooHeapBlock_Size(block);
+      if (size == 0) {
+        *record = {1, (u32)(block + 1), 0, 0};
+        if (!callback(record)) goto done;
+        block++;
+        continue;
+      }
+      u32 kind = walkKind(ooHeapBlock_Type(block));
+      *record = {kind, (u32)(block + 1), kind == 3 ? kSubHeapWalkSize : size,
+                 kind == 4 ? classOfObject(block + 1) : 0};
+      if (!callback(record)) goto done;
+      if (kind == 3 && !walkSubHeap(block, record, callback)) goto done;
+      block = ooHeapBlock_Next(block);
+    }
+  }
+done:
+  ooCriticalSection_Leave(heap->fLock);
+}
+
+void ooMemory_WalkAllHeaps(ooMemoryWalkRecord* record, ooMemoryWalkCallback callback) {
+  ooMemory* java = ooMemory::sJavaHeap;
+  ooMemory* native = ooMemory::sNativeHeap;
+  if (java == 0) return;
+  bool separate = native != 0 && native != java;
+  ooCriticalSection_Enter(java->fLock);
+  if (separate) ooCriticalSection_Enter(native->fLock);
+  if (separate) ooMemory::WalkBlocks(native, record, callback);
+  ooMemory::WalkBlocks(java, record, callback);
+  if (separate) ooCriticalSection_Leave(native->fLock);
+  ooCriticalSection_Leave(java->fLock);
+}

@@ -1,0 +1,275 @@
+// The Memory object: one heap (Java objects, native blocks or system tables) made of
+// segments, with its free tree, small-block lists, object-start maps and card tables,
+// and the global heaps set up at start-up. Every field is guarded by the heap's lock
+// (fLock): the Java and native heaps share the system heap's lock.
+#ifndef OO_MEMORY_H
+#define OO_MEMORY_H
+
+#include "memory/ooHeapBlock.h"
+#include "platform/ooCriticalSection.h"
+#include "platform/ooSemaphore.h"
+#include "platform/ooSysMem.h"
+#include "platform/ooTypes.h"
+
+struct ooObject;
+struct ooThread;
+class ooMemory;
+
+// One record per block handed to a heap walk's callback.
+struct ooMemoryWalkRecord {
+  u32 fKind;     // 0 segment, 1 free or zero word, 2 raw, 3 sub-heap, 4 object
+  u32 fAddress;  // segment address, or the block's payload
+  u32 fSize;     // segment length word, or block size (0 for a zero word)
+  u32 fClass;    // an object's class record, else 0
+};
+// Answers 0 to stop the walk.
+typedef int (*ooMemoryWalkCallback)(ooMemoryWalkRecord* record);
+
+// One row of the native-usage table: what an owner has accounted in one category.
+struct ooNativeUsage {
+  u32 fBytes;
+  u32 fCount;
+};
+
+// Categories of native data, in table order.
+enum ooNativeCategory {
+  kNativeByteCode,
+  kNativeConstPool,
+  kNativeOffscreenImages,
+  kNativeBitmaps,
+  kNativeNWT,
+  kNativeStaticData,
+  kNativeVTables,
+  kNativeCVTables,
+  kNativeITables,
+  kNativeClassMeta,
+  kNativeGCTables,
+  kNativeGCStaticTables,
+  kNativeMethodBlocks,
+  kNativeFieldBlocks,
+  kNativeVMHashes,
+  kNativeGeneratedCode,
+  kNativeJarFileNameTables,
+  kNativeJarFileTables,
+  kNativeCategoryCount
+};
+
+// The collector entry the allocate-or-collect loop calls (reason as for RequestGC);
+// answers the bytes reclaimed. 0 while no collector is installed.
+typedef u32 (*ooMemoryCollectHook)(ooMemory* heap, int reason);
+
+class ooMemory {
+ public:
+  // Object-start map of one segment of a collectable heap; the bitmap follows the
+  // record in the same system-heap block. One bit per word, most significant first.
+  struct Block {
+    u32 fStart;      // first address covered: the segment's start
+    u32 fEnd;        // fStart + segment length
+    u32 fMinWord;    // lowest bitmap word index changed since the map was cleared
+    u32 fMaxWord;    // highest bitmap word index changed
+    u32 fObjectMap;  // address of the bitmap, (length / 32) + 1 bytes
+    u32 fNext;       // next map of the heap
+  };
+
+  ooMemory(u32 growBy, u32 initialSize, bool collectable);
+
+  void* fGCLog;                // 0 when logging is off
+  u8 fReady;                   // the heap may serve requests
+  ooCriticalSectionMD* fLock;    // the heap lock: fOwnLock, or the system heap's
+  ooCriticalSectionMD fOwnLock;  // "Memory::AllocLock"
+  u32* fFreeTree;              // header of the root of the free tree, 0 when empty
+  u32 fGrowBy;                 // growth step in bytes; 0 = never grows
+  u32 fObjectCount;            // live object blocks that are not class records
+  u32 fClassCount;             // live class records
+  u32 fLastFreedObjects;
+  u32 fLastFreedBytes;
+  u32* fHeapList;              // first segment
+  u32* fSmallFree[kSmallClassCount];   // headers of free small blocks, by class
+  u32* fSmallTails[kSmallClassCount];  // list tails while a sweep rebuilds the lists
+  u32* fSubHeapRest;           // header of the uncarved rest of the newest sub-heap, or 0
+  u32* fSmallRun;              // chain of free runs of 52 bytes or more (link: first payload word)
+  u32* fSmallRunTail;
+  u32* fSweepCursor;           // header the sweep is working on
+  u32 fHeapSize;               // bytes in all segments
+  u32 fUsed;                   // bytes in allocated object and raw blocks
+  u32 fInitialSize;            // size of the first segment
+  u8 fFirstSegmentMade;
+  u32 fMaxSize;                // largest allowed fHeapSize
+  u8 fCompact;
+  u8 fCompactAggressive;
+  u32 fCompactRatio;           // 1-100, 0 = not given
+  u8 fYoungCollecting;
+  u8 fPromoteOnMark;
+  u8 fNoClassGC;
+  u8 fKeepSmallFrees;          // freed small blocks are left for the sweep
+  u32 fHighAddress;            // highest address covered by any segment
+  u32 fLowAddress;             // lowest address covered: the base of the card tables
+  u32 fFreeSpaceDivisor;       // 1-9, 0 = use 3
+  u32* fOlderCards;
+  u32* fYoungCards;
+  u32 fYoungCardLow;           // lowest fYoungCards word in use, 0xffffffff when none
+  u32 fYoungCardHigh;          // highest fYoungCards word in use
+  u32 fCycle;                  // collections run on this heap
+  u32 fFreedBytes;             // object bytes freed since the last collection ended
+  u32 fFinalizingBytes;
+  u32 fFinalizedCount;
+  u32 fGCDisabled;             // collection is held off while non-zero
+  u32 fRawBytes;
+  u32 fObjectBytesSinceFull;
+  u32 fYoungBytes;
+  u32 fRootBytes;
+  u32 fSweptFreeBytes;
+  void* fWeakHandles;
+  u32 fWeakHandleCount;
+  void* fForwardTable;
+  ooObject* fFinalizable;
+  ooObject* fFinalizeQueue;
+  u32 fFinalizePending;
+  u8 fRunningFinalizer;
+  u8 fFinalizeOnExit;
+  u8 fFinalizerStop;
+  u8 fCollectable;             // holds Java objects and is collected
+  ooThread* fFinalizerThread;
+  ooThread* fGCThread;
+  void* fStringClass;
+  void* fClassClass;
+  u32 fMarkCapacity;           // mark-stack entries
+  u32* fMarkTop;
+  u32* fMarkLimit;             // grow the stack on reaching this (64 bytes before its end)
+  u32* fMarkBase;
+  Block* fHblocks;             // first object-start map
+  void* fGlobalRefs;
+  u32 fGlobalRefCount;
+  u32 fMarkedValue;            // always 1
+  u32 fFinalizableCount;
+  u32 fFinalizableSeen;
+  void* fIDMap;
+  ooCriticalSectionMD* fIDMapLock;
+  ooCriticalSectionMD fIDLock;   // "Memory::fMMrefLock"
+  u8 fGCThreadStop;
+  u32 fGCResult;
+  u32 fPendingReasons;
+  ooObject* fThresholdObject;
+  u32 fThreshold;              // bytes, 0 = none
+  u32 fRefListHead;
+  u32 fRefListTail;
+  u32 fSoftRequest;            // bit 0: clear soft references at the next collection
+  u32 fSoftThreshold;
+  u64 fCollectionThreshold;
+  u64 fCollectionExceeded;
+  u64 fUsageThreshold;
+  u8 fUsageExceeded;
+  u64 fCollectionThresholdCount;
+  u64 fUsageThresholdCount;
+  u64 fPeakUsed;
+  u64 fUsedAfterGC;
+  u32 fRequestedGCCount;
+  u64 fRequestedGCMillis;
+  u32 fAllocGCCount;
+  u64 fAllocGCMillis;
+  void* fNotifyQueue;
+
+  // The heaps.
+  static ooMemory* sSystemHeap;
+  static ooMemory* sJavaHeap;
+  static ooMemory* sNativeHeap;
+  static ooMemory* sFrameHeap;
+  static u32 sSystemChunkChain;  // first system chunk taken for a heap, linked through word 0
+  static u8 sGenerational;
+  static u8 sYoungActive;
+  static u8 sNoSmallHeap;
+  static u8 sFreeDisabled;
+  static ooMemoryCollectHook sCollectHook;
+  static ooNativeUsage sNativeUsage[kNativeCategoryCount];  // no lock of its own
+  static const char* const sNativeUsageNames[kNativeCategoryCount];
+
+  // Heap set-up and queries (ooMemory.cpp).
+  static u32 AddSegment(ooMemory* heap, u32 length);
+  static int IsObject(ooMemory* heap, void* pointer);
+  static int IsObjectLocked(ooMemory* heap, void* pointer);
+  static int Contains(ooMemory* heap, void* pointer);
+  // Contains for a caller that holds the heap lock.
+  static int InSegment(ooMemory* heap, u32 address);
+  static u32 BlockSize(ooMemory* heap, void* payload);
+  static void WalkBlocks(ooMemory* heap, ooMemoryWalkRecord* record, ooMemoryWalkCallback callback);
+  static Block* FindBlockMap(ooMemory* heap, u32 address);
+  static void SetObjectBit(ooMemory* heap, void* payload, bool set);
+  static bool ObjectBit(ooMemory* heap, void* payload);
+
+  // Free tree (ooFreeTree.cpp).
+  static void TreeInsert(ooMemory* heap, u32* block, u32** root);
+  static u32* TreeBestFit(ooMemory* heap, u32 size, u32** root);
+  static void TreeRemove(ooMemory* heap, u32* block, u32** root);
+  static u32 LargestFreeBlock(ooMemory* heap, u32* root);
+  static u32 TreeLargest(ooMemory* heap, u32* node, u32 currentMax);
+
+  // Allocation and freeing (ooAllocate.cpp). Sizes are payload bytes unless stated.
+  static u32* AllocBlock(ooMemory* heap, u32 sizeWithHeader, int noGrow);
+  static void* AllocForThread(ooMemory* heap, ooThread* thread, u32 size, u32 typeAndFlags, int zero,
+                              int clearMark, u32 vtable);
+  static void* Alloc(ooMemory* heap, u32 size, u32 typeAndFlags, int zero, int clearMark, u32 vtable);
+  static void* AllocMem(ooMemory* heap, u32 size);
+  static void* AllocClass(ooMemory* heap, u32 size, u32 vtable);
+  static ooMemory* Release(ooMemory* heap, void* payload);
+  static void FreeMem(ooMemory* heap, void* payload);
+  // FreeMem for a caller that holds the heap lock.
+  static void FreeMemLocked(ooMemory* heap, void* payload);
+  static void FreeBlock(ooMemory* heap, u32* header);
+  static void Coalesce(ooMemory* heap, u32* header);
+  static int ShouldCollect(ooMemory* heap);
+  static int ShouldCollectYoung(ooMemory* heap);
+
+  // Collector entry points used by allocation (ooRequestGC.cpp).
+  static u32 RequestGC(ooMemory* heap, int reason);
+  static void WakeFinalizer(ooMemory* heap);
+
+  // Heap check (ooHeapVerify.cpp): 1 when corruption was found and reported.
+  static int VerifyHeap(ooMemory* heap);
+};
+
+// Size of ooMemory is not fixed by anything outside the VM; the map record is.
+static_assert(sizeof(ooMemory::Block) == 24, "object-start map record");
+static_assert(__builtin_offsetof(ooMemory::Block, fObjectMap) == 16, "object-start map record");
+static_assert(__builtin_offsetof(ooMemory::Block, fNext) == 20, "object-start map record");
+
+// Bitmap bytes of the object-start map of a segment: (length / 32) + 1, in whole words.
+inline u32 ooMemory_ObjectMapBytes(u32 length) { return (length / 32 + 1 + 3) & ~3u; }
+
+// Links a system chunk taken for a heap on ooMemory::sSystemChunkChain.
+void ooMemory_PushChunk(void* chunk);
+
+// The code area: native-call stubs and link stubs.
+extern ooMemory* sCodeArea;
+
+// Raw-block allocation without a throw: the block, or 0 when the heap is exhausted or the
+// request does not fit the size field (ooAllocate.cpp).
+void* ooMemory_AllocMemNoThrow(ooMemory* heap, u32 size);
+
+// Memory set-up, first and second step; each answers 1, or 0 on failure. A second call
+// after success changes nothing and answers 1.
+int ooMemory_InitGlobals();
+int ooMemory_Startup();
+void ooMemory_DisableFree();
+void ooMemory_WalkAllHeaps(ooMemoryWalkRecord* record, ooMemoryWalkCallback callback);
+// The Java heap's maximum size; false before the heap exists.
+bool ooMemory_JavaHeapMaxSize(u32* outSize);
+// QUIRNFWPTRTABLESIZE as the bucket count of the forward-pointer table (at least
+// 20000, with its warning for bad values); called with -Xcompactgc.
+u32 ooMemory_ForwardTableSize();
+// Bucket count of the forward-pointer table, settled by set-up with -Xcompactgc (0 without);
+// the table is made with the object tables.
+extern u32 ooMemory_sForwardTableBuckets;
+
+// The four collector semaphores and the count of threads waiting for a collection.
+extern ooSemaphore ooMemory_sFinalizerWakeup;
+extern ooSemaphore ooMemory_sFinalizerExit;
+extern ooSemaphore ooMemory_sCollectRequest;
+extern ooSemaphore ooMemory_sCollectDone;
+extern u32 ooMemory_sCollectWaiters;
+
+// Diagnostic hook for allocator complaints ("FreeMem(): bad pointer in free\n", ...):
+// empty unless a hook is installed.
+void ooMemory_DebugMessage(const char* text);
+extern void (*ooMemory_sDebugMessageHook)(const char* text);
+
+#endif

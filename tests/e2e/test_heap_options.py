@@ -1,0 +1,50 @@
+"""Heap sizing options seen through the test launcher: bad sizes and corrected sizes are
+reported on standard output and never stop start-up."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import vmrun  # noqa: E402
+
+NO_CLASS = "Can't find class Main.\n"
+TOO_SMALL = "The specified initial heap size is too small - using 262144 bytes.\n"
+INITIAL_TOO_LARGE = "The specified initial heap size is too large - using 536870908 bytes.\n"
+MAXIMUM_TOO_LARGE = "The specified maximum heap size is too large - using 536870908 bytes.\n"
+
+
+class HeapOptions(unittest.TestCase):
+    def test_messages(self):
+        cases = [
+            ((), ""),
+            (("-Xms100k",), TOO_SMALL),
+            (("-Xms120M", "-Xmx100M"),
+             "The specified maximum heap size -Xmx must be greater than the initial heap size"
+             " - using 67108864 bytes).\n"
+             "The default initial and maximum heap sizes are 1048576 and 67108864 bytes.\n"),
+            (("-Xnms100k", "-Xnmx200k"),
+             TOO_SMALL + "The specified maximum heap size -Xnmx must be greater than the initial heap size"
+             " - using 262144 bytes).\n"),
+            (("-Xnms600M",), INITIAL_TOO_LARGE),
+            (("-Xnmx700M",), MAXIMUM_TOO_LARGE),
+            (("-Xmx600M", "-Xnms1M", "-Xnmx2M"), INITIAL_TOO_LARGE + MAXIMUM_TOO_LARGE),
+            (("-Xss1k",), "The specified default thread stack size is too small - using 20480 bytes.\n"),
+            (("-Xmx12q",), "Bad maximum heap size : -Xmx12q\n"),
+            (("-Xmsabc", "-Xnmx1q"), "Bad initial java heap size : -Xmsabc\nBad maximum native heap size : -Xnmx1q\n"),
+        ]
+        for args, messages in cases:
+            with self.subTest(args=args):
+                result = vmrun.quirn(*(args + ("Main",)))
+                self.assertEqual(messages + NO_CLASS, result.stdout)
+                self.assertEqual(1, result.status, result)
+
+    def test_key_tool_heap_starts(self):
+        # The product launcher asks for a 120 MiB initial heap; start-up goes on to the
+        # class world without any heap message.
+        result = vmrun.qkeytool()
+        self.assertNotIn("heap size", result.stdout)
+        self.assertNotIn("Failed to allocate", result.stdout)
+
+
+if __name__ == "__main__":
+    vmrun.main()

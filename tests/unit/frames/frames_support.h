@@ -1,0 +1,179 @@
+// Shared fixtures of the frame tests: a fresh thread record per test, hand-built methods,
+// and interpreter activations laid out on a word array exactly as the interpreter builds them.
+#ifndef FRAMES_SUPPORT_H
+#define FRAMES_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
+#include "engine/ooFrame.h"
+#include "engine/ooLinkFrame.h"
+#include "engine/ooPendingRecords.h"
+#include "options/ooOptions.h"
+#include "platform/ooThreadUnix.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadQueue.h"
+#include "threads/ooThreadRecord.h"
+
+// Every test runs on the primordial thread record with empty chains and must leave them
+// empty.
+class FramesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fSavedOptions = ooOptions::sInstance;
+    ooOptions::sInstance.fDecimalOffsets = 1;
+    ooThreadQueue::CreateLock();
+    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
+    fRecord = ooThread_GetCurrent();
+    fRecord->fCatchHandler = nullptr;
+    fRecord->fLinkFrameQueue = nullptr;
+    fRecord->fResultObject = nullptr;
+  }
+  void TearDown() override {
+    EXPECT_EQ(nullptr, fRecord->fCatchHandler);
+    EXPECT_EQ(nullptr, fRecord->fLinkFrameQueue);
+    ooOptions::sInstance = fSavedOptions;
+  }
+  ooThreadUnix* fRecord = nullptr;
+  ooOptions fSavedOptions;
+};
+
+// Runs body on a new thread that the VM does not know.
+inline void OnUnknownThread(void (*body)()) {
+  pthread_t thread;
+  pthread_create(
+      &thread, nullptr,
+      [](void* argument) -> void* {
+        ((void (*)())argument)();
+        return nullptr;
+      },
+      (void*)body);
+  pthread_join(thread, nullptr);
+}
+
+// A class with one method; the code holds codeLength nop bytes and an optional line table.
+struct FakeMethod {
+  ooClass fClass{};
+  ooMethod fMethod{};
+  ooByteCode fCode{};
+  ooString* fDebugInfo[3] = {};
+  std::vector<u8> fBytes;
+  std::vector<u16> fLines;
+
+  FakeMethod(const char* className, const char* name, const char* signature, u16 numArgs, u16 localSize,
+             std::initializer_list<u16> linePairs = {}, u16 codeLength = 32) {
+    fClass.fName = ooString_New(className, -1);
+    fMethod.fName = ooString_New(name, -1);
+    fMethod.fSignature = ooString_New(signature, -1);
+    fMethod.fNumArgs = numArgs;
+    fMethod.fClass = &fClass;
+    fMethod.fByteCode = &fCode;
+    fBytes.assign(codeLength, 0);
+    fCode.fCode = fBytes.data();
+    fCode.fCodeLength = codeLength;
+    fCode.fLocalSize = localSize;
+    if (linePairs.size() != 0) {
+      fLines.push_back((u16)(linePairs.size() / 2));
+      fLines.insert(fLines.end(), linePairs);
+      fCode.fLineTable = fLines.data();
+    }
+  }
+  void SetSource(const char* file, const char* directory) {
+    fDebugInfo[0] = file != nullptr ? ooString_New(file, -1) : nullptr;
+    fDebugInfo[1] = directory != nullptr ? ooString_New(directory, -1) : nullptr;
+    fClass.fDebugInfo = fDebugInfo;
+  }
+  const u8* At(u32 offset) { return fBytes.data() + offset; }
+};
+
+// Interpreter frames on a word array, built top down the way the interpreter's entry and
+// invokers build them: locals, a spare word, the eight-word frame, then its operand stack.
+class Activation {
+ public:
+  // The activation's first frame of method with its argument words (first argument first).
+  void Enter(FakeMethod* method, std::initializer_list<u32> args = {}) {
+    u32* locals = fStack + kWords - 1;
+    std::vector<u32> list(args);
+    for (size_t i = 0; i < list.size(); i++) locals[-(int)i] = list[i];
+    ooFrame* frame = FrameBelow(locals, method);
+    frame->fFP = nullptr;
+    frame->fFSP = locals;
+    frame->fPC = nullptr;
+    frame->fPCDelta = 0;
+    Begin(frame, locals, method);
+  }
+
+  // A word pushed on the current frame's operand stack (the first push also spills the
+  // undefined bottom word).
+  void Push(u32 word) {
+    if (fSP == (u32*)fFrame) *--fSP = kUndefinedWord;
+    *--fSP = word;
+  }
+
+  // Calls method from the current frame with an invoke instruction at invokeOffset; its
+  // arguments are the top fNumArgs operand words.
+  void Call(FakeMethod* method, u32 invokeOffset, u16 invokeLength = 3) {
+    u32* locals = fSP + (int)method->fMethod.fNumArgs - 1;
+    ooFrame* frame = FrameBelow(locals, method);
+    frame->fFP = fFrame;
+    frame->fFSP = fLocals;
+    frame->fPC = fMethod->At(invokeOffset) + invokeLength;
+    frame->fPCDelta = invokeLength;
+    Begin(frame, locals, method);
+  }
+
+  // Publishes the frame state of the current frame at pcOffset in a 'JAVA' link frame and
+  // links it on the calling thread's chain.
+  void Publish(ooILinkFrame* link, u32 pcOffset) {
+    *link = ooILinkFrame();
+    link->fType = kLinkFrameJava;
+    link->fFP = fFrame;
+    link->fPC = fMethod->At(pcOffset);
+    link->fSP = fSP;
+    link->fFSP = fLocals;
+    ooLinkFrame_Push(link);
+  }
+
+  u32* Local(int n) { return fLocals - n; }
+  u32* SP() { return fSP; }
+  ooFrame* Frame() { return fFrame; }
+
+  static const u32 kUndefinedWord = 0xDEADBEEF;
+
+ private:
+  static const int kWords = 512;
+
+  ooFrame* FrameBelow(u32* locals, FakeMethod* method) {
+    ooFrame* frame = (ooFrame*)(locals - method->fCode.fLocalSize - 8);
+    *frame = ooFrame();
+    frame->fMethod = &method->fMethod;
+    return frame;
+  }
+  void Begin(ooFrame* frame, u32* locals, FakeMethod* method) {
+    fFrame = frame;
+    fLocals = locals;
+    fSP = (u32*)frame;
+    fMethod = method;
+  }
+
+  u32 fStack[kWords] = {};
+  ooFrame* fFrame = nullptr;
+  u32* fLocals = nullptr;
+  u32* fSP = nullptr;
+  FakeMethod* fMethod = nullptr;
+};
+
+// The message of a throwable as text, "<null>" without one.
+inline std::string MessageOf(ooObject* throwable) {
+  ooString* message = ooThrowable_GetDetailMessage(throwable);
+  return message == nullptr ? "<null>" : ooString_EnsureUTF8(message);
+}
+
+#endif
