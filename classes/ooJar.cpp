@@ -3,18 +3,20 @@
 #include "classes/ooJar.h"
 
 #include "classes/ooQARPending.h"
+#include "engine/ooLinkFrame.h"
 #include "launcher/ooPendingStages.h"
+#include "memory/ooMemory.h"
+#include "memory/ooNativeAlloc.h"
 #include "objects/ooStr.h"
 #include "options/ooOptions.h"
-#include "platform/ooCriticalSection.h"
 
 #include <string.h>
 #include <zlib.h>
 
 // ---- Raw inflate
 
-// Zeroed until first use; zlib's own allocator serves its blocks until the native heap's
-// ooMemory_ZAlloc/ooMemory_ZFree take over.
+// Zeroed until first use. Its state and window come from the native heap, whose
+// exhaustion throws out of zlib: the lock is held through a link frame for that.
 static z_stream sInflateStream;
 static bool sInflateStreamReady;
 
@@ -22,6 +24,8 @@ static bool InflateLocked(u32 sourceLength, const u8* source, u32 targetLength, 
   z_stream* stream = &sInflateStream;
   if (!sInflateStreamReady) {
     memset(stream, 0, sizeof *stream);
+    stream->zalloc = ooMemory_ZAlloc;
+    stream->zfree = ooMemory_ZFree;
     // The macro passes the linked zlib's version and stream size.
     if (inflateInit2(stream, -15) != Z_OK) return false;
     sInflateStreamReady = true;
@@ -48,11 +52,12 @@ static bool InflateLocked(u32 sourceLength, const u8* source, u32 targetLength, 
 
 bool ooJar_Inflate(u32 sourceLength, const u8* source, u32 targetLength, u8* target) {
   if (source == 0 || target == 0) return false;
-  ooCriticalSectionMD* lock = ooQARPending_JavaHeapLock();
-  if (lock == 0) return false;
-  ooCriticalSection_Enter(lock);
+  ooMemory* heap = ooMemory::sJavaHeap;
+  if (heap == 0) return false;
+  ooILinkFrame frame;
+  ooCSectionFrame_Push(&frame, heap->fLock);
   bool ok = InflateLocked(sourceLength, source, targetLength, target);
-  ooCriticalSection_Leave(lock);
+  ooCSectionFrame_Pop(&frame);
   return ok;
 }
 

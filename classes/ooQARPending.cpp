@@ -1,21 +1,8 @@
-// Stand-ins for the heap, namespace and Java-call services of the archive readers (see the
-// header). They hold no state besides the stand-in heap lock.
+// Stand-ins for the namespace and Java-call services of the archive readers (see the
+// header). They hold no state.
 #include "classes/ooQARPending.h"
 
-#include "platform/ooCriticalSection.h"
-
-#include <pthread.h>
 #include <string.h>
-
-static ooCriticalSectionMD sJavaHeapLock;
-static pthread_once_t sJavaHeapLockOnce = PTHREAD_ONCE_INIT;
-
-static void InitJavaHeapLock() { ooCriticalSection_Init(&sJavaHeapLock, "Memory::AllocLock"); }
-
-ooCriticalSectionMD* ooQARPending_JavaHeapLock() {
-  pthread_once(&sJavaHeapLockOnce, InitJavaHeapLock);
-  return &sJavaHeapLock;
-}
 
 void ooQARPending_EnterNameSpace(ooNameSpace* nameSpace) {}
 void ooQARPending_LeaveNameSpace(ooNameSpace* nameSpace) {}

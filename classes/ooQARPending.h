@@ -1,17 +1,12 @@
-// Services the archive readers need from modules that are still being built: the Java heap's
-// lock, the namespace's lock and interned names, and java/lang/System.properties.
+// Services the archive readers need from modules that are still being built: the namespace's
+// lock and interned names, and java/lang/System.properties.
 // Each stand-in keeps the final behaviour's contract; the module that lands replaces it here.
 #ifndef OO_QAR_PENDING_H
 #define OO_QAR_PENDING_H
 
 #include "platform/ooTypes.h"
 
-struct ooCriticalSectionMD;
 struct ooNameSpace;
-
-// The Java heap's "Memory::AllocLock", or 0 while there is no Java heap. Until the heap
-// exists as a module, one recursive section of that name stands in for it.
-ooCriticalSectionMD* ooQARPending_JavaHeapLock();
 
 // "NameSpace::Lock" of the given namespace (nothing until the namespace exists).
 void ooQARPending_EnterNameSpace(ooNameSpace* nameSpace);

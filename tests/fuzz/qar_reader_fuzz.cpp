@@ -16,6 +16,8 @@
 #include <string>
 
 #include "classes/ooQARReader.h"
+#include "memory/ooMemory.h"
+#include "options/ooOptions.h"
 
 namespace {
 
@@ -77,9 +79,16 @@ std::string BuildArchive(const uint8_t* data, size_t size) {
   const uint8_t* toc = data + 3;
   const uint8_t* body = toc + tocLength;
   size_t bodyLength = size - 3 - tocLength;
-  z_stream stream;
-  memset(&stream, 0, sizeof stream);
-  if (deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) abort();
+  // One stream for the whole run: its large blocks are made once (the sanitizer's runtime
+  // under the emulator fails a check when it gives large blocks back).
+  static z_stream stream;
+  static bool ready;
+  if (!ready) {
+    if (deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) abort();
+    ready = true;
+  } else if (deflateReset(&stream) != Z_OK) {
+    abort();
+  }
   std::string packed(deflateBound(&stream, tocLength) + 16, '\0');
   stream.next_in = const_cast<uint8_t*>(toc);
   stream.avail_in = tocLength;
@@ -87,7 +96,6 @@ std::string BuildArchive(const uint8_t* data, size_t size) {
   stream.avail_out = (uInt)packed.size();
   if (deflate(&stream, Z_FINISH) != Z_STREAM_END) abort();
   packed.resize(stream.total_out);
-  deflateEnd(&stream);
   std::string archive;
   PutBE32(&archive, data[0] == 'T' ? kQARMagicVersion1 : kQARMagicVersion0);
   PutBE32(&archive, (u32)(12 + bodyLength));
@@ -109,6 +117,14 @@ const char* ScratchFile() {
 }
 
 }  // namespace
+
+// The VM's heaps, as at start-up: inflating needs the Java heap (its lock).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  char* arguments[] = {(char*)"quirn", 0};
+  ooOptions::EarlyPass(&ooOptions::sInstance, 1, arguments);
+  if (ooMemory_InitGlobals() != 1 || ooMemory_Startup() != 1) abort();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string built;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "classes/ooJar.h"
+#include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "qar_builder.h"
 
@@ -55,6 +56,16 @@ TEST(JarInflate, WholeStreamsOfExactlyTheTargetLength) {
   u8 byte;
   EXPECT_FALSE(ooJar_Inflate((u32)packed.size(), nullptr, 1, &byte));
   EXPECT_FALSE(ooJar_Inflate((u32)packed.size(), (const u8*)packed.data(), 1, nullptr));
+
+  // The shared stream lives under the Java heap's lock: without a Java heap nothing inflates.
+  ooMemory* heap = ooMemory::sJavaHeap;
+  ASSERT_NE(nullptr, heap);
+  ooMemory::sJavaHeap = nullptr;
+  std::vector<u8> target(text.size());
+  EXPECT_FALSE(ooJar_Inflate((u32)packed.size(), (const u8*)packed.data(), (u32)text.size(), target.data()));
+  ooMemory::sJavaHeap = heap;
+  EXPECT_TRUE(ooJar_Inflate((u32)packed.size(), (const u8*)packed.data(), (u32)text.size(), target.data()));
+  EXPECT_EQ(0, heap->fLock->fEnterCount) << "the lock is left";
 }
 
 TEST(JarManifest, FindAttribute) {
