@@ -5,6 +5,7 @@
 
 void ooMemory_ReadGCThreadPriority() {}
 void ooMemory_StartCollection(bool noGC) {}
+void ooMemory_StopCollection() {}
 void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooTransitionVector_InitializeAll() {}
@@ -22,20 +23,19 @@ void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int phase) {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 void ooObjMonitor_Initialize() {}
-void ooJThread::InitializeMainThread() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 void ooDebugServer::Startup() {}
 void ooDebugServer::Shutdown() {}
 void ooDebugServer::OnVMDeath() {}
+void ooDebugServer::OnThreadStartOrDeath(ooThreadUnix* thread, int isStart) {}
 void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
-void ooThreadQueue::WaitForAllThreads() {}
-void ooThread_Shutdown(int waitFlag) {}
 void ooHeartBeat_Start(u32 seconds) {}
 void ooThreadMonitor_Start(u32 seconds) {}
 void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
+void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
 void ooWellKnown_CallSystemInitializeSystem() {}
 void ooWellKnown_CallSystemBootstrapComplete() {}
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }

@@ -6,8 +6,6 @@
 
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
-#include "threads/ooThreadQueue.h"
-#include "threads/ooThreadRecord.h"
 
 struct ooOptions;
 struct ooObject;
@@ -18,6 +16,8 @@ void ooMemory_ReadGCThreadPriority();
 // Starts the collector threads (unless -Xnogc) and lowers the Java heap's
 // collection-disable count.
 void ooMemory_StartCollection(bool noGC);
+// Shut-down: raises the Java heap's collection-disable count and stops the finalizer thread.
+void ooMemory_StopCollection();
 
 struct ooSocketList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
@@ -39,15 +39,21 @@ void ooDLL_CreateLock();
 void ooDLL_UnloadAll();
 void ooObjMonitor_Initialize();
 struct ooLumitor { static u8 Start(u32 port); };
-struct ooDebugServer { static void Startup(); static void Shutdown(); static void OnVMDeath(); };
+struct ooThreadUnix;
+struct ooDebugServer {
+  static void Startup();
+  static void Shutdown();
+  static void OnVMDeath();
+  static void OnThreadStartOrDeath(ooThreadUnix* thread, int isStart);
+};
 struct QuirnSignalHandler { static void Start(); static void Stop(); };
-void ooThread_Shutdown(int waitFlag);
 void ooHeartBeat_Start(u32 seconds);
 void ooThreadMonitor_Start(u32 seconds);
 void ooVM_WriteMemoryProfile();
 
 extern u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event);
+void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested);
 
 // Calls into Java; each throws what the Java code throws.
 void ooWellKnown_CallSystemInitializeSystem();

@@ -28,9 +28,13 @@
 #include "platform/ooCriticalSection.h"
 #include "platform/ooThreadUnix.h"
 #include "platform/ooFormat.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadQueue.h"
+#include "threads/ooThreadRecord.h"
 
 ooHost* ooVM::sHost;
 u8 ooVM::sStarted;
+u8 ooVM::sHeartBeatStop;
 i64 ooVM::sStartTime;
 ooVM* ooVM::sCurrent;
 void (*ooVM_sStageHook)(const char* stage);

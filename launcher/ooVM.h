@@ -32,6 +32,7 @@ class ooVM {
 
   static ooHost* sHost;        // 0 when no host
   static u8 sStarted;          // set once start-up passed its try frame
+  static u8 sHeartBeatStop;    // set by the shut-down wait: the heart-beat and monitor threads end
   static i64 sStartTime;       // milliseconds, taken after the main option pass
   static ooVM* sCurrent;       // the VM whose main option pass succeeded
 };

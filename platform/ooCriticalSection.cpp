@@ -3,6 +3,8 @@
 // Hand-over is direct: the last leave posts once and the woken waiter becomes the owner.
 #include "platform/ooCriticalSection.h"
 
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
 #include "platform/ooConfig.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
@@ -105,7 +107,7 @@ ooCriticalSectionMD* ooCriticalSection_Unlock(ooCriticalSectionMD* section) {
   return ooCriticalSection_Leave(section);
 }
 
-// A failing sem_wait means the semaphore itself is broken: reported like a bad section.
+// A failing sem_wait leaves the section not entered: the enter throws InternalError.
 static void WaitAt(ooCriticalSectionMD* section, u32 callerAddress) {
   if (!section->fSemaphore) ReportBadSection(section);
   ooThreadUnix* thread = ooThread_GetCurrent();
@@ -125,7 +127,7 @@ static void WaitAt(ooCriticalSectionMD* section, u32 callerAddress) {
     section->fRetAddr = callerAddress;
   }
   if (thread) ooThread_RestoreMustCompleteWithLock(levels, section);
-  if (result != 0) ReportBadSection(section);
+  if (result != 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::InternalError("sem_wait", __LINE__));
 }
 
 void ooCriticalSection_Wait(ooCriticalSectionMD* section) { WaitAt(section, 0); }

@@ -63,7 +63,7 @@ void ooFileIO_LogActivity(i32 fd, const char* format, ...) {
   va_start(args, format);
   u32 length = ooOutputStream_Format(message, sizeof message, format, args);
   va_end(args);
-  const char* name = ooVMState_CurrentThreadName();
+  const char* name = ooThread_GetCurrentName();
   // One writev per line keeps lines of concurrent threads whole.
   struct iovec parts[5] = {
       {const_cast<char*>("["), 1},
@@ -76,7 +76,7 @@ void ooFileIO_LogActivity(i32 fd, const char* format, ...) {
   ssize_t written = writev(sLogFD, parts, 5);
   (void)written;
   ReturnMustComplete(levels);
-  if (ooVMState_HasThreadRecord()) {
+  if (ooThread_GetCurrent() != 0) {
     // The stack goes straight to the log's descriptor; the temporary stream is pointed at
     // stdout before it dies so that its destructor leaves the log open.
     ooFDOutputStream stackStream(sLogFD);

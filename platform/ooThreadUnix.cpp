@@ -3,6 +3,10 @@
 // a creator leaves its MustComplete levels while it takes "ThreadQueue::Lock".
 #include "platform/ooThreadUnix.h"
 
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
+#include "engine/ooPendingRecords.h"
+#include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "platform/ooVMState.h"
 
@@ -11,6 +15,7 @@
 #include "platform/ooSemaphore.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadInfo.h"
+#include "threads/ooThreadPending.h"
 #include "threads/ooThreadQueue.h"
 
 #include <errno.h>
@@ -308,6 +313,7 @@ static void BindCurrent(ooThreadUnix* thread) {
 }
 
 static void Unregister(ooThreadUnix* thread) {
+  if (thread == ooThread_GetCurrent()) ooObjMonitor_ReleaseThreadMonitors(thread);
   ooThreadQueue::Enter();
   ooThreadQueue::RemoveThread(thread);
   ooThreadQueue::RemoveFromRunQueue(thread);
@@ -379,6 +385,16 @@ static void ReportThreadCount() {
 
 // --- Starting threads ---------------------------------------------------------------------
 
+// A throw out of a system thread's entry ends only the entry.
+static void RunSystemEntry(ooThreadUnix* thread) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ((ooSystemThreadEntry)thread->fEntry)(thread, thread->fEntryArgument);
+  }
+  ooCatchHandler_Pop(&handler);
+}
+
 static void* StartRoutine(void* argument) {
   ooThreadUnix* thread = (ooThreadUnix*)argument;
   BindCurrent(thread);
@@ -394,13 +410,18 @@ static void* StartRoutine(void* argument) {
   ooThreadQueue::Leave();
   if (!thread->fIsSystem) thread->fState = kThreadRunnable;
   ooThread::EnterMustComplete(thread);
+  ooJNIFrame_Push(0, 0);
   ooThread_SetOSName();
   if (thread->fIsSystem) {
-    ((ooSystemThreadEntry)thread->fEntry)(thread, thread->fEntryArgument);
+    RunSystemEntry(thread);
+    ooThreadQueue::Enter();
+    if (thread->fJavaThread) ooWellKnown_SetThreadNativeThread(thread->fJavaThread, 0);
+    ooThreadQueue::Leave();
   } else {
     ((ooJavaThreadEntry)thread->fEntry)(thread);
     thread->fState = kThreadTerminated;
   }
+  ooJNIFrame_Pop(0, 0);
   Unregister(thread);
   FreeRecord(thread);
   ooThreadQueue::Enter();
@@ -456,15 +477,20 @@ ooThreadUnix* ooThreadUnix::NewJavaThread(ooObject* javaThread, ooJavaThreadEntr
                                           i32 stackSize) {
   u32 size = ooThreadUnix_RoundStackSize(stackSize, OO_JAVA_STACK_MINIMUM);
   ooThreadUnix* thread = AllocateRecord();
-  if (!thread) return 0;
+  if (!thread) ooCatchHandler_Throw(kCatchTypeObject, ooException::OutOfMemory());
   ConstructRecord(thread);
   thread->fEntry = (void*)entry;
   thread->fJavaThread = javaThread;
-  AddStarting(thread);
+  ooThreadQueue::Enter();
+  ooThreadQueue::AddStartingThread(thread);
+  ooWellKnown_SetThreadNativeThread(javaThread, thread);
+  thread->fJavaPriority = ooWellKnown_GetThreadPriority(javaThread);
+  ooThreadQueue::Leave();
   if (CreateOSThread(thread, size) != 0) {
     RemoveStarting(thread);
     DiscardRecord(thread);
-    return 0;
+    ooWellKnown_SetThreadDead(javaThread, true);
+    ooCatchHandler_Throw(kCatchTypeObject, ooException::InternalError("pthread_create", __LINE__));
   }
   bool report = Enqueue(thread, true);
   sem_post(&thread->fStartGate);
@@ -640,6 +666,7 @@ ooThreadUnix* ooThreadUnix::AttachCurrent() {
   thread->fIsRunning = 1;
   ooThreadQueue::Leave();
   thread->fState = kThreadRunnable;
+  ooDebugServer::OnThreadStartOrDeath(thread, 1);
   ooThread::EnterMustComplete(thread);
   thread->fIsThreadTracker = 1;
   thread->fAttachCount = 1;
@@ -651,14 +678,21 @@ void ooThreadUnix::DetachCurrent() {
   ooThreadUnix* thread = ooThread_GetCurrent();
   if (!thread || !thread->fIsThreadTracker) return;
   if (--thread->fAttachCount > 0) return;
-  ooThread::ReleaseMustComplete(thread);
   thread->fLinkFrameQueue = 0;
   thread->fResultObject = 0;
+  ooObjMonitor_ReleaseThreadMonitors(thread);
+  ooDebugServer::OnThreadStartOrDeath(thread, 0);
+  // The record leaves the registry while the thread is still inside MustComplete: a stop
+  // that lets the registry go cannot be holding the lock of a record it no longer lists,
+  // and the record is pooled only once its lock is free for the next attach.
   ooThreadQueue::Enter();
   ooThreadQueue::RemoveThread(thread);
   ooThreadQueue::RemoveFromRunQueue(thread);
   ooThreadQueue::RemoveFromWaitQueue(thread);
   thread->fIsRunning = 0;
+  ooThreadQueue::Leave();
+  ooThread::ReleaseMustComplete(thread);
+  ooThreadQueue::Enter();
   ooThreadQueue::PoolTrackerThread(thread);
   ooThreadQueue::Leave();
   thread->fHandle = 0;
@@ -709,9 +743,12 @@ void ooThread_Yield() {
 
 // --- Names and identification -------------------------------------------------------------
 
+// The name String once the thread has one, else the name it was created with.
 const char* ooThread_GetCurrentName() {
   ooThreadUnix* thread = ooThread_GetCurrent();
-  return thread && thread->fNameText ? thread->fNameText : "system";
+  if (!thread) return "system";
+  if (thread->fName) return ooString_EnsureUTF8(thread->fName);
+  return thread->fNameText ? thread->fNameText : "system";
 }
 
 void ooThread_SetOSName() {

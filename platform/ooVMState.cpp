@@ -1,8 +1,10 @@
-// The platform layer's view of the VM object and the thread core.
-// Until the Java thread core is linked in, no caller has a thread record or a Java frame.
+// The platform layer's view of the VM object and the interpreter's frames.
 #include "platform/ooVMState.h"
 
+#include "engine/ooFrameIterator.h"
 #include "launcher/ooVM.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
 
 u32* ooVMState_GetHost() { return (u32*)ooVM::sHost; }
 
@@ -17,10 +19,16 @@ bool ooVMState_IsStarted() { return ooVM::sStarted != 0; }
 
 void ooVMState_SetStarted(bool started) { ooVM::sStarted = started ? 1 : 0; }
 
-const char* ooVMState_CurrentThreadName() { return "system"; }
+bool ooVMState_HasJavaFrame() {
+  ooThread* thread = ooThread_GetCurrent();
+  if (thread == 0) return false;
+  ooFrameIterator iterator(thread);
+  return iterator.NextJavaFrame(1) != 0;
+}
 
-bool ooVMState_HasThreadRecord() { return false; }
-
-bool ooVMState_HasJavaFrame() { return false; }
-
-void ooVMState_PrintJavaStack(ooOutputStream* stream) {}
+void ooVMState_PrintJavaStack(ooOutputStream* stream) {
+  ooThread* thread = ooThread_GetCurrent();
+  if (thread == 0) return;
+  ooFrameIterator iterator(thread);
+  iterator.PrintStackTrace(stream);
+}

@@ -1,6 +1,6 @@
-// What the platform layer reads of the VM object and the thread core: the host interface
-// block, the started flag, the calling thread's name and Java stack. Every such read goes
-// through this family, so that it is the one place that meets the launcher and the threads.
+// What the platform layer reads of the VM object and the interpreter's frames: the host
+// interface block, the started flag and the calling thread's Java stack. Every such read goes
+// through this family, so that it is the one place that meets the launcher and the engine.
 #ifndef OO_VMSTATE_H
 #define OO_VMSTATE_H
 
@@ -19,10 +19,7 @@ void* ooVMState_GetHostHook(int word);
 bool ooVMState_IsStarted();
 void ooVMState_SetStarted(bool started);
 
-// The calling thread: its name ("system" without a record or a name), whether it has a
-// thread record, whether it has a Java frame, and its Java stack printed to a stream.
-const char* ooVMState_CurrentThreadName();
-bool ooVMState_HasThreadRecord();
+// The calling thread: whether it has a Java frame, and its Java stack printed to a stream.
 bool ooVMState_HasJavaFrame();
 void ooVMState_PrintJavaStack(ooOutputStream* stream);
 

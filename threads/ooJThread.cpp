@@ -1,13 +1,26 @@
-// Java part of the thread record: construction and the release of locks at thread exit.
+// Java part of the thread record: construction, suspension, asynchronous exceptions, the
+// bookkeeping of monitor waits, the main thread, the body of Java threads and the release
+// of locks at thread exit.
+// Other threads write fSuspendCount, fThreadDeathException and fInterrupted only under
+// "ThreadQueue::Lock" or with the world stopped; the owner reads them at its checks.
 // The main thread's MustComplete lock lives as long as the process.
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
+#include "engine/ooLinkFrame.h"
+#include "launcher/ooPendingStages.h"
+#include "platform/ooFormat.h"
 #include "platform/ooCriticalSection.h"
+#include "platform/ooThreadUnix.h"
+#include "platform/ooTime.h"
 #include "threads/ooThread.h"
+#include "threads/ooThreadPending.h"
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
 
 #include <stdio.h>
 
 void ooJThread::Construct(ooJThread* thread) {
+  thread->fJNIFunctions = JNINativeInterface;
   thread->fMustComplete = &thread->fMustCompleteLock;
   ooCriticalSection_Init(thread->fMustComplete, "Thread::MustComplete");
   thread->fWaitStart = 0;
@@ -18,6 +31,229 @@ void ooJThread::Construct(ooJThread* thread) {
   thread->fBlockedSocket = -1;
   thread->fState = kThreadNew;
 }
+
+// --- Suspension ---------------------------------------------------------------------------
+
+void ooJThread::Suspend(ooJThread* thread) {
+  ooThreadQueue::StopTheWorld(false, false);
+  __atomic_add_fetch(&thread->fSuspendCount, 1, __ATOMIC_RELEASE);
+  ooThreadQueue::ResumeTheWorld(false);
+  ooThreadUnix* self = ooThread_GetCurrent();
+  if (self == thread) ooThread::CheckSuspendAndException(self);
+}
+
+void ooJThread::Resume(ooJThread* thread) {
+  ooThreadQueue::Enter();
+  i32 count = thread->fSuspendCount;
+  if (count > 1) __atomic_store_n(&thread->fSuspendCount, count - 1, __ATOMIC_RELEASE);
+  if (count == 1) {
+    __atomic_store_n(&thread->fSuspendCount, 0, __ATOMIC_RELEASE);
+    ooThreadUnix::Resume(static_cast<ooThreadUnix*>(thread));
+  }
+  ooThreadQueue::Leave();
+}
+
+void ooJThread::DebugSuspend(ooJThread* thread) {
+  ooThreadQueue::Enter();
+  thread->fDebugSuspendCount++;
+  ooThreadQueue::Leave();
+  Suspend(thread);
+}
+
+void ooJThread::DebugResume(ooJThread* thread) {
+  ooThreadQueue::Enter();
+  thread->fDebugSuspendCount--;
+  ooThreadQueue::Leave();
+  Resume(thread);
+}
+
+// --- Asynchronous exceptions --------------------------------------------------------------
+
+void ooJThread::PostAsyncException(ooJThread* thread, ooObject* throwable) {
+  if (ooThread_GetCurrent() == thread) ooCatchHandler_Throw(kCatchTypeObject, throwable);
+  ooObject* waitObject[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, waitObject, sizeof(waitObject));
+  ooThreadQueue::Enter();
+  // A stop replaces a pending interrupt: the flag says what the pending word holds.
+  thread->fInterrupted = 0;
+  __atomic_store_n(&thread->fThreadDeathException, throwable, __ATOMIC_RELEASE);
+  ooThreadQueue::StopTheWorld(false, false);
+  ooThreadQueue::ResumeTheWorld(false);
+  waitObject[0] = thread->fWaitObject;
+  ooThreadQueue::Leave();
+  if (waitObject[0]) {
+    ooObjMonitor_Enter(waitObject[0]);
+    ooObjMonitor_Notify(waitObject[0], 1);
+    ooObjMonitor_Exit(waitObject[0], 0);
+  }
+  ooGCFrame_PopResult(&frame, 0);
+}
+
+// --- Names and monitor waits --------------------------------------------------------------
+
+ooString* ooJThread::GetName(ooJThread* thread) {
+  if (thread->fJavaThread) thread->fName = ooWellKnown_GetThreadName(thread->fJavaThread);
+  return thread->fName;
+}
+
+bool ooJThread::WaitForNotify(ooJThread* thread, i64 ms) {
+  if (thread->fState == kThreadRunnable) thread->fState = kThreadEnteringWait;
+  thread->fWaitCount++;
+  thread->fWaiting = 1;
+  thread->fWaitStart = (u64)ooTime_CurrentTimeMillis();
+  int levels = ooThread_ReleaseMustComplete();
+  // A stop or interrupt posted before this point is seen here: posters write it under the
+  // same lock, and one posted after it finds the thread queued and wakes its wait event.
+  ooThreadQueue::Enter();
+  bool pending = __atomic_load_n(&thread->fThreadDeathException, __ATOMIC_ACQUIRE) != 0;
+  ooThreadQueue::Leave();
+  bool timedOut = false;
+  if (!pending) timedOut = ooThreadUnix::WaitForNotify(static_cast<ooThreadUnix*>(thread), ms);
+  if (timedOut) {
+    ooThreadQueue::Enter();
+    ooThreadQueue::Leave();
+  }
+  thread->fState = kThreadRunnable;
+  thread->fWaiting = 0;
+  thread->fWaitTime += (u64)ooTime_CurrentTimeMillis() - thread->fWaitStart;
+  thread->fWaitStart = 0;
+  ooThread_RestoreMustComplete(levels);
+  ooThreadQueue::Enter();
+  ooThreadQueue::NotifyShutdownWaiter();
+  ooThreadQueue::Leave();
+  return timedOut;
+}
+
+// --- Daemon accounting --------------------------------------------------------------------
+
+void ooJThread::BeginDaemon(ooJThread* thread) {
+  int levels = ooThread_ReleaseMustComplete();
+  ooThreadQueue::Enter();
+  thread->fIsDaemon = 1;
+  ooThreadQueue::sDaemonThreadCount++;
+  ooThreadQueue::NotifyShutdownWaiter();
+  ooThreadQueue::Leave();
+  ooThread_RestoreMustComplete(levels);
+}
+
+void ooJThread::EndDaemon(ooJThread* thread) {
+  int levels = ooThread_ReleaseMustComplete();
+  ooThreadQueue::Enter();
+  if (thread->fIsDaemon) ooThreadQueue::sDaemonThreadCount--;
+  thread->fIsDaemon = 0;
+  ooThreadQueue::NotifyShutdownWaiter();
+  ooThreadQueue::Leave();
+  ooThread_RestoreMustComplete(levels);
+}
+
+// --- The main thread ----------------------------------------------------------------------
+
+static const void* FormatThreadName(const void* thread) {
+  return ooJThread::GetName((ooJThread*)thread);
+}
+
+void ooJThread::InitializeMainThread() {
+  ooThreadQueue::CreateLock();
+  ooFormatHooks::sInstance.fThreadName = FormatThreadName;
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  if (!thread) return;
+  thread->fCSECThreadID = ooThread_GetCurrentID();
+  ooWellKnown_MakeMainThreadObjects(thread);
+  GetName(thread);
+  // Monitors become real here, before any second Java thread exists.
+  ooObjMonitor_InstallHooks();
+  ooJNIFrame_Push(0, 0);
+}
+
+// --- The body of a Java thread -------------------------------------------------------------
+// The Thread object is re-read from the record after every call that may allocate: the
+// record's word is a collector root, a local copy would not be moved.
+
+// Thread.run inside its own try frame; what escapes it goes to handleUncaughtException.
+static void RunThread(ooThreadUnix* thread) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    if (ooWellKnown_GetThreadDaemon(thread->fJavaThread)) ooJThread::BeginDaemon(thread);
+    ooThread_SetOSName();
+    ooWellKnown_CallThreadRun(thread->fJavaThread);
+    ooCatchHandler_Pop(&handler);
+    return;
+  }
+  ooCatchHandler_Pop(&handler);
+  ooObject* slots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, slots, sizeof(slots));
+  slots[0] = ooCatchHandler_IsType(&handler, kCatchTypeObject) ? (ooObject*)handler.fValue
+                                                               : ooException::InternalError(handler.fType, __LINE__);
+  if (slots[0]) {
+    ooCatchHandler uncaught;
+    ooCatchHandler_Push(&uncaught);
+    if (ooRegisters_SetJmp(&uncaught.fRegisters) == 0) {
+      ooWellKnown_CallThreadHandleUncaughtException(thread->fJavaThread, slots[0]);
+    }
+    ooCatchHandler_Pop(&uncaught);
+  }
+  ooGCFrame_PopResult(&frame, 0);
+}
+
+static void CallThreadEnd(ooThreadUnix* thread) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) ooWellKnown_CallThreadEnd(thread->fJavaThread);
+  ooCatchHandler_Pop(&handler);
+}
+
+static void TellThreadStartOrEnd(ooThreadUnix* thread, int isStart) {
+  ooDebugServer::OnThreadStartOrDeath(thread, isStart);
+  if (sJVMPIEventEnabled) ooJVMPI_PostThreadStartEnd(thread, isStart, 0);
+}
+
+static void RunBody(ooThreadUnix* thread) {
+  thread->fCSECThreadID = ooThread_GetCurrentID();
+  // The starter holds the monitor while Thread.start runs: the body begins after it.
+  ooObjMonitor_Enter(thread->fJavaThread);
+  ooObjMonitor_Exit(thread->fJavaThread, 0);
+  TellThreadStartOrEnd(thread, 1);
+  if (!ooWellKnown_GetThreadDead(thread->fJavaThread)) RunThread(thread);
+  ooThreadQueue::Enter();
+  thread->fInterrupted = 0;
+  __atomic_store_n(&thread->fThreadDeathException, (ooObject*)0, __ATOMIC_RELEASE);
+  ooThreadQueue::Leave();
+  CallThreadEnd(thread);
+  ooWellKnown_SetThreadDead(thread->fJavaThread, true);
+  TellThreadStartOrEnd(thread, 0);
+  ooThreadQueue::Enter();
+  ooWellKnown_SetThreadNativeThread(thread->fJavaThread, 0);
+  ooThreadQueue::Leave();
+  if (thread->fIsDaemon) ooJThread::EndDaemon(thread);
+  // Wakes the threads in Thread.join.
+  ooObjMonitor_Enter(thread->fJavaThread);
+  ooObjMonitor_Notify(thread->fJavaThread, 1);
+  ooObjMonitor_Exit(thread->fJavaThread, 1);
+}
+
+void ooJThread::Start(ooThreadUnix* thread) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    RunBody(thread);
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+    ooObject* escaped = ooCatchHandler_GetException(&handler);
+    if (escaped) {
+      ooFormat_printf("Exception %s in thread %s\n", ooObject::GetClassName(escaped), ooThread_GetCurrentName());
+    } else {
+      ooFormat_printf("Unexpected exception : %s\n", ooThread_GetCurrentName());
+    }
+  }
+  ooThreadQueue::Enter();
+  ooThreadQueue::Leave();
+}
+
+// --- Thread exit --------------------------------------------------------------------------
 
 void ooJThread::ReleaseAllLocks(ooJThread* thread) {
   if (!thread->fIsMain) {

@@ -56,6 +56,10 @@ struct ooThread {
   // Leaves every level; returns how many were held (0 or less: nothing was left).
   static int ReleaseMustComplete(ooThread* thread);
   static void RestoreMustComplete(ooThread* thread, int levels);
+  // Only on the calling thread's record: waits while another thread has the world stopped,
+  // then throws a pending stop (not an interrupt) when the thread has a try frame. Returns
+  // whether the thread is inside MustComplete.
+  static bool CheckSuspendAndException(ooThread* thread);
   static u32 GetCSECThreadID(const ooThread* thread) { return thread->fCSECThreadID; }
 };
 
@@ -127,6 +131,27 @@ struct ooJThread : ooThread {
 
   // Construction of the Java part on a zeroed record.
   static void Construct(ooJThread* thread);
+  // Suspension counting. A suspended thread blocks the next time it enters MustComplete;
+  // Resume wakes it when the count drops from 1 to 0. The debug forms also count in
+  // fDebugSuspendCount.
+  static void Suspend(ooJThread* thread);
+  static void Resume(ooJThread* thread);
+  static void DebugSuspend(ooJThread* thread);
+  static void DebugResume(ooJThread* thread);
+  // Delivers a stop: thrown at once on the caller; another thread takes it at its next
+  // check, and is woken from a monitor wait. May throw.
+  static void PostAsyncException(ooJThread* thread, ooObject* throwable);
+  // The name String, refreshed from the Thread object when there is one.
+  static ooString* GetName(ooJThread* thread);
+  // The bookkeeping around a monitor wait of the calling thread (ms 0: no time-out).
+  // True when the wait timed out. A stop or interrupt already pending skips the wait.
+  static bool WaitForNotify(ooJThread* thread, i64 ms);
+  // The body of a Java thread, entered by the OS start routine inside MustComplete.
+  static void Start(ooThreadUnix* thread);
+  // The daemon accounting of a thread body: fIsDaemon and the registry's daemon count,
+  // changed with the caller's MustComplete released; the shut-down waiter re-checks.
+  static void BeginDaemon(ooJThread* thread);
+  static void EndDaemon(ooJThread* thread);
   // Thread exit: invalidates MustComplete and leaves every section the caller still owns.
   static void ReleaseAllLocks(ooJThread* thread);
   // Start-up: the primordial thread becomes the Java thread "main".
@@ -161,7 +186,7 @@ struct ooThreadUnix : ooJThread {
   static u32 sDefaultStackSize;  // 0 until asked
 
   static void Initialize(ooThreadUnix* thread);
-  // 0 when the OS thread could not be made.
+  // Throws InternalError (the Thread object marked dead) when the OS thread cannot be made.
   static ooThreadUnix* NewJavaThread(ooObject* javaThread, ooJavaThreadEntry entry, i32 stackSize);
   // Prints "NOR-Q error thread creation" and returns 0 on failure.
   static ooThreadUnix* NewSystemThread(ooSystemThreadEntry entry, void* argument, const char* name,

@@ -1,0 +1,95 @@
+// Helpers of the thread-core tests: the VM's thread set-up, Java-thread records that carry
+// a test argument, and bounded waits. Waits poll without timing anything: a test that never
+// sees its condition fails after about two minutes instead of hanging.
+#ifndef TCORE_SUPPORT_H
+#define TCORE_SUPPORT_H
+
+#include "platform/ooThreadUnix.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadQueue.h"
+#include "threads/ooThreadRecord.h"
+
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+// "ThreadQueue::Lock" and the primordial record (the test's main thread), once per process.
+inline void EnsureVMThreads() {
+  if (ooThread_GetCurrent()) return;
+  ooThreadUnix_InitializePrimordial();
+  ooJThread::InitializeMainThread();
+}
+
+template <typename Predicate>
+bool WaitUntil(Predicate predicate) {
+  for (int i = 0; i < 120000; i++) {
+    if (predicate()) return true;
+    usleep(1000);
+  }
+  return predicate();
+}
+
+// The scheduler state letter of a thread of this process ('S' while blocked, 'R' running).
+inline char ThreadState(int tid) {
+  char path[64];
+  snprintf(path, sizeof(path), "/proc/self/task/%d/stat", tid);
+  FILE* file = fopen(path, "r");
+  if (!file) return '?';
+  char text[512];
+  size_t length = fread(text, 1, sizeof(text) - 1, file);
+  fclose(file);
+  text[length] = 0;
+  const char* end = strrchr(text, ')');
+  return end && end[1] == ' ' ? end[2] : '?';
+}
+
+// Blocked for good: asleep on every one of twenty looks.
+inline bool Settled(int tid) {
+  for (int i = 0; i < 20; i++) {
+    if (ThreadState(tid) != 'S') return false;
+    usleep(1000);
+  }
+  return true;
+}
+
+// A user (non-system) thread on the registry running body(record, argument). Until Java
+// objects exist the record's Thread-object word carries the argument to the body.
+typedef void (*TestBody)(ooThreadUnix* thread, void* argument);
+struct TestThread {
+  TestBody body;
+  void* argument;
+  ooThreadUnix* volatile record;
+  volatile int tid;
+  volatile int ended;
+};
+
+inline void RunTestBody(ooThreadUnix* thread) {
+  TestThread* test = (TestThread*)thread->fJavaThread;
+  thread->fJavaThread = 0;
+  test->tid = thread->fPID;
+  test->record = thread;
+  test->body(thread, test->argument);
+  test->ended = 1;
+}
+
+inline bool StartUserThread(TestThread* test, TestBody body, void* argument) {
+  test->body = body;
+  test->argument = argument;
+  test->record = 0;
+  test->tid = 0;
+  test->ended = 0;
+  if (!ooThreadUnix::NewJavaThread((ooObject*)test, RunTestBody, -1)) return false;
+  return WaitUntil([&] { return test->record != 0; });
+}
+
+// The record of a thread that has ended is gone from the registry once the count is back.
+inline bool WaitForThreadCount(i32 count) {
+  return WaitUntil([&] {
+    ooThreadQueue::Enter();
+    i32 now = ooThreadQueue::sThreadCount;
+    ooThreadQueue::Leave();
+    return now == count;
+  });
+}
+
+#endif

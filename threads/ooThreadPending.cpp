@@ -1,0 +1,25 @@
+// Placeholder services of the thread core; see the header.
+#include "threads/ooThreadPending.h"
+
+void* const JNINativeInterface[4] = {0, 0, 0, 0};
+ooThreadUnix* ooJNIFrame_Push(void* frame, u32 capacity) { return 0; }
+ooObject* ooJNIFrame_Pop(ooObject* result, int popAll) { return result; }
+
+void ooObjMonitor_Enter(ooObject* object) {}
+int ooObjMonitor_Exit(ooObject* object, int quiet) { return 0; }
+void ooObjMonitor_Notify(ooObject* object, int all) {}
+void ooObjMonitor_InstallHooks() {}
+void ooObjMonitor_InstallSingleThreadHooks() {}
+void ooObjMonitor_ReleaseThreadMonitors(ooThreadUnix* thread) {}
+
+bool ooWellKnown_GetThreadDead(ooObject* javaThread) { return false; }
+void ooWellKnown_SetThreadDead(ooObject* javaThread, bool dead) {}
+bool ooWellKnown_GetThreadDaemon(ooObject* javaThread) { return false; }
+i32 ooWellKnown_GetThreadPriority(ooObject* javaThread) { return 5; }
+void ooWellKnown_SetThreadNativeThread(ooObject* javaThread, ooThreadUnix* record) {}
+ooString* ooWellKnown_GetThreadName(ooObject* javaThread) { return 0; }
+void ooWellKnown_CallThreadRun(ooObject* javaThread) {}
+void ooWellKnown_CallThreadHandleUncaughtException(ooObject* javaThread, ooObject* throwable) {}
+void ooWellKnown_CallThreadEnd(ooObject* javaThread) {}
+ooObject* ooWellKnown_NewThreadDeath() { return ooPendingThrowable_New("java/lang/ThreadDeath"); }
+void ooWellKnown_MakeMainThreadObjects(ooThreadUnix* record) {}

@@ -1,0 +1,47 @@
+// Interim forms of what the thread core uses from subsystems not built yet: the JNI
+// function table and local frames, object monitors, and the java.lang.Thread members
+// reached through the table of well-known references. Each keeps its final name where the
+// subsystem gives one; the issue that builds a subsystem deletes its lines here. Until
+// then the Java-level steps they stand for do nothing, and no Java object exists.
+#ifndef OO_THREADPENDING_H
+#define OO_THREADPENDING_H
+
+#include "engine/ooPendingRecords.h"
+#include "platform/ooTypes.h"
+
+struct ooThreadUnix;
+
+// The JNI function table (jni/); its four reserved words until the JNI is built.
+extern void* const JNINativeInterface[4];
+// Pushes a JNI local-reference frame on the calling thread (0: allocated here); pops the
+// first one, or with popAll every one down to the first the caller provided.
+ooThreadUnix* ooJNIFrame_Push(void* frame, u32 capacity);
+ooObject* ooJNIFrame_Pop(ooObject* result, int popAll);
+
+// Object monitors (threads/ monitor store). Exit answers 0 on success.
+void ooObjMonitor_Enter(ooObject* object);
+int ooObjMonitor_Exit(ooObject* object, int quiet);
+void ooObjMonitor_Notify(ooObject* object, int all);
+void ooObjMonitor_InstallHooks();
+void ooObjMonitor_InstallSingleThreadHooks();
+// An ending thread's record is about to be unregistered.
+void ooObjMonitor_ReleaseThreadMonitors(ooThreadUnix* thread);
+
+// java.lang.Thread members. The calls throw what the Java code throws.
+bool ooWellKnown_GetThreadDead(ooObject* javaThread);
+void ooWellKnown_SetThreadDead(ooObject* javaThread, bool dead);
+bool ooWellKnown_GetThreadDaemon(ooObject* javaThread);
+// Thread.priority; the default priority 5 without a Thread object.
+i32 ooWellKnown_GetThreadPriority(ooObject* javaThread);
+void ooWellKnown_SetThreadNativeThread(ooObject* javaThread, ooThreadUnix* record);
+ooString* ooWellKnown_GetThreadName(ooObject* javaThread);
+void ooWellKnown_CallThreadRun(ooObject* javaThread);
+void ooWellKnown_CallThreadHandleUncaughtException(ooObject* javaThread, ooObject* throwable);
+void ooWellKnown_CallThreadEnd(ooObject* javaThread);
+// A new java/lang/ThreadDeath (constructor without arguments); 0 when none can be made.
+ooObject* ooWellKnown_NewThreadDeath();
+// The system and main thread groups and the main Thread object for the primordial record:
+// fJavaThread set, the Thread's priority, nativeThread and ismain fields, its constructor run.
+void ooWellKnown_MakeMainThreadObjects(ooThreadUnix* record);
+
+#endif
