@@ -51,7 +51,6 @@ void ooVM_CallMain(ooMethod* method, ooOptions* record) {}
 bool ooVM_IsThreadDeath(ooObject* throwable) {
   return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }
-bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
 void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) {}

@@ -80,7 +80,6 @@ void ooVM_CallMain(ooMethod* method, ooOptions* record);
 bool ooVM_IsThreadDeath(ooObject* throwable);
 
 // Archives.
-bool ooOptions_ReadQARMainClass(ooOptions* record, const char* path, char** outName);
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR);
 // Appends each entry of a ':'-separated list as a class source, skipping duplicates.

@@ -10,6 +10,7 @@
 #include <string.h>
 #include <strings.h>
 
+#include "classes/ooQARFile.h"
 #include "launcher/ooPendingStages.h"
 #include "options/ooPropertyList.h"
 #include "platform/ooConfig.h"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds the checking configuration and runs every test.
+# Installs what the build needs, builds the checking configuration and runs every test,
+# then builds the fuzz targets (clang) and runs each for a bounded number of runs.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/tools/install-deps.sh"
 bash "$top/tools/build.sh" check
-cd "$top/build/check"
-ctest --output-on-failure -j "$(nproc)" "$@"
+(cd "$top/build/check" && ctest --output-on-failure -j "$(nproc)" "$@")
+bash "$top/tools/build.sh" fuzz fuzz_qar_reader fuzz_annotation
+cd "$top/build/fuzz"
+ctest --output-on-failure -j "$(nproc)" -R '^fuzz_'

@@ -1,0 +1,168 @@
+// Shared raw inflate and the -jar manifest attributes. The inflate stream is created once and
+// never released; every use resets it first, under the Java heap's lock.
+#include "classes/ooJar.h"
+
+#include "classes/ooQARPending.h"
+#include "engine/ooLinkFrame.h"
+#include "launcher/ooPendingStages.h"
+#include "memory/ooMemory.h"
+#include "memory/ooNativeAlloc.h"
+#include "objects/ooStr.h"
+#include "options/ooOptions.h"
+
+#include <string.h>
+#include <zlib.h>
+
+// ---- Raw inflate
+
+// Zeroed until first use. Its state and window come from the native heap, whose
+// exhaustion throws out of zlib: the lock is held through a link frame for that.
+static z_stream sInflateStream;
+static bool sInflateStreamReady;
+
+static bool InflateLocked(u32 sourceLength, const u8* source, u32 targetLength, u8* target) {
+  z_stream* stream = &sInflateStream;
+  if (!sInflateStreamReady) {
+    memset(stream, 0, sizeof *stream);
+    stream->zalloc = ooMemory_ZAlloc;
+    stream->zfree = ooMemory_ZFree;
+    // The macro passes the linked zlib's version and stream size.
+    if (inflateInit2(stream, -15) != Z_OK) return false;
+    sInflateStreamReady = true;
+  } else if (inflateReset(stream) != Z_OK) {
+    return false;
+  }
+  stream->next_in = const_cast<Bytef*>(source);
+  stream->avail_in = sourceLength;
+  stream->next_out = target;
+  stream->avail_out = targetLength;
+  // Only a stream that ends, after exactly its input and exactly the target's length, is
+  // whole: input used up before the end means a cut stream or a target too short for it,
+  // and its output would be silently truncated.
+  while (stream->avail_in > 0) {
+    int result = inflate(stream, Z_PARTIAL_FLUSH);
+    if (result == Z_STREAM_END) {
+      return stream->total_in == sourceLength && stream->total_out == targetLength;
+    }
+    // Z_BUF_ERROR (no progress possible: the target is full or the stream is cut) fails too.
+    if (result != Z_OK) return false;
+  }
+  return false;
+}
+
+bool ooJar_Inflate(u32 sourceLength, const u8* source, u32 targetLength, u8* target) {
+  if (source == 0 || target == 0) return false;
+  ooMemory* heap = ooMemory::sJavaHeap;
+  if (heap == 0) return false;
+  ooILinkFrame frame;
+  ooCSectionFrame_Push(&frame, heap->fLock);
+  bool ok = InflateLocked(sourceLength, source, targetLength, target);
+  ooCSectionFrame_Pop(&frame);
+  return ok;
+}
+
+// ---- Manifest attributes
+
+static bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+char* ooJar_FindAttribute(const char* manifest, const char* name) {
+  if (manifest == 0 || name == 0 || name[0] == 0) return 0;
+  const char* found = ooStrIStr(manifest, name);
+  if (found == 0) return 0;
+  const char* p = found + strlen(name);
+  // The separator; a name at the very end of the text has none and no value.
+  if (*p == 0) return 0;
+  p++;
+  while (*p == ' ') p++;
+  const char* end = p;
+  while (*end != 0 && *end != '\r' && *end != '\n') end++;
+  if (end == p) return 0;
+  size_t length = (size_t)(end - p);
+  char* value = new char[length + 1];
+  memcpy(value, p, length);
+  value[length] = 0;
+  return value;
+}
+
+enum { kMaxMainClassArgs = 52 };
+
+void ooJar_AddMainClassArgs(char* value) {
+  if (value == 0) return;
+  size_t length = strlen(value);
+  while (length > 0) {
+    char c = value[length - 1];
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') break;
+    value[--length] = 0;
+  }
+  char* p = value;
+  int taken = 0;
+  while (taken < kMaxMainClassArgs) {
+    while (IsBlankOrTab(*p)) p++;
+    if (*p == 0) break;
+    char* start;
+    if (*p == '"') {
+      start = ++p;
+      while (*p != 0 && *p != '"') p++;
+    } else {
+      start = p;
+      while (*p != 0 && !IsBlankOrTab(*p)) {
+        if (*p == '"') start = p + 1;
+        p++;
+      }
+    }
+    bool last = *p == 0;
+    *p = 0;
+    ooOptions::AddArgument(&ooOptions::sInstance, start);
+    taken++;
+    if (last) break;
+    p++;
+  }
+}
+
+void ooJar_SplitSystemProperties(char* value, ooJarPropertySink sink, void* context) {
+  if (value == 0) return;
+  char* piece = value;
+  for (;;) {
+    char* comma = strchr(piece, ',');
+    if (comma != 0) *comma = 0;
+    char* key = piece;
+    while (IsBlankOrTab(*key)) key++;
+    char* equals = strchr(key, '=');
+    const char* propertyValue = "";
+    if (equals != 0) {
+      *equals = 0;
+      propertyValue = equals + 1;
+    }
+    if (key[0] != 0) sink(context, key, propertyValue);
+    if (comma == 0) break;
+    piece = comma + 1;
+  }
+}
+
+static void PutSystemProperty(void* context, const char* key, const char* value) {
+  ooQARPending_PutSystemProperty(key, value);
+}
+
+char* ooJar_ApplyManifest(const char* manifest) {
+  char* mainClass = ooJar_FindAttribute(manifest, "Main-Class");
+  if (mainClass == 0) return 0;
+  char* arguments = ooJar_FindAttribute(manifest, "Main-Class-Args");
+  if (arguments != 0) {
+    ooJar_AddMainClassArgs(arguments);
+    delete[] arguments;
+  }
+  char* classPath = ooJar_FindAttribute(manifest, "Class-Path");
+  if (classPath != 0) {
+    for (char* p = classPath; *p != 0; p++) {
+      if (*p == ' ') *p = ':';
+    }
+    ooClassPath_AddPathList(&ooOptions::sInstance, classPath, ooNameSpace::sInstance, 0);
+    delete[] classPath;
+  }
+  char* properties = ooJar_FindAttribute(manifest, "System-Properties");
+  if (properties != 0) {
+    ooJar_SplitSystemProperties(properties, PutSystemProperty, 0);
+    delete[] properties;
+  }
+  return mainClass;
+}

@@ -1,0 +1,641 @@
+// QAR reader: header and TOC parsing, entry lookup and loading, counts and names, and the
+// registry of open readers that ties every class image prefix to the reader that wrote it.
+// Reads never go past fSize (memory) or the end of the stream (file); sizes are checked in
+// 64-bit arithmetic before anything is allocated or copied.
+#include "classes/ooQARReader.h"
+
+#include "classes/ooJar.h"
+#include "platform/ooFile.h"
+#include "platform/ooFileIO.h"
+#include "platform/ooFormat.h"
+#include "platform/ooSpinLock.h"
+
+#include <new>
+#include <sched.h>
+#include <string.h>
+#include <zlib.h>
+
+namespace {
+
+// Raw deflate cannot expand a stream by more than 1032:1; a larger announced size is
+// malformed and is refused before anything is allocated for it.
+const u64 kMaxInflateRatio = 1032;
+// Flags and two five-byte varints: the longest entry header.
+const u32 kMaxEntryHeader = 11;
+const u32 kPathBufferSize = 2048;
+
+const char kConstPoolName[] = "constpool";
+const char kBundleName[] = "!$*01";
+
+bool CanInflateTo(u32 sourceLength, u32 targetLength) {
+  return (u64)targetLength <= (u64)sourceLength * kMaxInflateRatio + kMaxInflateRatio;
+}
+
+bool IsReservedRootName(const char* name) {
+  return strcmp(name, kConstPoolName) == 0 || strcmp(name, kBundleName) == 0;
+}
+
+// Outcome of loading one entry; LoadEntry reports only found or not.
+enum LoadResult { kLoaded, kAbsent, kBroken };
+
+// Open readers, for ClaimImage. Guarded by a spin lock: every holder runs a short list walk.
+volatile u32 sOpenLock;
+ooQARReader* sOpenReaders;
+
+void LockOpenReaders() {
+  while (ooSpinLock_TryAcquire(&sOpenLock, 1) != 0) sched_yield();
+}
+
+void UnlockOpenReaders() { __atomic_store_n(&sOpenLock, 0, __ATOMIC_RELEASE); }
+
+void RegisterOpen(ooQARReader* reader) {
+  LockOpenReaders();
+  reader->fNextOpen = sOpenReaders;
+  sOpenReaders = reader;
+  UnlockOpenReaders();
+}
+
+void UnregisterOpen(ooQARReader* reader) {
+  LockOpenReaders();
+  for (ooQARReader** link = &sOpenReaders; *link != 0; link = &(*link)->fNextOpen) {
+    if (*link == reader) {
+      *link = reader->fNextOpen;
+      break;
+    }
+  }
+  reader->fNextOpen = 0;
+  UnlockOpenReaders();
+}
+
+u32 GetU32BE(const u8* p) { return (u32)p[0] << 24 | (u32)p[1] << 16 | (u32)p[2] << 8 | p[3]; }
+
+u32 ImageCRC(const u8* bytes, u32 length) { return (u32)crc32(0, bytes, length); }
+
+}  // namespace
+
+// ---- Primitives
+
+void ooQARReader::PutU32BE(u8* buffer, u32 value) {
+  buffer[0] = (u8)(value >> 24);
+  buffer[1] = (u8)(value >> 16);
+  buffer[2] = (u8)(value >> 8);
+  buffer[3] = (u8)value;
+}
+
+// Bytes left at the position of the data (0 when the position lies beyond it).
+static u32 Remaining(const ooQARReader* reader) {
+  u32 position = (u32)reader->fPosition;
+  return position < reader->fSize ? reader->fSize - position : 0;
+}
+
+// Reads from the stream until length bytes arrived or it ends; the count read.
+static u32 ReadStream(ooQARReader* reader, u8* buffer, u32 length) {
+  u32 done = 0;
+  while (done < length) {
+    i32 n = reader->fStream->Read(buffer + done, length - done);
+    if (n <= 0) break;
+    done += (u32)n;
+  }
+  reader->fPosition = (i32)((u32)reader->fPosition + done);
+  return done;
+}
+
+u32 ooQARReader::ReadBE(u32 n) {
+  ooAssert(n >= 1 && n <= 4);
+  u8 bytes[4];
+  if (fData != 0) {
+    if (fReadFailed || Remaining(this) < n) {
+      fReadFailed = 1;
+      return kQARIllegalWord;
+    }
+    memcpy(bytes, fData + fPosition, n);
+    fPosition += (i32)n;
+  } else {
+    if (fReadFailed || fStream == 0 || ReadStream(this, bytes, n) != n) {
+      fReadFailed = 1;
+      return kQARIllegalWord;
+    }
+  }
+  u32 value = 0;
+  for (u32 i = 0; i < n; i++) value = value << 8 | bytes[i];
+  return value;
+}
+
+u32 ooQARReader::ReadVarInt() {
+  if (fData == 0 || fReadFailed) {
+    fReadFailed = 1;
+    return kQARIllegalWord;
+  }
+  u32 value = 0;
+  for (u32 i = 0; i < 5; i++) {
+    if (Remaining(this) == 0) break;
+    u8 byte = fData[fPosition++];
+    // The fifth group carries the top four bits only.
+    if (i == 4 && byte > 0x0F) break;
+    value |= (u32)(byte & 0x7F) << (7 * i);
+    if ((byte & 0x80) == 0) return value;
+  }
+  fReadFailed = 1;
+  return kQARIllegalWord;
+}
+
+void ooQARReader::Seek(u32 offset) {
+  fPosition = (i32)offset;
+  if (fData == 0 && fStream != 0) {
+    if (ooFileIO_Seek(fStream->GetFD(), (i64)offset, 0) != (i64)offset) fReadFailed = 1;
+  }
+}
+
+const u8* ooQARReader::Map(u32 length) {
+  if (fData != 0) return Remaining(this) >= length ? fData + fPosition : 0;
+  if (fStream == 0 || fReadFailed) return 0;
+  u8* block = length <= sizeof fInline ? fInline : new (std::nothrow) u8[length];
+  if (block == 0) return 0;
+  if (ReadStream(this, block, length) != length) {
+    if (block != fInline) delete[] block;
+    return 0;
+  }
+  return block;
+}
+
+// Under the same push state as the Map that returned mapped.
+void ooQARReader::Unmap(const u8* mapped) {
+  if (fData == 0 && mapped != 0 && mapped != fInline) delete[] mapped;
+}
+
+u32 ooQARReader::Read(u8* buffer, u32 length) {
+  if (fData != 0) {
+    u32 count = Remaining(this);
+    if (count > length) count = length;
+    memcpy(buffer, fData + fPosition, count);
+    return count;
+  }
+  if (fStream == 0 || fReadFailed) return 0;
+  return ReadStream(this, buffer, length);
+}
+
+// One level only. The sticky failure is not saved: whoever pushes checks and clears it.
+void ooQARReader::PushBuffer(const u8* buffer, u32 size) {
+  fSavedData = fData;
+  fSavedPosition = fPosition;
+  fSavedSize = fSize;
+  fData = buffer;
+  fPosition = 0;
+  fSize = size;
+}
+
+void ooQARReader::PopBuffer() {
+  fData = fSavedData;
+  fPosition = fSavedPosition;
+  fSize = fSavedSize;
+  fSavedData = 0;
+  fSavedPosition = 0;
+  fSavedSize = 0;
+}
+
+bool ooQARReader::Inflate(u32 sourceLength, const u8* source, u32 targetLength, u8* target) {
+  return ooJar_Inflate(sourceLength, source, targetLength, target);
+}
+
+// ---- Opening and closing
+
+void ooQARReader::OpenFile(const char* path) {
+  memset(this, 0, sizeof *this);
+  fStream = new ooFile(path, true);
+  if (!fStream->Open("rb")) return;
+  i64 length = fStream->GetLength();
+  if (length < 0) return;
+  fSize = length > (i64)0xFFFFFFFF ? 0xFFFFFFFF : (u32)length;
+  if (ParseTOC()) RegisterOpen(this);
+}
+
+void ooQARReader::OpenMemory(const u8* data, u32 size) {
+  memset(this, 0, sizeof *this);
+  if (data == 0) {
+    // Nothing to read: the tag read fails as for an archive shorter than four bytes.
+    size = 0;
+  }
+  fData = data;
+  fSize = size;
+  if (ParseTOC()) RegisterOpen(this);
+}
+
+// Frees the tables of a parse, leaving the stream and the data.
+static void FreeTables(ooQARReader* reader) {
+  delete[] reader->fTOC;
+  delete[] reader->fPackages;
+  delete[] reader->fFiles;
+  delete[] reader->fConstPool;
+  delete[] reader->fStrings;
+  delete[] reader->fIntegers;
+  reader->fTOC = 0;
+  reader->fPackages = 0;
+  reader->fFiles = 0;
+  reader->fConstPool = 0;
+  reader->fStrings = 0;
+  reader->fIntegers = 0;
+  reader->fPackageCount = 0;
+  reader->fFileCount = 0;
+  reader->fStringCount = 0;
+  reader->fIntegerCount = 0;
+}
+
+void ooQARReader::Close() {
+  UnregisterOpen(this);
+  delete fStream;
+  fStream = 0;
+  FreeTables(this);
+  fIssuedImage = 0;
+  fIssuedLength = 0;
+  fData = 0;
+  fSize = 0;
+  fOk = 0;
+}
+
+// ---- Header and TOC
+
+// The NUL-terminated text at the position, advancing past its NUL; 0 when the data ends first.
+static const char* ReadName(ooQARReader* reader) {
+  u32 left = Remaining(reader);
+  const u8* start = reader->fData + reader->fPosition;
+  const u8* nul = left > 0 ? (const u8*)memchr(start, 0, left) : 0;
+  if (nul == 0) {
+    reader->fReadFailed = 1;
+    return 0;
+  }
+  reader->fPosition += (i32)(nul - start) + 1;
+  return (const char*)start;
+}
+
+// Steps 5-6 of the parse over the pushed TOC text: packages, records and their groups.
+static bool ParseEntries(ooQARReader* reader) {
+  u32 packageCount = reader->ReadBE(2);
+  if (reader->fReadFailed) return false;
+  reader->fPackages = new (std::nothrow) ooQARPackage[packageCount + 1];
+  if (reader->fPackages == 0) {
+    ooFormat_printf("%s\n", "[QAR] Failed to allocate memory for package info");
+    return false;
+  }
+  memset(reader->fPackages, 0, sizeof(ooQARPackage) * (packageCount + 1));
+  reader->fPackageCount = (i32)packageCount;
+  for (u32 p = 0; p < packageCount; p++) {
+    reader->fPackages[p].fName = ReadName(reader);
+    if (reader->fPackages[p].fName == 0) return false;
+  }
+
+  u32 recordCount = reader->ReadBE(2);
+  if (reader->fReadFailed) return false;
+  reader->fFiles = new (std::nothrow) ooQARFileRecord[recordCount > 0 ? recordCount : 1];
+  if (reader->fFiles == 0) {
+    ooFormat_printf("%s\n", "[QAR] Failed to allocate memory for file info.");
+    return false;
+  }
+  reader->fFileCount = (i32)recordCount;
+  // Packages the records never reach stay empty, pointing at the end of the table.
+  for (u32 p = 0; p < packageCount; p++) reader->fPackages[p].fFirst = reader->fFiles + recordCount;
+  if (packageCount > 0) reader->fPackages[0].fFirst = reader->fFiles;
+
+  u32 current = 0;  // the package whose group is open
+  u32 opened = 0;   // the record that opened it
+  u32 i = 0;
+  while (i < recordCount) {
+    const char* name = ReadName(reader);
+    if (name == 0) return false;
+    // A record or a group end with every package closed is malformed.
+    if (current >= packageCount) return false;
+    if (name[0] == 0) {
+      reader->fPackages[current].fCount = (i32)(i - opened);
+      current++;
+      opened = i;
+      if (current < packageCount) reader->fPackages[current].fFirst = reader->fFiles + i;
+      continue;
+    }
+    u32 offset = reader->ReadVarInt();
+    if (reader->fReadFailed) return false;
+    reader->fFiles[i].fName = name;
+    reader->fFiles[i].fOffset = offset;
+    i++;
+    if (i == recordCount) reader->fPackages[current].fCount = (i32)(i - opened);
+  }
+  return true;
+}
+
+// Step 8: the shared pool, pushed as the read buffer.
+static bool ParseConstPool(ooQARReader* reader, const u8* pool, u32 length) {
+  reader->PushBuffer(pool, length);
+  bool ok = false;
+  do {
+    if (reader->fVersion == 1) {
+      u32 integerCount = reader->ReadBE(2);
+      if (reader->fReadFailed || Remaining(reader) / 4 < integerCount) break;
+      if (integerCount > 0) {
+        reader->fIntegers = new (std::nothrow) u32[integerCount];
+        if (reader->fIntegers == 0) break;
+        reader->fIntegerCount = integerCount;
+        for (u32 k = 0; k < integerCount; k++) reader->fIntegers[k] = reader->ReadBE(4);
+      }
+    }
+    u32 stringCount = reader->ReadBE(2);
+    if (reader->fReadFailed) break;
+    if (stringCount > 0) {
+      reader->fStrings = new (std::nothrow) ooQARString[stringCount];
+      if (reader->fStrings == 0) break;
+      memset(reader->fStrings, 0, sizeof(ooQARString) * stringCount);
+      reader->fStringCount = stringCount;
+    }
+    u32 s = 1;
+    for (; s < stringCount; s++) {
+      const char* text = ReadName(reader);
+      if (text == 0) break;
+      reader->fStrings[s].fText = text;
+    }
+    ok = s >= stringCount;
+  } while (false);
+  reader->PopBuffer();
+  return ok;
+}
+
+static LoadResult LoadEntryImpl(ooQARReader* reader, const char* name, u8** inOutData,
+                                u32* inOutCapacity, bool wantClass);
+
+bool ooQARReader::ParseTOC() {
+  fOk = 1;
+  fReadFailed = 0;
+  Seek(0);
+  u32 magic = ReadBE(4);
+  if (magic != kQARMagicVersion0 && magic != kQARMagicVersion1) {
+    ooFormat_printf("[QAR] Unsupported file tag : 0x%08X\n", magic);
+    fOk = 0;
+    return false;
+  }
+  fVersion = magic - kQARMagicVersion0;
+
+  u32 tocOffset = ReadBE(4);
+  u32 tocSize = ReadBE(4);
+  if (tocOffset == kQARIllegalWord) {
+    ooFormat_printf("%s\n", "[QAR] Illegal TOC offset");
+    fOk = 0;
+    return false;
+  }
+  if (tocSize == kQARIllegalWord) {
+    ooFormat_printf("%s\n", "[QAR] Illegal uncompressed size");
+    fOk = 0;
+    return false;
+  }
+
+  // The compressed TOC runs from its offset to the end of the archive.
+  const u8* compressed = 0;
+  u32 compressedLength = tocOffset < fSize ? fSize - tocOffset : 0;
+  if (compressedLength > 0) {
+    Seek(tocOffset);
+    if (!fReadFailed) compressed = Map(compressedLength);
+  }
+  if (compressed == 0) {
+    ooFormat_printf("%s\n", "[QAR] failed to read compressed TOC");
+    fOk = 0;
+    return false;
+  }
+  bool inflated = false;
+  if (CanInflateTo(compressedLength, tocSize)) {
+    fTOC = new (std::nothrow) u8[tocSize > 0 ? tocSize : 1];
+    if (fTOC == 0) {
+      Unmap(compressed);
+      ooFormat_printf("%s\n", "[QAR] failed to allocate space for uncompressed TOC");
+      fOk = 0;
+      return false;
+    }
+    inflated = Inflate(compressedLength, compressed, tocSize, fTOC);
+  }
+  Unmap(compressed);
+  if (!inflated) {
+    ooFormat_printf("%s\n", "[QAR] failed to decompress TOC");
+    FreeTables(this);
+    fOk = 0;
+    return false;
+  }
+
+  PushBuffer(fTOC, tocSize);
+  bool parsed = ParseEntries(this);
+  PopBuffer();
+  fReadFailed = 0;
+  if (parsed) {
+    u8* pool = 0;
+    u32 poolLength = 0;
+    LoadResult result = LoadEntryImpl(this, kConstPoolName, &pool, &poolLength, false);
+    if (result == kLoaded) {
+      fConstPool = pool;
+      parsed = ParseConstPool(this, pool, poolLength);
+    } else {
+      parsed = result == kAbsent;
+    }
+  }
+  if (!parsed) {
+    FreeTables(this);
+    fOk = 0;
+    return false;
+  }
+  return true;
+}
+
+// ---- Lookup and loading
+
+u32 ooQARReader::FindEntry(const char* path, u32 n) {
+  if (!fOk || path == 0) return kQARIllegalWord;
+  char buffer[kPathBufferSize];
+  size_t length = strlen(path);
+  // A path cut to the buffer could name another entry: a path that does not fit is not found.
+  if (length >= sizeof buffer) return kQARIllegalWord;
+  memcpy(buffer, path, length + 1);
+  for (char* p = buffer; *p != 0; p++) {
+    if (*p == '\\') *p = '/';
+  }
+  char* slash = strrchr(buffer, '/');
+  const char* packageName = buffer;
+  size_t packageLength = 0;
+  const char* entryName = buffer;
+  if (slash != 0) {
+    packageLength = (size_t)(slash - buffer);
+    entryName = slash + 1;
+  }
+  for (i32 p = 0; p < fPackageCount; p++) {
+    const ooQARPackage* package = &fPackages[p];
+    if (strlen(package->fName) != packageLength || memcmp(package->fName, packageName, packageLength) != 0) continue;
+    for (i32 r = 0; r < package->fCount; r++) {
+      const ooQARFileRecord* record = &package->fFirst[r];
+      if (strcmp(record->fName, entryName) != 0) continue;
+      if (n == 0) return record->fOffset;
+      n--;
+    }
+    return kQARIllegalWord;
+  }
+  return kQARIllegalWord;
+}
+
+// The header of the entry at offset: flags, sizes and the header's length. False when it
+// cannot be read or decoded.
+static bool ReadEntryHeader(ooQARReader* reader, u32 offset, u32* outFlags, u32* outStored, u32* outFull,
+                            u32* outHeaderLength) {
+  u8 header[kMaxEntryHeader];
+  reader->fReadFailed = 0;
+  reader->Seek(offset);
+  u32 count = reader->fReadFailed ? 0 : reader->Read(header, sizeof header);
+  if (count == 0) return false;
+  reader->PushBuffer(header, count);
+  u32 flags = reader->ReadBE(1);
+  u32 stored = reader->ReadVarInt();
+  u32 method = flags & kQAREntryMethodMask;
+  u32 full = method != kQARMethodStored ? reader->ReadVarInt() : stored;
+  u32 headerLength = (u32)reader->fPosition;
+  bool ok = !reader->fReadFailed;
+  reader->PopBuffer();
+  reader->fReadFailed = 0;
+  if (!ok) return false;
+  *outFlags = flags;
+  *outStored = stored;
+  *outFull = full;
+  *outHeaderLength = headerLength;
+  return true;
+}
+
+static LoadResult LoadEntryImpl(ooQARReader* reader, const char* name, u8** inOutData,
+                                u32* inOutCapacity, bool wantClass) {
+  bool sawBroken = false;
+  for (u32 n = 0;; n++) {
+    u32 offset = reader->FindEntry(name, n);
+    if (offset == kQARIllegalWord) return sawBroken ? kBroken : kAbsent;
+    u32 flags, stored, full, headerLength;
+    if (!ReadEntryHeader(reader, offset, &flags, &stored, &full, &headerLength)) {
+      sawBroken = true;
+      continue;
+    }
+    if (((flags & kQAREntryClass) != 0) != wantClass) continue;
+
+    u32 method = flags & kQAREntryMethodMask;
+    if (method != kQARMethodStored && method != kQARMethodDeflated) return kBroken;
+    u64 dataOffset = (u64)offset + headerLength;
+    if (dataOffset + stored > reader->fSize) return kBroken;
+    if (method == kQARMethodDeflated && !CanInflateTo(stored, full)) return kBroken;
+    u32 room = wantClass ? (u32)kQARImagePrefixSize : 0u;
+    if ((u64)full + room + 1 > 0xFFFFFFFF) return kBroken;
+    u32 needed = full + room;
+
+    u8* block = *inOutData;
+    bool allocated = false;
+    if (block == 0 || *inOutCapacity < needed) {
+      block = new (std::nothrow) u8[needed + 1];
+      if (block == 0) return kBroken;
+      allocated = true;
+    }
+    u8* target = block + room;
+    bool ok = false;
+    reader->fReadFailed = 0;
+    reader->Seek((u32)dataOffset);
+    if (!reader->fReadFailed) {
+      if (method == kQARMethodDeflated) {
+        const u8* source = reader->Map(stored);
+        if (source != 0) {
+          ok = reader->Inflate(stored, source, full, target);
+          reader->Unmap(source);
+        }
+      } else {
+        ok = reader->Read(target, full) == full;
+      }
+    }
+    reader->fReadFailed = 0;
+    if (!ok) {
+      if (allocated) delete[] block;
+      return kBroken;
+    }
+
+    *inOutData = block;
+    *inOutCapacity = needed;
+    if (wantClass) {
+      ooQARReader::PutU32BE(block, kQARImageMagic);
+      ooQARReader::PutU32BE(block + 4, reader->fVersion);
+      ooQARReader::PutU32BE(block + 8, (u32)(uintptr_t)reader->fStrings);
+      ooQARReader::PutU32BE(block + 12, (u32)(uintptr_t)reader->fIntegers);
+      LockOpenReaders();
+      reader->fIssuedImage = block;
+      reader->fIssuedLength = needed;
+      reader->fIssuedCRC = ImageCRC(block, needed);
+      UnlockOpenReaders();
+    }
+    return kLoaded;
+  }
+}
+
+bool ooQARReader::LoadEntry(const char* name, u8** inOutData, u32* inOutCapacity, bool wantClass) {
+  if (!fOk || name == 0 || inOutData == 0 || inOutCapacity == 0) return false;
+  return LoadEntryImpl(this, name, inOutData, inOutCapacity, wantClass) == kLoaded;
+}
+
+// ---- Counts and names
+
+// The flags byte of the entry at offset, or -1 when it cannot be read.
+static i32 EntryFlags(ooQARReader* reader, u32 offset) {
+  u8 flags;
+  reader->fReadFailed = 0;
+  reader->Seek(offset);
+  bool ok = !reader->fReadFailed && reader->Read(&flags, 1) == 1;
+  reader->fReadFailed = 0;
+  return ok ? flags : -1;
+}
+
+i32 ooQARReader::VisitNames(int mode, ooQARNameVisitor visitor, void* context) {
+  if (!fOk) return 0;
+  i32 count = 0;
+  if (mode == kQARPackages) {
+    for (i32 p = 0; p < fPackageCount; p++) {
+      if (visitor != 0) visitor(context, fPackages[p].fName);
+      count++;
+    }
+    return count;
+  }
+  if (mode != kQARClasses && mode != kQARResources) return 0;
+  char buffer[kPathBufferSize];
+  for (i32 p = 0; p < fPackageCount; p++) {
+    const ooQARPackage* package = &fPackages[p];
+    bool isRoot = package->fName[0] == 0;
+    for (i32 r = 0; r < package->fCount; r++) {
+      const ooQARFileRecord* record = &package->fFirst[r];
+      if (isRoot && IsReservedRootName(record->fName)) continue;
+      i32 flags = EntryFlags(this, record->fOffset);
+      if (flags < 0 || ((flags & kQAREntryClass) != 0) != (mode == kQARClasses)) continue;
+      if (visitor != 0) {
+        if (isRoot) {
+          ooFormat_snprintf(buffer, sizeof buffer, "%s", record->fName);
+        } else {
+          ooFormat_snprintf(buffer, sizeof buffer, "%s/%s", package->fName, record->fName);
+        }
+        visitor(context, buffer);
+      }
+      count++;
+    }
+  }
+  return count;
+}
+
+i32 ooQARReader::Count(int mode) { return VisitNames(mode, 0, 0); }
+
+// ---- Class image prefixes
+
+ooQARReader* ooQARReader_ClaimImage(const u8* bytes, u32 length) {
+  if (bytes == 0 || length < kQARImagePrefixSize || GetU32BE(bytes) != kQARImageMagic) return 0;
+  ooQARReader* found = 0;
+  LockOpenReaders();
+  for (ooQARReader* reader = sOpenReaders; reader != 0; reader = reader->fNextOpen) {
+    if (reader->fIssuedImage != bytes || reader->fIssuedLength != length) continue;
+    if (GetU32BE(bytes + 4) != reader->fVersion ||
+        GetU32BE(bytes + 8) != (u32)(uintptr_t)reader->fStrings ||
+        GetU32BE(bytes + 12) != (u32)(uintptr_t)reader->fIntegers) {
+      continue;
+    }
+    if (ImageCRC(bytes, length) != reader->fIssuedCRC) continue;
+    reader->fIssuedImage = 0;
+    reader->fIssuedLength = 0;
+    found = reader;
+    break;
+  }
+  UnlockOpenReaders();
+  return found;
+}
