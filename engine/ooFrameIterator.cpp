@@ -101,21 +101,9 @@ i32 ooFrameIterator::GetLineNumber(i32 pcAdjust, int useAltPC) {
   return ooByteCode::PCToLine(fMethod->fByteCode, GetPC(useAltPC) + pcAdjust);
 }
 
-static void emit(ooOutputStream* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
-static void emit(ooOutputStream* stream, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  if (stream == 0) {
-    ooFormat_vprintf(format, args);
-  } else {
-    stream->VPrintf(format, args);
-  }
-  va_end(args);
-}
-
 void ooFrameIterator::PrintStackTrace(ooOutputStream* stream) {
   if (!NextJavaFrame(1)) {
-    emit(stream, "\tThread is not running (no stack).\n");
+    ooOutputStream_PrintfTo(stream, "\tThread is not running (no stack).\n");
     return;
   }
   ooOptions* options = &ooOptions::sInstance;
@@ -161,7 +149,7 @@ void ooFrameIterator::PrintStackTrace(ooOutputStream* stream) {
       }
     }
     const char* separator = numbered ? ":" : (path[0] != 0 || file[0] != 0 ? " " : "");
-    emit(stream, "\tat %s.%s%s (%s%s%s%s)\n", ooString_EnsureUTF8(owner->fName), ooString_EnsureUTF8(method->fName),
+    ooOutputStream_PrintfTo(stream, "\tat %s.%s%s (%s%s%s%s)\n", ooString_EnsureUTF8(owner->fName), ooString_EnsureUTF8(method->fName),
          ooString_EnsureUTF8(method->fSignature), path, file, separator, location);
   } while (NextJavaFrame(1));
 }

@@ -21,18 +21,6 @@ ooOutputStream* ooRootScan_sTraceStream;
 // Set once the corrupt-frame dump has been printed; a second corrupt scan ends the VM.
 static u8 sCorruptDumped;
 
-static void trace(ooOutputStream* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
-static void trace(ooOutputStream* stream, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  if (stream == 0) {
-    ooFormat_vprintf(format, args);
-  } else {
-    stream->VPrintf(format, args);
-  }
-  va_end(args);
-}
-
 namespace {
 
 struct ooRootScan {
@@ -65,10 +53,10 @@ static void report(ooRootScan* scan, ooRootCallback callback, ooObject** slot) {
 // One root line of the trace, with the object's class name when the word is an object.
 static void traceRoot(ooOutputStream* stream, const char* label, i32 index, u32 value) {
   if (isObject(value)) {
-    trace(stream, "%s[%d] : 0x%08X [%s]\n", label, (int)index, (unsigned)value,
+    ooOutputStream_PrintfTo(stream, "%s[%d] : 0x%08X [%s]\n", label, (int)index, (unsigned)value,
           ooObject::GetClassName((ooObject*)(uintptr_t)value));
   } else {
-    trace(stream, "%s[%d] : 0x%08X\n", label, (int)index, (unsigned)value);
+    ooOutputStream_PrintfTo(stream, "%s[%d] : 0x%08X\n", label, (int)index, (unsigned)value);
   }
 }
 
@@ -80,17 +68,17 @@ static bool pcInCode(ooMethod* method, const u8* pc) {
 }
 
 static void printCorruptPC(ooOutputStream* stream, ooMethod* method) {
-  trace(stream, "!!!!!!!!!!! CORRUPT PC %s.%s%s\n", ooString_EnsureUTF8(method->fClass->fName),
+  ooOutputStream_PrintfTo(stream, "!!!!!!!!!!! CORRUPT PC %s.%s%s\n", ooString_EnsureUTF8(method->fClass->fName),
         ooString_EnsureUTF8(method->fName), ooString_EnsureUTF8(method->fSignature));
 }
 
 static void printFrameHeader(ooOutputStream* stream, ooFrameIterator* it, ooMethod* method) {
-  trace(stream, "JFFP[0x%08X] JSP[0x%08X] fJPC[0x%08X] fJFSP[0x%08X]\n", (unsigned)(uintptr_t)it->fFP,
+  ooOutputStream_PrintfTo(stream, "JFFP[0x%08X] JSP[0x%08X] fJPC[0x%08X] fJFSP[0x%08X]\n", (unsigned)(uintptr_t)it->fFP,
         (unsigned)(uintptr_t)it->fSP, (unsigned)(uintptr_t)it->fPC, (unsigned)(uintptr_t)it->fFSP);
 }
 
 static void printMethodLine(ooOutputStream* stream, ooFrameIterator* it, ooMethod* method) {
-  trace(stream, "METHOD : %s.%s%s [0x%08X] SP : 0x%08X\n", ooString_EnsureUTF8(method->fClass->fName),
+  ooOutputStream_PrintfTo(stream, "METHOD : %s.%s%s [0x%08X] SP : 0x%08X\n", ooString_EnsureUTF8(method->fClass->fName),
         ooString_EnsureUTF8(method->fName), ooString_EnsureUTF8(method->fSignature), (unsigned)(uintptr_t)method,
         (unsigned)(uintptr_t)it->fSP);
 }
@@ -157,9 +145,9 @@ struct ooActivationRoots {
     ooOutputStream* stream = fScan->fTrace;
     if (stream != 0) {
       if (isLocal) {
-        trace(stream, "LOCAL[%d] : 0x%08X\n", (int)index, (unsigned)*slot);
+        ooOutputStream_PrintfTo(stream, "LOCAL[%d] : 0x%08X\n", (int)index, (unsigned)*slot);
       } else {
-        trace(stream, "STACK[0x%08X:%d] : 0x%08X\n", (unsigned)(uintptr_t)slot, (int)index, (unsigned)*slot);
+        ooOutputStream_PrintfTo(stream, "STACK[0x%08X:%d] : 0x%08X\n", (unsigned)(uintptr_t)slot, (int)index, (unsigned)*slot);
       }
     }
     if (!isObject(*slot)) return;
@@ -173,15 +161,15 @@ struct ooActivationDump {
   ooOutputStream* fStream;
 
   void Frame(ooMethod* method) {
-    trace(fStream, "method   : 0x%08X\n", (unsigned)(uintptr_t)method);
-    trace(fStream, "byteCode : 0x%08X\n", (unsigned)(uintptr_t)method->fByteCode);
+    ooOutputStream_PrintfTo(fStream, "method   : 0x%08X\n", (unsigned)(uintptr_t)method);
+    ooOutputStream_PrintfTo(fStream, "byteCode : 0x%08X\n", (unsigned)(uintptr_t)method->fByteCode);
   }
 
   OO_RAW_STACK_READ void Slot(u32* slot, i32 index, bool isLocal) {
     if (isLocal) {
-      trace(fStream, "LOCAL[%d] : 0x%08X\n", (int)index, (unsigned)*slot);
+      ooOutputStream_PrintfTo(fStream, "LOCAL[%d] : 0x%08X\n", (int)index, (unsigned)*slot);
     } else {
-      trace(fStream, "STACK[0x%08X:%d] : 0x%08X\n", (unsigned)(uintptr_t)slot, (int)index, (unsigned)*slot);
+      ooOutputStream_PrintfTo(fStream, "STACK[0x%08X:%d] : 0x%08X\n", (unsigned)(uintptr_t)slot, (int)index, (unsigned)*slot);
     }
   }
 };
@@ -267,9 +255,9 @@ static void __attribute__((noreturn)) corruptLinkFrame(ooFrameIterator* it, ooIL
 static void reportCopy(ooRootScan* scan, u32 value, const char* traceFormat, const char* traceFormatNamed, i32 index) {
   if (scan->fTrace != 0) {
     if (isObject(value)) {
-      trace(scan->fTrace, traceFormatNamed, (int)index, (unsigned)value, ooObject::GetClassName((ooObject*)(uintptr_t)value));
+      ooOutputStream_PrintfTo(scan->fTrace, traceFormatNamed, (int)index, (unsigned)value, ooObject::GetClassName((ooObject*)(uintptr_t)value));
     } else {
-      trace(scan->fTrace, traceFormat, (int)index, (unsigned)value);
+      ooOutputStream_PrintfTo(scan->fTrace, traceFormat, (int)index, (unsigned)value);
     }
   }
   ooObject* copy = (ooObject*)(uintptr_t)value;
@@ -286,8 +274,8 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
   if (stream != 0) {
     ooFrameIterator stack(it->fThread);
     stack.PrintStackTrace(stream);
-    trace(stream, "0x%08X.GcScanRoots\n", (unsigned)(uintptr_t)it);
-    trace(stream, "0x%08X.GcScanRoots : %s\n", (unsigned)(uintptr_t)it, threadName(it->fThread));
+    ooOutputStream_PrintfTo(stream, "0x%08X.GcScanRoots\n", (unsigned)(uintptr_t)it);
+    ooOutputStream_PrintfTo(stream, "0x%08X.GcScanRoots : %s\n", (unsigned)(uintptr_t)it, threadName(it->fThread));
   }
   int frameCounter = 0;
   for (ooILinkFrame* link = it->fLinkFrame; link != 0; link = link->fPrevious) {
@@ -312,9 +300,9 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
           u32 value = (u32)(uintptr_t)link->fContext;
           if (stream != 0) {
             if (isObject(value)) {
-              trace(stream, "Priv Frame 0x%08X [%s]\n", (unsigned)value, ooObject::GetClassName(link->fContext));
+              ooOutputStream_PrintfTo(stream, "Priv Frame 0x%08X [%s]\n", (unsigned)value, ooObject::GetClassName(link->fContext));
             } else {
-              trace(stream, "Priv Frame 0x%08X\n", (unsigned)value);
+              ooOutputStream_PrintfTo(stream, "Priv Frame 0x%08X\n", (unsigned)value);
             }
           }
           ooObject* copy = link->fContext;
@@ -322,7 +310,7 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
         }
         break;
       case kLinkFrameJNI:
-        if (stream != 0) trace(stream, "JNI Frame : %d\n", (int)link->fNumObjects);
+        if (stream != 0) ooOutputStream_PrintfTo(stream, "JNI Frame : %d\n", (int)link->fNumObjects);
         for (u32 i = 0; i < link->fNumObjects; i++) {
           u32 value = (u32)(uintptr_t)link->fObjects[i];
           if (value != 0) reportCopy(&scan, value, "JNI_REF[%d] : 0x%08X\n", "JNI_REF[%d] : 0x%08X [%s]\n", (i32)i);

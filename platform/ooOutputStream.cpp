@@ -94,3 +94,14 @@ ooFDAppendOutputStream::ooFDAppendOutputStream(const char* path, i32 fallbackFD,
 }
 
 ooFDAppendOutputStream::~ooFDAppendOutputStream() {}
+
+void ooOutputStream_PrintfTo(ooOutputStream* stream, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  if (stream == 0) {
+    ooFormat_vprintf(format, args);
+  } else {
+    stream->VPrintf(format, args);
+  }
+  va_end(args);
+}

@@ -24,6 +24,9 @@ class ooOutputStream {
   virtual void Flush();
 };
 
+// Prints to stream, or to standard output when stream is 0.
+void ooOutputStream_PrintfTo(ooOutputStream* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
 class ooFDOutputStream : public ooOutputStream {
  public:
   explicit ooFDOutputStream(i32 fd);
