@@ -8,7 +8,9 @@ set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
 
 set(QUIRN_TARGET_FLAGS "-m32 -D_FILE_OFFSET_BITS=64 -msse2 -mfpmath=sse -fwrapv -fno-strict-aliasing")
 set(CMAKE_C_FLAGS_INIT "${QUIRN_TARGET_FLAGS}")
-set(CMAKE_CXX_FLAGS_INIT "${QUIRN_TARGET_FLAGS}")
+# The VM's global operator new hands out heap blocks aligned to 4 bytes: the compiler must
+# not assume more (types that need more go through the aligned forms).
+set(CMAKE_CXX_FLAGS_INIT "${QUIRN_TARGET_FLAGS} -faligned-new=4")
 set(CMAKE_ASM_FLAGS_INIT "-m32")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-m32")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-m32")
