@@ -34,7 +34,7 @@ const char kSpaces[] = "                                ";
 const char kZeros[] = "00000000000000000000000000000000";
 static_assert(sizeof(kSpaces) == kPadRun + 1 && sizeof(kZeros) == kPadRun + 1, "padding runs");
 
-struct Spec {
+struct Directive {
   u32 fFlags;
   i32 fWidth;
   i32 fPrecision;  // -1 when absent
@@ -77,7 +77,7 @@ bool Pad(Engine* e, const char* run, i32 count) {
 
 // The string path: prefix then text, cut to the precision when one is given, padded with spaces
 // to the width.
-void PutText(Engine* e, const Spec& s, const char* prefix, u32 prefixLength, const char* text, u32 textLength) {
+void PutText(Engine* e, const Directive& s, const char* prefix, u32 prefixLength, const char* text, u32 textLength) {
   if (s.fPrecision >= 0) {
     u32 limit = (u32)s.fPrecision;
     if (prefixLength > limit) prefixLength = limit;
@@ -97,7 +97,7 @@ u32 BoundedLength(const char* text, i32 precision) {
   return n;
 }
 
-void PutCString(Engine* e, const Spec& s, const char* text) { PutText(e, s, "", 0, text, BoundedLength(text, s.fPrecision)); }
+void PutCString(Engine* e, const Directive& s, const char* text) { PutText(e, s, "", 0, text, BoundedLength(text, s.fPrecision)); }
 
 // "0x%08X" into out (10 bytes, no terminator).
 void Hex8(char* out, u32 value) {
@@ -108,7 +108,7 @@ void Hex8(char* out, u32 value) {
 }
 
 // A marker text: before, "0x%08X" of the pointer, after.
-void PutMarker(Engine* e, const Spec& s, const char* before, const void* pointer, const char* after) {
+void PutMarker(Engine* e, const Directive& s, const char* before, const void* pointer, const char* after) {
   char text[48];
   u32 n = (u32)strlen(before);
   memcpy(text, before, n);
@@ -119,7 +119,7 @@ void PutMarker(Engine* e, const Spec& s, const char* before, const void* pointer
   PutText(e, s, "", 0, text, n + tail);
 }
 
-void PutString(Engine* e, const Spec& s, const void* string) {
+void PutString(Engine* e, const Directive& s, const void* string) {
   const ooFormatHooks& hooks = ooFormatHooks::sInstance;
   if (string == 0) {
     PutCString(e, s, "(null)");
@@ -153,7 +153,7 @@ void PutString(Engine* e, const Spec& s, const void* string) {
   PutCString(e, s, buffer);
 }
 
-void PutObject(Engine* e, const Spec& s, const void* object) {
+void PutObject(Engine* e, const Directive& s, const void* object) {
   const ooFormatHooks& hooks = ooFormatHooks::sInstance;
   if (object == 0) {
     PutCString(e, s, "(null)");
@@ -171,7 +171,7 @@ void PutObject(Engine* e, const Spec& s, const void* object) {
   PutText(e, s, prefix, 11, name, (u32)strlen(name));
 }
 
-void PutThread(Engine* e, const Spec& s, const void* thread) {
+void PutThread(Engine* e, const Directive& s, const void* thread) {
   if (thread == 0) {
     PutCString(e, s, "(null)");
     return;
@@ -184,7 +184,7 @@ void PutThread(Engine* e, const Spec& s, const void* thread) {
   PutString(e, s, name);
 }
 
-void PutInteger(Engine* e, const Spec& s, char conversion, u32 raw) {
+void PutInteger(Engine* e, const Directive& s, char conversion, u32 raw) {
   u32 value = raw;
   const char* prefix = "";
   u32 prefixLength = 0;
@@ -247,7 +247,7 @@ void PutInteger(Engine* e, const Spec& s, char conversion, u32 raw) {
   if (s.fFlags & kLeft) Pad(e, kSpaces, pad);
 }
 
-void PutFloat(Engine* e, const Spec& s, char conversion, double d) {
+void PutFloat(Engine* e, const Directive& s, char conversion, double d) {
   if (isnan(d)) {
     PutCString(e, s, signbit(d) ? "-NaN" : "NaN");
     return;
@@ -451,7 +451,7 @@ i32 Run(Engine* e, const char* format, va_list* args) {
     if (*p == 0) break;
     p++;  // '%'
 
-    Spec s = {0, 0, -1, 0};
+    Directive s = {0, 0, -1, 0};
     for (;; p++) {
       if (*p == '-') s.fFlags |= kLeft;
       else if (*p == '+') s.fFlags |= kPlus;
@@ -494,7 +494,7 @@ i32 Run(Engine* e, const char* format, va_list* args) {
       }
       case 'c': {
         char c = (char)va_arg(*args, i32);
-        Spec t = s;
+        Directive t = s;
         t.fPrecision = -1;
         PutText(e, t, "", 0, &c, 1);
         break;
@@ -528,7 +528,7 @@ i32 Run(Engine* e, const char* format, va_list* args) {
         break;
       default: {
         // '%' and any unknown conversion print the character itself, reading no argument.
-        Spec t = s;
+        Directive t = s;
         t.fPrecision = -1;
         PutText(e, t, "", 0, &conversion, 1);
         break;
