@@ -4,6 +4,7 @@
 #ifndef TCORE_SUPPORT_H
 #define TCORE_SUPPORT_H
 
+#include "tests/unit/common/thread_waits.h"
 #include "memory/ooMemory.h"
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
@@ -22,29 +23,6 @@ inline void EnsureVMThreads() {
   ooThreadUnix_InitializePrimordial();
   ooJThread::InitializeMainThread();
   if (ooMemory::sJavaHeap == nullptr && !(ooMemory_InitGlobals() && ooMemory_Startup())) abort();
-}
-
-template <typename Predicate>
-bool WaitUntil(Predicate predicate) {
-  for (int i = 0; i < 120000; i++) {
-    if (predicate()) return true;
-    usleep(1000);
-  }
-  return predicate();
-}
-
-// The scheduler state letter of a thread of this process ('S' while blocked, 'R' running).
-inline char ThreadState(int tid) {
-  char path[64];
-  snprintf(path, sizeof(path), "/proc/self/task/%d/stat", tid);
-  FILE* file = fopen(path, "r");
-  if (!file) return '?';
-  char text[512];
-  size_t length = fread(text, 1, sizeof(text) - 1, file);
-  fclose(file);
-  text[length] = 0;
-  const char* end = strrchr(text, ')');
-  return end && end[1] == ' ' ? end[2] : '?';
 }
 
 // Blocked for good: asleep on every one of twenty looks.
