@@ -362,20 +362,29 @@ ooString* ooString_NewWithSeparators(ooString* string, int toDots) {
 
 // directory + '/' + name (no '/' added after a directory that ends with one) in a work buffer
 // that a throw frees; made with ooString_New.
+// first, '/' when asked, then second, into a native block stored in *block (held by the
+// caller's pointer frame so that a throw frees it); the joined length in *outLength.
+static char* joinPath(void** block, const char* first, u32 lengthFirst, bool slash, const char* second,
+                      u32 lengthSecond, u32* outLength) {
+  *block = ooMemory_Malloc(lengthFirst + lengthSecond + 2);
+  char* buffer = (char*)*block;
+  memcpy(buffer, first, lengthFirst);
+  u32 at = lengthFirst;
+  if (slash) buffer[at++] = '/';
+  memcpy(buffer + at, second, lengthSecond);
+  *outLength = at + lengthSecond;
+  return buffer;
+}
+
 ooString* ooString_NewPath(const char* directory, const char* name) {
   u32 lengthD = (u32)strlen(directory);
-  u32 lengthN = (u32)strlen(name);
   bool slash = lengthD == 0 || directory[lengthD - 1] != '/';
   ooILinkFrame frame;
   void* blocks[1];
   ooPtrFrame_Push(&frame, blocks, sizeof(blocks));
-  blocks[0] = ooMemory_Malloc(lengthD + lengthN + 2);
-  char* buffer = (char*)blocks[0];
-  memcpy(buffer, directory, lengthD);
-  u32 at = lengthD;
-  if (slash) buffer[at++] = '/';
-  memcpy(buffer + at, name, lengthN);
-  ooString* string = ooString_New(buffer, (i32)(at + lengthN));
+  u32 length;
+  char* buffer = joinPath(&blocks[0], directory, lengthD, slash, name, (u32)strlen(name), &length);
+  ooString* string = ooString_New(buffer, (i32)length);
   ooPtrFrame_Pop(&frame);
   ooMemory_Free(buffer);
   return string;
@@ -424,13 +433,8 @@ ooString* ooString_NewCanonicalPath(const char* path) {
   ooILinkFrame frame;
   void* blocks[1];
   ooPtrFrame_Push(&frame, blocks, sizeof(blocks));
-  blocks[0] = ooMemory_Malloc(lengthD + lengthP + 2);
-  char* buffer = (char*)blocks[0];
-  memcpy(buffer, directory, lengthD);
-  u32 at = lengthD;
-  if (slash) buffer[at++] = '/';
-  memcpy(buffer + at, path, lengthP);
-  at += lengthP;
+  u32 at;
+  char* buffer = joinPath(&blocks[0], directory, lengthD, slash, path, lengthP, &at);
   for (u32 i = 0; i < at; i++) {
     if (buffer[i] == '\\') buffer[i] = '/';
   }

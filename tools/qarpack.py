@@ -429,6 +429,18 @@ def _u2_index(attribute, where):
     return struct.unpack(">H", attribute.data)[0]
 
 
+# Annotation attributes kept in images: (attribute, presence bit, encoder).
+_ANNOTATIONS = (
+    ("RuntimeVisibleAnnotations", P_VISIBLE, encode_annotations),
+    ("RuntimeInvisibleAnnotations", P_INVISIBLE, encode_annotations),
+)
+_METHOD_ANNOTATIONS = _ANNOTATIONS + (
+    ("RuntimeVisibleParameterAnnotations", P_VISIBLE_PARAMS, encode_parameter_annotations),
+    ("RuntimeInvisibleParameterAnnotations", P_INVISIBLE_PARAMS, encode_parameter_annotations),
+    ("AnnotationDefault", P_DEFAULT, encode_element_value),
+)
+
+
 class ImageWriter:
     """Encodes one parsed class as a pre-parsed image.
 
@@ -452,6 +464,20 @@ class ImageWriter:
         else:
             self.num((access & access_mask_v0) | presence_v0)
 
+    def signature_and_annotations(self, attrs, where, extras, kinds):
+        """Version 1 only: appends the signature and annotation extras, returns their bits."""
+        if self.version != 1:
+            return 0
+        p1 = 0
+        if "Signature" in attrs:
+            p1 |= P_SIGNATURE
+            extras.append(varint(_u2_index(attrs["Signature"], where)))
+        for attr_name, bit, coder in kinds:
+            if attr_name in attrs:
+                p1 |= bit
+                extras.append(coder(attrs[attr_name].data, where))
+        return p1
+
     def encode(self):
         cf = self.cf
         where = cf.name
@@ -463,17 +489,7 @@ class ImageWriter:
             p1 |= P_SOURCE_FILE
             p0 |= V0_CLASS_SOURCE_FILE
             extras.append(varint(_u2_index(attrs["SourceFile"], where)))
-        if self.version == 1:
-            if "Signature" in attrs:
-                p1 |= P_SIGNATURE
-                extras.append(varint(_u2_index(attrs["Signature"], where)))
-            if "RuntimeVisibleAnnotations" in attrs:
-                p1 |= P_VISIBLE
-                extras.append(encode_annotations(attrs["RuntimeVisibleAnnotations"].data, where))
-            if "RuntimeInvisibleAnnotations" in attrs:
-                p1 |= P_INVISIBLE
-                extras.append(encode_annotations(attrs["RuntimeInvisibleAnnotations"].data,
-                                                 where))
+        p1 |= self.signature_and_annotations(attrs, where, extras, _ANNOTATIONS)
         if "Deprecated" in attrs:
             p1 |= P_DEPRECATED
             p0 |= V0_CLASS_DEPRECATED
@@ -544,17 +560,7 @@ class ImageWriter:
             p1 |= P_CONSTANT
             p0 |= V0_FIELD_CONSTANT
             extras.append(varint(_u2_index(attrs["ConstantValue"], where)))
-        if self.version == 1:
-            if "Signature" in attrs:
-                p1 |= P_SIGNATURE
-                extras.append(varint(_u2_index(attrs["Signature"], where)))
-            if "RuntimeVisibleAnnotations" in attrs:
-                p1 |= P_VISIBLE
-                extras.append(encode_annotations(attrs["RuntimeVisibleAnnotations"].data, where))
-            if "RuntimeInvisibleAnnotations" in attrs:
-                p1 |= P_INVISIBLE
-                extras.append(encode_annotations(attrs["RuntimeInvisibleAnnotations"].data,
-                                                 where))
+        p1 |= self.signature_and_annotations(attrs, where, extras, _ANNOTATIONS)
         if "Synthetic" in attrs:
             p1 |= P_SYNTHETIC
             p0 |= V0_FIELD_SYNTHETIC
@@ -591,23 +597,9 @@ class ImageWriter:
             p1 |= P_EXCEPTIONS
             p0 |= V0_METHOD_EXCEPTIONS
             extras.append(self.exceptions(attrs["Exceptions"].data, where))
-        if self.version == 1:
-            if "Signature" in attrs:
-                p1 |= P_SIGNATURE
-                extras.append(varint(_u2_index(attrs["Signature"], where)))
-            for attr_name, bit, coder in (
-                    ("RuntimeVisibleAnnotations", P_VISIBLE, encode_annotations),
-                    ("RuntimeInvisibleAnnotations", P_INVISIBLE, encode_annotations),
-                    ("RuntimeVisibleParameterAnnotations", P_VISIBLE_PARAMS,
-                     encode_parameter_annotations),
-                    ("RuntimeInvisibleParameterAnnotations", P_INVISIBLE_PARAMS,
-                     encode_parameter_annotations),
-                    ("AnnotationDefault", P_DEFAULT, encode_element_value)):
-                if attr_name in attrs:
-                    p1 |= bit
-                    extras.append(coder(attrs[attr_name].data, where))
-            if "Deprecated" in attrs:
-                p1 |= P_DEPRECATED
+        p1 |= self.signature_and_annotations(attrs, where, extras, _METHOD_ANNOTATIONS)
+        if self.version == 1 and "Deprecated" in attrs:
+            p1 |= P_DEPRECATED
         self.flags(method.access, p1, p0, V0_METHOD_ACCESS)
         self.num(method.name_index)
         self.num(method.desc_index)
