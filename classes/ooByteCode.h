@@ -6,6 +6,8 @@
 
 #include "platform/ooTypes.h"
 
+struct ooMethod;
+
 // Layout (i386, 12-byte head): 0 fStackSize(16)  2 fLocalSize(16)  4 fFlags(16)
 // 6 fCodeLength(16)  8 fFlowInfo  12 fCode (padded to an even length), then the tables.
 struct ooByteCode {
@@ -37,6 +39,20 @@ struct ooByteCode {
 
   // Releases the record (native heap, booked under ByteCode). A null record is ignored.
   static void Free(ooByteCode* code);
+
+  // Builds the record and normalises the code (ooByteCodeNormalize.cpp). Each table is the
+  // class-file bytes starting with the big-endian count, or 0. Throws ClassFormatError for
+  // empty code, VerifyError for malformed instructions; nothing is attached to the method.
+  static ooByteCode* Create(ooMethod* method, const u8* code, u32 length, u32 maxStack, u32 maxLocals,
+                            const u8* exceptionTable, const u8* lineTable, const u8* localTable);
+  static void Normalize(ooByteCode* record, ooMethod* method, const u8* code, u32 length, u32 maxStack,
+                        u32 maxLocals, const u8* exceptionTable, const u8* lineTable, const u8* localTable);
+  static i32 LineToPC(ooByteCode* code, i32 line, int strict);
+  static int GetLineExit(ooByteCode* code, void* unused, u8* instruction, u8** outEnd, int* outFlag);
+  static bool NextInstruction(u8** instruction);
+  // Opcode length and flag tables (256 entries each).
+  static const u8 kOpcodeLength[256];
+  static const u8 kOpcodeFlags[256];
 };
 
 static_assert(offsetof(ooByteCode, fStackSize) == 0, "code record layout");

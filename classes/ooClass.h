@@ -175,6 +175,32 @@ struct ooClass : ooObject {
 
   // fDebugInfo, made (three zero words) on first call.
   static ooString** GetDebugInfo(ooClass* klass);
+
+  // Preparation, linking and initialisation (ooClassLink.cpp). Each throws what the step
+  // throws; a failed step marks the class INVALIDCLASS for good.
+  static void Prepare(ooClass* klass, int link, int initialize);
+  static void LayoutFields(ooClass* klass);
+  static void Link(ooClass* klass, int initialize);
+  static ooMethod* BuildMethodTables(ooClass* klass);
+  static void BuildGCTables(ooClass* klass);
+  static void LinkInterfaces(ooClass* klass);
+  static int EnsureInitialized(ooClass* klass);
+  static int Initialize(ooClass* klass);
+  // Subtype tests (ooClassLink.cpp).
+  static int ImplementsInterface(ooClass* klass, ooClass* interface);
+  static int IsSubclassOf(ooClass* klass, ooClass* other);
+  static int IsAssignableFrom(ooClass* target, ooClass* source);
+  static ooMethod* FindDefaultConstructor(ooClass* klass);
+  static int IsSamePackage(ooClass* klass, ooClass* other);
+
+  // Member lookup and interface dispatch (ooMemberLookup.cpp). descriptor 0 matches any.
+  static ooMethod* FindMethod(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic,
+                              int throwMode);
+  static ooMethod* FindInterfaceMethod(ooClass* interface, ooString* name, ooString* descriptor);
+  static ooField* FindField(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic,
+                            int throwIfMissing);
+  static ooMethod* LookupInterfaceMethod(ooClass* receiver, ooMethod* method, u8* instruction);
+  static ooMethod* FindInterfaceMethodImpl(ooClass* receiver, ooMethod* method);
 };
 
 OO_ASSERT_OFFSET(ooClass, fVTable, 0)

@@ -35,6 +35,23 @@ struct ooJClass : ooClass {
 
   // Bytes booked for a pool of n entries: tag bytes rounded up to a word, plus one word each.
   static u32 ConstantPoolBytes(u32 entries) { return ((entries + 3) & ~3u) + 4 * entries; }
+
+  // Parsing (ooJClassParse.cpp: class files and the dispatch; ooJClassPreparsed.cpp:
+  // pre-parsed images). Each throws ClassFormatError (or what interning throws) on a fault.
+  // A new class record in the Java heap, stored in *outRecord (a GC root of the caller).
+  static ooJClass* Allocate(ooNameSpace* nameSpace, ooObject* classLoader, ooObject* protectionDomain,
+                            ooJClass** outRecord);
+  // Parses the class bytes into the record; answers the bytes consumed. bytes starting with
+  // 0xCAFEBABF are taken only when the archive reader claimed them.
+  static u32 Parse(ooJClass* klass, const u8* bytes, u32 length);
+
+  // Constant-pool resolution (ooResolve.cpp).
+  static void ResolveClassRef(ooJClass* klass, u32 index, int initialize);
+  static ooString* GetClassRefName(ooJClass* klass, u32 index);
+  static ooMethod* ResolveMethodRef(ooJClass* klass, u32 index, int kind, int resolve);
+  static ooField* ResolveFieldRef(ooJClass* klass, u32 index, int isStatic, int resolve, int isWrite);
+  static ooClass* GetEnclosingClass(ooJClass* klass);
+  static ooMethod* GetEnclosingMethod(ooJClass* klass);
 };
 
 OO_ASSERT_OFFSET(ooJClass, fConstants, 216)

@@ -4,6 +4,7 @@
 #ifndef OO_NAMESPACE_H
 #define OO_NAMESPACE_H
 
+#include "classes/ooClassPath.h"
 #include "platform/ooCriticalSection.h"
 #include "platform/ooTypes.h"
 
@@ -24,10 +25,7 @@ struct ooNameSpace {
   u32 fClassCount;           // classes now in the table
   u32 fTotalClassCount;      // classes ever added
   ooClass** fClassTable;     // bucket heads; records chain through ooClass::fLink
-  // Class path: the list of class sources {first, last, count}.
-  void* fClassPathFirst;
-  void* fClassPathLast;
-  u32 fClassPathCount;
+  ooClassPath fClassPath;    // class sources {first, last, count}
   // One-dimensional primitive array classes by newarray type code (4 [Z ... 11 [J).
   ooClass* fJArrayClasses[12];
   void* fDebugger;           // kept by the debug server
@@ -209,6 +207,39 @@ struct ooNameSpace {
 
   // Appends the interned path to the native-library list; answers 1.
   static int AddNativeLibraryName(ooNameSpace* nameSpace, const char* path);
+
+  // The VM's NameSpace (ooNameSpaceLoad.cpp and neighbours).
+  static ooNameSpace* sInstance;
+  // Creates sInstance: 0, or -1 when creation gave nothing.
+  static int Startup();
+  static void Shutdown();
+  static void LoadCoreClasses(ooNameSpace* nameSpace);
+  static void LoadNativeLibraries(ooNameSpace* nameSpace);
+
+  // Class loading. Names are in slash form; each throws what loading throws.
+  static ooClass* LoadClass(ooNameSpace* nameSpace, const char* name, ooObject* classLoader, int link, int prepare,
+                            int initialize, int throwClassNotFound, int bootOnly);
+  static ooClass* LoadSystemClass(ooNameSpace* nameSpace, const char* name, ooObject* classLoader,
+                                  int throwClassNotFound, int bootOnly);
+  static ooClass* LoadArrayClass(ooNameSpace* nameSpace, const char* descriptor, ooObject* classLoader,
+                                 int bootOnly);
+  static ooClass* GetArrayClassOf(ooNameSpace* nameSpace, ooClass* klass);
+  static ooClass* ClassFromDescriptor(ooNameSpace* nameSpace, const char* descriptor, ooObject* classLoader,
+                                      int bootOnly);
+  static ooClass* FindPrimitiveClass(ooNameSpace* nameSpace, const char* name);
+  static void AddClass(ooNameSpace* nameSpace, ooClass* klass);
+  static ooClass* FindSystemClass(ooNameSpace* nameSpace, const char* name);
+  static ooClass* FindArrayClass(ooNameSpace* nameSpace, ooClass* element, u32 dimensions);
+  // Loads a preloaded-class bundle; answers the end of what was read.
+  static const u8* LoadClassBundle(ooNameSpace* nameSpace, const u8* bytes, u32 size, ooObject* classLoader);
+  static void PushClassLoader(ooNameSpace* nameSpace, ooObject* loader);
+  static ooClass* FindClassInPushedLoaders(ooNameSpace* nameSpace, const char* name);
+  // System resources of the class path.
+  static ooObject* GetSystemResourceAsArray(ooNameSpace* nameSpace, const char* name);
+  static ooString* GetSystemResourcePath(ooNameSpace* nameSpace, const char* name);
+  static u8* GetSystemResourceBytes(ooNameSpace* nameSpace, const char* name, u32* outSize);
+  static ooObject* GetSystemResourceAsStream(ooNameSpace* nameSpace, const char* name);
+  static void VerifyClass(ooNameSpace* nameSpace, ooClass* klass);
 };
 
 static_assert(offsetof(ooNameSpace, fClassTable) == 12, "NameSpace layout");

@@ -13,13 +13,13 @@ void ooSignal_Initialize() {}
 void ooProfilerKey_RefreshThreadListHead() {}
 void ooNativeThreadGroup_InitLock() {}
 ooNameSpace* ooNameSpace::sInstance;
-void ooNameSpace::Startup() {}
+int ooNameSpace::Startup() { return 0; }
 void ooNameSpace::LoadNativeLibraries(ooNameSpace* nameSpace) {}
 void ooNameSpace::LoadCoreClasses(ooNameSpace* nameSpace) {}
 void ooNameSpace::Shutdown() {}
 void ooJarFile::Startup() {}
 void ooJarFile::Shutdown() {}
-void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int phase) {}
+void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int skip) {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 void ooObjMonitor_Initialize() {}
@@ -53,5 +53,5 @@ bool ooVM_IsThreadDeath(ooObject* throwable) {
 }
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
-void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) {}
+int ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) { return 1; }
 void ooNativeBinder_CreateLookup() {}

@@ -4,6 +4,7 @@
 #ifndef OO_PENDING_STAGES_H
 #define OO_PENDING_STAGES_H
 
+#include "classes/ooNameSpace.h"
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
 
@@ -26,15 +27,7 @@ void ooSignal_Initialize();
 void ooProfilerKey_RefreshThreadListHead();
 void ooNativeThreadGroup_InitLock();
 
-struct ooNameSpace {
-  static ooNameSpace* sInstance;
-  static void Startup();
-  static void LoadNativeLibraries(ooNameSpace* nameSpace);
-  static void LoadCoreClasses(ooNameSpace* nameSpace);
-  static void Shutdown();
-};
 struct ooJarFile { static void Startup(); static void Shutdown(); };
-struct ooClassPath { static void LoadPreloadedClasses(ooNameSpace* nameSpace, int phase); };
 void ooDLL_CreateLock();
 void ooDLL_UnloadAll();
 void ooObjMonitor_Initialize();
@@ -82,8 +75,6 @@ bool ooVM_IsThreadDeath(ooObject* throwable);
 // Archives.
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
 void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR);
-// Appends each entry of a ':'-separated list as a class source, skipping duplicates.
-void ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag);
 void ooNativeBinder_CreateLookup();
 
 #endif

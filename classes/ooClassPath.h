@@ -1,0 +1,51 @@
+// The class path: the NameSpace's ordered list of class sources (archives, JAR files,
+// directories), searched in order for classes and resources. Lookups run under
+// "NameSpace::Lock"; a source is fully built before it is linked at the end of the list.
+#ifndef OO_CLASS_PATH_H
+#define OO_CLASS_PATH_H
+
+#include "platform/ooTypes.h"
+
+struct ooClassSource;
+struct ooNameSpace;
+struct ooObject;
+struct ooOptions;
+
+// The in/out buffer of class and resource lookups: the caller's block and its capacity; a
+// source needing more stores a new operator new[] block here.
+struct ooClassBuffer {
+  u8* fData;
+  u32 fCapacity;
+
+  static const u32 kStaticSize = 5000;
+  // Points the descriptor at the shared static area (users hold "NameSpace::Lock").
+  static void Init(ooClassBuffer* buffer);
+  // Frees a block that is not the static area and points the descriptor back at it.
+  static void Release(ooClassBuffer* buffer);
+};
+
+struct ooClassPath {
+  ooClassSource* fFirst;
+  ooClassSource* fLast;
+  i32 fCount;
+
+  // Links source at the front or the end unless one with the same boot flag and path is
+  // present (then source is deleted and false answered).
+  static bool Add(ooClassPath* path, ooClassSource* source, bool atFront);
+  // data/length: in the caller's buffer and capacity, out the bytes; bootFlag: in boot-only,
+  // out the answering source's boot flag.
+  static bool FindClass(ooClassPath* path, const char* name, u8** data, u32* length, int* bootFlag);
+  static bool FindResource(ooClassPath* path, const char* name, u8** data, u32* length, bool bootOnly);
+  static bool GetResourcePath(ooClassPath* path, const char* name, char** buffer, u32* size);
+  // The preloaded-class bundle of every source, in order (start-up; skip: load nothing).
+  static void LoadPreloadedClasses(ooNameSpace* nameSpace, int skip);
+  // A new String[] of the sources' paths, in order.
+  static ooObject* GetPaths(ooClassPath* path);
+  // Deletes every source (NameSpace teardown).
+  static void Destroy(ooClassPath* path);
+};
+
+// Appends each element of a ':'-separated list as a class source; answers 1.
+int ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag);
+
+#endif
