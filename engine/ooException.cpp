@@ -153,6 +153,7 @@ ooObject* ooException::DataFormatException() { return withoutMessage("java/util/
 
 ooObject* ooException::ClassFormat(const char* message) { return withText("java/lang/ClassFormatError", message); }
 ooObject* ooException::Verify(const char* message) { return withText("java/lang/VerifyError", message); }
+ooObject* ooException::Internal(const char* message) { return withText("java/lang/InternalError", message); }
 ooObject* ooException::ClassNotFound(const char* message) {
   return withText("java/lang/ClassNotFoundException", message);
 }
