@@ -8,7 +8,6 @@ void ooMemory_StartCollection(bool noGC) {}
 void ooMemory_StopCollection() {}
 void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
-void ooTransitionVector_InitializeAll() {}
 void ooSignal_Initialize() {}
 void ooProfilerKey_RefreshThreadListHead() {}
 void ooNativeThreadGroup_InitLock() {}
@@ -36,14 +35,7 @@ void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
-void ooWellKnown_CallSystemInitializeSystem() {}
-void ooWellKnown_CallSystemBootstrapComplete() {}
-bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }
-int ooWellKnown_CallParameterPassingTest(bool toNative) { return -1; }
 char* ooVM_GetPropertyText(const char* name) { return 0; }
-bool ooWellKnown_PrintNewThrowableStackTrace() { return false; }
-void ooWellKnown_CallPrintStackTrace(ooObject* throwable) {}
-bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor) { return false; }
 ooClass* ooVM_LoadMainClass(const char* name) { return 0; }
 ooMethod* ooVM_FindMainMethod(ooClass* mainClass) { return 0; }
 bool ooMethod_IsPublicStatic(ooMethod* method) { return false; }

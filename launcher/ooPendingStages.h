@@ -22,7 +22,6 @@ void ooMemory_StopCollection();
 
 struct ooSocketList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
-void ooTransitionVector_InitializeAll();
 void ooSignal_Initialize();
 void ooProfilerKey_RefreshThreadListHead();
 void ooNativeThreadGroup_InitLock();
@@ -48,20 +47,8 @@ extern u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event);
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested);
 
-// Calls into Java; each throws what the Java code throws.
-void ooWellKnown_CallSystemInitializeSystem();
-void ooWellKnown_CallSystemBootstrapComplete();
-// False when the library could not be asked for.
-bool ooWellKnown_CallRuntimeLoadLibrary(const char* name);
-// -1 when the call cannot be made.
-int ooWellKnown_CallParameterPassingTest(bool toNative);
 // A copy (new[]) of a system property's text once Java properties exist; 0 when unset.
 char* ooVM_GetPropertyText(const char* name);
-// Makes a java/lang/Throwable and prints its stack trace; false when it cannot run yet.
-bool ooWellKnown_PrintNewThrowableStackTrace();
-// The throwable's printStackTrace()V.
-void ooWellKnown_CallPrintStackTrace(ooObject* throwable);
-bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor);
 
 // The main class: loaded (0 when not found; a failure throws), its main found and run.
 ooClass* ooVM_LoadMainClass(const char* name);

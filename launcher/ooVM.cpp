@@ -15,7 +15,11 @@
 
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
+#include "engine/ooJValue.h"
+#include "engine/ooJavaCall.h"
 #include "engine/ooLinkFrame.h"
+#include "engine/ooTransitionVector.h"
+#include "engine/ooWellKnown.h"
 #include "classes/ooMemoryFile.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
@@ -403,7 +407,10 @@ void ooVM_RunPlugin() {
   }
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
-  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) ooJava_CallStaticMethodByName(name, "main", "([Ljava/lang/String;)V");
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ooJValue result;
+    ooJava_CallStaticMethodByName(&result, ooNameSpace::sInstance, name, "main", "([Ljava/lang/String;)V");
+  }
   ooCatchHandler_Pop(&handler);  // a throw from the plug-in is ignored
   delete[] name;
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/ooCatchHandler.h"
+#include "engine/ooWellKnown.h"
 #include "launcher/ooPendingStages.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"

@@ -6,6 +6,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "engine/ooPendingRecords.h"
+#include "engine/ooWellKnown.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "platform/ooVMState.h"

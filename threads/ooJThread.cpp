@@ -7,6 +7,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "engine/ooLinkFrame.h"
+#include "engine/ooWellKnown.h"
 #include "launcher/ooPendingStages.h"
 #include "platform/ooFormat.h"
 #include "platform/ooCriticalSection.h"

@@ -12,14 +12,7 @@ void ooObjMonitor_InstallHooks() {}
 void ooObjMonitor_InstallSingleThreadHooks() {}
 void ooObjMonitor_ReleaseThreadMonitors(ooThreadUnix* thread) {}
 
-bool ooWellKnown_GetThreadDead(ooObject* javaThread) { return false; }
-void ooWellKnown_SetThreadDead(ooObject* javaThread, bool dead) {}
-bool ooWellKnown_GetThreadDaemon(ooObject* javaThread) { return false; }
-i32 ooWellKnown_GetThreadPriority(ooObject* javaThread) { return 5; }
-void ooWellKnown_SetThreadNativeThread(ooObject* javaThread, ooThreadUnix* record) {}
-ooString* ooWellKnown_GetThreadName(ooObject* javaThread) { return 0; }
-void ooWellKnown_CallThreadRun(ooObject* javaThread) {}
-void ooWellKnown_CallThreadHandleUncaughtException(ooObject* javaThread, ooObject* throwable) {}
-void ooWellKnown_CallThreadEnd(ooObject* javaThread) {}
+ooObject* ooJThread_GetCallingClassLoader(ooThreadUnix* thread, u32 depth) { return 0; }
+
 ooObject* ooWellKnown_NewThreadDeath() { return ooPendingThrowable_New("java/lang/ThreadDeath"); }
 void ooWellKnown_MakeMainThreadObjects(ooThreadUnix* record) {}

@@ -7,6 +7,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooInterpreter.h"
 #include "engine/ooLinkFrame.h"
+#include "engine/ooWellKnown.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVM.h"
 #include "platform/ooCriticalSection.h"
@@ -376,7 +377,7 @@ static void RunShutdownHooks() {
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    ooJava_CallStaticMethodByName("java/lang/Runtime", "startShutdownHooks", "()V");
+    ooWellKnown_CallRuntimeStartShutdownHooks();
   }
   ooCatchHandler_Pop(&handler);
   ooThread_LeaveMustComplete();

@@ -1,0 +1,304 @@
+// Resolution of references by kind, the call forms after it, and failures that leave a record
+// unresolved so that the next call tries again. Records here are the tests' own, made with
+// ooTransitionVector_Init, so each test starts from an unresolved record.
+#include <pthread.h>
+
+#include "wellknown_support.h"
+
+namespace {
+
+// wk/Base { int count @8; String label @12; static Object shared; <init>()V; static make()V;
+//           private hidden()V; speak()String in slot 3; talk()V in slot 4 (wk/Talker) }
+// wk/Derived extends wk/Base, overrides speak; wk/Other has neither; wk/Talker is an interface.
+struct Classes {
+  TestClass* fBase;
+  TestClass* fDerived;
+  TestClass* fOther;
+  TestClass* fTalker;
+  ooMethod* fBaseInit;
+  ooMethod* fMake;
+  ooMethod* fHidden;
+  ooMethod* fBaseSpeak;
+  ooMethod* fDerivedSpeak;
+  ooMethod* fInterfaceTalk;
+  ooMethod* fBaseTalk;
+};
+
+const Classes& Fixture() {
+  static Classes* sClasses;
+  if (sClasses != nullptr) return *sClasses;
+  Classes* c = new Classes();
+  c->fTalker = new TestClass("wk/Talker", nullptr, 8);
+  c->fTalker->fClass->fFlags |= ooClass::INTERFACE | ooClass::ABSTRACT;
+  c->fInterfaceTalk = c->fTalker->AddMethod("talk", "()V", ooMethod::PUBLIC | ooMethod::ABSTRACT, 3);
+  c->fBase = new TestClass("wk/Base", nullptr, 16);
+  c->fBase->AddField("count", "I", ooField::PUBLIC, 8);
+  c->fBase->AddField("label", "Ljava/lang/String;", ooField::PUBLIC | ooField::OBJECTREF, 12);
+  c->fBase->AddField("shared", "Ljava/lang/Object;", ooField::PUBLIC | ooField::STATIC | ooField::OBJECTREF, 4);
+  c->fBaseInit = c->fBase->AddMethod("<init>", "()V", ooMethod::PUBLIC | ooMethod::CONSTRUCTOR, 0);
+  c->fMake = c->fBase->AddMethod("make", "()V", ooMethod::PUBLIC | ooMethod::STATIC, 0);
+  c->fHidden = c->fBase->AddMethod("hidden", "()V", ooMethod::PRIVATE | ooMethod::FINAL, 0);
+  c->fBaseSpeak = c->fBase->AddMethod("speak", "()Ljava/lang/String;", ooMethod::PUBLIC, 3);
+  c->fBaseTalk = c->fBase->AddMethod("talk", "()V", ooMethod::PUBLIC, 4);
+  c->fDerived = new TestClass("wk/Derived", c->fBase, 16);
+  c->fDerivedSpeak = c->fDerived->AddMethod("speak", "()Ljava/lang/String;", ooMethod::PUBLIC, 3);
+  c->fOther = new TestClass("wk/Other", nullptr, 8);
+  sClasses = c;
+  return *c;
+}
+
+// A fresh unresolved record (records are never freed, as in the table).
+ooTransitionVector* NewVector(u8 kind, const char* className, const char* member, const char* descriptor) {
+  ooTransitionVector* vector = new ooTransitionVector();
+  ooTransitionVector_Init(vector, kind, className, member, descriptor);
+  return vector;
+}
+
+u8 ResolvedState(u8 kind) {
+  return (u8)((kind << ooTransitionVector::kKindShift) | ooTransitionVector::kResolved |
+              ooTransitionVector::kClassCached);
+}
+
+class ResolveTest : public testing::Test {
+ protected:
+  void SetUp() override { Fixture(); }
+};
+
+TEST_F(ResolveTest, ClassReferenceLoadsOnceAndKeepsTheClass) {
+  ooTransitionVector* vector = NewVector(ooTransitionVector::kClass, "wk/Base", nullptr, nullptr);
+  int loads = TestLoading::sLoads;
+  EXPECT_EQ(ooTransitionVector_GetClass(vector), Fixture().fBase->fClass);
+  EXPECT_EQ(ooTransitionVector_GetClass(vector), Fixture().fBase->fClass);
+  EXPECT_EQ(TestLoading::sLoads, loads + 1);
+  EXPECT_EQ(vector->fState, ResolvedState(ooTransitionVector::kClass));
+  EXPECT_EQ(vector->fMethod, nullptr);
+  EXPECT_EQ(vector->fOffset, 0u);
+  EXPECT_EQ(vector->fReserved, 0u);
+  EXPECT_EQ(ooTransitionVector_Resolve(vector, nullptr), vector);
+}
+
+// The field's address in each object, the second without another resolution; a field found in
+// a superclass keeps the class that was searched.
+TEST_F(ResolveTest, InstanceFieldAddressInEveryObject) {
+  ooTransitionVector* label = NewVector(ooTransitionVector::kInstanceField, "wk/Base", "label", "Ljava/lang/String;");
+  ooObject* first = Fixture().fBase->NewObject();
+  ooObject* second = Fixture().fDerived->NewObject();
+  int loads = TestLoading::sLoads;
+  EXPECT_EQ(ooTransitionVector_GetFieldAddress(label, first), (u8*)first + 12);
+  EXPECT_EQ(ooTransitionVector_GetFieldAddress(label, second), (u8*)second + 12);
+  EXPECT_EQ(TestLoading::sLoads, loads + 1);
+  EXPECT_EQ(label->fState, ResolvedState(ooTransitionVector::kInstanceField));
+  EXPECT_EQ(label->fField, &Fixture().fBase->fFields[1]);
+
+  ooTransitionVector* count = NewVector(ooTransitionVector::kInstanceField, "wk/Derived", "count", "I");
+  EXPECT_EQ(ooTransitionVector_GetFieldAddress(count, second), (u8*)second + 8);
+  EXPECT_EQ(count->fClass, Fixture().fDerived->fClass);
+  EXPECT_EQ(count->fOffset, 8u);
+}
+
+TEST_F(ResolveTest, InstanceFieldOfNullThrowsWithoutResolving) {
+  ooTransitionVector* count = NewVector(ooTransitionVector::kInstanceField, "wk/Base", "count", "I");
+  int loads = TestLoading::sLoads;
+  ooObject* thrown = Catch([&] { ooTransitionVector_GetFieldAddress(count, nullptr); });
+  EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException");
+  EXPECT_EQ(TestLoading::sLoads, loads);
+  EXPECT_FALSE(ooTransitionVector_IsResolved(count));
+}
+
+// Static fields and static methods initialise their class at resolution.
+TEST_F(ResolveTest, StaticReferencesInitialiseTheirClass) {
+  ooClass* base = Fixture().fBase->fClass;
+  base->fFlags &= ~ooClass::CLASSINITIALIZED;
+  ooTransitionVector* shared = NewVector(ooTransitionVector::kStaticField, "wk/Base", "shared", "Ljava/lang/Object;");
+  int prepares = TestLoading::sPrepares;
+  EXPECT_EQ(ooTransitionVector_GetStaticAddress(shared), Fixture().fBase->fStatics + 4);
+  EXPECT_EQ(TestLoading::sPrepares, prepares + 1);
+  EXPECT_NE(base->fFlags & ooClass::CLASSINITIALIZED, 0);
+  EXPECT_EQ(shared->fState, ResolvedState(ooTransitionVector::kStaticField));
+
+  base->fFlags &= ~ooClass::CLASSINITIALIZED;
+  ooTransitionVector* make = NewVector(ooTransitionVector::kStaticMethod, "wk/Base", "make", "()V");
+  EXPECT_EQ(ooTransitionVector_Resolve(make, nullptr), make);
+  EXPECT_EQ(TestLoading::sPrepares, prepares + 2);
+  EXPECT_EQ(make->fMethod, Fixture().fMake);
+  EXPECT_EQ(make->fClass, base);
+  EXPECT_EQ(make->fOffset, 0u);
+
+  // An initialised class is not prepared again.
+  ooTransitionVector* again = NewVector(ooTransitionVector::kStaticMethod, "wk/Base", "make", "()V");
+  ooTransitionVector_Resolve(again, nullptr);
+  EXPECT_EQ(TestLoading::sPrepares, prepares + 2);
+}
+
+TEST_F(ResolveTest, ConstructorsAndNonvirtualMethods) {
+  ooTransitionVector* init = NewVector(ooTransitionVector::kConstructor, "wk/Base", nullptr, "()V");
+  ooTransitionVector_Resolve(init, nullptr);
+  EXPECT_EQ(init->fMethod, Fixture().fBaseInit);
+  EXPECT_EQ(init->fState, ResolvedState(ooTransitionVector::kConstructor));
+  EXPECT_NE(init->fMethod->fSignatureKey, nullptr);
+  ooObject* thrown = Catch([&] {
+    ooJValue out;
+    ooTransitionVector_CallMethod(&out, init, nullptr);
+  });
+  EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException");
+
+  ooTransitionVector* speak = NewVector(ooTransitionVector::kNonvirtualMethod, "wk/Derived", "speak",
+                                        "()Ljava/lang/String;");
+  ooTransitionVector_Resolve(speak, Fixture().fBase->NewObject());
+  EXPECT_EQ(speak->fMethod, Fixture().fDerivedSpeak);
+  EXPECT_EQ(ooTransitionVector_FindTarget(speak, Fixture().fBase->NewObject()), Fixture().fDerivedSpeak);
+}
+
+// A virtual reference runs the receiver's override; one to a method without a slot becomes
+// nonvirtual.
+TEST_F(ResolveTest, VirtualReferencesDispatchOnTheReceiver) {
+  const Classes& c = Fixture();
+  ooTransitionVector* speak = NewVector(ooTransitionVector::kVirtualMethod, "wk/Base", "speak", "()Ljava/lang/String;");
+  ooTransitionVector_Resolve(speak, c.fBase->NewObject());
+  EXPECT_EQ(speak->fState, ResolvedState(ooTransitionVector::kVirtualMethod));
+  EXPECT_EQ(speak->fOffset, 3u * 4);
+  EXPECT_EQ(speak->fMethod, c.fBaseSpeak);
+  EXPECT_EQ(ooTransitionVector_FindTarget(speak, c.fDerived->NewObject()), c.fDerivedSpeak);
+  EXPECT_EQ(ooTransitionVector_FindTarget(speak, c.fBase->NewObject()), c.fBaseSpeak);
+  // A receiver that is no wk/Base has no such slot.
+  ooObject* thrown = Catch([&] { ooTransitionVector_FindTarget(speak, c.fOther->NewObject()); });
+  EXPECT_EQ(ClassOf(thrown), "java/lang/IncompatibleClassChangeError");
+  EXPECT_EQ(MessageOf(thrown), "speak");
+  thrown = Catch([&] {
+    ooJValue out;
+    ooTransitionVector_CallMethod(&out, speak, c.fOther->NewObject());
+  });
+  EXPECT_EQ(ClassOf(thrown), "java/lang/IncompatibleClassChangeError");
+
+  ooTransitionVector* hidden = NewVector(ooTransitionVector::kVirtualMethod, "wk/Derived", "hidden", "()V");
+  ooTransitionVector_Resolve(hidden, c.fDerived->NewObject());
+  EXPECT_EQ(hidden->fState, ResolvedState(ooTransitionVector::kNonvirtualMethod));
+  EXPECT_EQ(hidden->fOffset, 0u);
+  EXPECT_EQ(ooTransitionVector_FindTarget(hidden, c.fDerived->NewObject()), c.fHidden);
+
+  // An interface method's slot is the interface's own: the receiver's implementation is found
+  // by name and descriptor.
+  ooTransitionVector* talk = NewVector(ooTransitionVector::kVirtualMethod, "wk/Talker", "talk", "()V");
+  ooTransitionVector_Resolve(talk, c.fDerived->NewObject());
+  EXPECT_EQ(ooTransitionVector_Kind(talk), ooTransitionVector::kVirtualMethod);
+  EXPECT_EQ(ooTransitionVector_FindTarget(talk, c.fDerived->NewObject()), c.fBaseTalk);
+}
+
+// A null receiver of a virtual reference throws at resolution and at every later call, without
+// loading again.
+TEST_F(ResolveTest, VirtualReferenceWithNullReceiver) {
+  ooTransitionVector* speak = NewVector(ooTransitionVector::kVirtualMethod, "wk/Base", "speak", "()Ljava/lang/String;");
+  int loads = TestLoading::sLoads;
+  for (int call = 0; call < 2; call++) {
+    ooObject* thrown = Catch([&] { ooTransitionVector_Resolve(speak, nullptr); });
+    EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException") << "call " << call;
+    EXPECT_TRUE(ooTransitionVector_IsResolved(speak));
+    thrown = Catch([&] {
+      ooJValue out;
+      ooTransitionVector_CallMethod(&out, speak, nullptr);
+    });
+    EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException") << "call " << call;
+  }
+  EXPECT_EQ(TestLoading::sLoads, loads + 1);
+}
+
+// A class that cannot be found fails every call, each trying again, until it can be found.
+TEST_F(ResolveTest, MissingClassThrowsUntilAvailable) {
+  ooTransitionVector* late = NewVector(ooTransitionVector::kClass, "wk/Late", nullptr, nullptr);
+  int loads = TestLoading::sLoads;
+  for (int call = 0; call < 2; call++) {
+    ooObject* thrown = Catch([&] { ooTransitionVector_GetClass(late); });
+    EXPECT_EQ(ClassOf(thrown), "java/lang/NoClassDefFoundError");
+    EXPECT_EQ(MessageOf(thrown), "wk/Late");
+    EXPECT_EQ(late->fState, (u8)(ooTransitionVector::kClass << ooTransitionVector::kKindShift));
+    EXPECT_STREQ(late->fClassName, "wk/Late");
+  }
+  EXPECT_EQ(TestLoading::sLoads, loads + 2);
+  TestClass* made = new TestClass("wk/Late", nullptr, 8);
+  EXPECT_EQ(ooTransitionVector_GetClass(late), made->fClass);
+}
+
+// What loading throws (a format error, an initialiser's exception) reaches the caller as it is;
+// the record stays unresolved and a later call resolves it.
+TEST_F(ResolveTest, ExceptionOfLoadingIsThrownOnAndRetried) {
+  ooObject* failure = ooException::ClassFormat("truncated class");
+  TestLoading::SetThrowable("wk/Broken", failure);
+  ooTransitionVector* broken = NewVector(ooTransitionVector::kInstanceField, "wk/Broken", "count", "I");
+  TestClass* fixed = new TestClass("wk/Broken", nullptr, 12);
+  fixed->AddField("count", "I", ooField::PUBLIC, 8);
+  ooObject* object = fixed->NewObject();
+  ooObject* thrown = Catch([&] { ooTransitionVector_GetFieldAddress(broken, object); });
+  EXPECT_EQ(thrown, failure);
+  EXPECT_FALSE(ooTransitionVector_IsResolved(broken));
+  TestLoading::SetThrowable("wk/Broken", nullptr);
+  EXPECT_EQ(ooTransitionVector_GetFieldAddress(broken, object), (u8*)object + 8);
+}
+
+// Member failures are the lookup's; a name or descriptor that was never interned names no member
+// (and must not match any descriptor).
+TEST_F(ResolveTest, MemberFailuresLeaveTheRecordUnresolved) {
+  struct Case {
+    u8 fKind;
+    const char* fMember;
+    const char* fDescriptor;
+    const char* fThrown;
+    const char* fMessage;
+    bool fLooksUp;
+  };
+  const Case kCases[] = {
+      {ooTransitionVector::kVirtualMethod, "speak", "()V", "java/lang/NoSuchMethodError", "wk/Base.speak()V", true},
+      {ooTransitionVector::kVirtualMethod, "speak", "(Lwk/NeverNamed;)V", "java/lang/NoSuchMethodError",
+       "wk/Base.speak(Lwk/NeverNamed;)V", false},
+      {ooTransitionVector::kStaticMethod, "neverNamedMethod", "()V", "java/lang/NoSuchMethodError",
+       "wk/Base.neverNamedMethod()V", false},
+      {ooTransitionVector::kStaticMethod, "speak", "()Ljava/lang/String;", "java/lang/IncompatibleClassChangeError",
+       "speak", true},
+      {ooTransitionVector::kInstanceField, "shared", "Ljava/lang/Object;", "java/lang/IncompatibleClassChangeError",
+       "shared", false},
+      {ooTransitionVector::kInstanceField, "count", "J", "java/lang/NoSuchFieldError", "wk/Base.count", false},
+      {ooTransitionVector::kStaticField, "neverNamedField", "I", "java/lang/NoSuchFieldError",
+       "wk/Base.neverNamedField", false},
+  };
+  ooObject* object = Fixture().fBase->NewObject();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.fMember << c.fDescriptor);
+    ooTransitionVector* vector = NewVector(c.fKind, "wk/Base", c.fMember, c.fDescriptor);
+    int lookups = TestLoading::sMethodLookups;
+    ooObject* thrown = Catch([&] {
+      if (c.fKind == ooTransitionVector::kInstanceField) {
+        ooTransitionVector_GetFieldAddress(vector, object);
+      } else {
+        ooTransitionVector_Resolve(vector, object);
+      }
+    });
+    EXPECT_EQ(ClassOf(thrown), c.fThrown);
+    EXPECT_EQ(MessageOf(thrown), c.fMessage);
+    EXPECT_FALSE(ooTransitionVector_IsResolved(vector));
+    EXPECT_STREQ(vector->fMemberName, c.fMember);
+    if (c.fKind != ooTransitionVector::kInstanceField && c.fKind != ooTransitionVector::kStaticField) {
+      EXPECT_EQ(TestLoading::sMethodLookups, lookups + (c.fLooksUp ? 1 : 0));
+    }
+  }
+}
+
+// Threads racing on one record all see the same resolution.
+TEST_F(ResolveTest, RacingResolversAgree) {
+  static ooTransitionVector* sVector;
+  static ooClass* sSeen[6];
+  sVector = NewVector(ooTransitionVector::kClass, "wk/Derived", nullptr, nullptr);
+  pthread_t threads[6];
+  for (long i = 0; i < 6; i++) {
+    pthread_create(
+        &threads[i], nullptr,
+        [](void* index) -> void* {
+          sSeen[(long)index] = ooTransitionVector_GetClass(sVector);
+          return nullptr;
+        },
+        (void*)i);
+  }
+  for (pthread_t thread : threads) pthread_join(thread, nullptr);
+  for (ooClass* seen : sSeen) EXPECT_EQ(seen, Fixture().fDerived->fClass);
+  EXPECT_EQ(sVector->fState, ResolvedState(ooTransitionVector::kClass));
+}
+
+}  // namespace
