@@ -1,4 +1,4 @@
-// Lazily resolved references and the well-known table's storage. Resolution runs under
+// Lazily resolved references and the filling of the well-known table. Resolution runs under
 // "NameSpace::Lock" but leaves it around class loading and initialisation (Java code never runs
 // under it); everything a record says is written before its resolved bit, with release order.
 #include "engine/ooTransitionVector.h"
@@ -20,16 +20,6 @@
 #include "objects/ooString.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadPending.h"
-
-const ooWellKnownEntry kWellKnownEntries[kWK_Count] = {
-#define OO_WELLKNOWN(index, kind, className, memberName, descriptor) \
-  {ooTransitionVector::kind, className, memberName, descriptor},
-#include "engine/ooWellKnownTable.inc"
-#undef OO_WELLKNOWN
-};
-
-ooTransitionVector sWellKnownVectors[kWK_Count];
-ooTransitionVector* sWellKnownSlots[kWK_Count];
 
 void ooTransitionVector_Init(ooTransitionVector* vector, u8 kind, const char* className, const char* memberName,
                              const char* descriptor) {

@@ -16,6 +16,16 @@
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 
+const ooWellKnownEntry kWellKnownEntries[kWK_Count] = {
+#define OO_WELLKNOWN(index, kind, className, memberName, descriptor) \
+  {ooTransitionVector::kind, className, memberName, descriptor},
+#include "engine/ooWellKnownTable.inc"
+#undef OO_WELLKNOWN
+};
+
+ooTransitionVector sWellKnownVectors[kWK_Count];
+ooTransitionVector* sWellKnownSlots[kWK_Count];
+
 bool ooWellKnown_IsAvailable() {
   ooNameSpace* nameSpace = ooNameSpace::sInstance;
   return nameSpace != 0 && nameSpace->fCoreClassesLoaded != 0;
