@@ -193,6 +193,11 @@ struct ooClass : ooObject {
   static ooMethod* FindDefaultConstructor(ooClass* klass);
   static int IsSamePackage(ooClass* klass, ooClass* other);
 
+  // Layout's native binding (engine/ooNativeTable.cpp): each row of the first registered
+  // built-in table of the class's name replaces the body of the class's first non-native method
+  // with the row's name and full descriptor; that method becomes native.
+  static void BindBuiltinNatives(ooClass* klass);
+
   // Member lookup and interface dispatch (ooMemberLookup.cpp). descriptor 0 matches any.
   static ooMethod* FindMethod(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic,
                               int throwMode);
