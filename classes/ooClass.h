@@ -176,8 +176,11 @@ struct ooClass : ooObject {
   // fDebugInfo, made (three zero words) on first call.
   static ooString** GetDebugInfo(ooClass* klass);
 
-  // Preparation, linking and initialisation (ooClassLink.cpp). Each throws what the step
-  // throws; a failed step marks the class INVALIDCLASS for good.
+  // Preparation and linking (ooClassLink.cpp; the tables in ooClassTables.cpp) and
+  // initialisation (ooClassInit.cpp). Each throws what the step throws; a failed step marks the
+  // class INVALIDCLASS for good, and every later Prepare or Link of it throws
+  // NoClassDefFoundError. EnsureInitialized and Initialize answer 0 for a class (or superclass)
+  // whose initialisation failed; the thread whose <clinit> failed gets its throwable.
   static void Prepare(ooClass* klass, int link, int initialize);
   static void LayoutFields(ooClass* klass);
   static void Link(ooClass* klass, int initialize);
@@ -186,7 +189,7 @@ struct ooClass : ooObject {
   static void LinkInterfaces(ooClass* klass);
   static int EnsureInitialized(ooClass* klass);
   static int Initialize(ooClass* klass);
-  // Subtype tests (ooClassLink.cpp).
+  // Subtype tests, the no-argument constructor and package equality (ooSubtype.cpp).
   static int ImplementsInterface(ooClass* klass, ooClass* interface);
   static int IsSubclassOf(ooClass* klass, ooClass* other);
   static int IsAssignableFrom(ooClass* target, ooClass* source);

@@ -319,6 +319,7 @@ TEST(ClassRecords, FreeingNativeDataReleasesEveryBlockFromItsCategory) {
 
 TEST(ClassRecords, FreeingAnArrayClassReleasesItsOwnBlocksAndKeepsItsInlineParts) {
   ooClass* element = Primitive('S');
+  NewArray(element, 1);  // java/lang/Object and the array interfaces are linked from here on
   UsageSnapshot before;
   ooArrayClass* array = NewArray(element, 3);
   ASSERT_NE(array->fCVTable, nullptr);

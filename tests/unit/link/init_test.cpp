@@ -170,6 +170,57 @@ TEST(Initialization, ThreadsRacingToInitialiseRunClinitOnce) {
   }
 }
 
+// This thread plays the initialiser: it holds the init lock as Initialize does while <clinit>
+// runs, a second thread asks for the class, waits, and finds what the holder left.
+TEST(Initialization, AWaitingThreadFindsWhatTheInitialiserLeft) {
+  struct {
+    const char* what;
+    bool succeed;
+    int expected;
+  } cases[] = {{"initialised", true, 1}, {"failed", false, 0}};
+  for (auto& c : cases) {
+    ooClass* klass = MakeClass(WithClinit(std::string("wait/") + c.what));
+    ooClass::Prepare(klass, 1, 0);
+    ooCriticalSectionMD* lock = new ooCriticalSectionMD();
+    ooCriticalSection_Init(lock, "Class::InitLock");
+    ooClass::Lock(klass);
+    klass->fInitLock = lock;
+    klass->fInitLockUsers = 1;
+    ooClass::Unlock(klass);
+    ooCriticalSection_Enter(lock);
+    klass->fFlags |= ooClass::CLASSINITIALIZING;
+
+    static volatile int go = 1;
+    static Racer racer;
+    racer = Racer{klass, &go, 0, -1, 0, 0};
+    ASSERT_NE(ooThreadUnix::NewSystemThread(Race, &racer, "waiter", -1, false), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return klass->fInitLockUsers == 2; }));
+    usleep(50 * 1000);
+    EXPECT_EQ(racer.done, 0) << c.what << ": the waiter must not pass the init lock";
+
+    klass->fFlags &= ~ooClass::CLASSINITIALIZING;
+    if (c.succeed) {
+      klass->fFlags |= ooClass::CLASSINITIALIZED;
+    } else {
+      klass->fInternal |= ooClass::INVALIDCLASS;
+    }
+    ooCriticalSection_Leave(lock);
+    ooClass::Lock(klass);
+    if (--klass->fInitLockUsers == 0) {
+      klass->fInitLock = nullptr;
+      ooCriticalSection_Destroy(lock);
+      delete lock;
+    }
+    ooClass::Unlock(klass);
+
+    ASSERT_TRUE(WaitUntil([&] { return racer.done != 0; }));
+    // The waiter never ran <clinit> (its InternalError would show).
+    EXPECT_EQ(racer.threwInternalError + racer.threwOther, 0) << c.what;
+    EXPECT_EQ(racer.result, c.expected) << c.what;
+    ExpectInitLockGone(klass);
+  }
+}
+
 TEST(InitializerFailure, ErrorsAreThrownOnAndOtherThrowablesWrapped) {
   ClassSpec myError;
   myError.name = "fail/MyError";
