@@ -40,6 +40,8 @@ struct ooDebugServer {
   static void OnThreadStartOrDeath(ooThreadUnix* thread, int isStart);
   // A class has just been linked: class-prepare events for an attached debugger.
   static void OnClassPrepare(ooThreadUnix* thread, ooClass* klass);
+  // The opcode a breakpoint or step patch (255) covers at address; opcode when none does.
+  static u8 GetOriginalOpcode(u8* address, u8 opcode);
 };
 struct QuirnSignalHandler { static void Start(); static void Stop(); };
 void ooHeartBeat_Start(u32 seconds);
