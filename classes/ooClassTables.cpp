@@ -45,8 +45,8 @@ ooMethod* findClinit(ooClass* klass) {
   return 0;
 }
 
-// Zeroed native blocks made before anything is booked: until ownedCount is cleared a throw
-// frees them through the pointer frame.
+// A zeroed native block, not yet booked. Callers making more than one hold them in a pointer
+// frame until all exist, so a throw half-way frees what was made.
 void* newZeroed(u32 bytes) {
   void* block = ::operator new(bytes);
   memset(block, 0, bytes);
