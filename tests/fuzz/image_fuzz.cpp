@@ -105,9 +105,11 @@ void FreeAnnotations(ooJClass* klass) {
 
 }  // namespace
 
+// Refused inputs leave their throwables in the Java heap, and nothing collects it in this
+// process: a large heap lets long runs go on.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  char* arguments[] = {(char*)"quirn", 0};
-  ooOptions::EarlyPass(&ooOptions::sInstance, 1, arguments);
+  char* arguments[] = {(char*)"quirn", (char*)"-Xmx1500M", 0};
+  ooOptions::EarlyPass(&ooOptions::sInstance, 2, arguments);
   ooThreadQueue::CreateLock();
   if (ooThread_GetCurrent() == 0) ooThreadUnix_InitializePrimordial();
   if (ooMemory_InitGlobals() != 1 || ooMemory_Startup() != 1) abort();
