@@ -124,6 +124,8 @@ struct ooClass : ooObject {
     MORE_WEAKREF = 0x4,        // java/lang/ref/WeakReference and subclasses
     MORE_SOFTREF = 0x8,
     MORE_PHANTOMREF = 0x10,
+    MORE_WRITEREPLACE = 0x20,  // declares writeReplace()Ljava/lang/Object;
+    MORE_READRESOLVE = 0x40,   // declares readResolve()Ljava/lang/Object;
     MORE_SERIALFIELDS = 0x80,  // declares private static final serialPersistentFields
     MORE_ENUM = 0x100,
     MORE_BOOTSOURCE = 0x200,   // came from a boot class-path entry
