@@ -136,7 +136,7 @@ static void resolve(ooTransitionVector* vector) {
       (kind == ooTransitionVector::kStaticMethod || kind == ooTransitionVector::kStaticField) &&
       (klass->fFlags & ooClass::CLASSINITIALIZED) == 0) {
     ooCSectionFrame_Pop(&lock);
-    ooWellKnownSeam_Prepare(klass);
+    ooClass::Prepare(klass, 1, 1);
     ooCSectionFrame_Push(&lock, nameSpace->fLock);
   }
   if (!ooTransitionVector_IsResolved(vector)) {

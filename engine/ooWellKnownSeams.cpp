@@ -8,8 +8,6 @@
 // No class source is wired up yet: nothing loads.
 ooClass* ooWellKnownSeam_LoadClass(ooNameSpace* nameSpace, const char* name, ooObject* classLoader) { return 0; }
 
-void ooWellKnownSeam_Prepare(ooClass* klass) {}
-
 // Unreachable while nothing loads; they answer as the real lookups do for a missing member.
 ooMethod* ooWellKnownSeam_FindMethod(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic) {
   ooCatchHandler_Throw(kCatchTypeObject, ooException::NoSuchMethod(0, ooString_EnsureUTF8(name), 0));

@@ -1,5 +1,5 @@
-// Interim bridges from the well-known references to class loading, preparation and member
-// lookup, which are not on the main line yet. Each stands for the one call named beside it;
+// Interim bridges from the well-known references to class loading and member lookup, which
+// are not on the main line yet. Each stands for the one call named beside it;
 // until those land no class can be loaded, so every reference fails with NoClassDefFoundError.
 // This pair is deleted as they land.
 #ifndef OO_WELLKNOWN_SEAMS_H
@@ -16,8 +16,6 @@ struct ooString;
 
 // ooNameSpace::LoadClass (link, prepare, initialize, no ClassNotFoundException, not boot-only).
 ooClass* ooWellKnownSeam_LoadClass(ooNameSpace* nameSpace, const char* name, ooObject* classLoader);
-// ooClass::Prepare (link, initialize).
-void ooWellKnownSeam_Prepare(ooClass* klass);
 // ooClass::FindMethod and ooClass::FindField, throwing.
 ooMethod* ooWellKnownSeam_FindMethod(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic);
 ooField* ooWellKnownSeam_FindField(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic);

@@ -27,6 +27,7 @@ void ooDebugServer::Startup() {}
 void ooDebugServer::Shutdown() {}
 void ooDebugServer::OnVMDeath() {}
 void ooDebugServer::OnThreadStartOrDeath(ooThreadUnix* thread, int isStart) {}
+void ooDebugServer::OnClassPrepare(ooThreadUnix* thread, ooClass* klass) {}
 u8 ooDebugServer::GetOriginalOpcode(u8* address, u8 opcode) { return opcode; }
 void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
@@ -36,6 +37,7 @@ void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
+void ooJVMPI_PostClassLoad(ooClass* klass, int requested) {}
 char* ooVM_GetPropertyText(const char* name) { return 0; }
 ooClass* ooVM_LoadMainClass(const char* name) { return 0; }
 ooMethod* ooVM_FindMainMethod(ooClass* mainClass) { return 0; }

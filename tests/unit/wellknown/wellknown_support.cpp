@@ -49,7 +49,6 @@ void Throw(ooObject* throwable) { ooCatchHandler_Throw(kCatchTypeObject, throwab
 ooNameSpace* TestNameSpace() { return ooNameSpace::sInstance; }
 
 int TestLoading::sLoads;
-int TestLoading::sPrepares;
 int TestLoading::sMethodLookups;
 
 void TestLoading::Register(ooClass* klass) { Classes()[Text(klass->fName)] = klass; }
@@ -68,11 +67,6 @@ ooClass* ooWellKnownSeam_LoadClass(ooNameSpace* nameSpace, const char* name, ooO
   if (throwable != nullptr) Throw(throwable);
   if (Missing().count(name) && Missing()[name]) return nullptr;
   return Classes().count(name) ? Classes()[name] : nullptr;
-}
-
-void ooWellKnownSeam_Prepare(ooClass* klass) {
-  TestLoading::sPrepares++;
-  klass->fFlags |= ooClass::CLASSINITIALIZED;
 }
 
 ooMethod* ooWellKnownSeam_FindMethod(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic) {

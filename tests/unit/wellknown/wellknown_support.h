@@ -33,7 +33,6 @@ inline std::string Text(ooString* string) {
 // missing gives no class, a name with a throwable throws it.
 struct TestLoading {
   static int sLoads;
-  static int sPrepares;
   static int sMethodLookups;
   static void Register(ooClass* klass);
   static void SetMissing(const char* name, bool missing);
