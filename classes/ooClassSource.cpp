@@ -42,7 +42,8 @@ ooQARClassSource::~ooQARClassSource() {
 void ooQARClassSource::LoadPreloadedClasses(ooNameSpace* nameSpace, int skip) {
   if (fBundleLoaded || skip) return;
   u32 length = 0;
-  loadBundle(nameSpace, fHandle->ReadClassBundle(&length), length);
+  u8* bundle = fHandle->ReadClassBundle(&length);
+  loadBundle(nameSpace, bundle, length);
   fBundleLoaded = 1;
 }
 
@@ -78,7 +79,8 @@ ooJarClassSource::~ooJarClassSource() {
 void ooJarClassSource::LoadPreloadedClasses(ooNameSpace* nameSpace, int skip) {
   if (fBundleLoaded || skip) return;
   u32 length = 0;
-  loadBundle(nameSpace, fHandle->ReadClassBundle(&length), length);
+  u8* bundle = fHandle->ReadClassBundle(&length);
+  loadBundle(nameSpace, bundle, length);
   fBundleLoaded = 1;
 }
 

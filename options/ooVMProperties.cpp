@@ -74,27 +74,29 @@ void ooOptions::PublishUserProperties(ooOptions* record, ooObject* properties) {
 // ---------------------------------------------------------------------------------
 // Reading
 
-// java/lang/System.getProperties().getProperty(name) on a thread the VM knows; 0 for a null
-// table, an absent property or any throw.
+// java/lang/System.getProperties().getProperty(name); throws what the calls throw.
+static ooString* callGetProperty(ooNameSpace* nameSpace, const char* name) {
+  ooJValue value;
+  ooJava_CallStaticMethodByName(&value, nameSpace, "java/lang/System", "getProperties", "()Ljava/util/Properties;");
+  if (value.fValue.fObject == 0) return 0;
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof roots);
+  roots[0] = value.fValue.fObject;
+  ooString* key = internText(nameSpace, name);
+  ooJava_CallVirtualMethodByName(&value, ooObject_Class(roots[0]), "getProperty",
+                                 "(Ljava/lang/String;)Ljava/lang/String;", roots[0], key);
+  return (ooString*)ooGCFrame_PopResult(&frame, value.fValue.fObject);
+}
+
+// The property on a thread the VM knows; 0 for a null table, an absent property or any throw.
 static ooString* readJavaProperty(const char* name) {
-  ooNameSpace* nameSpace = ooNameSpace::sInstance;
-  if (nameSpace == 0) return 0;
+  if (ooNameSpace::sInstance == 0) return 0;
   ooString* volatile found = 0;
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    ooJValue value;
-    ooJava_CallStaticMethodByName(&value, nameSpace, "java/lang/System", "getProperties", "()Ljava/util/Properties;");
-    if (value.fValue.fObject != 0) {
-      ooObject* roots[1];
-      ooGCFrame frame;
-      ooGCFrame_Push(&frame, roots, sizeof roots);
-      roots[0] = value.fValue.fObject;
-      ooString* key = internText(nameSpace, name);
-      ooJava_CallVirtualMethodByName(&value, ooObject_Class(roots[0]), "getProperty",
-                                     "(Ljava/lang/String;)Ljava/lang/String;", roots[0], key);
-      found = (ooString*)ooGCFrame_PopResult(&frame, value.fValue.fObject);
-    }
+    found = callGetProperty(ooNameSpace::sInstance, name);
     ooCatchHandler_Pop(&handler);
   } else {
     ooCatchHandler_Pop(&handler);

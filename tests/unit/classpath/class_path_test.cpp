@@ -343,7 +343,8 @@ TEST_F(ClassPathTest, UnreadableQARStaysOnThePathAndFindsNothing) {
   WriteFile(file, "not an archive");
   testing::internal::CaptureStdout();
   ooClassPath_AddPathList(&ooOptions::sInstance, file.c_str(), TestNameSpace(), 0);
-  EXPECT_EQ("[QAR] Failed read qar file \"" + file + "\"\n", testing::internal::GetCapturedStdout());
+  EXPECT_EQ("[QAR] Unsupported file tag : 0x6E6F7420\n[QAR] Failed read qar file \"" + file + "\"\n",
+            testing::internal::GetCapturedStdout());
   EXPECT_EQ((std::vector<std::string>{"U:" + file}), Describe(TestPath()));
   EXPECT_EQ("", FindClass("p/Q", false));
   ooClassPath::LoadPreloadedClasses(TestNameSpace(), 0);

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include "engine/ooException.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
@@ -26,6 +27,7 @@ class ClassPathEnvironment : public testing::Environment {
     ASSERT_EQ(1, ooMemory_Startup());
     ooNameSpace::Create(&sNameSpace);
     ooNameSpace::sInstance = sNameSpace;
+    ooException::Initialize();  // the preallocated throwables, as start-up makes them
   }
 };
 

@@ -2,7 +2,9 @@
 // command-line list, and the home directory's own copy of its text.
 #include <string.h>
 
+#include "classes/ooClass.h"
 #include "classpath_support.h"
+#include "memory/ooMemory.h"
 #include "engine/ooCatchHandler.h"
 #include "launcher/ooVM.h"
 #include "options/ooOptions.h"
@@ -11,6 +13,18 @@
 #include "platform/ooCString.h"
 
 namespace {
+
+// An instance of a hand-made class that stands for java/util/Properties.
+ooObject* NewTable() {
+  ooClass* klass = (ooClass*)ooMemory::AllocClass(ooMemory::sJavaHeap, sizeof(ooClass), 0);
+  ooVTable* vtable = new ooVTable();
+  vtable->fClass = klass;
+  klass->fCVTable = vtable;
+  klass->fRecordSize = sizeof(ooClass);
+  klass->fName = ooNameSpace::InternConstString(TestNameSpace(), "java/util/Properties", -1);
+  klass->fNameSpace = TestNameSpace();
+  return ooMemory::AllocObject(ooMemory::sJavaHeap, 8, 0, (u32)(uintptr_t)vtable);
+}
 
 class PropertiesTest : public testing::Test {
  protected:
@@ -81,7 +95,7 @@ TEST_F(PropertiesTest, PublishingThatThrowsLosesNothing) {
   ooPropertyList_Set("b", "2");
   ooOptions saved = ooOptions::sInstance;
   ooOptions::sInstance.fClassPath = ooCString_Copy("cp");
-  ooObject* properties = (ooObject*)ooNameSpace::InternConstString(TestNameSpace(), "a table", -1);
+  ooObject* properties = NewTable();
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   bool threw = false;
