@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "../qar/qar_builder.h"
+#include "classes/ooArrayClass.h"
 #include "classes/ooDirectoryEntry.h"
 #include "classes/ooJarFile.h"
 #include "classes/ooQARFile.h"
@@ -350,12 +351,43 @@ TEST_F(ClassPathTest, UnreadableQARStaysOnThePathAndFindsNothing) {
   ooClassPath::LoadPreloadedClasses(TestNameSpace(), 0);
 }
 
+// A hand-made "[Ljava/lang/String;" record, as the NameSpace holds once core classes exist.
+ooClass* StringArrayClass() {
+  ooArrayClass* array = (ooArrayClass*)ooMemory::AllocClass(ooMemory::sJavaHeap, sizeof(ooArrayClass), 0);
+  ooVTable* vtable = new ooVTable();
+  vtable->fClass = array;
+  array->fCVTable = vtable;
+  array->fRecordSize = sizeof(ooArrayClass);
+  array->fName = ooNameSpace::InternConstString(TestNameSpace(), "[Ljava/lang/String;", -1);
+  array->fFlags = ooClass::PUBLIC | ooClass::ABSTRACT | ooClass::FINAL | ooClass::RESOLVED;
+  array->fInternal = ooClass::ARRAYCLASS | ooClass::REFERENCES | ooClass::INITIALIZED;
+  array->fInstanceSize = 16;
+  array->fNameSpace = TestNameSpace();
+  array->fDimensions = 1;
+  array->fElementSize = 4;
+  return array;
+}
+
 TEST_F(ClassPathTest, PathsAreAStringArrayOnceTheArrayClassExists) {
   ooNameSpace* nameSpace = TestNameSpace();
   ASSERT_EQ(nullptr, nameSpace->fStringArrayClass);
   std::string dir = MakeDirectory();
-  ooClassPath_AddPathList(&ooOptions::sInstance, (dir + ":other").c_str(), nameSpace, 0);
-  EXPECT_EQ(nullptr, ooClassPath::GetPaths(TestPath()));
+  static const std::string archive = ArchiveWithBundle("");
+  ooClassPath_AddPathList(&ooOptions::sInstance, (dir + ":other").c_str(), nameSpace, 1);
+  ooQARFile* handle = new ooQARFile();
+  handle->OpenMemory((const u8*)archive.data(), (u32)archive.size(), nameSpace, "m.qar");
+  ooClassPath::Add(TestPath(), new ooQARClassSource(handle, false), false);
+  EXPECT_EQ(nullptr, ooClassPath::GetPaths(TestPath()));  // no String[] class yet
+
+  nameSpace->fStringArrayClass = StringArrayClass();
+  ooArray* paths = (ooArray*)ooClassPath::GetPaths(TestPath());
+  nameSpace->fStringArrayClass = nullptr;
+  ASSERT_NE(nullptr, paths);
+  ASSERT_EQ(3, paths->fLength);
+  EXPECT_EQ(dir, Text(paths->fString[0]));
+  EXPECT_EQ("other", Text(paths->fString[1]));
+  EXPECT_EQ("m.qar", Text(paths->fString[2]));
+  EXPECT_EQ(TestPath()->fFirst->GetPath(), paths->fString[0]);  // the interned Strings themselves
 }
 
 }  // namespace
