@@ -215,12 +215,29 @@ TEST_F(ClassPathTest, OnlyRegularFilesAreRead) {
   EXPECT_EQ("", FindClass("F", false));  // a FIFO would block the reader
 }
 
-TEST_F(ClassPathTest, OverlongFileNamesAreNotFound) {
+// A class name of length n under nested directories (the last component short enough for
+// the file system); the file exists.
+std::string NestedClassName(const std::string& dir, size_t n) {
+  std::string name;
+  while (n - name.size() > 201) {
+    name += std::string(200, 'd');
+    mkdir((dir + "/" + name).c_str(), 0755);
+    name += "/";
+  }
+  name += std::string(n - name.size(), 'c');
+  WriteFile(dir + "/" + name + ".class", "long");
+  return name;
+}
+
+TEST_F(ClassPathTest, FileNamesMustFitTheBuffer) {
   std::string dir = MakeDirectory();
   ooClassPath_AddPathList(&ooOptions::sInstance, dir.c_str(), TestNameSpace(), 0);
-  std::string name(2048 - dir.size() - 8, 'n');
-  EXPECT_EQ("", FindClass(name.c_str(), false));
-  EXPECT_EQ("", FindResource(std::string(2048 - dir.size() - 2, 'n').c_str(), false));
+  // Directory, separator, name, ".class" and the NUL take 2048 bytes: the last that fits.
+  std::string fits = NestedClassName(dir, 2048 - dir.size() - 8 - 1);
+  std::string tooLong = NestedClassName(dir, 2048 - dir.size() - 8);
+  EXPECT_EQ("long", FindClass(fits.c_str(), false));
+  EXPECT_EQ("", FindClass(tooLong.c_str(), false));
+  EXPECT_EQ("long", FindResource((fits + ".class").c_str(), false));
 }
 
 TEST_F(ClassPathTest, ResourcePathOfARelativeDirectoryStartsAtTheWorkingDirectory) {
