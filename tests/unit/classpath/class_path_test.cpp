@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "../qar/qar_builder.h"
@@ -75,6 +76,31 @@ TEST_F(ClassPathTest, SamePathAndBootFlagIsAddedOnce) {
   EXPECT_EQ((std::vector<std::string>{"B:" + dir + "/a", "U:" + dir, "B:" + dir, "U:" + dir + "/z"}),
             Describe(TestPath()));
   EXPECT_EQ("U:" + dir + "/z", "U:" + Text(TestPath()->fLast->GetPath()));
+}
+
+// Sources appended from two threads at once all arrive, each once, in a well-formed list.
+TEST_F(ClassPathTest, ConcurrentAppendsLoseNothing) {
+  static const int kPerThread = 500;
+  static std::vector<ooClassSource*> sources[2];
+  std::string dir = MakeDirectory();
+  for (int t = 0; t < 2; t++) {
+    sources[t].clear();
+    for (int i = 0; i < kPerThread; i++) {
+      sources[t].push_back(NewDirectorySource(dir + "/" + std::to_string(t) + "-" + std::to_string(i), false));
+    }
+  }
+  auto append = [](void* which) -> void* {
+    for (ooClassSource* source : sources[(intptr_t)which]) ooClassPath::Add(TestPath(), source, false);
+    return nullptr;
+  };
+  pthread_t threads[2];
+  for (intptr_t t = 0; t < 2; t++) pthread_create(&threads[t], nullptr, append, (void*)t);
+  for (pthread_t thread : threads) pthread_join(thread, nullptr);
+  EXPECT_EQ(2 * kPerThread, TestPath()->fCount);
+  std::vector<std::string> paths = Describe(TestPath());
+  EXPECT_EQ((size_t)(2 * kPerThread), paths.size());
+  EXPECT_EQ("U:" + Text(TestPath()->fLast->GetPath()), paths.back());
+  EXPECT_EQ(nullptr, TestPath()->fLast->fNext);
 }
 
 TEST_F(ClassPathTest, BootOnlyRequestsSkipUserSourcesUnlessTheRuleIsDisabled) {
