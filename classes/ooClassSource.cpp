@@ -2,7 +2,9 @@
 // found, 10003 no memory) become found or not; nothing here throws on a missing entry.
 #include "classes/ooClassSource.h"
 
+#include <limits.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include "classes/ooDirectoryEntry.h"
 #include "classes/ooJarFile.h"
@@ -10,12 +12,36 @@
 #include "classes/ooQARFile.h"
 #include "objects/ooUTF8.h"
 #include "platform/ooFile.h"
+#include "platform/ooJail.h"
+#include "threads/ooThread.h"
 
 ooString* ooClassSource_InternPath(ooNameSpace* nameSpace, const char* text, u32 length) {
   if (ooUTF8_ValidPrefixLength((const u8*)text, length) == length) {
     return ooNameSpace::InternConstString(nameSpace, text, (i32)length);
   }
   return ooNameSpace::InternCString(nameSpace, text, (i32)length);
+}
+
+// stat under the -Xjail mapping, with the caller's MustComplete levels released.
+static bool statPath(const char* path, struct stat* info) {
+  char mapped[PATH_MAX];
+  const char* real = ooJail_MapPath(path, mapped, sizeof mapped);
+  if (real == 0) return false;
+  int levels = ooThread_ReleaseMustComplete();
+  int result = stat(real, info);
+  ooThread_RestoreMustComplete(levels);
+  ooThread_CheckSuspendAndException();
+  return result == 0;
+}
+
+bool ooClassSource_Exists(const char* path) {
+  struct stat info;
+  return statPath(path, &info);
+}
+
+bool ooClassSource_IsRegularFile(const char* path) {
+  struct stat info;
+  return statPath(path, &info) && S_ISREG(info.st_mode);
 }
 
 // Hands an archive's bundle to the namespace and frees it; an archive without one has

@@ -78,7 +78,9 @@ struct ooDirectoryClassSource : ooClassSource {
   ooString* GetPath() override;
 };
 
-// True when path names a regular file (under the -Xjail mapping; MustComplete released).
+// Whether a file of that name exists, and whether it is a regular file (names are taken
+// under the -Xjail mapping; MustComplete is released around the call).
+bool ooClassSource_Exists(const char* path);
 bool ooClassSource_IsRegularFile(const char* path);
 
 // Interns a path text of length bytes: as modified UTF-8 when it is well formed, else byte by

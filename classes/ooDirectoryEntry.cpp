@@ -3,11 +3,9 @@
 // resource name reaches a file outside the directory.
 #include "classes/ooDirectoryEntry.h"
 
-#include <limits.h>
 #include <new>
 #include <stdio.h>
 #include <string.h>
-#include <sys/stat.h>
 
 #include "classes/ooClassSource.h"
 #include "classes/ooQARFile.h"
@@ -15,8 +13,6 @@
 #include "platform/ooFile.h"
 #include "platform/ooFileIO.h"
 #include "platform/ooFormat.h"
-#include "platform/ooJail.h"
-#include "threads/ooThread.h"
 
 namespace {
 
@@ -47,27 +43,6 @@ bool buildPath(const char* directory, const char* name, const char* suffix, u32 
   }
   return true;
 }
-
-}  // namespace
-
-// stat under the -Xjail mapping, with the caller's MustComplete levels released.
-static bool statPath(const char* path, struct stat* info) {
-  char mapped[PATH_MAX];
-  const char* real = ooJail_MapPath(path, mapped, sizeof mapped);
-  if (real == 0) return false;
-  int levels = ooThread_ReleaseMustComplete();
-  int result = stat(real, info);
-  ooThread_RestoreMustComplete(levels);
-  ooThread_CheckSuspendAndException();
-  return result == 0;
-}
-
-bool ooClassSource_IsRegularFile(const char* path) {
-  struct stat info;
-  return statPath(path, &info) && S_ISREG(info.st_mode);
-}
-
-namespace {
 
 // Reads a whole regular file with the buffer convention: a new[] block when the caller's is
 // null or too small, stored in *inOutData only on success.
@@ -156,6 +131,5 @@ i32 ooDirectoryEntry::GetResourcePath(const char* resourceName, char* buffer, u3
     buffer[0] = 0;
     return kLoadNotFound;
   }
-  struct stat info;
-  return statPath(buffer, &info) ? kLoadFound : kLoadNotFound;
+  return ooClassSource_Exists(buffer) ? kLoadFound : kLoadNotFound;
 }
