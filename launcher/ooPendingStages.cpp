@@ -16,9 +16,6 @@ int ooNameSpace::Startup() { return 0; }
 void ooNameSpace::LoadNativeLibraries(ooNameSpace* nameSpace) {}
 void ooNameSpace::LoadCoreClasses(ooNameSpace* nameSpace) {}
 void ooNameSpace::Shutdown() {}
-void ooJarFile::Startup() {}
-void ooJarFile::Shutdown() {}
-void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int skip) {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 void ooObjMonitor_Initialize() {}
@@ -38,7 +35,6 @@ u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested) {}
-char* ooVM_GetPropertyText(const char* name) { return 0; }
 ooClass* ooVM_LoadMainClass(const char* name) { return 0; }
 ooMethod* ooVM_FindMainMethod(ooClass* mainClass) { return 0; }
 bool ooMethod_IsPublicStatic(ooMethod* method) { return false; }
@@ -47,6 +43,4 @@ bool ooVM_IsThreadDeath(ooObject* throwable) {
   return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
-void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
-int ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) { return 1; }
 void ooNativeBinder_CreateLookup() {}

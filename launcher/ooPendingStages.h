@@ -4,6 +4,7 @@
 #ifndef OO_PENDING_STAGES_H
 #define OO_PENDING_STAGES_H
 
+#include "classes/ooJarFile.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
@@ -26,7 +27,6 @@ void ooSignal_Initialize();
 void ooProfilerKey_RefreshThreadListHead();
 void ooNativeThreadGroup_InitLock();
 
-struct ooJarFile { static void Startup(); static void Shutdown(); };
 void ooDLL_CreateLock();
 void ooDLL_UnloadAll();
 void ooObjMonitor_Initialize();
@@ -53,8 +53,6 @@ void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested
 // CLASS_LOAD for a class that has just been linked.
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested);
 
-// A copy (new[]) of a system property's text once Java properties exist; 0 when unset.
-char* ooVM_GetPropertyText(const char* name);
 
 // The main class: loaded (0 when not found; a failure throws), its main found and run.
 ooClass* ooVM_LoadMainClass(const char* name);
@@ -67,7 +65,6 @@ bool ooVM_IsThreadDeath(ooObject* throwable);
 
 // Archives.
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
-void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR);
 void ooNativeBinder_CreateLookup();
 
 #endif
