@@ -17,6 +17,7 @@
 #include "engine/ooException.h"
 #include "engine/ooLinkFrame.h"
 #include "classes/ooMemoryFile.h"
+#include "classes/ooNameSpaceSeams.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
@@ -157,7 +158,7 @@ static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** ar
 
   stage("LoadCoreClasses");
   ooNameSpace::LoadNativeLibraries(ooNameSpace::sInstance);
-  ooNameSpace::LoadCoreClasses(ooNameSpace::sInstance);
+  ooNameSpaceSeam_LoadCoreClasses(ooNameSpace::sInstance);
 
   stage("InitializeSystem");
   ooException::Initialize();

@@ -1,0 +1,45 @@
+// Interim bridges; see the header. The class path is empty and holds no class, so no image
+// reaches the parser.
+#include "classes/ooNameSpaceSeams.h"
+
+#include "classes/ooClassPath.h"
+#include "classes/ooJClass.h"
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
+
+namespace {
+u8 sClassArea[ooClassBuffer::kStaticSize];
+}
+
+bool ooNameSpaceSeam_FindClass(ooClassPath* path, const char* name, u8** data, u32* length, int* bootFlag) {
+  return false;
+}
+
+bool ooNameSpaceSeam_FindResource(ooClassPath* path, const char* name, u8** data, u32* length, bool bootOnly) {
+  return false;
+}
+
+bool ooNameSpaceSeam_GetResourcePath(ooClassPath* path, const char* name, char** buffer, u32* size) {
+  return false;
+}
+
+void ooNameSpaceSeam_InitBuffer(ooClassBuffer* buffer) {
+  buffer->fData = sClassArea;
+  buffer->fCapacity = sizeof(sClassArea);
+}
+
+void ooNameSpaceSeam_ReleaseBuffer(ooClassBuffer* buffer) {
+  if (buffer->fData != sClassArea) delete[] buffer->fData;
+  ooNameSpaceSeam_InitBuffer(buffer);
+}
+
+ooJClass* ooNameSpaceSeam_Allocate(ooNameSpace* nameSpace, ooObject* classLoader, ooObject* protectionDomain,
+                                   ooJClass** outRecord) {
+  ooCatchHandler_Throw(kCatchTypeObject, ooException::ClassFormat("class images cannot be read yet"));
+}
+
+u32 ooNameSpaceSeam_Parse(ooJClass* klass, const u8* bytes, u32 length) {
+  ooCatchHandler_Throw(kCatchTypeObject, ooException::ClassFormat("class images cannot be read yet"));
+}
+
+void ooNameSpaceSeam_LoadCoreClasses(ooNameSpace* nameSpace) {}
