@@ -55,7 +55,7 @@ std::string LoadEntry(ooQARFile* file, const char* name, bool wantClass, i32* ou
 // The namespace that interns the handles' names, made once after the heaps.
 ooNameSpace* TestNameSpace() {
   static ooNameSpace* sNameSpace = nullptr;
-  if (sNameSpace == nullptr) ooNameSpace::Create(TestNameSpace());
+  if (sNameSpace == nullptr) ooNameSpace::Create(&sNameSpace);
   return sNameSpace;
 }
 
