@@ -9,7 +9,6 @@
 #include "classes/ooArrayClass.h"
 #include "classes/ooClass.h"
 #include "classes/ooClassLoaderCalls.h"
-#include "classes/ooClassSeams.h"
 #include "classes/ooJClass.h"
 #include "classes/ooNameSpaceSeams.h"
 #include "classes/ooPrimitiveClass.h"
@@ -47,8 +46,8 @@ ooClass* readFromClassPath(ooNameSpace* nameSpace, const char* name, int bootOnl
     buffer->fData = data;
     buffer->fCapacity = length;
   }
-  ooNameSpaceSeam_Allocate(nameSpace, 0, 0, (ooJClass**)root);
-  ooNameSpaceSeam_Parse((ooJClass*)*root, data, length);
+  ooJClass::Allocate(nameSpace, 0, 0, (ooJClass**)root);
+  ooJClass::Parse((ooJClass*)*root, data, length);
   ooClass* klass = (ooClass*)*root;
   if (!hasName(klass, name)) return 0;
   if (boot) klass->fMoreFlags |= ooClass::MORE_BOOTSOURCE;
@@ -121,7 +120,7 @@ ooClass* ooNameSpace::LoadClass(ooNameSpace* nameSpace, const char* name, ooObje
   if ((klass->fInternal & ooClass::INVALIDCLASS) != 0) {
     ooCatchHandler_Throw(kCatchTypeObject, ooException::NoClassDef(name));
   }
-  if (prepare) ooClassSeam_Prepare(klass, link, initialize);
+  if (prepare) ooClass::Prepare(klass, link, initialize);
   return klass;
 }
 

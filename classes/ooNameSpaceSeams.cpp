@@ -1,11 +1,7 @@
-// Interim bridges; see the header. The class path is empty and holds no class, so no image
-// reaches the parser.
+// Interim bridges; see the header. The class path is empty.
 #include "classes/ooNameSpaceSeams.h"
 
 #include "classes/ooClassPath.h"
-#include "classes/ooJClass.h"
-#include "engine/ooCatchHandler.h"
-#include "engine/ooException.h"
 
 namespace {
 u8 sClassArea[ooClassBuffer::kStaticSize];
@@ -31,15 +27,6 @@ void ooNameSpaceSeam_InitBuffer(ooClassBuffer* buffer) {
 void ooNameSpaceSeam_ReleaseBuffer(ooClassBuffer* buffer) {
   if (buffer->fData != sClassArea) delete[] buffer->fData;
   ooNameSpaceSeam_InitBuffer(buffer);
-}
-
-ooJClass* ooNameSpaceSeam_Allocate(ooNameSpace* nameSpace, ooObject* classLoader, ooObject* protectionDomain,
-                                   ooJClass** outRecord) {
-  ooCatchHandler_Throw(kCatchTypeObject, ooException::ClassFormat("class images cannot be read yet"));
-}
-
-u32 ooNameSpaceSeam_Parse(ooJClass* klass, const u8* bytes, u32 length) {
-  ooCatchHandler_Throw(kCatchTypeObject, ooException::ClassFormat("class images cannot be read yet"));
 }
 
 void ooNameSpaceSeam_LoadCoreClasses(ooNameSpace* nameSpace) {}

@@ -1,6 +1,6 @@
-// Interim bridges from the NameSpace to the class path, the class-image parser and the start-up
-// stage that needs both; they are being built elsewhere. Until they land the class path finds
-// nothing and start-up loads no core classes; this pair is deleted when they do.
+// Interim bridges from the NameSpace to the class path and the start-up stage that needs it;
+// the class path is being built elsewhere. Until it lands the class path finds nothing and
+// start-up loads no core classes; this pair is deleted when it does.
 #ifndef OO_NAMESPACE_SEAMS_H
 #define OO_NAMESPACE_SEAMS_H
 
@@ -8,9 +8,7 @@
 
 struct ooClassBuffer;
 struct ooClassPath;
-struct ooJClass;
 struct ooNameSpace;
-struct ooObject;
 
 // ooClassPath::FindClass, FindResource and GetResourcePath.
 bool ooNameSpaceSeam_FindClass(ooClassPath* path, const char* name, u8** data, u32* length, int* bootFlag);
@@ -19,10 +17,6 @@ bool ooNameSpaceSeam_GetResourcePath(ooClassPath* path, const char* name, char**
 // ooClassBuffer::Init and Release.
 void ooNameSpaceSeam_InitBuffer(ooClassBuffer* buffer);
 void ooNameSpaceSeam_ReleaseBuffer(ooClassBuffer* buffer);
-// ooJClass::Allocate and Parse.
-ooJClass* ooNameSpaceSeam_Allocate(ooNameSpace* nameSpace, ooObject* classLoader, ooObject* protectionDomain,
-                                   ooJClass** outRecord);
-u32 ooNameSpaceSeam_Parse(ooJClass* klass, const u8* bytes, u32 length);
 // The start-up stage: ooNameSpace::LoadCoreClasses once classes can be found and parsed.
 void ooNameSpaceSeam_LoadCoreClasses(ooNameSpace* nameSpace);
 

@@ -11,6 +11,8 @@ namespace {
 
 ooNameSpace* NS() { return TestNameSpace(); }
 
+class ArrayClasses : public WorldTest {};
+
 ooClass* LoadArray(const char* descriptor) { return ooNameSpace::LoadArrayClass(NS(), descriptor, nullptr, 0); }
 
 // Records of the class table that are array classes of (element, dimensions).
@@ -26,7 +28,7 @@ int CountInTable(ooClass* element, u32 dimensions) {
   return count;
 }
 
-TEST(ArrayClasses, TheNameSpacesOwnRecordsWithoutTheClassPath) {
+TEST_F(ArrayClasses, TheNameSpacesOwnRecordsWithoutTheClassPath) {
   int requests = ClassPathRequests();
   EXPECT_EQ(NS()->fIntArrayClass, LoadArray("[I"));
   EXPECT_EQ(NS()->fObjectArrayClass, LoadArray("[Ljava/lang/Object;"));
@@ -34,12 +36,11 @@ TEST(ArrayClasses, TheNameSpacesOwnRecordsWithoutTheClassPath) {
   EXPECT_EQ(requests, ClassPathRequests());
 }
 
-TEST(ArrayClasses, EveryDepthOverPrimitiveAndClassElements) {
-  AddTestClass("arr/Elem");
+TEST_F(ArrayClasses, EveryDepthOverPrimitiveAndClassElements) {
   struct {
     const char* element;  // descriptor of the element
     ooClass* klass;       // 0: loaded by name
-  } elements[] = {{"Z", NS()->fBooleanClass}, {"D", NS()->fDoubleClass}, {"Larr/Elem;", nullptr}};
+  } elements[] = {{"Z", NS()->fBooleanClass}, {"D", NS()->fDoubleClass}, {"Lnstest/Elem;", nullptr}};
   for (auto& e : elements) {
     ooClass* previous = nullptr;
     for (u32 d = 1; d <= 6; d++) {
@@ -49,7 +50,7 @@ TEST(ArrayClasses, EveryDepthOverPrimitiveAndClassElements) {
       EXPECT_EQ(descriptor, NameOf(array));
       ooArrayClass* record = ooArrayClass::From(array);
       EXPECT_EQ(d, record->fDimensions);
-      ooClass* element = e.klass != nullptr ? e.klass : ooNameSpace::FindSystemClass(NS(), "arr/Elem");
+      ooClass* element = e.klass != nullptr ? e.klass : ooNameSpace::FindSystemClass(NS(), "nstest/Elem");
       EXPECT_EQ(element, record->fElementClass) << descriptor;
       EXPECT_EQ(array, LoadArray(descriptor.c_str())) << "one record per array class";
       EXPECT_EQ(array, ooNameSpace::FindArrayClass(NS(), element, d));
@@ -62,16 +63,16 @@ TEST(ArrayClasses, EveryDepthOverPrimitiveAndClassElements) {
   }
 }
 
-TEST(ArrayClasses, BadElementsNameTheDescriptor) {
-  for (const char* descriptor : {"[Q", "[[V", "[", "[Larr/NoSuchElement;", "[Larr/Unterminated"}) {
+TEST_F(ArrayClasses, BadElementsNameTheDescriptor) {
+  for (const char* descriptor : {"[Q", "[[V", "[", "[Lnstest/NoSuchElement;", "[Lnstest/Unterminated"}) {
     Thrown thrown = CatchCall([&] { LoadArray(descriptor); });
     EXPECT_EQ("java/lang/NoClassDefFoundError", thrown.fClass) << descriptor;
-    std::string expected = std::string(descriptor) == "[Larr/NoSuchElement;" ? "arr/NoSuchElement" : descriptor;
+    std::string expected = std::string(descriptor) == "[Lnstest/NoSuchElement;" ? "nstest/NoSuchElement" : descriptor;
     EXPECT_EQ(expected, thrown.fMessage) << descriptor;
   }
 }
 
-TEST(ArrayClasses, OneDimensionDeeper) {
+TEST_F(ArrayClasses, OneDimensionDeeper) {
   ooClass* intArray2 = LoadArray("[[I");
   ooClass* intArray3 = ooNameSpace::GetArrayClassOf(NS(), intArray2);
   EXPECT_EQ("[[[I", NameOf(intArray3));
@@ -79,13 +80,12 @@ TEST(ArrayClasses, OneDimensionDeeper) {
   EXPECT_EQ(NS()->fIntArrayClass, ooNameSpace::GetArrayClassOf(NS(), NS()->fIntClass));
 
   // A class's first array class is made once and cached in the class.
-  AddTestClass("arr/Cached");
-  ooClass* cached = ooNameSpace::LoadClass(NS(), "arr/Cached", nullptr, 0, 1, 1, 0, 0);
+  ooClass* cached = ooNameSpace::LoadClass(NS(), "nstest/Cached", nullptr, 0, 1, 1, 0, 0);
   EXPECT_EQ(nullptr, cached->fArrayClass);
   ooClass* array = ooNameSpace::GetArrayClassOf(NS(), cached);
-  EXPECT_EQ("[Larr/Cached;", NameOf(array));
+  EXPECT_EQ("[Lnstest/Cached;", NameOf(array));
   EXPECT_EQ(array, cached->fArrayClass);
-  EXPECT_EQ(array, LoadArray("[Larr/Cached;"));
+  EXPECT_EQ(array, LoadArray("[Lnstest/Cached;"));
   EXPECT_EQ(array, ooNameSpace::GetArrayClassOf(NS(), cached));
 
   Thrown thrown = CatchCall([] { ooNameSpace::GetArrayClassOf(NS(), NS()->fVoidClass); });
@@ -93,7 +93,7 @@ TEST(ArrayClasses, OneDimensionDeeper) {
 }
 
 // Threads the VM does not know race for the same array classes.
-TEST(ArrayClasses, RacingThreadsEndWithOneRecord) {
+TEST_F(ArrayClasses, RacingThreadsEndWithOneRecord) {
   const int kThreads = 4;
   const int kDepths = 12;
   struct Result {

@@ -12,6 +12,13 @@ namespace {
 
 ooNameSpace* NS() { return TestNameSpace(); }
 
+class ClassTable : public WorldTest {};
+class SystemClasses : public WorldTest {};
+class LoadClass : public WorldTest {};
+class Descriptors : public WorldTest {};
+class PrimitiveNames : public WorldTest {};
+class CoreClasses : public WorldTest {};
+
 ooClass* Load(const char* name, int throwClassNotFound = 0, int bootOnly = 0) {
   return ooNameSpace::LoadClass(NS(), name, nullptr, 0, 1, 1, throwClassNotFound, bootOnly);
 }
@@ -36,7 +43,7 @@ ooClass* NewRecord(const char* name) {
   return klass;
 }
 
-TEST(ClassTable, AddedClassesAreFoundByNameOnlyWithoutALoader) {
+TEST_F(ClassTable, AddedClassesAreFoundByNameOnlyWithoutALoader) {
   u32 count = NS()->fClassCount;
   u32 total = NS()->fTotalClassCount;
   ooClass* plain = NewRecord("table/Plain");
@@ -66,36 +73,28 @@ TEST(ClassTable, AddedClassesAreFoundByNameOnlyWithoutALoader) {
   EXPECT_TRUE(LockIsFree());
 }
 
-TEST(SystemClasses, LoadedOnceFromTheClassPathAndMarkedByTheirSource) {
-  AddTestClass("sys/Boot", true);
-  AddTestClass("sys/User", false);
+TEST_F(SystemClasses, LoadedOnceFromTheClassPathAndMarkedByTheirSource) {
   int requests = ClassPathRequests();
-  ooClass* boot = Load("sys/Boot");
-  EXPECT_EQ("sys/Boot", NameOf(boot));
+  ooClass* boot = Load("nstest/Boot");
+  EXPECT_EQ("nstest/Boot", NameOf(boot));
   EXPECT_EQ(requests + 1, ClassPathRequests());
   EXPECT_NE(0, boot->fMoreFlags & ooClass::MORE_BOOTSOURCE);
-  EXPECT_EQ(boot, Load("sys/Boot"));
+  EXPECT_EQ(boot, Load("nstest/Boot"));
   EXPECT_EQ(requests + 1, ClassPathRequests()) << "the second load is served by the class table";
-  EXPECT_EQ(boot, ooNameSpace::FindSystemClass(NS(), "sys/Boot"));
+  EXPECT_EQ(boot, ooNameSpace::FindSystemClass(NS(), "nstest/Boot"));
 
-  ooClass* user = Load("sys/User");
+  ooClass* user = Load("nstest/User");
   EXPECT_EQ(0, user->fMoreFlags & ooClass::MORE_BOOTSOURCE);
   EXPECT_EQ(nullptr, user->fClassLoader);
   EXPECT_TRUE(LockIsFree());
 }
 
-TEST(SystemClasses, ImagesLargerThanTheSharedAreaArrive) {
-  std::string name = "sys/Large" + std::string(6000, 'x');
-  AddTestClass(name.c_str());
-  EXPECT_EQ(name, NameOf(Load(name.c_str())));
-  AddTestClass("sys/Small");
-  EXPECT_EQ("sys/Small", NameOf(Load("sys/Small"))) << "the shared area is back after a large image";
+TEST_F(SystemClasses, ImagesLargerThanTheSharedAreaArrive) {
+  EXPECT_EQ("nstest/Large", NameOf(Load("nstest/Large")));
+  EXPECT_EQ("nstest/Elem", NameOf(Load("nstest/Elem"))) << "the shared area is back after a large image";
 }
 
-TEST(SystemClasses, FailuresNameTheClassAndLeaveNothingHeld) {
-  AddTestClass("sys/OnlyUser", false);
-  AddTestClass("sys/Impostor", true, "class sys/SomeoneElse");
-  AddTestClass("sys/Broken", true, "bad");
+TEST_F(SystemClasses, FailuresNameTheClassAndLeaveNothingHeld) {
   struct Case {
     const char* name;
     int throwClassNotFound;
@@ -103,12 +102,12 @@ TEST(SystemClasses, FailuresNameTheClassAndLeaveNothingHeld) {
     const char* exception;
     const char* message;
   } cases[] = {
-      {"sys/Missing", 0, 0, "java/lang/NoClassDefFoundError", "sys/Missing"},
-      {"sys/Missing", 1, 0, "java/lang/ClassNotFoundException", "sys/Missing"},
-      {"sys/OnlyUser", 0, 1, "java/lang/NoClassDefFoundError", "sys/OnlyUser"},
-      {"sys/Impostor", 0, 0, "java/lang/NoClassDefFoundError", "sys/Impostor"},
-      {"sys/Impostor", 1, 0, "java/lang/ClassNotFoundException", "sys/Impostor"},
-      {"sys/Broken", 1, 0, "java/lang/ClassFormatError", "not a test image"},
+      {"nstest/Missing", 0, 0, "java/lang/NoClassDefFoundError", "nstest/Missing"},
+      {"nstest/Missing", 1, 0, "java/lang/ClassNotFoundException", "nstest/Missing"},
+      {"nstest/UserOnly", 0, 1, "java/lang/NoClassDefFoundError", "nstest/UserOnly"},
+      {"nstest/Impostor", 0, 0, "java/lang/NoClassDefFoundError", "nstest/Impostor"},
+      {"nstest/Impostor", 1, 0, "java/lang/ClassNotFoundException", "nstest/Impostor"},
+      {"nstest/Broken", 1, 0, "java/lang/ClassFormatError", "<null>"},
   };
   for (const Case& c : cases) {
     Thrown thrown = CatchCall([&] { Load(c.name, c.throwClassNotFound, c.bootOnly); });
@@ -117,31 +116,30 @@ TEST(SystemClasses, FailuresNameTheClassAndLeaveNothingHeld) {
     EXPECT_EQ(c.message, thrown.fMessage) << c.name;
     EXPECT_TRUE(LockIsFree()) << c.name;
   }
-  // Neither the impostor nor the class it named was registered.
-  EXPECT_EQ(nullptr, ooNameSpace::FindSystemClass(NS(), "sys/Impostor"));
-  EXPECT_EQ(nullptr, ooNameSpace::FindSystemClass(NS(), "sys/SomeoneElse"));
-  EXPECT_EQ("sys/OnlyUser", NameOf(Load("sys/OnlyUser"))) << "found once boot-only is off";
+  // The impostor was not registered, and the class it holds was not replaced.
+  EXPECT_EQ(nullptr, ooNameSpace::FindSystemClass(NS(), "nstest/Impostor"));
+  EXPECT_EQ(NS()->fCloneableClass, ooNameSpace::FindSystemClass(NS(), "java/lang/Cloneable"));
+  EXPECT_EQ("nstest/UserOnly", NameOf(Load("nstest/UserOnly"))) << "found once boot-only is off";
 }
 
-TEST(SystemClasses, BeforeTheExceptionClassesExistAMissLeavesWithAMessage) {
+TEST_F(SystemClasses, BeforeTheExceptionClassesExistAMissLeavesWithAMessage) {
   ooException::sExceptionsReady = 0;
   testing::internal::CaptureStdout();
-  Thrown thrown = CatchCall([] { Load("sys/NotThereAtStartUp"); });
+  Thrown thrown = CatchCall([] { Load("nstest/NotThereAtStartUp"); });
   std::string printed = testing::internal::GetCapturedStdout();
   ooException::sExceptionsReady = 1;
   EXPECT_EQ(kCatchTypeText, thrown.fType);
   EXPECT_STREQ("failed to load system classes", thrown.fText);
-  EXPECT_EQ("Failed to load class : sys/NotThereAtStartUp\n", printed);
+  EXPECT_EQ("Failed to load class : nstest/NotThereAtStartUp\n", printed);
   EXPECT_TRUE(LockIsFree());
 }
 
-TEST(LoadClass, InvalidClassesAndPrimitiveNames) {
-  AddTestClass("sys/Invalid");
-  ooClass* invalid = Load("sys/Invalid");
+TEST_F(LoadClass, InvalidClassesAndPrimitiveNames) {
+  ooClass* invalid = Load("nstest/Invalid");
   invalid->fInternal |= ooClass::INVALIDCLASS;
-  Thrown thrown = CatchCall([] { Load("sys/Invalid"); });
+  Thrown thrown = CatchCall([] { Load("nstest/Invalid"); });
   EXPECT_EQ("java/lang/NoClassDefFoundError", thrown.fClass);
-  EXPECT_EQ("sys/Invalid", thrown.fMessage);
+  EXPECT_EQ("nstest/Invalid", thrown.fMessage);
 
   // Primitive type names come from the class table, with or without a loader (no Java call).
   ooObject* anyLoader = (ooObject*)invalid;
@@ -153,7 +151,7 @@ TEST(LoadClass, InvalidClassesAndPrimitiveNames) {
   EXPECT_EQ(NS()->fIntArrayClass, Load("[I"));
 }
 
-TEST(Descriptors, LettersNamesAndArrays) {
+TEST_F(Descriptors, LettersNamesAndArrays) {
   ooNameSpace* ns = NS();
   struct {
     const char* descriptor;
@@ -169,25 +167,27 @@ TEST(Descriptors, LettersNamesAndArrays) {
   for (auto& c : cases) {
     EXPECT_EQ(c.expected, ClassFromDescriptor(c.descriptor)) << c.descriptor;
   }
-  Thrown thrown = CatchCall([] { ClassFromDescriptor("Ldesc/Missing;"); });
+  Thrown thrown = CatchCall([] { ClassFromDescriptor("Lnstest/Missing;"); });
   EXPECT_EQ("java/lang/NoClassDefFoundError", thrown.fClass);
-  EXPECT_EQ("desc/Missing", thrown.fMessage);
+  EXPECT_EQ("nstest/Missing", thrown.fMessage);
 }
 
-TEST(Descriptors, NamesAroundTheStackBufferSize) {
-  for (size_t length : {98u, 99u, 100u, 101u, 400u}) {
-    std::string name = "desc/" + std::string(length - 5, 'n');
+// Names of 99 bytes are copied on the stack, longer ones into a heap text.
+TEST_F(Descriptors, NamesAroundTheStackBufferSize) {
+  for (size_t length : {98u, 99u, 100u, 101u, 200u}) {
+    std::string simple = "N" + std::to_string(length);
+    std::string name = "nstest/" + simple + std::string(length - 7 - simple.size(), 'x');
     ASSERT_EQ(length, name.size());
-    AddTestClass(name.c_str());
     std::string descriptor = "L" + name + ";";
     EXPECT_EQ(name, NameOf(ClassFromDescriptor(descriptor.c_str()))) << length;
-    std::string missing = "Lgone/" + std::string(length - 5, 'm') + ";";
-    Thrown thrown = CatchCall([&] { ClassFromDescriptor(missing.c_str()); });
-    EXPECT_EQ(missing.substr(1, length), thrown.fMessage) << length;
+    std::string missing = "nstest/M" + std::string(length - 8, 'm');
+    std::string missingDescriptor = "L" + missing + ";";
+    Thrown thrown = CatchCall([&] { ClassFromDescriptor(missingDescriptor.c_str()); });
+    EXPECT_EQ(missing, thrown.fMessage) << length;
   }
 }
 
-TEST(PrimitiveNames, EveryNameAndAMiss) {
+TEST_F(PrimitiveNames, EveryNameAndAMiss) {
   for (int i = 0; i < 9; i++) {
     EXPECT_EQ(NS()->fPrimitiveClasses[i], ooNameSpace::FindPrimitiveClass(NS(), kPrimitiveTypes[i].fName));
   }
@@ -198,7 +198,7 @@ TEST(PrimitiveNames, EveryNameAndAMiss) {
   }
 }
 
-TEST(CoreClasses, StartUpLeavesEveryRecordInPlace) {
+TEST_F(CoreClasses, StartUpLeavesEveryRecordInPlace) {
   ooNameSpace* ns = NS();
   EXPECT_EQ(1, ns->fCoreClassesLoaded);
   struct {

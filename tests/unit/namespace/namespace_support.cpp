@@ -1,5 +1,4 @@
-// Set-up of every NameSpace test process and the stand-ins for the class path and the
-// class-image parser (see the header).
+// Set-up of every NameSpace test process and the test class path (see the header).
 #include "namespace_support.h"
 
 #include <string.h>
@@ -8,9 +7,10 @@
 #include <mutex>
 
 #include "classes/ooClassPath.h"
-#include "classes/ooClassSeams.h"
 #include "classes/ooNameSpaceSeams.h"
+#include "classes/ooQARFile.h"
 #include "engine/ooException.h"
+#include "launcher/ooSystemArchive.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
@@ -20,17 +20,11 @@
 
 namespace {
 
-struct Entry {
-  std::string fImage;
-  bool fBoot;
-};
-
 std::mutex sMutex;
-std::map<std::string, Entry> sClasses;
 std::map<std::string, std::string> sResources;
 int sRequests;
 ooNameSpace* sNameSpace;
-u8 sArea[ooClassBuffer::kStaticSize];
+u8 sArea[ooClassBuffer::kStaticSize];  // the class path's shared area
 
 // The buffer convention of the class path: the caller's block when it is large enough, else
 // a new[] block.
@@ -40,50 +34,42 @@ void deliver(const std::string& bytes, u8** data, u32* length) {
   *length = (u32)bytes.size();
 }
 
-const char* const kCoreClasses[] = {
-    "java/lang/Object",      "java/lang/Class",         "java/lang/String",
-    "java/lang/Cloneable",   "java/lang/ref/SoftReference", "java/lang/ref/WeakReference",
-    "java/lang/ref/PhantomReference", "java/io/Serializable", "java/io/Externalizable",
-    "java/lang/Throwable",   "java/lang/Error",         "java/lang/ClassLoader",
-};
+ooQARFile* sSystemArchive;
+ooQARFile* sBootArchive;
+ooQARFile* sUserArchive;
 
-class NameSpaceEnvironment : public testing::Environment {
- public:
-  void SetUp() override {
-    char* argv[] = {(char*)"quirn", nullptr};
-    ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
-    ASSERT_EQ(1, ooMemory_InitGlobals());
-    ASSERT_EQ(1, ooMemory_Startup());
-    ooThreadQueue::CreateLock();
-    ooThreadUnix_InitializePrimordial();
-    ooException::Initialize();
-    ASSERT_TRUE(ooException::sExceptionsReady);
-    for (const char* name : kCoreClasses) AddTestClass(name);
-    ooNameSpace::Create(&sNameSpace);
-    ooNameSpace::LoadCoreClasses(sNameSpace);
+ooQARFile* OpenArchive(const char* path) {
+  ooQARFile* file = new ooQARFile();
+  if (path == nullptr) {
+    file->OpenMemory(ooSystemArchive_Data, ooSystemArchive_Size, sNameSpace, "System.qar");
+  } else {
+    file->Open(path, sNameSpace);
   }
-};
-
-testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new NameSpaceEnvironment);
-
-}  // namespace
-
-ooNameSpace* TestNameSpace() { return sNameSpace; }
-
-void AddTestClass(const char* name, bool boot, const std::string& image) {
-  std::lock_guard<std::mutex> guard(sMutex);
-  sClasses[name] = Entry{image.empty() ? std::string("class ") + name : image, boot};
+  EXPECT_NE(nullptr, file->fReader) << (path != nullptr ? path : "System.qar");
+  return file;
 }
 
-void AddTestResource(const char* name, const std::string& bytes) {
-  std::lock_guard<std::mutex> guard(sMutex);
-  sResources[name] = bytes;
+// The world of the tests, made by the first test that needs it (death tests run first and
+// start from a process without one).
+void SetUpWorld() {
+  char* argv[] = {(char*)"quirn", nullptr};
+  ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
+  ASSERT_EQ(1, ooMemory_InitGlobals());
+  ASSERT_EQ(1, ooMemory_Startup());
+  ooThreadQueue::CreateLock();
+  ooThreadUnix_InitializePrimordial();
+  ooException::Initialize();
+  ASSERT_TRUE(ooException::sExceptionsReady);
+  ooNameSpace::Create(&sNameSpace);
+  ooNameSpace::sInstance = sNameSpace;
+  sSystemArchive = OpenArchive(nullptr);
+  sBootArchive = OpenArchive(QUIRN_NS_FIXTURES "/boot.qar");
+  sUserArchive = OpenArchive(QUIRN_NS_FIXTURES "/user.qar");
+  ooNameSpace::LoadCoreClasses(sNameSpace);
 }
-
-int ClassPathRequests() { return sRequests; }
 
 // Runs body inside a try frame; only plain words live across the jump.
-static bool runCaught(void (*body)(void* context), void* context, const char** outType, void** outValue) {
+bool runCaught(void (*body)(void* context), void* context, const char** outType, void** outValue) {
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
@@ -95,6 +81,28 @@ static bool runCaught(void (*body)(void* context), void* context, const char** o
   *outType = handler.fType;
   *outValue = handler.fValue;
   return true;
+}
+
+}  // namespace
+
+ooNameSpace* TestNameSpace() {
+  static bool made = false;
+  if (!made) {
+    made = true;
+    SetUpWorld();
+  }
+  return sNameSpace;
+}
+
+void AddTestResource(const char* name, const std::string& bytes) {
+  std::lock_guard<std::mutex> guard(sMutex);
+  sResources[name] = bytes;
+}
+
+int ClassPathRequests() {
+  TestNameSpace();
+  std::lock_guard<std::mutex> guard(sMutex);
+  return sRequests;
 }
 
 Thrown Catch(void (*body)(void* context), void* context) {
@@ -114,16 +122,34 @@ Thrown Catch(void (*body)(void* context), void* context) {
 }
 
 // ---------------------------------------------------------------------------------
-// Stand-ins for the class path and the parser, through the NameSpace's seams.
+// Stand-ins for the class path, through the NameSpace's seams: first the test entries
+// ("nstest/Impostor" is delivered as the image of java/lang/Cloneable, "nstest/Broken" as four
+// bytes that are no image, and the resources), then System.qar and the boot archive (boot
+// entries), then the user archive.
 
 bool ooNameSpaceSeam_FindClass(ooClassPath* path, const char* name, u8** data, u32* length, int* bootFlag) {
-  std::lock_guard<std::mutex> guard(sMutex);
-  sRequests++;
-  auto found = sClasses.find(name);
-  if (found == sClasses.end() || (*bootFlag && !found->second.fBoot)) return false;
-  deliver(found->second.fImage, data, length);
-  *bootFlag = found->second.fBoot;
-  return true;
+  {
+    std::lock_guard<std::mutex> guard(sMutex);
+    sRequests++;
+  }
+  if (strcmp(name, "nstest/Impostor") == 0) {
+    return sSystemArchive->LoadClass("java/lang/Cloneable", length, data) == kLoadFound;
+  }
+  if (strcmp(name, "nstest/Broken") == 0) {
+    deliver("bad!", data, length);
+    return true;
+  }
+  for (ooQARFile* archive : {sSystemArchive, sBootArchive, sUserArchive}) {
+    bool boot = archive != sUserArchive;
+    if (*bootFlag && !boot) continue;
+    u32 capacity = *length;
+    if (archive->LoadClass(name, &capacity, data) == kLoadFound) {
+      *length = capacity;
+      *bootFlag = boot;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool ooNameSpaceSeam_FindResource(ooClassPath* path, const char* name, u8** data, u32* length, bool bootOnly) {
@@ -151,51 +177,4 @@ void ooNameSpaceSeam_ReleaseBuffer(ooClassBuffer* buffer) {
   ooNameSpaceSeam_InitBuffer(buffer);
 }
 
-ooJClass* ooNameSpaceSeam_Allocate(ooNameSpace* nameSpace, ooObject* classLoader, ooObject* protectionDomain,
-                                   ooJClass** outRecord) {
-  ooJClass* klass = (ooJClass*)ooMemory::AllocClass(ooMemory::sJavaHeap, sizeof(ooJClass),
-                                                    ooClass_InitialVTable(nameSpace));
-  *outRecord = klass;
-  klass->fRecordSize = sizeof(ooJClass);
-  klass->fNameSpace = nameSpace;
-  klass->fClassLoader = classLoader;
-  klass->fProtectionDomain = protectionDomain;
-  ooCriticalSection_Init(&klass->fClassLock, "Class::Lock");
-  return klass;
-}
-
-// "class <name>": the class of that name, public, with a class vtable of its own.
-u32 ooNameSpaceSeam_Parse(ooJClass* klass, const u8* bytes, u32 length) {
-  std::string image((const char*)bytes, length);
-  if (image.compare(0, 6, "class ") != 0) {
-    ooCatchHandler_Throw(kCatchTypeObject, ooException::ClassFormat("not a test image"));
-  }
-  std::string name = image.substr(6);
-  klass->fName = ooNameSpace::InternConstString(klass->fNameSpace, name.c_str(), (i32)name.size());
-  klass->fFlags = ooClass::PUBLIC;
-  klass->fAccessFlags = ooClass::ACC_PUBLIC | ooClass::ACC_SUPER;
-  klass->fInstanceSize = 8;
-  klass->fCVTable = new ooVTable{klass, nullptr, nullptr};
-  return length;
-}
-
 void ooNameSpaceSeam_LoadCoreClasses(ooNameSpace* nameSpace) { ooNameSpace::LoadCoreClasses(nameSpace); }
-
-// ---------------------------------------------------------------------------------
-// Stand-ins for preparation and the other class-model seams: a prepared array class gets
-// java/lang/Object's header bytes and a class vtable, as layout gives it.
-
-void ooClassSeam_Prepare(void* record, int link, int initialize) {
-  ooClass* klass = (ooClass*)record;
-  if ((klass->fInternal & ooClass::RELATEDLOADED) != 0) return;
-  klass->fInternal |= ooClass::RELATEDLOADED | ooClass::INITIALIZED;
-  klass->fFlags |= ooClass::RESOLVED | ooClass::CLASSINITIALIZED;
-  if (klass->IsArray()) {
-    klass->fInstanceSize += 8;
-    klass->fCVTable = new ooVTable{klass, nullptr, nullptr};
-  }
-}
-
-void ooClassSeam_FreeAnalyses(void* code) {}
-void ooClassSeam_MonitorEnter(void* object) {}
-void ooClassSeam_MonitorExit(void* object, int quiet) {}

@@ -17,16 +17,22 @@
 #include "engine/ooPendingRecords.h"
 #include "objects/ooString.h"
 
-// The NameSpace of the test binary; LoadCoreClasses has run on it.
+// The NameSpace of the test binary, made with the rest of the world on first use;
+// LoadCoreClasses has run on it.
 ooNameSpace* TestNameSpace();
 
-// The test class path: a class (image "class <name>", or the given text), a resource.
-// Images of the text "bad" make the parser throw ClassFormatError; "class <other>" parses as
-// another class. boot marks the entry as a boot class-path entry.
-void AddTestClass(const char* name, bool boot = true, const std::string& image = "");
+// The test entries: a resource; "nstest/Impostor" is delivered as the image of
+// java/lang/Cloneable and "nstest/Broken" as four bytes that are no image.
 void AddTestResource(const char* name, const std::string& bytes);
-// Class-path requests for classes so far.
+// Class requests that reached the class path so far.
 int ClassPathRequests();
+
+// Base of the test suites: the world exists before a test body runs (so never first inside a
+// try frame or on a thread the VM does not know).
+class WorldTest : public testing::Test {
+ protected:
+  void SetUp() override { TestNameSpace(); }
+};
 
 // What a call threw: its tag ("" when nothing) and, for a Java throwable, its class name and
 // message.

@@ -12,7 +12,10 @@ namespace {
 
 ooNameSpace* NS() { return TestNameSpace(); }
 
-TEST(Resources, BytesAsCopyAndAsByteArray) {
+class Resources : public WorldTest {};
+class PushedLoaders : public WorldTest {};
+
+TEST_F(Resources, BytesAsCopyAndAsByteArray) {
   std::string large(7000, '\0');
   for (size_t i = 0; i < large.size(); i++) large[i] = (char)(i * 7);
   AddTestResource("res/small.txt", "hello");
@@ -39,14 +42,14 @@ TEST(Resources, BytesAsCopyAndAsByteArray) {
   EXPECT_EQ(nullptr, ooNameSpace::GetSystemResourceAsStream(NS(), "res/missing")) << "no pushed loader to ask";
 }
 
-TEST(Resources, PathOfAResource) {
+TEST_F(Resources, PathOfAResource) {
   AddTestResource("res/where.txt", "x");
   EXPECT_EQ("/resources/res/where.txt", Text(ooNameSpace::GetSystemResourcePath(NS(), "res/where.txt")));
   EXPECT_EQ(nullptr, ooNameSpace::GetSystemResourcePath(NS(), "res/nowhere.txt"));
 }
 
 // A NameSpace of its own: the test NameSpace keeps no pushed loader.
-TEST(PushedLoaders, AppendedInOrderAsGlobalReferences) {
+TEST_F(PushedLoaders, AppendedInOrderAsGlobalReferences) {
   ooNameSpace* ns = nullptr;
   ooNameSpace::Create(&ns);
   ooObject* first = (ooObject*)NS()->fStringClass;  // any two objects stand for loaders
