@@ -253,11 +253,6 @@ struct ooNameSpace {
   static void ThrowNotFound(const char* name, int throwClassNotFound) __attribute__((noreturn));
 };
 
-// Start-up: resolves once the well-known references that the collector and the thread code
-// read directly (java/lang/ref/Reference fields, ClassLoader's class list, Thread's state
-// fields, java/lang/ThreadDeath, Runtime.shutdownStarted). Called by LoadCoreClasses.
-void ooWellKnown_ResolveCoreReferences();
-
 static_assert(offsetof(ooNameSpace, fClassTable) == 12, "NameSpace layout");
 static_assert(offsetof(ooNameSpace, fJArrayClasses) == 28, "NameSpace layout");
 static_assert(offsetof(ooNameSpace, fDebugger) == 76, "NameSpace layout");

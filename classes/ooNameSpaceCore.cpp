@@ -7,6 +7,7 @@
 #include "classes/ooClass.h"
 #include "classes/ooPrimitiveClass.h"
 #include "engine/ooLinkFrame.h"
+#include "engine/ooWellKnown.h"
 #include "memory/ooMemory.h"
 #include "objects/ooString.h"
 

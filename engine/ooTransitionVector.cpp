@@ -49,7 +49,7 @@ static void throwObject(ooObject* throwable) { ooCatchHandler_Throw(kCatchTypeOb
 // Called without "NameSpace::Lock".
 static ooClass* loadClass(ooNameSpace* nameSpace, const char* name) {
   ooObject* loader = ooJThread_GetCallingClassLoader(ooThread_GetCurrent(), 2);
-  ooClass* klass = ooWellKnownSeam_LoadClass(nameSpace, name, loader);
+  ooClass* klass = ooNameSpace::LoadClass(nameSpace, name, loader, 1, 1, 1, 0, 0);
   if (klass == 0) throwObject(ooException::NoClassDef(name));
   return klass;
 }

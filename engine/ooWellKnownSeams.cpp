@@ -1,22 +1,60 @@
-// Interim bridges; see the header.
+// Interim bridges; see the header. The searches are the plain ones: the class, then its
+// superclasses, comparing interned names and descriptors; a static field is not looked for in
+// superinterfaces.
 #include "engine/ooWellKnownSeams.h"
 
+#include "classes/ooClass.h"
+#include "classes/ooField.h"
+#include "classes/ooMethod.h"
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "objects/ooString.h"
 
-// No class source is wired up yet: nothing loads.
-ooClass* ooWellKnownSeam_LoadClass(ooNameSpace* nameSpace, const char* name, ooObject* classLoader) { return 0; }
+static void throwObject(ooObject* throwable) __attribute__((noreturn));
+static void throwObject(ooObject* throwable) { ooCatchHandler_Throw(kCatchTypeObject, throwable); }
 
-// Unreachable while nothing loads; they answer as the real lookups do for a missing member.
 ooMethod* ooWellKnownSeam_FindMethod(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic) {
-  ooCatchHandler_Throw(kCatchTypeObject, ooException::NoSuchMethod(0, ooString_EnsureUTF8(name), 0));
+  for (ooClass* c = klass; c != 0; c = c->fSuperClass) {
+    for (u16 i = 0; i < c->fMethodCount; i++) {
+      ooMethod* method = &c->fMethods[i];
+      if (method->fName != name || method->fSignature != descriptor) continue;
+      if (((method->fFlags & ooMethod::STATIC) != 0) != (wantStatic != 0)) {
+        throwObject(ooException::IncompatibleClassChange(name));
+      }
+      return method;
+    }
+  }
+  throwObject(ooException::NoSuchMethod(ooString_EnsureUTF8(klass->fName), ooString_EnsureUTF8(name),
+                                        ooString_EnsureUTF8(descriptor)));
 }
 
 ooField* ooWellKnownSeam_FindField(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic) {
-  ooCatchHandler_Throw(kCatchTypeObject, ooException::NoSuchField(0, ooString_EnsureUTF8(name)));
+  for (ooClass* c = klass; c != 0; c = c->fSuperClass) {
+    for (u16 i = 0; i < c->fFieldCount; i++) {
+      ooField* field = &c->fFields[i];
+      if (field->fName != name || field->fSignature != descriptor) continue;
+      if (((field->fFlags & ooField::STATIC) != 0) != (wantStatic != 0)) {
+        throwObject(ooException::IncompatibleClassChange(name));
+      }
+      return field;
+    }
+  }
+  throwObject(ooException::NoSuchField(ooString_EnsureUTF8(klass->fName), ooString_EnsureUTF8(name)));
 }
 
 ooMethod* ooWellKnownSeam_FindInterfaceMethodImpl(ooClass* receiver, ooMethod* method) {
-  ooCatchHandler_Throw(kCatchTypeObject, ooException::IncompatibleClassChange((const char*)0));
+  if (!ooClass::ImplementsInterface(receiver, method->fClass)) {
+    throwObject(ooException::IncompatibleClassChange(method->fName));
+  }
+  for (ooClass* c = receiver; c != 0; c = c->fSuperClass) {
+    for (u16 i = 0; i < c->fMethodCount; i++) {
+      ooMethod* candidate = &c->fMethods[i];
+      if (candidate->fName == method->fName && candidate->fSignature == method->fSignature &&
+          (candidate->fFlags & ooMethod::STATIC) == 0) {
+        return candidate;
+      }
+    }
+  }
+  throwObject(ooException::NoSuchMethod(ooString_EnsureUTF8(receiver->fName), ooString_EnsureUTF8(method->fName),
+                                        ooString_EnsureUTF8(method->fSignature)));
 }

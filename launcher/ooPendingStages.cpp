@@ -14,7 +14,6 @@ void ooNativeThreadGroup_InitLock() {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag) { return 0; }
-void ooWellKnown_ResolveCoreReferences() {}
 void ooObjMonitor_Initialize() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 void ooDebugServer::Startup() {}

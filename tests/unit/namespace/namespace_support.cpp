@@ -10,6 +10,7 @@
 #include "classes/ooNameSpaceSeams.h"
 #include "classes/ooQARFile.h"
 #include "engine/ooException.h"
+#include "engine/ooTransitionVector.h"
 #include "launcher/ooSystemArchive.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
@@ -60,6 +61,8 @@ void SetUpWorld() {
   ooThreadUnix_InitializePrimordial();
   ooException::Initialize();
   ASSERT_TRUE(ooException::sExceptionsReady);
+  // Loading the core classes resolves well-known references, as start-up does.
+  ooTransitionVector_InitializeAll();
   ooNameSpace::Create(&sNameSpace);
   ooNameSpace::sInstance = sNameSpace;
   sSystemArchive = OpenArchive(nullptr);

@@ -41,7 +41,6 @@ TEST(WellKnownHelpers, BeforeTheClassWorldNothingIsTouched) {
   ClassWorld world(false);
   EXPECT_FALSE(ooWellKnown_IsAvailable());
   ooObject* notAnObject = (ooObject*)(uintptr_t)0x10;
-  int loads = TestLoading::sLoads;
   ooObject* thrown = Catch([&] {
     EXPECT_FALSE(ooWellKnown_GetThreadDead(notAnObject));
     EXPECT_FALSE(ooWellKnown_GetThreadDaemon(notAnObject));
@@ -61,7 +60,6 @@ TEST(WellKnownHelpers, BeforeTheClassWorldNothingIsTouched) {
     EXPECT_FALSE(ooWellKnown_PrintNewThrowableStackTrace());
   });
   EXPECT_EQ(ClassOf(thrown), "nothing");
-  EXPECT_EQ(TestLoading::sLoads, loads);
 }
 
 TEST(WellKnownHelpers, ThreadFieldsThroughTheTable) {
@@ -110,7 +108,6 @@ TEST(WellKnownHelpers, CoreReferencesResolveAtStartUp) {
   runtime->AddField("shutdownStarted", "Z", ooField::PRIVATE | ooField::STATIC, 0);
   runtime->fClass->fFlags &= ~ooClass::CLASSINITIALIZED;
 
-  TestLoading::SetMissing("java/lang/ClassLoader", true);
   ooObject* thrown = Catch([] { ooWellKnown_ResolveCoreReferences(); });
   EXPECT_EQ(ClassOf(thrown), "java/lang/NoClassDefFoundError");
   EXPECT_EQ(MessageOf(thrown), "java/lang/ClassLoader");
@@ -119,7 +116,6 @@ TEST(WellKnownHelpers, CoreReferencesResolveAtStartUp) {
   TestClass* loader = new TestClass("java/lang/ClassLoader", nullptr, 16);
   loader->AddField("classesCount", "I", ooField::PRIVATE, 8);
   loader->AddField("classesData", "[Ljava/lang/Class;", ooField::PRIVATE | ooField::ARRAYREF, 12);
-  TestLoading::SetMissing("java/lang/ClassLoader", false);
   thrown = Catch([] { ooWellKnown_ResolveCoreReferences(); });
   EXPECT_EQ(ClassOf(thrown), "nothing");
   const ooWellKnownIndex kResolved[] = {

@@ -32,6 +32,10 @@ const Classes& Fixture() {
   c->fTalker->fClass->fFlags |= ooClass::INTERFACE | ooClass::ABSTRACT;
   c->fInterfaceTalk = c->fTalker->AddMethod("talk", "()V", ooMethod::PUBLIC | ooMethod::ABSTRACT, 3);
   c->fBase = new TestClass("wk/Base", nullptr, 16);
+  static ooClass* sBaseInterfaces[1];
+  sBaseInterfaces[0] = c->fTalker->fClass;
+  c->fBase->fClass->fInterfaceCount = 1;
+  c->fBase->fClass->fInterfaceClasses = sBaseInterfaces;
   c->fBase->AddField("count", "I", ooField::PUBLIC, 8);
   c->fBase->AddField("label", "Ljava/lang/String;", ooField::PUBLIC | ooField::OBJECTREF, 12);
   c->fBase->AddField("shared", "Ljava/lang/Object;", ooField::PUBLIC | ooField::STATIC | ooField::OBJECTREF, 4);
@@ -66,10 +70,8 @@ class ResolveTest : public testing::Test {
 
 TEST_F(ResolveTest, ClassReferenceLoadsOnceAndKeepsTheClass) {
   ooTransitionVector* vector = NewVector(ooTransitionVector::kClass, "wk/Base", nullptr, nullptr);
-  int loads = TestLoading::sLoads;
   EXPECT_EQ(ooTransitionVector_GetClass(vector), Fixture().fBase->fClass);
-  EXPECT_EQ(ooTransitionVector_GetClass(vector), Fixture().fBase->fClass);
-  EXPECT_EQ(TestLoading::sLoads, loads + 1);
+  WithoutNameSpace([&] { EXPECT_EQ(ooTransitionVector_GetClass(vector), Fixture().fBase->fClass); });
   EXPECT_EQ(vector->fState, ResolvedState(ooTransitionVector::kClass));
   EXPECT_EQ(vector->fMethod, nullptr);
   EXPECT_EQ(vector->fOffset, 0u);
@@ -83,10 +85,8 @@ TEST_F(ResolveTest, InstanceFieldAddressInEveryObject) {
   ooTransitionVector* label = NewVector(ooTransitionVector::kInstanceField, "wk/Base", "label", "Ljava/lang/String;");
   ooObject* first = Fixture().fBase->NewObject();
   ooObject* second = Fixture().fDerived->NewObject();
-  int loads = TestLoading::sLoads;
   EXPECT_EQ(ooTransitionVector_GetFieldAddress(label, first), (u8*)first + 12);
-  EXPECT_EQ(ooTransitionVector_GetFieldAddress(label, second), (u8*)second + 12);
-  EXPECT_EQ(TestLoading::sLoads, loads + 1);
+  WithoutNameSpace([&] { EXPECT_EQ(ooTransitionVector_GetFieldAddress(label, second), (u8*)second + 12); });
   EXPECT_EQ(label->fState, ResolvedState(ooTransitionVector::kInstanceField));
   EXPECT_EQ(label->fField, &Fixture().fBase->fFields[1]);
 
@@ -98,10 +98,8 @@ TEST_F(ResolveTest, InstanceFieldAddressInEveryObject) {
 
 TEST_F(ResolveTest, InstanceFieldOfNullThrowsWithoutResolving) {
   ooTransitionVector* count = NewVector(ooTransitionVector::kInstanceField, "wk/Base", "count", "I");
-  int loads = TestLoading::sLoads;
   ooObject* thrown = Catch([&] { ooTransitionVector_GetFieldAddress(count, nullptr); });
   EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException");
-  EXPECT_EQ(TestLoading::sLoads, loads);
   EXPECT_FALSE(ooTransitionVector_IsResolved(count));
 }
 
@@ -177,28 +175,27 @@ TEST_F(ResolveTest, VirtualReferencesDispatchOnTheReceiver) {
   EXPECT_EQ(ooTransitionVector_FindTarget(talk, c.fDerived->NewObject()), c.fBaseTalk);
 }
 
-// A null receiver of a virtual reference throws at resolution and at every later call, without
-// loading again.
+// A null receiver of a virtual reference throws at resolution and at every later call, which
+// resolves nothing again.
 TEST_F(ResolveTest, VirtualReferenceWithNullReceiver) {
   ooTransitionVector* speak = NewVector(ooTransitionVector::kVirtualMethod, "wk/Base", "speak", "()Ljava/lang/String;");
-  int loads = TestLoading::sLoads;
-  for (int call = 0; call < 2; call++) {
-    ooObject* thrown = Catch([&] { ooTransitionVector_Resolve(speak, nullptr); });
-    EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException") << "call " << call;
-    EXPECT_TRUE(ooTransitionVector_IsResolved(speak));
+  ooObject* thrown = Catch([&] { ooTransitionVector_Resolve(speak, nullptr); });
+  EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException");
+  EXPECT_TRUE(ooTransitionVector_IsResolved(speak));
+  WithoutNameSpace([&] {
+    thrown = Catch([&] { ooTransitionVector_Resolve(speak, nullptr); });
+    EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException");
     thrown = Catch([&] {
       ooJValue out;
       ooTransitionVector_CallMethod(&out, speak, nullptr);
     });
-    EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException") << "call " << call;
-  }
-  EXPECT_EQ(TestLoading::sLoads, loads + 1);
+    EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException");
+  });
 }
 
 // A class that cannot be found fails every call, each trying again, until it can be found.
 TEST_F(ResolveTest, MissingClassThrowsUntilAvailable) {
   ooTransitionVector* late = NewVector(ooTransitionVector::kClass, "wk/Late", nullptr, nullptr);
-  int loads = TestLoading::sLoads;
   for (int call = 0; call < 2; call++) {
     ooObject* thrown = Catch([&] { ooTransitionVector_GetClass(late); });
     EXPECT_EQ(ClassOf(thrown), "java/lang/NoClassDefFoundError");
@@ -206,25 +203,25 @@ TEST_F(ResolveTest, MissingClassThrowsUntilAvailable) {
     EXPECT_EQ(late->fState, (u8)(ooTransitionVector::kClass << ooTransitionVector::kKindShift));
     EXPECT_STREQ(late->fClassName, "wk/Late");
   }
-  EXPECT_EQ(TestLoading::sLoads, loads + 2);
   TestClass* made = new TestClass("wk/Late", nullptr, 8);
   EXPECT_EQ(ooTransitionVector_GetClass(late), made->fClass);
 }
 
-// What loading throws (a format error, an initialiser's exception) reaches the caller as it is;
-// the record stays unresolved and a later call resolves it.
-TEST_F(ResolveTest, ExceptionOfLoadingIsThrownOnAndRetried) {
-  ooObject* failure = ooException::ClassFormat("truncated class");
-  TestLoading::SetThrowable("wk/Broken", failure);
-  ooTransitionVector* broken = NewVector(ooTransitionVector::kInstanceField, "wk/Broken", "count", "I");
-  TestClass* fixed = new TestClass("wk/Broken", nullptr, 12);
-  fixed->AddField("count", "I", ooField::PUBLIC, 8);
-  ooObject* object = fixed->NewObject();
-  ooObject* thrown = Catch([&] { ooTransitionVector_GetFieldAddress(broken, object); });
-  EXPECT_EQ(thrown, failure);
-  EXPECT_FALSE(ooTransitionVector_IsResolved(broken));
-  TestLoading::SetThrowable("wk/Broken", nullptr);
-  EXPECT_EQ(ooTransitionVector_GetFieldAddress(broken, object), (u8*)object + 8);
+// What loading throws reaches the caller as it is (here preparation's failure to find the
+// superclass, naming the superclass), and the record stays unresolved.
+TEST_F(ResolveTest, ExceptionOfLoadingIsThrownOn) {
+  TestClass* broken = new TestClass("wk/Orphan", nullptr, 8);
+  broken->fClass->fInternal = 0;  // not laid out yet
+  broken->fClass->fSuperName = Intern("wk/NoSuchSuper");
+  ooTransitionVector* vector = NewVector(ooTransitionVector::kStaticMethod, "wk/Orphan", "make", "()V");
+  ooObject* thrown = Catch([&] { ooTransitionVector_Resolve(vector, nullptr); });
+  EXPECT_EQ(ClassOf(thrown), "java/lang/NoClassDefFoundError");
+  EXPECT_EQ(MessageOf(thrown), "wk/NoSuchSuper");
+  EXPECT_FALSE(ooTransitionVector_IsResolved(vector));
+  // The class failed for good: later calls fail as well, naming it.
+  thrown = Catch([&] { ooTransitionVector_Resolve(vector, nullptr); });
+  EXPECT_EQ(ClassOf(thrown), "java/lang/NoClassDefFoundError");
+  EXPECT_EQ(MessageOf(thrown), "wk/Orphan");
 }
 
 // Member failures are the lookup's; a name or descriptor that was never interned names no member
@@ -236,27 +233,25 @@ TEST_F(ResolveTest, MemberFailuresLeaveTheRecordUnresolved) {
     const char* fDescriptor;
     const char* fThrown;
     const char* fMessage;
-    bool fLooksUp;
   };
   const Case kCases[] = {
-      {ooTransitionVector::kVirtualMethod, "speak", "()V", "java/lang/NoSuchMethodError", "wk/Base.speak()V", true},
+      {ooTransitionVector::kVirtualMethod, "speak", "()V", "java/lang/NoSuchMethodError", "wk/Base.speak()V"},
       {ooTransitionVector::kVirtualMethod, "speak", "(Lwk/NeverNamed;)V", "java/lang/NoSuchMethodError",
-       "wk/Base.speak(Lwk/NeverNamed;)V", false},
+       "wk/Base.speak(Lwk/NeverNamed;)V"},
       {ooTransitionVector::kStaticMethod, "neverNamedMethod", "()V", "java/lang/NoSuchMethodError",
-       "wk/Base.neverNamedMethod()V", false},
+       "wk/Base.neverNamedMethod()V"},
       {ooTransitionVector::kStaticMethod, "speak", "()Ljava/lang/String;", "java/lang/IncompatibleClassChangeError",
-       "speak", true},
+       "speak"},
       {ooTransitionVector::kInstanceField, "shared", "Ljava/lang/Object;", "java/lang/IncompatibleClassChangeError",
-       "shared", false},
-      {ooTransitionVector::kInstanceField, "count", "J", "java/lang/NoSuchFieldError", "wk/Base.count", false},
+       "shared"},
+      {ooTransitionVector::kInstanceField, "count", "J", "java/lang/NoSuchFieldError", "wk/Base.count"},
       {ooTransitionVector::kStaticField, "neverNamedField", "I", "java/lang/NoSuchFieldError",
-       "wk/Base.neverNamedField", false},
+       "wk/Base.neverNamedField"},
   };
   ooObject* object = Fixture().fBase->NewObject();
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.fMember << c.fDescriptor);
     ooTransitionVector* vector = NewVector(c.fKind, "wk/Base", c.fMember, c.fDescriptor);
-    int lookups = TestLoading::sMethodLookups;
     ooObject* thrown = Catch([&] {
       if (c.fKind == ooTransitionVector::kInstanceField) {
         ooTransitionVector_GetFieldAddress(vector, object);
@@ -268,9 +263,6 @@ TEST_F(ResolveTest, MemberFailuresLeaveTheRecordUnresolved) {
     EXPECT_EQ(MessageOf(thrown), c.fMessage);
     EXPECT_FALSE(ooTransitionVector_IsResolved(vector));
     EXPECT_STREQ(vector->fMemberName, c.fMember);
-    if (c.fKind != ooTransitionVector::kInstanceField && c.fKind != ooTransitionVector::kStaticField) {
-      EXPECT_EQ(TestLoading::sMethodLookups, lookups + (c.fLooksUp ? 1 : 0));
-    }
   }
 }
 

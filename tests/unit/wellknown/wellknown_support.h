@@ -1,6 +1,6 @@
 // Shared fixture of the well-known reference tests: the heaps, the primordial thread record, the
 // preallocated throwables, one NameSpace and the filled table, made once per process; class
-// records built by hand and registered with the test's class loading; a catch helper.
+// records built by hand in the NameSpace's class table; a catch helper.
 #ifndef WELLKNOWN_SUPPORT_H
 #define WELLKNOWN_SUPPORT_H
 
@@ -29,17 +29,18 @@ inline std::string Text(ooString* string) {
   return string == nullptr ? std::string("<null>") : std::string(ooString_EnsureUTF8(string));
 }
 
-// Class loading as the tests see it: registered classes load (each load counted), a name marked
-// missing gives no class, a name with a throwable throws it.
-struct TestLoading {
-  static int sLoads;
-  static int sMethodLookups;
-  static void Register(ooClass* klass);
-  static void SetMissing(const char* name, bool missing);
-  static void SetThrowable(const char* name, ooObject* throwable);  // 0: loads again
-};
+// Runs body with no NameSpace: a record that is still unresolved would throw there, so a body
+// that succeeds resolved nothing.
+template <typename Body>
+void WithoutNameSpace(Body body) {
+  ooNameSpace* saved = ooNameSpace::sInstance;
+  ooNameSpace::sInstance = nullptr;
+  body();
+  ooNameSpace::sInstance = saved;
+}
 
-// A class record with a method table and the given instance size, registered for loading.
+// A class record with a method table and the given instance size, in the NameSpace's class
+// table (so it loads as a system class).
 // Methods and fields are added with the two helpers below before the first use.
 struct TestClass {
   ooClass* fClass;

@@ -1,7 +1,9 @@
 /*
  * The one Runtime: exit with shutdown hooks, memory figures, collection, processes and native
  * libraries. The VM calls getRuntime, exit, exec, loadLibrary, initializeSystem and
- * startShutdownHooks by name and reads shutdownStarted.
+ * startShutdownHooks by name and reads shutdownStarted. The VM initialises this class while it
+ * loads the core classes, before any Java code runs, so it has no static initialiser: every
+ * static starts at its default.
  */
 package java.lang;
 
@@ -10,7 +12,7 @@ import java.io.File;
 public class Runtime {
     private static Runtime currentRuntime;
     private static boolean shutdownStarted;
-    private static Thread[] hooks = new Thread[0];
+    private static Thread[] hooks;    // null until the first hook is added
 
     private Runtime() {
     }
@@ -41,6 +43,9 @@ public class Runtime {
             shutdownStarted = true;
             started = hooks;
         }
+        if (started == null) {
+            return;
+        }
         for (int i = 0; i < started.length; i++) {
             started[i].start();
         }
@@ -61,14 +66,15 @@ public class Runtime {
             if (shutdownStarted) {
                 throw new IllegalStateException("Shutdown in progress");
             }
-            for (int i = 0; i < hooks.length; i++) {
-                if (hooks[i] == hook) {
+            Thread[] current = hooks != null ? hooks : new Thread[0];
+            for (int i = 0; i < current.length; i++) {
+                if (current[i] == hook) {
                     throw new IllegalArgumentException("Hook previously registered");
                 }
             }
-            Thread[] larger = new Thread[hooks.length + 1];
-            System.arraycopy(hooks, 0, larger, 0, hooks.length);
-            larger[hooks.length] = hook;
+            Thread[] larger = new Thread[current.length + 1];
+            System.arraycopy(current, 0, larger, 0, current.length);
+            larger[current.length] = hook;
             hooks = larger;
         }
     }
@@ -78,7 +84,7 @@ public class Runtime {
             if (shutdownStarted) {
                 throw new IllegalStateException("Shutdown in progress");
             }
-            for (int i = 0; i < hooks.length; i++) {
+            for (int i = 0; hooks != null && i < hooks.length; i++) {
                 if (hooks[i] == hook) {
                     Thread[] smaller = new Thread[hooks.length - 1];
                     System.arraycopy(hooks, 0, smaller, 0, i);
