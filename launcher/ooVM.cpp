@@ -23,7 +23,6 @@
 #include "classes/ooClassSource.h"
 #include "classes/ooJarFile.h"
 #include "classes/ooMemoryFile.h"
-#include "classes/ooNameSpaceSeams.h"
 #include "classes/ooQARFile.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
@@ -166,7 +165,7 @@ static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** ar
 
   stage("LoadCoreClasses");
   ooNameSpace::LoadNativeLibraries(ooNameSpace::sInstance);
-  ooNameSpaceSeam_LoadCoreClasses(ooNameSpace::sInstance);
+  ooNameSpace::LoadCoreClasses(ooNameSpace::sInstance);
 
   stage("InitializeSystem");
   ooException::Initialize();
