@@ -11,6 +11,7 @@
 #include "engine/ooException.h"
 #include "engine/ooJValue.h"
 #include "engine/ooLinkFrame.h"
+#include "engine/ooWellKnownSeams.h"
 #include "memory/ooWriteBarrier.h"
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
@@ -183,26 +184,29 @@ void ooWellKnown_CallThreadEnd(ooObject* javaThread) {
 // ---------------------------------------------------------------------------------
 // Start-up and shut-down calls
 
+// The VM's own calls into the class library need both the class world and a way to run Java.
+static bool canCallJava() { return ooWellKnown_IsAvailable() && ooWellKnownSeam_JavaRuns(); }
+
 void ooWellKnown_CallSystemInitializeSystem() {
-  if (!ooWellKnown_IsAvailable()) return;
+  if (!canCallJava()) return;
   ooJValue result;
   ooWellKnown_Call(&result, kWK_System_initializeSystem, 0);
 }
 
 void ooWellKnown_CallSystemBootstrapComplete() {
-  if (!ooWellKnown_IsAvailable()) return;
+  if (!canCallJava()) return;
   ooJValue result;
   ooWellKnown_Call(&result, kWK_System_bootstrapComplete, 0);
 }
 
 void ooWellKnown_CallRuntimeStartShutdownHooks() {
-  if (!ooWellKnown_IsAvailable()) return;
+  if (!canCallJava()) return;
   ooJValue result;
   ooWellKnown_Call(&result, kWK_Runtime_startShutdownHooks, 0);
 }
 
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) {
-  if (!ooWellKnown_IsAvailable()) return false;
+  if (!canCallJava()) return false;
   ooObject* roots[2];
   ooGCFrame frame;
   ooGCFrame_Push(&frame, roots, sizeof(roots));
@@ -217,7 +221,7 @@ bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) {
 }
 
 int ooWellKnown_CallParameterPassingTest(bool toNative) {
-  if (!ooWellKnown_IsAvailable()) return -1;
+  if (!canCallJava()) return -1;
   ooJValue result;
   // The C promotions of the Java arguments: the float goes as a double, longs as 64 bits.
   ooWellKnown_Call(&result,
@@ -228,13 +232,13 @@ int ooWellKnown_CallParameterPassingTest(bool toNative) {
 }
 
 void ooWellKnown_CallPrintStackTrace(ooObject* throwable) {
-  if (!ooWellKnown_IsAvailable()) return;
+  if (!canCallJava()) return;
   ooJValue result;
   ooWellKnown_Call(&result, kWK_Throwable_printStackTrace, throwable);
 }
 
 bool ooWellKnown_PrintNewThrowableStackTrace() {
-  if (!ooWellKnown_IsAvailable()) return false;
+  if (!canCallJava()) return false;
   ooObject* roots[1];
   ooGCFrame frame;
   ooGCFrame_Push(&frame, roots, sizeof(roots));

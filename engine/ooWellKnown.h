@@ -86,19 +86,19 @@ void ooWellKnown_CallThreadHandleUncaughtException(ooObject* javaThread, ooObjec
 void ooWellKnown_CallThreadEnd(ooObject* javaThread);
 
 // Start-up and shut-down calls into Java; each throws what the Java code throws, and does
-// nothing (or answers as stated) before the class world exists.
+// nothing (or answers as stated) before the class world exists or while no Java code can run.
 void ooWellKnown_CallSystemInitializeSystem();
 void ooWellKnown_CallSystemBootstrapComplete();
 void ooWellKnown_CallRuntimeStartShutdownHooks();
-// Runtime.getRuntime().loadLibrary(name); false when there is no class world to ask.
+// Runtime.getRuntime().loadLibrary(name); false when there is no Java to ask.
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name);
 // VMSupport's parameter-passing check in one direction, with 1, 2.0, 3, 4.0f, 5L, 6, 7, 8.0,
-// 9.0, 10L, 11: 42 when every argument arrived; -1 when there is no class world to ask.
+// 9.0, 10L, 11: 42 when every argument arrived; -1 when there is no Java to ask.
 int ooWellKnown_CallParameterPassingTest(bool toNative);
 // The throwable's printStackTrace()V (virtual).
 void ooWellKnown_CallPrintStackTrace(ooObject* throwable);
 // Makes a java/lang/Throwable (constructor run) and prints its stack trace; false when there is
-// no class world yet.
+// no Java to run it.
 bool ooWellKnown_PrintNewThrowableStackTrace();
 
 #endif

@@ -42,6 +42,8 @@ ooField* ooWellKnownSeam_FindField(ooClass* klass, ooString* name, ooString* des
   throwObject(ooException::NoSuchField(ooString_EnsureUTF8(klass->fName), ooString_EnsureUTF8(name)));
 }
 
+bool ooWellKnownSeam_JavaRuns() { return false; }
+
 ooMethod* ooWellKnownSeam_FindInterfaceMethodImpl(ooClass* receiver, ooMethod* method) {
   if (!ooClass::ImplementsInterface(receiver, method->fClass)) {
     throwObject(ooException::IncompatibleClassChange(method->fName));

@@ -48,7 +48,11 @@ TEST(StartupDeathTest, CoreClassesComeFromTheEmbeddedArchive) {
               "boot=1\n$");
   EXPECT_EXIT(StartUpThroughCoreClasses({"-verbose"}), testing::ExitedWithCode(0),
               "^\\[loaded java/lang/Object from System.qar\\]\n\\[loaded java/lang/Class from System.qar\\]\n"
-              "(.|\n)*\\[loaded java/lang/ClassLoader from System.qar\\]\ncore=1 ");
+              "(.|\n)*\\[loaded java/lang/ClassLoader from System.qar\\]\n"
+              // The well-known references resolved with the core classes load these.
+              "\\[loaded java/lang/Thread from System.qar\\]\n\\[loaded java/lang/Runnable from System.qar\\]\n"
+              "\\[loaded java/lang/ThreadDeath from System.qar\\]\n\\[loaded java/lang/Runtime from System.qar\\]\n"
+              "core=1 ");
 }
 
 }  // namespace

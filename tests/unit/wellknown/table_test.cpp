@@ -152,6 +152,7 @@ TEST(WellKnownTable, IndicesNameTheirEntries) {
 // Start-up (this process's environment) leaves every record unresolved with its kind and names,
 // each slot on its record.
 TEST(WellKnownTable, InitializeAllFillsRecordsAndSlots) {
+  EnsureWorld();
   for (u32 i = 0; i < kWK_Count; i++) {
     const ooWellKnownEntry& entry = kWellKnownEntries[i];
     ooTransitionVector* vector = sWellKnownSlots[i];

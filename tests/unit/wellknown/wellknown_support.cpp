@@ -7,32 +7,32 @@
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
 
-namespace {
+// Made on first use rather than by a global environment: the death tests, which gtest runs
+// first, start the VM from nothing in their children.
+void EnsureWorld() {
+  static bool sMade;
+  if (sMade) return;
+  sMade = true;
+  ASSERT_EQ(ooMemory_InitGlobals(), 1);
+  ASSERT_EQ(ooMemory_Startup(), 1);
+  ooThreadQueue::CreateLock();
+  ooThreadUnix_InitializePrimordial();
+  ooException::Initialize();
+  ASSERT_NE(ooNameSpace::Create(&ooNameSpace::sInstance), nullptr);
+  ooTransitionVector_InitializeAll();
+}
 
-class WellKnownEnvironment : public testing::Environment {
- public:
-  void SetUp() override {
-    ASSERT_EQ(ooMemory_InitGlobals(), 1);
-    ASSERT_EQ(ooMemory_Startup(), 1);
-    ooThreadQueue::CreateLock();
-    ooThreadUnix_InitializePrimordial();
-    ooException::Initialize();
-    ASSERT_NE(ooNameSpace::Create(&ooNameSpace::sInstance), nullptr);
-    ooTransitionVector_InitializeAll();
-  }
-};
-
-testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new WellKnownEnvironment);
-
-}  // namespace
-
-ooNameSpace* TestNameSpace() { return ooNameSpace::sInstance; }
+ooNameSpace* TestNameSpace() {
+  EnsureWorld();
+  return ooNameSpace::sInstance;
+}
 
 
 // ---------------------------------------------------------------------------------
 // Hand-built classes
 
 TestClass::TestClass(const char* name, TestClass* super, u32 instanceSize) {
+  EnsureWorld();
   memset(fMethods, 0, sizeof(fMethods));
   memset(fFields, 0, sizeof(fFields));
   memset(fMVTable, 0, sizeof(fMVTable));

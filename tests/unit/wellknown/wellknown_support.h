@@ -1,6 +1,6 @@
 // Shared fixture of the well-known reference tests: the heaps, the primordial thread record, the
-// preallocated throwables, one NameSpace and the filled table, made once per process; class
-// records built by hand in the NameSpace's class table; a catch helper.
+// preallocated throwables, one NameSpace and the filled table, made once per process on first
+// use; class records built by hand in the NameSpace's class table; a catch helper.
 #ifndef WELLKNOWN_SUPPORT_H
 #define WELLKNOWN_SUPPORT_H
 
@@ -21,6 +21,8 @@
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 
+// The world above; TestNameSpace makes it when needed.
+void EnsureWorld();
 ooNameSpace* TestNameSpace();
 
 inline ooString* Intern(const char* text) { return ooNameSpace::InternConstString(TestNameSpace(), text, -1); }
