@@ -10,7 +10,6 @@
 #include "classes/ooClass.h"
 #include "classes/ooClassLoaderCalls.h"
 #include "classes/ooJClass.h"
-#include "classes/ooNameSpaceSeams.h"
 #include "classes/ooPrimitiveClass.h"
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
@@ -38,7 +37,7 @@ ooClass* readFromClassPath(ooNameSpace* nameSpace, const char* name, int bootOnl
   int boot = bootOnly;
   u8* data = buffer->fData;
   u32 length = buffer->fCapacity;
-  *delivered = ooNameSpaceSeam_FindClass(&nameSpace->fClassPath, name, &data, &length, &boot);
+  *delivered = ooClassPath::FindClass(&nameSpace->fClassPath, name, &data, &length, &boot);
   if (!*delivered) return 0;
   // A larger block from the source replaces the shared area at once, so that a throw of the
   // parser still has it released.
@@ -129,7 +128,7 @@ ooClass* ooNameSpace::LoadSystemClass(ooNameSpace* nameSpace, const char* name, 
   ooILinkFrame lockFrame;
   ooCSectionFrame_Push(&lockFrame, nameSpace->fLock);
   ooClassBuffer buffer;
-  ooNameSpaceSeam_InitBuffer(&buffer);
+  ooClassBuffer::Init(&buffer);
   ooObject* roots[1];
   ooGCFrame rootFrame;
   ooGCFrame_Push(&rootFrame, roots, sizeof(roots));
@@ -153,7 +152,7 @@ ooClass* ooNameSpace::LoadSystemClass(ooNameSpace* nameSpace, const char* name, 
     thrownValue = handler.fValue;
   }
 
-  ooNameSpaceSeam_ReleaseBuffer(&buffer);
+  ooClassBuffer::Release(&buffer);
   ooClass* klass = (ooClass*)ooGCFrame_PopResult(&rootFrame, found);
   ooCSectionFrame_Pop(&lockFrame);
   if (thrownType != 0) ooCatchHandler_Throw(thrownType, thrownValue);

@@ -6,7 +6,6 @@
 #include <string.h>
 
 #include "classes/ooClassLoaderCalls.h"
-#include "classes/ooNameSpaceSeams.h"
 #include "engine/ooCatchHandler.h"
 #include "engine/ooLinkFrame.h"
 #include "memory/ooNativeAlloc.h"
@@ -41,7 +40,7 @@ void* findResource(ooNameSpace* nameSpace, const char* name, ooResourceCopy copy
   ooILinkFrame lockFrame;
   ooCSectionFrame_Push(&lockFrame, nameSpace->fLock);
   ooClassBuffer buffer;
-  ooNameSpaceSeam_InitBuffer(&buffer);
+  ooClassBuffer::Init(&buffer);
   ooObject* roots[1];
   ooGCFrame rootFrame;
   ooGCFrame_Push(&rootFrame, roots, sizeof(roots));
@@ -53,7 +52,7 @@ void* findResource(ooNameSpace* nameSpace, const char* name, ooResourceCopy copy
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
     u8* data = buffer.fData;
     u32 length = buffer.fCapacity;
-    if (ooNameSpaceSeam_FindResource(&nameSpace->fClassPath, name, &data, &length, false)) {
+    if (ooClassPath::FindResource(&nameSpace->fClassPath, name, &data, &length, false)) {
       if (data != buffer.fData) {
         buffer.fData = data;
         buffer.fCapacity = length;
@@ -67,7 +66,7 @@ void* findResource(ooNameSpace* nameSpace, const char* name, ooResourceCopy copy
     thrownType = handler.fType;
     thrownValue = handler.fValue;
   }
-  ooNameSpaceSeam_ReleaseBuffer(&buffer);
+  ooClassBuffer::Release(&buffer);
   ooGCFrame_PopResult(&rootFrame, roots[0]);
   ooCSectionFrame_Pop(&lockFrame);
   if (thrownType != 0) ooCatchHandler_Throw(thrownType, thrownValue);
@@ -108,7 +107,7 @@ ooString* ooNameSpace::GetSystemResourcePath(ooNameSpace* nameSpace, const char*
   u32 size = sizeof(local);
   ooILinkFrame lockFrame;
   ooCSectionFrame_Push(&lockFrame, nameSpace->fLock);
-  bool found = ooNameSpaceSeam_GetResourcePath(&nameSpace->fClassPath, name, &buffer, &size);
+  bool found = ooClassPath::GetResourcePath(&nameSpace->fClassPath, name, &buffer, &size);
   ooCSectionFrame_Pop(&lockFrame);
   if (!found) {
     if (buffer != local) delete[] buffer;

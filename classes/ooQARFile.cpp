@@ -2,6 +2,7 @@
 // the manifest, counts and names under the namespace's lock.
 #include "classes/ooQARFile.h"
 
+#include "classes/ooClassSource.h"
 #include "classes/ooJar.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooLinkFrame.h"
@@ -14,7 +15,7 @@
 
 void ooQARFile::Open(const char* path, ooNameSpace* nameSpace) {
   fNameSpace = nameSpace;
-  fName = nameSpace != 0 && path != 0 ? ooNameSpace::InternCString(nameSpace, path, -1) : 0;
+  fName = nameSpace != 0 && path != 0 ? ooClassSource_InternPath(nameSpace, path, (u32)strlen(path)) : 0;
   fReader = new ooQARReader;
   fReader->OpenFile(path);
   if (!fReader->fOk) {
@@ -28,7 +29,7 @@ void ooQARFile::Open(const char* path, ooNameSpace* nameSpace) {
 void ooQARFile::OpenMemory(const u8* data, u32 size, ooNameSpace* nameSpace, const char* name) {
   if (name == 0) name = "memsrc";
   fNameSpace = nameSpace;
-  fName = nameSpace != 0 ? ooNameSpace::InternCString(nameSpace, name, -1) : 0;
+  fName = nameSpace != 0 ? ooClassSource_InternPath(nameSpace, name, (u32)strlen(name)) : 0;
   fReader = new ooQARReader;
   fReader->OpenMemory(data, size);
   if (!fReader->fOk) {

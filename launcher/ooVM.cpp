@@ -19,7 +19,6 @@
 #include "classes/ooClassSource.h"
 #include "classes/ooJarFile.h"
 #include "classes/ooMemoryFile.h"
-#include "classes/ooNameSpaceSeams.h"
 #include "classes/ooQARFile.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
@@ -162,7 +161,7 @@ static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** ar
 
   stage("LoadCoreClasses");
   ooNameSpace::LoadNativeLibraries(ooNameSpace::sInstance);
-  ooNameSpaceSeam_LoadCoreClasses(ooNameSpace::sInstance);
+  ooNameSpace::LoadCoreClasses(ooNameSpace::sInstance);
 
   stage("InitializeSystem");
   ooException::Initialize();

@@ -1,4 +1,4 @@
-// Set-up of every NameSpace test process and the test class path (see the header).
+// Set-up of every NameSpace test process and the test class source (see the header).
 #include "namespace_support.h"
 
 #include <string.h>
@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "classes/ooClassPath.h"
-#include "classes/ooNameSpaceSeams.h"
+#include "classes/ooClassSource.h"
 #include "classes/ooQARFile.h"
 #include "engine/ooException.h"
 #include "launcher/ooSystemArchive.h"
@@ -24,7 +24,6 @@ std::mutex sMutex;
 std::map<std::string, std::string> sResources;
 int sRequests;
 ooNameSpace* sNameSpace;
-u8 sArea[ooClassBuffer::kStaticSize];  // the class path's shared area
 
 // The buffer convention of the class path: the caller's block when it is large enough, else
 // a new[] block.
@@ -34,9 +33,38 @@ void deliver(const std::string& bytes, u8** data, u32* length) {
   *length = (u32)bytes.size();
 }
 
-ooQARFile* sSystemArchive;
-ooQARFile* sBootArchive;
-ooQARFile* sUserArchive;
+struct TestSource : ooClassSource {
+  ooQARFile* fSystem;  // System.qar, for the impostor's image
+
+  explicit TestSource(ooQARFile* system) : ooClassSource(true), fSystem(system) {}
+  void LoadPreloadedClasses(ooNameSpace* nameSpace, int skip) override {}
+  bool FindClass(const char* className, u8** data, u32* length) override {
+    std::lock_guard<std::mutex> guard(sMutex);
+    sRequests++;
+    if (strcmp(className, "nstest/Impostor") == 0) {
+      return fSystem->LoadClass("java/lang/Cloneable", length, data) == kLoadFound;
+    }
+    if (strcmp(className, "nstest/Broken") == 0) {
+      deliver("bad!", data, length);
+      return true;
+    }
+    return false;
+  }
+  bool FindResource(const char* resourceName, u8** data, u32* length) override {
+    std::lock_guard<std::mutex> guard(sMutex);
+    auto found = sResources.find(resourceName);
+    if (found == sResources.end()) return false;
+    deliver(found->second, data, length);
+    return true;
+  }
+  bool GetResourcePath(const char* resourceName, char** buffer, u32* size) override {
+    std::lock_guard<std::mutex> guard(sMutex);
+    if (sResources.find(resourceName) == sResources.end()) return false;
+    snprintf(*buffer, *size, "/resources/%s", resourceName);
+    return true;
+  }
+  ooString* GetPath() override { return ooNameSpace::InternConstString(sNameSpace, "test-source", -1); }
+};
 
 ooQARFile* OpenArchive(const char* path) {
   ooQARFile* file = new ooQARFile();
@@ -62,9 +90,12 @@ void SetUpWorld() {
   ASSERT_TRUE(ooException::sExceptionsReady);
   ooNameSpace::Create(&sNameSpace);
   ooNameSpace::sInstance = sNameSpace;
-  sSystemArchive = OpenArchive(nullptr);
-  sBootArchive = OpenArchive(QUIRN_NS_FIXTURES "/boot.qar");
-  sUserArchive = OpenArchive(QUIRN_NS_FIXTURES "/user.qar");
+  ooClassPath* path = &sNameSpace->fClassPath;
+  ooClassPath::Add(path, new TestSource(OpenArchive(nullptr)), false);
+  ooClassPath::Add(path, new ooQARClassSource(OpenArchive(nullptr), true), false);
+  ooClassPath::Add(path, new ooQARClassSource(OpenArchive(QUIRN_NS_FIXTURES "/boot.qar"), true), false);
+  ooClassPath::Add(path, new ooQARClassSource(OpenArchive(QUIRN_NS_FIXTURES "/user.qar"), false), false);
+  ASSERT_EQ(4, path->fCount);
   ooNameSpace::LoadCoreClasses(sNameSpace);
 }
 
@@ -120,61 +151,3 @@ Thrown Catch(void (*body)(void* context), void* context) {
   }
   return thrown;
 }
-
-// ---------------------------------------------------------------------------------
-// Stand-ins for the class path, through the NameSpace's seams: first the test entries
-// ("nstest/Impostor" is delivered as the image of java/lang/Cloneable, "nstest/Broken" as four
-// bytes that are no image, and the resources), then System.qar and the boot archive (boot
-// entries), then the user archive.
-
-bool ooNameSpaceSeam_FindClass(ooClassPath* path, const char* name, u8** data, u32* length, int* bootFlag) {
-  {
-    std::lock_guard<std::mutex> guard(sMutex);
-    sRequests++;
-  }
-  if (strcmp(name, "nstest/Impostor") == 0) {
-    return sSystemArchive->LoadClass("java/lang/Cloneable", length, data) == kLoadFound;
-  }
-  if (strcmp(name, "nstest/Broken") == 0) {
-    deliver("bad!", data, length);
-    return true;
-  }
-  for (ooQARFile* archive : {sSystemArchive, sBootArchive, sUserArchive}) {
-    bool boot = archive != sUserArchive;
-    if (*bootFlag && !boot) continue;
-    u32 capacity = *length;
-    if (archive->LoadClass(name, &capacity, data) == kLoadFound) {
-      *length = capacity;
-      *bootFlag = boot;
-      return true;
-    }
-  }
-  return false;
-}
-
-bool ooNameSpaceSeam_FindResource(ooClassPath* path, const char* name, u8** data, u32* length, bool bootOnly) {
-  std::lock_guard<std::mutex> guard(sMutex);
-  auto found = sResources.find(name);
-  if (found == sResources.end()) return false;
-  deliver(found->second, data, length);
-  return true;
-}
-
-bool ooNameSpaceSeam_GetResourcePath(ooClassPath* path, const char* name, char** buffer, u32* size) {
-  std::lock_guard<std::mutex> guard(sMutex);
-  if (sResources.find(name) == sResources.end()) return false;
-  snprintf(*buffer, *size, "/resources/%s", name);
-  return true;
-}
-
-void ooNameSpaceSeam_InitBuffer(ooClassBuffer* buffer) {
-  buffer->fData = sArea;
-  buffer->fCapacity = sizeof(sArea);
-}
-
-void ooNameSpaceSeam_ReleaseBuffer(ooClassBuffer* buffer) {
-  if (buffer->fData != sArea) delete[] buffer->fData;
-  ooNameSpaceSeam_InitBuffer(buffer);
-}
-
-void ooNameSpaceSeam_LoadCoreClasses(ooNameSpace* nameSpace) { ooNameSpace::LoadCoreClasses(nameSpace); }

@@ -21,7 +21,7 @@
 // LoadCoreClasses has run on it.
 ooNameSpace* TestNameSpace();
 
-// The test entries: a resource; "nstest/Impostor" is delivered as the image of
+// The test source: a resource it holds; "nstest/Impostor" is delivered as the image of
 // java/lang/Cloneable and "nstest/Broken" as four bytes that are no image.
 void AddTestResource(const char* name, const std::string& bytes);
 // Class requests that reached the class path so far.
