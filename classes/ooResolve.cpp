@@ -145,9 +145,11 @@ void ooJClass::ResolveClassRef(ooJClass* klass, u32 index, int initialize) {
     ooString* name = isResolved(klass, index) ? 0 : (ooString*)klass->fConstants[index];
     ooClass::Unlock(klass);
     if (name != 0) {
-      ooClass* loaded = ooNameSpace::LoadClass(klass->fNameSpace, text(name), klass->fClassLoader, 1, 1, initialize,
-                                               0, 0);
-      if (loaded == 0) throwJava(ooException::NoClassDef(name));
+      // The text of an interned name stays put while the String may move.
+      const char* nameText = text(name);
+      ooClass* loaded =
+          ooNameSpace::LoadClass(klass->fNameSpace, nameText, klass->fClassLoader, 1, 1, initialize, 0, 0);
+      if (loaded == 0) throwJava(ooException::NoClassDef(nameText));
       checkClassAccess(loaded, klass);
       publishOnce(klass, index, loaded);
       return;
@@ -181,14 +183,14 @@ ooMethod* ooJClass::ResolveMethodRef(ooJClass* klass, u32 index, int kind, int r
   u32 classIndex = word & 0xFFFF;
   ooString* name;
   ooString* descriptor;
-  checkEntry(klass, classIndex, kClass, kClass);
-  nameAndType(klass, word >> 16, &name, &descriptor);
   ResolveClassRef(klass, classIndex, resolve);
   if (isResolved(klass, index)) {  // another thread was quicker meanwhile
     method = (ooMethod*)klass->fConstants[index];
     if (resolve) checkInvokeKind(method, kind);
     return method;
   }
+  // Read only now: loading may have collected, and the names are heap objects.
+  nameAndType(klass, word >> 16, &name, &descriptor);
   ooClass* target = resolvedClass(klass, classIndex);
 
   if (target->IsInterface()) {
@@ -230,12 +232,11 @@ ooField* ooJClass::ResolveFieldRef(ooJClass* klass, u32 index, int isStatic, int
     u32 classIndex = word & 0xFFFF;
     ooString* name;
     ooString* descriptor;
-    checkEntry(klass, classIndex, kClass, kClass);
-    nameAndType(klass, word >> 16, &name, &descriptor);
     ResolveClassRef(klass, classIndex, resolve);
     if (isResolved(klass, index)) {  // another thread was quicker meanwhile
       field = (ooField*)klass->fConstants[index];
     } else {
+      nameAndType(klass, word >> 16, &name, &descriptor);  // after loading, which may collect
       ooClass* target = resolvedClass(klass, classIndex);
       field = ooClass::FindField(target, name, descriptor, isStatic, resolve);
       if (field == 0) return 0;
