@@ -6,6 +6,7 @@
 #include "resolve_support.h"
 
 std::vector<LoadCall> gLoadCalls;
+std::function<void()> gDuringLoad;
 std::vector<ooClass*> gPrepared;
 int gImplementsInterfaceCalls;
 
@@ -25,6 +26,7 @@ ooClass* ooNameSpace::LoadClass(ooNameSpace* nameSpace, const char* name, ooObje
   auto found = registry().find(name);
   if (found == registry().end()) ooCatchHandler_Throw(kCatchTypeObject, ooException::NoClassDef(name));
   ooClass* klass = found->second;
+  if (gDuringLoad) gDuringLoad();
   if (initialize) klass->fFlags |= ooClass::CLASSINITIALIZED;
   return klass;
 }

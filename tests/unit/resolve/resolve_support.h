@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ struct LoadCall {
   int fLink, fPrepare, fInitialize, fThrowClassNotFound, fBootOnly;
 };
 extern std::vector<LoadCall> gLoadCalls;
+// Run by LoadClass before it answers: what another thread does meanwhile.
+extern std::function<void()> gDuringLoad;
 // Classes handed to ooClass::Prepare with initialize set, in call order.
 extern std::vector<ooClass*> gPrepared;
 extern int gImplementsInterfaceCalls;
@@ -147,7 +150,9 @@ class ResolveTest : public testing::Test {
     gLoadCalls.clear();
     gPrepared.clear();
     gImplementsInterfaceCalls = 0;
+    gDuringLoad = nullptr;
   }
+  void TearDown() override { gDuringLoad = nullptr; }
 };
 
 #endif

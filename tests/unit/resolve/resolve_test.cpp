@@ -111,6 +111,32 @@ TEST_F(ClassRefTest, ClassAccess) {
   }
 }
 
+// Another thread that stores the entry while this one loads wins: both agree on its record.
+TEST_F(ClassRefTest, FirstStoredRecordWins) {
+  ooJClass* target = NewClass("ca/Raced", kSuper, nullptr);
+  ooJClass* other = NewClass("ca/RacedToo", kSuper, nullptr);
+  ooJClass* user = NewClass("cb/Racer", kSuper, nullptr);
+  ooMethod* methods = SetMethods(target, {{"m", "()V", kPublic}});
+  ooMethod* stored = SetMethods(other, {{"m", "()V", kPublic}});
+  Pool pool;
+  u16 classIndex = pool.Class("ca/Raced");
+  u16 methodIndex = pool.Methodref("ca/Raced", "m", "()V");
+  pool.Install(user);
+  auto storeFirst = [&](u32 index, void* record) {
+    user->fConstants[index] = (u32)record;
+    user->fTags[index] |= ooJClass::kResolved;
+  };
+
+  gDuringLoad = [&] { storeFirst(classIndex, other); };
+  ooJClass::ResolveClassRef(user, classIndex, 0);
+  EXPECT_EQ((u32)other, user->fConstants[classIndex]);
+
+  gDuringLoad = [&] { storeFirst(methodIndex, stored); };
+  EXPECT_EQ(stored, ooJClass::ResolveMethodRef(user, methodIndex, 0, 1));
+  EXPECT_EQ((u32)stored, user->fConstants[methodIndex]);
+  EXPECT_NE(stored, methods);
+}
+
 // ---------------------------------------------------------------------------------
 // Methods.
 
@@ -360,6 +386,17 @@ TEST_F(FieldRefTest, StaticLookupReachesSuperinterfaces) {
   EXPECT_EQ("java/lang/NoSuchFieldError", outcome.fClass);
   EXPECT_EQ("fa/Base.MAX", outcome.fMessage);
   EXPECT_FALSE(IsResolved(fUser, index));
+
+  // Without resolve: looked up without initialisation, nothing stored, 0 when missing.
+  Pool pool;
+  u16 found = pool.Fieldref("fa/Base", "MAX", "I");
+  u16 missing = pool.Fieldref("fa/Base", "gone", "I");
+  pool.Install(fUser);
+  gLoadCalls.clear();
+  EXPECT_EQ(&fLimitFields[0], ooJClass::ResolveFieldRef(fUser, found, 1, 0, 0));
+  EXPECT_FALSE(IsResolved(fUser, found));
+  EXPECT_EQ(0, gLoadCalls[0].fInitialize);
+  EXPECT_EQ(nullptr, ooJClass::ResolveFieldRef(fUser, missing, 1, 0, 0));
 }
 
 TEST_F(FieldRefTest, InterfaceThatFailsToInitialiseLeavesTheEntryUnresolved) {
