@@ -38,14 +38,25 @@ u16* ooByteCode::GetLocalVariableTable(ooByteCode* code) {
 }
 
 i32 ooByteCode::PCToLine(ooByteCode* code, i32 pc) {
+  i32 index;
+  return PCToLine(code, pc, &index);
+}
+
+i32 ooByteCode::PCToLine(ooByteCode* code, i32 pc, i32* outIndex) {
+  *outIndex = -1;
   const u16* table = GetLineNumberTable(code);
   if (table == 0 || table[0] == 0) return -1;
   u32 count = table[0];
   const u16* entries = table + 1;
+  u32 found = count - 1;
   for (u32 i = 0; i + 1 < count; i++) {
-    if (entries[2 * i] <= pc && pc < entries[2 * (i + 1)]) return entries[2 * i + 1];
+    if (entries[2 * i] <= pc && pc < entries[2 * (i + 1)]) {
+      found = i;
+      break;
+    }
   }
-  return entries[2 * (count - 1) + 1];
+  *outIndex = (i32)found;
+  return entries[2 * found + 1];
 }
 
 void ooByteCode::Free(ooByteCode* code) {

@@ -36,21 +36,35 @@ struct ooByteCode {
   // The source line of a pc offset: the first entry (in stored order) whose range holds the pc,
   // else the last entry's line; -1 without a line table.
   static i32 PCToLine(ooByteCode* code, i32 pc);
+  // The same, with the index of the entry that gave the line (-1 without a line table).
+  static i32 PCToLine(ooByteCode* code, i32 pc, i32* outIndex);
 
   // Releases the record (native heap, booked under ByteCode). A null record is ignored.
   static void Free(ooByteCode* code);
 
   // Builds the record and normalises the code (ooByteCodeNormalize.cpp). Each table is the
-  // class-file bytes starting with the big-endian count, or 0. Throws ClassFormatError for
-  // empty code, VerifyError for malformed instructions; nothing is attached to the method.
+  // class-file bytes starting with the big-endian count (holding all its counted entries), or
+  // 0. The method's class supplies the constant-pool count. Throws ClassFormatError for empty
+  // code or a length, max_stack or max_locals above 0xFFFF, VerifyError for malformed
+  // instructions; on a throw the record is freed and nothing is attached to the method.
+  // The result is booked under ByteCode.
   static ooByteCode* Create(ooMethod* method, const u8* code, u32 length, u32 maxStack, u32 maxLocals,
                             const u8* exceptionTable, const u8* lineTable, const u8* localTable);
+  // The pass itself, into a record with room for the padded code and the tables.
   static void Normalize(ooByteCode* record, ooMethod* method, const u8* code, u32 length, u32 maxStack,
                         u32 maxLocals, const u8* exceptionTable, const u8* lineTable, const u8* localTable);
+  // The start pc of the first entry with that line, else of the first entry whose line and its
+  // successor's bracket it; else -1 when strict, otherwise the last entry's pc. -1 without a table.
   static i32 LineToPC(ooByteCode* code, i32 line, int strict);
+  // For stepping over the source line at instruction: 1 with *outEnd at the first instruction
+  // reached on another line; 0 when the line can end only by a branch, switch, return, throw
+  // or breakpoint, or never. *outFlag is always cleared.
   static int GetLineExit(ooByteCode* code, void* unused, u8* instruction, u8** outEnd, int* outFlag);
+  // Moves to the instruction that runs next when that needs no operand values: false, without
+  // moving, at conditional branches, ret, switches, returns, athrow and breakpoints; goto
+  // follows its offset. A breakpoint byte is read as the opcode it covers.
   static bool NextInstruction(u8** instruction);
-  // Opcode length and flag tables (256 entries each).
+  // Opcode length and flag tables (256 entries each, ooOpcodeTables.cpp).
   static const u8 kOpcodeLength[256];
   static const u8 kOpcodeFlags[256];
 };

@@ -38,6 +38,8 @@ struct ooDebugServer {
   static void Shutdown();
   static void OnVMDeath();
   static void OnThreadStartOrDeath(ooThreadUnix* thread, int isStart);
+  // The opcode a breakpoint or step patch (255) covers at address; opcode when none does.
+  static u8 GetOriginalOpcode(u8* address, u8 opcode);
 };
 struct QuirnSignalHandler { static void Start(); static void Stop(); };
 void ooHeartBeat_Start(u32 seconds);
