@@ -5,6 +5,12 @@
 
 #include "classes/ooClass.h"
 
+struct ooClassReader;
+struct ooImageTables;
+struct ooClassAnnotations;
+struct ooFieldAnnotations;
+struct ooMethodAnnotations;
+
 // Layout (i386, 232 bytes): the ooClass record (0-215), 216 fConstants, 220 fTags,
 // 224 fAnnotations, 228 fEnclosingClassIndex(16), 230 fEnclosingNameAndTypeIndex(16).
 struct ooJClass : ooClass {
@@ -13,7 +19,7 @@ struct ooJClass : ooClass {
   // two u16 indexes {class, name-and-type}, resolved ones the ooMethod or ooField record.
   u32* fConstants;
   u8* fTags;               // one tag byte per entry; bit 7 set once the entry is resolved
-  void* fAnnotations;      // annotation block, laid out by the parser
+  ooClassAnnotations* fAnnotations;  // 0 until the first Signature or annotation is stored
   u16 fEnclosingClassIndex;
   u16 fEnclosingNameAndTypeIndex;  // 0 when absent
 
@@ -37,13 +43,37 @@ struct ooJClass : ooClass {
   static u32 ConstantPoolBytes(u32 entries) { return ((entries + 3) & ~3u) + 4 * entries; }
 
   // Parsing (ooJClassParse.cpp: class files and the dispatch; ooJClassPreparsed.cpp:
-  // pre-parsed images). Each throws ClassFormatError (or what interning throws) on a fault.
+  // pre-parsed images). Each throws ClassFormatError (or what interning throws) on a fault;
+  // the caller holds the record in a GC root and abandons it after a throw.
   // A new class record in the Java heap, stored in *outRecord (a GC root of the caller).
   static ooJClass* Allocate(ooNameSpace* nameSpace, ooObject* classLoader, ooObject* protectionDomain,
                             ooJClass** outRecord);
-  // Parses the class bytes into the record; answers the bytes consumed. bytes starting with
-  // 0xCAFEBABF are taken only when the archive reader claimed them.
-  static u32 Parse(ooJClass* klass, const u8* bytes, u32 length);
+  // Parses the class bytes into the record; answers the bytes consumed. Without outConsumed
+  // the bytes must be exactly one class; with it they may go on (bundles) and the count is
+  // stored there too. bytes starting with 0xCAFEBABF are taken only when the archive reader
+  // that issued them claims them.
+  static u32 Parse(ooJClass* klass, const u8* bytes, u32 length, u32* outConsumed = 0);
+
+  // Pre-parsed images (ooJClassPreparsed.cpp). The reader stands after the magic; the tables
+  // are those of the archive reader that issued the image.
+  static void ParsePreparsed(ooJClass* klass, ooClassReader* reader, const ooImageTables* tables);
+  static void ParsePreparsedConstants(ooJClass* klass, ooClassReader* reader, const ooImageTables* tables);
+  static void ParsePreparsedFields(ooJClass* klass, ooClassReader* reader, const ooImageTables* tables);
+  static void ParsePreparsedMethods(ooJClass* klass, ooClassReader* reader, const ooImageTables* tables);
+  static void ParsePreparsedCode(ooJClass* klass, ooClassReader* reader, ooMethod* method);
+  // The symbol of an image text (modified UTF-8, length bytes); checked when the class is
+  // verified. Clears the symbol's weak mark. May collect.
+  static ooString* InternSymbol(ooJClass* klass, const u8* text, u32 length, ooNameSpace* nameSpace);
+  // True when the class's kind of loader has verification on (-verify, -noverify).
+  static bool IsVerified(ooJClass* klass);
+
+  // Annotation records (ooJClassAnnotations.cpp): found or made on first use (operator new).
+  static ooClassAnnotations* GetAnnotationBlock(ooJClass* klass);
+  static ooFieldAnnotations* GetFieldAnnotations(ooJClass* klass, ooField* field);
+  static ooMethodAnnotations* GetMethodAnnotations(ooJClass* klass, ooMethod* method);
+  // The record or 0; always 0 for primitive and array classes.
+  static ooFieldAnnotations* FindFieldAnnotations(ooField* field);
+  static ooMethodAnnotations* FindMethodAnnotations(ooMethod* method);
 
   // Constant-pool resolution (ooResolve.cpp). Each may load classes (and so collect) and
   // throws what loading throws, the lookup errors, IllegalAccessError for a class or member the
@@ -56,6 +86,17 @@ struct ooJClass : ooClass {
   static ooClass* GetEnclosingClass(ooJClass* klass);
   static ooMethod* GetEnclosingMethod(ooJClass* klass);
 };
+
+// One block of the class's fThrows chain (booked as Class Meta): the declared exceptions of
+// one method, as interned class names.
+struct ooThrowsList {
+  ooThrowsList* fNext;
+  ooMethod* fMethod;
+  u16 fUnused;  // 0
+  u16 fCount;
+  ooString* fNames[];
+};
+static_assert(offsetof(ooThrowsList, fCount) == 10 && sizeof(ooThrowsList) == 12, "throws block layout");
 
 OO_ASSERT_OFFSET(ooJClass, fConstants, 216)
 OO_ASSERT_OFFSET(ooJClass, fTags, 220)

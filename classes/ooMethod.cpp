@@ -34,7 +34,8 @@ void ooMethod::ComputeNumArgs(ooMethod* method) {
         break;
     }
   }
-  method->fNumArgs = (u16)slots;
+  // Saturated: a descriptor of more slots than the word holds must not wrap to a small count.
+  method->fNumArgs = (u16)(slots > 0xFFFF ? 0xFFFF : slots);
 }
 
 const char* ooMethod::GetReturnDescriptor(ooMethod* method) {

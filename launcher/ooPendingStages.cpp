@@ -28,6 +28,7 @@ void ooDebugServer::Startup() {}
 void ooDebugServer::Shutdown() {}
 void ooDebugServer::OnVMDeath() {}
 void ooDebugServer::OnThreadStartOrDeath(ooThreadUnix* thread, int isStart) {}
+void ooDebugServer::OnClassPrepare(ooThreadUnix* thread, ooClass* klass) {}
 u8 ooDebugServer::GetOriginalOpcode(u8* address, u8 opcode) { return opcode; }
 void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
@@ -37,6 +38,7 @@ void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
+void ooJVMPI_PostClassLoad(ooClass* klass, int requested) {}
 void ooWellKnown_CallSystemInitializeSystem() {}
 void ooWellKnown_CallSystemBootstrapComplete() {}
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }

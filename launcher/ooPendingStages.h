@@ -38,6 +38,8 @@ struct ooDebugServer {
   static void Shutdown();
   static void OnVMDeath();
   static void OnThreadStartOrDeath(ooThreadUnix* thread, int isStart);
+  // A class has just been linked: class-prepare events for an attached debugger.
+  static void OnClassPrepare(ooThreadUnix* thread, ooClass* klass);
   // The opcode a breakpoint or step patch (255) covers at address; opcode when none does.
   static u8 GetOriginalOpcode(u8* address, u8 opcode);
 };
@@ -49,6 +51,8 @@ void ooVM_WriteMemoryProfile();
 extern u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event);
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested);
+// CLASS_LOAD for a class that has just been linked.
+void ooJVMPI_PostClassLoad(ooClass* klass, int requested);
 
 // Calls into Java; each throws what the Java code throws.
 void ooWellKnown_CallSystemInitializeSystem();
