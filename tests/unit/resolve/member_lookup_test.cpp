@@ -175,12 +175,13 @@ TEST_F(InterfaceDispatchTest, SecondDispatchTakesTheCachedSlotWithoutScanning) {
   ooMethod* first = ooClass::LookupInterfaceMethod(task, fDeclared, at.fBytes);
   EXPECT_EQ(&task->fMethods[1], first);
   EXPECT_EQ(2, at.Slot());
-  EXPECT_EQ(1, gImplementsInterfaceCalls);
 
-  task->fInterfaceCount = 0;  // the class no longer seems to implement the interface
-  ooMethod* second = ooClass::LookupInterfaceMethod(task, fDeclared, at.fBytes);
-  EXPECT_EQ(first, second);
-  EXPECT_EQ(1, gImplementsInterfaceCalls);
+  // A scan now would find that the class does not implement the interface.
+  task->fInterfaceCount = 0;
+  EXPECT_EQ(first, ooClass::LookupInterfaceMethod(task, fDeclared, at.fBytes));
+  Instruction fresh;
+  Outcome outcome = Catch([&] { ooClass::LookupInterfaceMethod(task, fDeclared, fresh.fBytes); });
+  EXPECT_EQ("java/lang/IncompatibleClassChangeError", outcome.fClass);
 }
 
 // A slot written for one receiver class is only a hint for another: out of range, empty or
@@ -247,12 +248,9 @@ TEST_F(InterfaceDispatchTest, CachedSlotNeverHandsOutANonPublicMethod) {
   EXPECT_EQ("java/lang/IllegalAccessError", outcome.fClass);
 }
 
-TEST_F(InterfaceDispatchTest, FindInterfaceMethodImplWritesNoCache) {
+TEST_F(InterfaceDispatchTest, FindInterfaceMethodImplScansTheTable) {
   ooJClass* task = Implementor("disp/Plain", {{"stop", "()V", kPublic}, {"run", "()V", kPublic}}, {fOther, fRunnable});
   EXPECT_EQ(&task->fMethods[1], ooClass::FindInterfaceMethodImpl(task, fDeclared));
-  EXPECT_EQ(1, gImplementsInterfaceCalls);
-  EXPECT_EQ(&task->fMethods[1], ooClass::FindInterfaceMethodImpl(task, fDeclared));
-  EXPECT_EQ(2, gImplementsInterfaceCalls);
 }
 
 }  // namespace

@@ -54,6 +54,28 @@ ooJClass* NewClass(const char* name, u16 accessFlags, ooClass* superClass, std::
   return klass;
 }
 
+ooArrayClass* NewArrayOf(ooClass* element, u32 dimensions) {
+  ooArrayClass* array = (ooArrayClass*)ooMemory::AllocClass(ooMemory::sJavaHeap, sizeof(ooArrayClass), 0);
+  array->fRecordSize = sizeof(ooArrayClass);
+  array->fName = ooClass::MakeArrayName(element, TestNameSpace(), dimensions);
+  array->fNameSpace = TestNameSpace();
+  array->fFlags = ooClass::ABSTRACT | ooClass::FINAL | ooClass::RESOLVED | ooClass::CLASSINITIALIZED |
+                  (element->fFlags & ooClass::PUBLIC);
+  array->fInternal = ooClass::ARRAYCLASS | ooClass::RELATEDLOADED | ooClass::INITIALIZED;
+  array->fDimensions = dimensions;
+  array->fElementClass = element;
+  array->fElementSize = 4;
+  ooCriticalSection_Init(&array->fClassLock, "Class::Lock");
+  RegisterClass(array);
+  return array;
+}
+
+ooClass* IntClass() {
+  ooNameSpace* nameSpace = TestNameSpace();
+  if (nameSpace->fIntClass == nullptr) nameSpace->fIntClass = ooClass::NewPrimitiveClass(nameSpace, "int", "I", 4, 4, 0);
+  return nameSpace->fIntClass;
+}
+
 ooMethod* SetMethods(ooClass* klass, std::initializer_list<MemberSpec> methods) {
   ooMethod* array = new ooMethod[methods.size()]();
   u32 i = 0;

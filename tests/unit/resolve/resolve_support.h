@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -27,22 +26,11 @@ ooNameSpace* TestNameSpace();
 inline ooString* Intern(const char* text) { return ooNameSpace::InternConstString(TestNameSpace(), text, -1); }
 
 // ---------------------------------------------------------------------------------
-// The loader, preparation and subtype services as the tests see them (resolve_stand_ins.cpp).
+// The class table: records the loader finds by name.
 
-// Classes LoadClass finds by name; NewClass registers every class it makes.
 void RegisterClass(ooClass* klass);
-void UnregisterClass(const char* name);
-struct LoadCall {
-  std::string fName;
-  ooObject* fLoader;
-  int fLink, fPrepare, fInitialize, fThrowClassNotFound, fBootOnly;
-};
-extern std::vector<LoadCall> gLoadCalls;
-// Run by LoadClass before it answers: what another thread does meanwhile.
-extern std::function<void()> gDuringLoad;
-// Classes handed to ooClass::Prepare with initialize set, in call order.
-extern std::vector<ooClass*> gPrepared;
-extern int gImplementsInterfaceCalls;
+// Takes a class out of the table again.
+void UnregisterClass(ooClass* klass);
 
 // ---------------------------------------------------------------------------------
 // Records.
@@ -53,10 +41,15 @@ struct MemberSpec {
   u16 fFlags;  // member-flag encoding
 };
 
-// A class laid out and linked: superclass and interfaces bound, initialised unless told.
+// A class laid out and linked, in the class table: superclass and interfaces bound,
+// initialised unless told.
 // Access flags are the class file's (ACC_PUBLIC, ACC_SUPER, ACC_INTERFACE).
 ooJClass* NewClass(const char* name, u16 accessFlags, ooClass* superClass, std::initializer_list<ooClass*> interfaces = {},
                    bool initialized = true, ooObject* loader = nullptr);
+// An array class as the loader leaves it, in the class table.
+ooArrayClass* NewArrayOf(ooClass* element, u32 dimensions);
+// The NameSpace's int class, made without preparation on first use.
+ooClass* IntClass();
 ooMethod* SetMethods(ooClass* klass, std::initializer_list<MemberSpec> methods);
 ooField* SetFields(ooClass* klass, std::initializer_list<MemberSpec> fields);
 // An interface table {count + 1, entries...} for a class.
@@ -80,6 +73,11 @@ class Pool {
   u16 Member(u8 tag, const char* className, const char* name, const char* descriptor) {
     u16 c = Class(className);
     return Raw(tag, c | (u32)NameAndType(name, descriptor) << 16);
+  }
+  // A Class entry already resolved to klass, and a member reference through it.
+  u16 ResolvedClass(ooClass* klass) { return Raw(ooJClass::kClass | ooJClass::kResolved, (u32)klass); }
+  u16 MemberOf(u8 tag, u16 classIndex, const char* name, const char* descriptor) {
+    return Raw(tag, classIndex | (u32)NameAndType(name, descriptor) << 16);
   }
   u16 Methodref(const char* c, const char* n, const char* d) { return Member(ooJClass::kMethodref, c, n, d); }
   u16 InterfaceMethodref(const char* c, const char* n, const char* d) {
@@ -143,16 +141,6 @@ class JavaFrame {
   ooILinkFrame fLink{};
 };
 
-// Every test starts with empty call records.
-class ResolveTest : public testing::Test {
- protected:
-  void SetUp() override {
-    gLoadCalls.clear();
-    gPrepared.clear();
-    gImplementsInterfaceCalls = 0;
-    gDuringLoad = nullptr;
-  }
-  void TearDown() override { gDuringLoad = nullptr; }
-};
+using ResolveTest = testing::Test;
 
 #endif

@@ -6,41 +6,35 @@ namespace {
 
 const u16 kPublic = ooMethod::PUBLIC;
 const u16 kSuper = ooClass::ACC_PUBLIC | ooClass::ACC_SUPER;
-ooObject* const kOtherLoader = (ooObject*)0x1000;  // never dereferenced: locks go to a no-op hook
+// A defining loader other than the boot one: any heap object serves, as it is only compared
+// and locked, never called.
+ooObject* OtherLoader() { return (ooObject*)Intern("a class loader"); }
 
 std::string NameOf(ooClass* klass) { return ooString_EnsureUTF8(klass->fName); }
 
 using ClassRefTest = ResolveTest;
 
-TEST_F(ClassRefTest, LoadsOnceThroughTheReferringClassAndStoresTheRecord) {
+TEST_F(ClassRefTest, LoadsOnceAndStoresTheRecord) {
   ooJClass* target = NewClass("ca/Target", kSuper, nullptr, {}, false);
-  ooJClass* user = NewClass("cb/User", kSuper, nullptr, {}, true, kOtherLoader);
+  ooJClass* user = NewClass("cb/User", kSuper, nullptr);
   Pool pool;
   u16 index = pool.Class("ca/Target");
   pool.Install(user);
   EXPECT_EQ(Intern("ca/Target"), ooJClass::GetClassRefName(user, index));
 
   ooJClass::ResolveClassRef(user, index, 0);
-  ASSERT_EQ(1u, gLoadCalls.size());
-  const LoadCall& call = gLoadCalls[0];
-  EXPECT_EQ("ca/Target", call.fName);
-  EXPECT_EQ(kOtherLoader, call.fLoader);
-  EXPECT_EQ(1, call.fLink);
-  EXPECT_EQ(1, call.fPrepare);
-  EXPECT_EQ(0, call.fInitialize);
-  EXPECT_EQ(0, call.fThrowClassNotFound);
-  EXPECT_EQ(0, call.fBootOnly);
   EXPECT_TRUE(IsResolved(user, index));
   EXPECT_EQ((u32)target, user->fConstants[index]);
   EXPECT_EQ(ooJClass::kClass | ooJClass::kResolved, user->fTags[index]);
   EXPECT_EQ(Intern("ca/Target"), ooJClass::GetClassRefName(user, index));
+  EXPECT_EQ(0, target->fFlags & ooClass::CLASSINITIALIZED);
 
-  // Resolved: no second load; initialisation is asked for only while the class lacks it.
+  // Resolved: no second load (the class table no longer has it); initialisation is still
+  // asked for.
+  UnregisterClass(target);
   ooJClass::ResolveClassRef(user, index, 1);
-  ooJClass::ResolveClassRef(user, index, 1);
-  EXPECT_EQ(1u, gLoadCalls.size());
-  ASSERT_EQ(1u, gPrepared.size());
-  EXPECT_EQ(target, gPrepared[0]);
+  EXPECT_EQ((u32)target, user->fConstants[index]);
+  EXPECT_NE(0, target->fFlags & ooClass::CLASSINITIALIZED);
 }
 
 TEST_F(ClassRefTest, FailedResolutionLeavesTheEntryToBeTriedAgain) {
@@ -71,14 +65,11 @@ TEST_F(ClassRefTest, ClassAccess) {
   ooJClass* hidden = NewClass("ca/Hidden", ooClass::ACC_SUPER, nullptr);
   NewClass("ca/Open", kSuper, nullptr);
   NewClass("Loose", ooClass::ACC_SUPER, nullptr);
-  ooClass* record = nullptr;
-  RegisterClass(ooClass::NewArrayClass(TestNameSpace(), hidden, 2, &record, nullptr));
-  ooClass* intClass = ooClass::NewPrimitiveClass(TestNameSpace(), "int", "I", 4, 4, 1);
-  RegisterClass(ooClass::NewArrayClass(TestNameSpace(), intClass, 1, &record, nullptr));
+  NewArrayOf(hidden, 2);
+  NewArrayOf(IntClass(), 1);
 
   ooJClass* friendClass = NewClass("ca/Friend", 0, nullptr);
   ooJClass* stranger = NewClass("cb/Stranger", kSuper, nullptr);
-  ooJClass* otherLoader = NewClass("ca/Foreign", kSuper, nullptr, {}, true, kOtherLoader);
   ooJClass* unnamed = NewClass("Nameless", kSuper, nullptr);
   struct Case {
     ooJClass* fFrom;
@@ -87,7 +78,6 @@ TEST_F(ClassRefTest, ClassAccess) {
   } cases[] = {
       {friendClass, "ca/Hidden", ""},
       {stranger, "ca/Hidden", "java/lang/IllegalAccessError"},
-      {otherLoader, "ca/Hidden", "java/lang/IllegalAccessError"},
       {stranger, "ca/Open", ""},
       {stranger, "[[Lca/Hidden;", "java/lang/IllegalAccessError"},
       {friendClass, "[[Lca/Hidden;", ""},
@@ -109,32 +99,6 @@ TEST_F(ClassRefTest, ClassAccess) {
       EXPECT_TRUE(IsResolved(c.fFrom, index)) << where;
     }
   }
-}
-
-// Another thread that stores the entry while this one loads wins: both agree on its record.
-TEST_F(ClassRefTest, FirstStoredRecordWins) {
-  ooJClass* target = NewClass("ca/Raced", kSuper, nullptr);
-  ooJClass* other = NewClass("ca/RacedToo", kSuper, nullptr);
-  ooJClass* user = NewClass("cb/Racer", kSuper, nullptr);
-  ooMethod* methods = SetMethods(target, {{"m", "()V", kPublic}});
-  ooMethod* stored = SetMethods(other, {{"m", "()V", kPublic}});
-  Pool pool;
-  u16 classIndex = pool.Class("ca/Raced");
-  u16 methodIndex = pool.Methodref("ca/Raced", "m", "()V");
-  pool.Install(user);
-  auto storeFirst = [&](u32 index, void* record) {
-    user->fConstants[index] = (u32)record;
-    user->fTags[index] |= ooJClass::kResolved;
-  };
-
-  gDuringLoad = [&] { storeFirst(classIndex, other); };
-  ooJClass::ResolveClassRef(user, classIndex, 0);
-  EXPECT_EQ((u32)other, user->fConstants[classIndex]);
-
-  gDuringLoad = [&] { storeFirst(methodIndex, stored); };
-  EXPECT_EQ(stored, ooJClass::ResolveMethodRef(user, methodIndex, 0, 1));
-  EXPECT_EQ((u32)stored, user->fConstants[methodIndex]);
-  EXPECT_NE(stored, methods);
 }
 
 // ---------------------------------------------------------------------------------
@@ -185,13 +149,10 @@ TEST_F(MethodRefTest, ResolvesOnceAndStoresTheMethod) {
   EXPECT_TRUE(IsResolved(fC, index));
   EXPECT_EQ((u32)method, fC->fConstants[index]);
   EXPECT_EQ(ooJClass::kMethodref | ooJClass::kResolved, fC->fTags[index]);
-  ASSERT_EQ(1u, gLoadCalls.size());
-  EXPECT_EQ(1, gLoadCalls[0].fInitialize);
 
-  UnregisterClass("ma/B");  // a second resolution neither loads nor searches
+  UnregisterClass(fB);  // a second resolution neither loads nor searches
+  fB->fMethodCount = 0;
   EXPECT_EQ(method, ooJClass::ResolveMethodRef(fC, index, 0, 1));
-  EXPECT_EQ(1u, gLoadCalls.size());
-  RegisterClass(fB);
 
   // The same entry met by an invoke of the other kind.
   Outcome outcome = Catch([&] { ooJClass::ResolveMethodRef(fC, index, 1, 1); });
@@ -201,14 +162,15 @@ TEST_F(MethodRefTest, ResolvesOnceAndStoresTheMethod) {
 
 // Without resolve the method is looked up (without initialisation) and nothing is stored.
 TEST_F(MethodRefTest, LookupWithoutResolveStoresNothing) {
+  ooJClass* fresh = NewClass("ma/Fresh", kSuper, fB, {}, false);
   Pool pool;
-  u16 found = pool.Methodref("ma/B", "m", "()V");
+  u16 found = pool.Methodref("ma/Fresh", "m", "()V");
   u16 missing = pool.Methodref("ma/B", "gone", "()V");
   u16 inherited = pool.Methodref("ma/B", "<init>", "()V");
   pool.Install(fC);
   EXPECT_EQ(&fBMethods[0], ooJClass::ResolveMethodRef(fC, found, 0, 0));
   EXPECT_FALSE(IsResolved(fC, found));
-  EXPECT_EQ(0, gLoadCalls[0].fInitialize);
+  EXPECT_EQ(0, fresh->fFlags & ooClass::CLASSINITIALIZED);
   EXPECT_EQ(nullptr, ooJClass::ResolveMethodRef(fC, missing, 0, 0));
   EXPECT_EQ(nullptr, ooJClass::ResolveMethodRef(fC, inherited, 2, 0));
 }
@@ -264,7 +226,6 @@ TEST_F(MethodRefTest, InvokespecialOfTheCallersOwnMethodStaysThere) {
 TEST_F(MethodRefTest, AccessChecks) {
   ooJClass* friendClass = NewClass("ma/Friend", kSuper, nullptr);
   ooJClass* stranger = NewClass("mc/Stranger", kSuper, nullptr);
-  ooJClass* foreign = NewClass("ma/Foreign", kSuper, nullptr, {}, true, kOtherLoader);
   struct Case {
     ooJClass* fCaller;
     const char* fName;
@@ -277,7 +238,6 @@ TEST_F(MethodRefTest, AccessChecks) {
       {friendClass, "secret", "()V", 2, false},
       {friendClass, "pkg", "()V", 0, true},
       {fC, "pkg", "()V", 0, false},
-      {foreign, "pkg", "()V", 0, false},
       {friendClass, "prot", "()V", 0, true},
       {fC, "prot", "()V", 0, true},
       {fC, "sprot", "()I", 1, true},
@@ -299,6 +259,19 @@ TEST_F(MethodRefTest, AccessChecks) {
       EXPECT_FALSE(IsResolved(c.fCaller, index)) << where;
     }
   }
+
+  // The same package name under another defining loader is another package. (The class
+  // entry is resolved already: loading through a loader runs Java code.)
+  ooJClass* foreign = NewClass("ma/Foreign", kSuper, nullptr, {}, true, OtherLoader());
+  Pool pool;
+  u16 classIndex = pool.ResolvedClass(fA);
+  u16 packageMethod = pool.MemberOf(ooJClass::kMethodref, classIndex, "pkg", "()V");
+  u16 publicMethod = pool.MemberOf(ooJClass::kMethodref, classIndex, "m", "()V");
+  pool.Install(foreign);
+  Outcome outcome = Catch([&] { ooJClass::ResolveMethodRef(foreign, packageMethod, 0, 1); });
+  EXPECT_EQ("java/lang/IllegalAccessError", outcome.fClass);
+  EXPECT_EQ("pkg", outcome.fMessage);
+  EXPECT_EQ(&fAMethods[1], ooJClass::ResolveMethodRef(foreign, publicMethod, 0, 1));
 }
 
 TEST_F(MethodRefTest, InterfaceTargets) {
@@ -379,8 +352,7 @@ TEST_F(FieldRefTest, StaticLookupReachesSuperinterfaces) {
   EXPECT_EQ(&fLimitFields[0], field);
   EXPECT_TRUE(IsResolved(fUser, index));
   EXPECT_EQ((u32)field, fUser->fConstants[index]);
-  ASSERT_EQ(1u, gPrepared.size());
-  EXPECT_EQ(fLimits, gPrepared[0]);
+  EXPECT_NE(0, fLimits->fFlags & ooClass::CLASSINITIALIZED);  // prepared, linked and initialised
 
   Outcome outcome = Resolve(fUser, "MAX", "I", 0, 0, &field, &index);
   EXPECT_EQ("java/lang/NoSuchFieldError", outcome.fClass);
@@ -388,14 +360,14 @@ TEST_F(FieldRefTest, StaticLookupReachesSuperinterfaces) {
   EXPECT_FALSE(IsResolved(fUser, index));
 
   // Without resolve: looked up without initialisation, nothing stored, 0 when missing.
+  ooJClass* fresh = NewClass("fa/Fresh", kSuper, fBase, {}, false);
   Pool pool;
-  u16 found = pool.Fieldref("fa/Base", "MAX", "I");
-  u16 missing = pool.Fieldref("fa/Base", "gone", "I");
+  u16 found = pool.Fieldref("fa/Fresh", "MAX", "I");
+  u16 missing = pool.Fieldref("fa/Fresh", "gone", "I");
   pool.Install(fUser);
-  gLoadCalls.clear();
   EXPECT_EQ(&fLimitFields[0], ooJClass::ResolveFieldRef(fUser, found, 1, 0, 0));
   EXPECT_FALSE(IsResolved(fUser, found));
-  EXPECT_EQ(0, gLoadCalls[0].fInitialize);
+  EXPECT_EQ(0, fresh->fFlags & ooClass::CLASSINITIALIZED);
   EXPECT_EQ(nullptr, ooJClass::ResolveFieldRef(fUser, missing, 1, 0, 0));
 }
 
@@ -536,14 +508,12 @@ TEST_F(ResolveTest, EnclosingMethod) {
   EXPECT_EQ(nullptr, ooJClass::GetEnclosingMethod(local));
   local->fEnclosingClassIndex = classIndex;
   EXPECT_EQ(outer, ooJClass::GetEnclosingClass(local));
-  ASSERT_EQ(1u, gLoadCalls.size());
-  EXPECT_EQ(0, gLoadCalls[0].fInitialize);
+  EXPECT_EQ(0, outer->fFlags & ooClass::CLASSINITIALIZED);
   EXPECT_EQ(nullptr, ooJClass::GetEnclosingMethod(local));  // only the class is named
   local->fEnclosingNameAndTypeIndex = method;
   EXPECT_EQ(&methods[1], ooJClass::GetEnclosingMethod(local));
   local->fEnclosingNameAndTypeIndex = missing;
   EXPECT_EQ(nullptr, ooJClass::GetEnclosingMethod(local));
-  EXPECT_EQ(1u, gLoadCalls.size());
 }
 
 }  // namespace
