@@ -12,16 +12,10 @@ void ooTransitionVector_InitializeAll() {}
 void ooSignal_Initialize() {}
 void ooProfilerKey_RefreshThreadListHead() {}
 void ooNativeThreadGroup_InitLock() {}
-ooNameSpace* ooNameSpace::sInstance;
-int ooNameSpace::Startup() { return 0; }
-void ooNameSpace::LoadNativeLibraries(ooNameSpace* nameSpace) {}
-void ooNameSpace::LoadCoreClasses(ooNameSpace* nameSpace) {}
-void ooNameSpace::Shutdown() {}
-void ooJarFile::Startup() {}
-void ooJarFile::Shutdown() {}
-void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int skip) {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
+int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag) { return 0; }
+void ooWellKnown_ResolveCoreReferences() {}
 void ooObjMonitor_Initialize() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 void ooDebugServer::Startup() {}
@@ -43,7 +37,6 @@ void ooWellKnown_CallSystemInitializeSystem() {}
 void ooWellKnown_CallSystemBootstrapComplete() {}
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }
 int ooWellKnown_CallParameterPassingTest(bool toNative) { return -1; }
-char* ooVM_GetPropertyText(const char* name) { return 0; }
 bool ooWellKnown_PrintNewThrowableStackTrace() { return false; }
 void ooWellKnown_CallPrintStackTrace(ooObject* throwable) {}
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor) { return false; }
@@ -55,6 +48,4 @@ bool ooVM_IsThreadDeath(ooObject* throwable) {
   return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
-void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
-int ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) { return 1; }
 void ooNativeBinder_CreateLookup() {}

@@ -4,6 +4,7 @@
 #ifndef OO_PENDING_STAGES_H
 #define OO_PENDING_STAGES_H
 
+#include "classes/ooJarFile.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
@@ -27,9 +28,12 @@ void ooSignal_Initialize();
 void ooProfilerKey_RefreshThreadListHead();
 void ooNativeThreadGroup_InitLock();
 
-struct ooJarFile { static void Startup(); static void Shutdown(); };
 void ooDLL_CreateLock();
 void ooDLL_UnloadAll();
+struct ooString;
+// Loads a native library by name or from a directory path (either may be null); non-zero
+// when loaded.
+int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag);
 void ooObjMonitor_Initialize();
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;
@@ -61,8 +65,6 @@ void ooWellKnown_CallSystemBootstrapComplete();
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name);
 // -1 when the call cannot be made.
 int ooWellKnown_CallParameterPassingTest(bool toNative);
-// A copy (new[]) of a system property's text once Java properties exist; 0 when unset.
-char* ooVM_GetPropertyText(const char* name);
 // Makes a java/lang/Throwable and prints its stack trace; false when it cannot run yet.
 bool ooWellKnown_PrintNewThrowableStackTrace();
 // The throwable's printStackTrace()V.
@@ -80,7 +82,6 @@ bool ooVM_IsThreadDeath(ooObject* throwable);
 
 // Archives.
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
-void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR);
 void ooNativeBinder_CreateLookup();
 
 #endif
