@@ -29,6 +29,23 @@ testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new
 
 ooNameSpace* TestNameSpace() { return sNameSpace; }
 
+void RegisterClass(ooClass* klass) { ooNameSpace::AddClass(TestNameSpace(), klass); }
+
+void UnregisterClass(ooClass* klass) {
+  ooNameSpace* nameSpace = TestNameSpace();
+  u32 bucket = klass->IsArray() ? ooClass::HashArrayName(ooArrayClass::From(klass)->fElementClass,
+                                                         ooArrayClass::From(klass)->fDimensions,
+                                                         nameSpace->fClassTableSize)
+                                : ooClass::HashName(klass->fName, nameSpace->fClassTableSize);
+  for (ooClass** link = &nameSpace->fClassTable[bucket]; *link != nullptr; link = &(*link)->fLink) {
+    if (*link == klass) {
+      *link = klass->fLink;
+      nameSpace->fClassCount--;
+      return;
+    }
+  }
+}
+
 ooJClass* NewClass(const char* name, u16 accessFlags, ooClass* superClass, std::initializer_list<ooClass*> interfaces,
                    bool initialized, ooObject* loader) {
   ooJClass* klass = (ooJClass*)ooMemory::AllocClass(ooMemory::sJavaHeap, sizeof(ooJClass), 0);
