@@ -204,6 +204,8 @@ struct ooClass : ooObject {
   static void BindBuiltinNatives(ooClass* klass);
 
   // Member lookup and interface dispatch (ooMemberLookup.cpp). descriptor 0 matches any.
+  // The throwing forms throw NoSuchMethodError, NoSuchFieldError or IncompatibleClassChangeError;
+  // dispatch also IllegalAccessError for a non-public implementation. None allocates otherwise.
   static ooMethod* FindMethod(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic,
                               int throwMode);
   static ooMethod* FindInterfaceMethod(ooClass* interface, ooString* name, ooString* descriptor);
