@@ -15,7 +15,6 @@
 #include "engine/ooJavaCall.h"
 #include "engine/ooLinkFrame.h"
 #include "engine/ooWellKnown.h"
-#include "engine/ooWellKnownSeams.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 #include "threads/ooThread.h"
@@ -70,8 +69,7 @@ static void resolveMethod(ooNameSpace* nameSpace, ooTransitionVector* vector, oo
   if (!lookUpMemberNames(nameSpace, name, vector->fDescriptor, &interned, &descriptor)) {
     throwObject(ooException::NoSuchMethod(ooString_EnsureUTF8(klass->fName), name, vector->fDescriptor));
   }
-  ooMethod* method =
-      ooWellKnownSeam_FindMethod(klass, interned, descriptor, kind == ooTransitionVector::kStaticMethod);
+  ooMethod* method = ooClass::FindMethod(klass, interned, descriptor, kind == ooTransitionVector::kStaticMethod, 1);
   ooMethod::GetSignatureKey(method);
   // A method without a vtable slot (private, final in its class's eyes, or never overridden
   // into one) is called as it is. Interface methods keep their virtual kind: their slot is
@@ -93,7 +91,7 @@ static void resolveField(ooNameSpace* nameSpace, ooTransitionVector* vector, ooC
   if (!lookUpMemberNames(nameSpace, vector->fMemberName, vector->fDescriptor, &name, &descriptor)) {
     throwObject(ooException::NoSuchField(ooString_EnsureUTF8(klass->fName), vector->fMemberName));
   }
-  ooField* field = ooWellKnownSeam_FindField(klass, name, descriptor, kind == ooTransitionVector::kStaticField);
+  ooField* field = ooClass::FindField(klass, name, descriptor, kind == ooTransitionVector::kStaticField, 1);
   vector->fClass = klass;
   vector->fField = field;
   vector->fOffset = field->fOffset;  // the static value's address for a static field
@@ -208,7 +206,7 @@ ooMethod* ooTransitionVector_FindTarget(ooTransitionVector* vector, ooObject* re
   if (receiver == 0) throwObject(ooException::NullPointer());
   ooMethod* method = vector->fMethod;
   ooClass* klass = ooObject_Class(receiver);
-  if (method->fClass->IsInterface()) return ooWellKnownSeam_FindInterfaceMethodImpl(klass, method);
+  if (method->fClass->IsInterface()) return ooClass::FindInterfaceMethodImpl(klass, method);
   u32 slot = vector->fOffset / 4;
   ooMethod* target = klass->fMVTable != 0 && slot < klass->fVTableSize ? (ooMethod*)klass->fMVTable[slot] : 0;
   if (target == 0 || target->fName != method->fName || target->fSignature != method->fSignature) {

@@ -44,7 +44,15 @@ const Classes& Fixture() {
   c->fHidden = c->fBase->AddMethod("hidden", "()V", ooMethod::PRIVATE | ooMethod::FINAL, 0);
   c->fBaseSpeak = c->fBase->AddMethod("speak", "()Ljava/lang/String;", ooMethod::PUBLIC, 3);
   c->fBaseTalk = c->fBase->AddMethod("talk", "()V", ooMethod::PUBLIC, 4);
+  // The interface table linking would build: word 0 = entries + 1, then Base's talk.
+  static u32 sITable[2];
+  sITable[0] = 2;
+  sITable[1] = (u32)(uintptr_t)c->fBaseTalk;
+  c->fBase->fClass->fITable = sITable;
+  c->fBase->fClass->fITableSize = 1;
   c->fDerived = new TestClass("wk/Derived", c->fBase, 16);
+  c->fDerived->fClass->fITable = sITable;
+  c->fDerived->fClass->fITableSize = 1;
   c->fDerivedSpeak = c->fDerived->AddMethod("speak", "()Ljava/lang/String;", ooMethod::PUBLIC, 3);
   c->fOther = new TestClass("wk/Other", nullptr, 8);
   sClasses = c;
@@ -63,12 +71,12 @@ u8 ResolvedState(u8 kind) {
               ooTransitionVector::kClassCached);
 }
 
-class ResolveTest : public testing::Test {
+class WellKnownResolveTest : public testing::Test {
  protected:
   void SetUp() override { Fixture(); }
 };
 
-TEST_F(ResolveTest, ClassReferenceLoadsOnceAndKeepsTheClass) {
+TEST_F(WellKnownResolveTest, ClassReferenceLoadsOnceAndKeepsTheClass) {
   ooTransitionVector* vector = NewVector(ooTransitionVector::kClass, "wk/Base", nullptr, nullptr);
   EXPECT_EQ(ooTransitionVector_GetClass(vector), Fixture().fBase->fClass);
   WithoutNameSpace([&] { EXPECT_EQ(ooTransitionVector_GetClass(vector), Fixture().fBase->fClass); });
@@ -81,7 +89,7 @@ TEST_F(ResolveTest, ClassReferenceLoadsOnceAndKeepsTheClass) {
 
 // The field's address in each object, the second without another resolution; a field found in
 // a superclass keeps the class that was searched.
-TEST_F(ResolveTest, InstanceFieldAddressInEveryObject) {
+TEST_F(WellKnownResolveTest, InstanceFieldAddressInEveryObject) {
   ooTransitionVector* label = NewVector(ooTransitionVector::kInstanceField, "wk/Base", "label", "Ljava/lang/String;");
   ooObject* first = Fixture().fBase->NewObject();
   ooObject* second = Fixture().fDerived->NewObject();
@@ -96,7 +104,7 @@ TEST_F(ResolveTest, InstanceFieldAddressInEveryObject) {
   EXPECT_EQ(count->fOffset, 8u);
 }
 
-TEST_F(ResolveTest, InstanceFieldOfNullThrowsWithoutResolving) {
+TEST_F(WellKnownResolveTest, InstanceFieldOfNullThrowsWithoutResolving) {
   ooTransitionVector* count = NewVector(ooTransitionVector::kInstanceField, "wk/Base", "count", "I");
   ooObject* thrown = Catch([&] { ooTransitionVector_GetFieldAddress(count, nullptr); });
   EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException");
@@ -104,7 +112,7 @@ TEST_F(ResolveTest, InstanceFieldOfNullThrowsWithoutResolving) {
 }
 
 // Static fields and static methods initialise their class at resolution.
-TEST_F(ResolveTest, StaticReferencesInitialiseTheirClass) {
+TEST_F(WellKnownResolveTest, StaticReferencesInitialiseTheirClass) {
   ooClass* base = Fixture().fBase->fClass;
   base->fFlags &= ~ooClass::CLASSINITIALIZED;
   ooTransitionVector* shared = NewVector(ooTransitionVector::kStaticField, "wk/Base", "shared", "Ljava/lang/Object;");
@@ -121,7 +129,7 @@ TEST_F(ResolveTest, StaticReferencesInitialiseTheirClass) {
   EXPECT_EQ(make->fOffset, 0u);
 }
 
-TEST_F(ResolveTest, ConstructorsAndNonvirtualMethods) {
+TEST_F(WellKnownResolveTest, ConstructorsAndNonvirtualMethods) {
   ooTransitionVector* init = NewVector(ooTransitionVector::kConstructor, "wk/Base", nullptr, "()V");
   ooTransitionVector_Resolve(init, nullptr);
   EXPECT_EQ(init->fMethod, Fixture().fBaseInit);
@@ -142,7 +150,7 @@ TEST_F(ResolveTest, ConstructorsAndNonvirtualMethods) {
 
 // A virtual reference runs the receiver's override; one to a method without a slot becomes
 // nonvirtual.
-TEST_F(ResolveTest, VirtualReferencesDispatchOnTheReceiver) {
+TEST_F(WellKnownResolveTest, VirtualReferencesDispatchOnTheReceiver) {
   const Classes& c = Fixture();
   ooTransitionVector* speak = NewVector(ooTransitionVector::kVirtualMethod, "wk/Base", "speak", "()Ljava/lang/String;");
   ooTransitionVector_Resolve(speak, c.fBase->NewObject());
@@ -177,7 +185,7 @@ TEST_F(ResolveTest, VirtualReferencesDispatchOnTheReceiver) {
 
 // A null receiver of a virtual reference throws at resolution and at every later call, which
 // resolves nothing again.
-TEST_F(ResolveTest, VirtualReferenceWithNullReceiver) {
+TEST_F(WellKnownResolveTest, VirtualReferenceWithNullReceiver) {
   ooTransitionVector* speak = NewVector(ooTransitionVector::kVirtualMethod, "wk/Base", "speak", "()Ljava/lang/String;");
   ooObject* thrown = Catch([&] { ooTransitionVector_Resolve(speak, nullptr); });
   EXPECT_EQ(ClassOf(thrown), "java/lang/NullPointerException");
@@ -194,7 +202,7 @@ TEST_F(ResolveTest, VirtualReferenceWithNullReceiver) {
 }
 
 // A class that cannot be found fails every call, each trying again, until it can be found.
-TEST_F(ResolveTest, MissingClassThrowsUntilAvailable) {
+TEST_F(WellKnownResolveTest, MissingClassThrowsUntilAvailable) {
   ooTransitionVector* late = NewVector(ooTransitionVector::kClass, "wk/Late", nullptr, nullptr);
   for (int call = 0; call < 2; call++) {
     ooObject* thrown = Catch([&] { ooTransitionVector_GetClass(late); });
@@ -209,7 +217,7 @@ TEST_F(ResolveTest, MissingClassThrowsUntilAvailable) {
 
 // What loading throws reaches the caller as it is (here preparation's failure to find the
 // superclass, naming the superclass), and the record stays unresolved.
-TEST_F(ResolveTest, ExceptionOfLoadingIsThrownOn) {
+TEST_F(WellKnownResolveTest, ExceptionOfLoadingIsThrownOn) {
   TestClass* broken = new TestClass("wk/Orphan", nullptr, 8);
   broken->fClass->fInternal = 0;  // not laid out yet
   broken->fClass->fSuperName = Intern("wk/NoSuchSuper");
@@ -226,7 +234,7 @@ TEST_F(ResolveTest, ExceptionOfLoadingIsThrownOn) {
 
 // Member failures are the lookup's; a name or descriptor that was never interned names no member
 // (and must not match any descriptor).
-TEST_F(ResolveTest, MemberFailuresLeaveTheRecordUnresolved) {
+TEST_F(WellKnownResolveTest, MemberFailuresLeaveTheRecordUnresolved) {
   struct Case {
     u8 fKind;
     const char* fMember;
@@ -267,7 +275,7 @@ TEST_F(ResolveTest, MemberFailuresLeaveTheRecordUnresolved) {
 }
 
 // Threads racing on one record all see the same resolution.
-TEST_F(ResolveTest, RacingResolversAgree) {
+TEST_F(WellKnownResolveTest, RacingResolversAgree) {
   static ooTransitionVector* sVector;
   static ooClass* sSeen[6];
   sVector = NewVector(ooTransitionVector::kClass, "wk/Derived", nullptr, nullptr);
