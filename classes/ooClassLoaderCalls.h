@@ -1,5 +1,5 @@
-// The NameSpace's calls into Java class loaders and java/io/ByteArrayInputStream, gathered so
-// that they can be routed through the table of well-known references. Each runs Java code:
+// The NameSpace's calls into Java class loaders and java/io/ByteArrayInputStream, made through
+// the table of well-known references. Each runs Java code:
 // call them without "NameSpace::Lock" held; each throws what the Java code throws and may
 // collect (the caller protects what it holds).
 #ifndef OO_CLASS_LOADER_CALLS_H

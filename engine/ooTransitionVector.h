@@ -70,7 +70,8 @@ inline bool ooTransitionVector_IsResolved(const ooTransitionVector* vector) {
 }
 
 // Start-up: fills the well-known table from its entries (nothing is loaded) and points every
-// slot at its record.
+// slot at its record, as they stand from the start; any record resolved before is unresolved
+// again.
 void ooTransitionVector_InitializeAll();
 // Makes vector an unresolved reference of the kind to the named class and member. The texts
 // must live as long as the record.

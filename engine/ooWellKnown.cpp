@@ -24,8 +24,19 @@ const ooWellKnownEntry kWellKnownEntries[kWK_Count] = {
 #undef OO_WELLKNOWN
 };
 
-ooTransitionVector sWellKnownVectors[kWK_Count];
-ooTransitionVector* sWellKnownSlots[kWK_Count];
+// Unresolved from the start (constant initialisation), so that a record reached before start-up
+// fills the table resolves like any other.
+ooTransitionVector sWellKnownVectors[kWK_Count] = {
+#define OO_WELLKNOWN(index, kind, className, memberName, descriptor) \
+  {{className}, {memberName}, {descriptor}, 0, (u8)(ooTransitionVector::kind << ooTransitionVector::kKindShift)},
+#include "engine/ooWellKnownTable.inc"
+#undef OO_WELLKNOWN
+};
+ooTransitionVector* sWellKnownSlots[kWK_Count] = {
+#define OO_WELLKNOWN(index, kind, className, memberName, descriptor) &sWellKnownVectors[index],
+#include "engine/ooWellKnownTable.inc"
+#undef OO_WELLKNOWN
+};
 
 bool ooWellKnown_IsAvailable() {
   ooNameSpace* nameSpace = ooNameSpace::sInstance;
@@ -52,8 +63,7 @@ void ooWellKnown_Call(ooJValue* out, ooWellKnownIndex index, ooObject* receiver,
   va_end(arguments);
 }
 
-// The entry resolved while up to two objects stay reachable; they are re-read into their words.
-static ooTransitionVector* resolveHolding(ooWellKnownIndex index, ooObject** first, ooObject** second) {
+ooTransitionVector* ooWellKnown_Resolve(ooWellKnownIndex index, ooObject** first, ooObject** second) {
   ooTransitionVector* vector = ooWellKnown_Slot(index);
   if (ooTransitionVector_IsResolved(vector)) return vector;
   ooObject* roots[2];
@@ -100,14 +110,14 @@ ooObject* ooWellKnown_GetObject(ooWellKnownIndex index, ooObject* object) {
 }
 
 void ooWellKnown_SetObject(ooWellKnownIndex index, ooObject* object, ooObject* value) {
-  resolveHolding(index, &object, &value);
+  ooWellKnown_Resolve(index, &object, &value);
   ooMemory_SetReference(object, (ooObject**)ooWellKnown_Field(index, object), value);
 }
 
 ooObject* ooWellKnown_GetStaticObject(ooWellKnownIndex index) { return *(ooObject**)ooWellKnown_Static(index); }
 
 void ooWellKnown_SetStaticObject(ooWellKnownIndex index, ooObject* value) {
-  resolveHolding(index, &value, 0);
+  ooWellKnown_Resolve(index, &value, 0);
   ooTransitionVector* vector = ooWellKnown_Slot(index);
   // A static value lives in its class's static data: the class is the holder for the barrier.
   ooMemory_SetReference(vector->fField->fClass, (ooObject**)ooWellKnown_Static(index), value);
@@ -170,7 +180,7 @@ void ooWellKnown_CallThreadRun(ooObject* javaThread) {
 
 void ooWellKnown_CallThreadHandleUncaughtException(ooObject* javaThread, ooObject* throwable) {
   if (!hasThreadObject(javaThread)) return;
-  resolveHolding(kWK_Thread_handleUncaughtException, &javaThread, &throwable);
+  ooWellKnown_Resolve(kWK_Thread_handleUncaughtException, &javaThread, &throwable);
   ooJValue result;
   ooWellKnown_Call(&result, kWK_Thread_handleUncaughtException, javaThread, throwable);
 }
@@ -214,7 +224,7 @@ bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) {
   ooJValue result;
   ooWellKnown_Call(&result, kWK_Runtime_getRuntime, 0);
   roots[1] = result.fValue.fObject;
-  resolveHolding(kWK_Runtime_loadLibrary, &roots[1], &roots[0]);
+  ooWellKnown_Resolve(kWK_Runtime_loadLibrary, &roots[1], &roots[0]);
   ooWellKnown_Call(&result, kWK_Runtime_loadLibrary, roots[1], roots[0]);
   ooLinkFrame_Pop(&frame);
   return true;
@@ -243,7 +253,7 @@ bool ooWellKnown_PrintNewThrowableStackTrace() {
   ooGCFrame frame;
   ooGCFrame_Push(&frame, roots, sizeof(roots));
   roots[0] = ooClass_NewInstance(ooWellKnown_Class(kWK_Throwable), 1);
-  resolveHolding(kWK_Throwable_printStackTrace, &roots[0], 0);
+  ooWellKnown_Resolve(kWK_Throwable_printStackTrace, &roots[0], 0);
   ooWellKnown_CallPrintStackTrace(roots[0]);
   ooLinkFrame_Pop(&frame);
   return true;

@@ -31,13 +31,13 @@ struct ooWellKnownEntry {
 };
 extern const ooWellKnownEntry kWellKnownEntries[kWK_Count];
 
-// The records (zero until start-up fills them) and the slots that point at them; both live
-// for the whole process. Code calls through the slot.
+// The records, unresolved until first used, and the slots that point at them; both live for the
+// whole process. Code calls through the slot.
 extern ooTransitionVector sWellKnownVectors[kWK_Count];
 extern ooTransitionVector* sWellKnownSlots[kWK_Count];
 
 inline ooTransitionVector* ooWellKnown_Slot(ooWellKnownIndex index) {
-  ooAssert(index < kWK_Count && sWellKnownSlots[index] != 0);
+  ooAssert(index < kWK_Count);
   return sWellKnownSlots[index];
 }
 
@@ -50,6 +50,11 @@ ooClass* ooWellKnown_Class(ooWellKnownIndex index);
 void* ooWellKnown_Field(ooWellKnownIndex index, ooObject* object);
 void* ooWellKnown_Static(ooWellKnownIndex index);
 void ooWellKnown_Call(ooJValue* out, ooWellKnownIndex index, ooObject* receiver, ...);
+
+// The entry resolved while up to two objects (either pointer may be 0) stay reachable; they are
+// re-read into their words. For calls whose object arguments must not be read before the
+// entry is resolved (resolution may collect).
+ooTransitionVector* ooWellKnown_Resolve(ooWellKnownIndex index, ooObject** first, ooObject** second);
 
 // Instance fields in their 32-bit slots (boolean, byte, char, short and int take a whole word)
 // and the 64-bit ones. Reference stores go through the write barrier. A null object throws
