@@ -1,11 +1,11 @@
-// Array class records and array names. All array classes share one two-entry field table,
-// "depth" and "componentType", whose addresses point into the first array class made; each
-// array class's fStaticData points at its own fDimensions word.
+// Array class records and array names. Each array class has its own two-entry field table,
+// "depth" and "componentType", whose addresses point at its own fDimensions and fElementClass
+// words (fStaticData points at fDimensions), so reflection and the collector read each class's
+// values; the table is booked under Field Blocks and released with the class.
 #include "classes/ooArrayClass.h"
 
 #include <string.h>
 
-#include "classes/ooClassSeams.h"
 #include "classes/ooField.h"
 #include "classes/ooNameSpace.h"
 #include "classes/ooPrimitiveClass.h"
@@ -15,9 +15,8 @@
 
 namespace {
 
-ooField* sArrayFields;  // made with the first array class, never freed
-
-void makeArrayFields(ooArrayClass* first, ooString* const names[4]) {
+// The field table of one array class; its addresses are filled once the record exists.
+ooField* newArrayFields(ooString* const names[4]) {
   ooField* fields = (ooField*)::operator new(2 * sizeof(ooField));
   memset(fields, 0, 2 * sizeof(ooField));
   for (int i = 0; i < 2; i++) {
@@ -25,11 +24,8 @@ void makeArrayFields(ooArrayClass* first, ooString* const names[4]) {
     fields[i].fSignature = names[2 * i + 1];
     fields[i].fFlags = ooField::PUBLIC | ooField::STATIC | ooField::FINAL;
     fields[i].fModifiers = 0x19;  // ACC_PUBLIC | ACC_STATIC | ACC_FINAL
-    fields[i].fClass = first;
   }
-  fields[0].fAddress = (u8*)&first->fDimensions;
-  fields[1].fAddress = (u8*)&first->fElementClass;
-  if (!__sync_bool_compare_and_swap(&sArrayFields, (ooField*)0, fields)) ::operator delete(fields);
+  return fields;
 }
 
 u32 elementSize(char letter) {
@@ -80,22 +76,31 @@ ooString* ooClass::MakeArrayName(ooClass* element, ooNameSpace* nameSpace, u32 d
 ooClass* ooClass::NewArrayClass(ooNameSpace* nameSpace, ooClass* element, u32 dimensions,
                                 ooClass** outRecord, ooObject* classLoader) {
   ooAssert(!element->IsArray() && dimensions >= 1);
-  if ((element->fFlags & RESOLVED) == 0) ooClassSeam_Prepare(element, 0, 1);
+  if ((element->fFlags & RESOLVED) == 0) Prepare(element, 0, 1);
   // Every allocation but the record's comes first, so that the record is filled in one go.
   ooString* name = MakeArrayName(element, nameSpace, dimensions);
-  ooString* fieldNames[4] = {0, 0, 0, 0};
-  if (sArrayFields == 0) {
-    fieldNames[0] = ooNameSpace::InternConstString(nameSpace, "depth", -1);
-    fieldNames[1] = ooNameSpace::InternConstString(nameSpace, "I", -1);
-    fieldNames[2] = ooNameSpace::InternConstString(nameSpace, "componentType", -1);
-    fieldNames[3] = ooNameSpace::InternConstString(nameSpace, "Ljava/lang/Class;", -1);
-  }
+  ooString* fieldNames[4];
+  fieldNames[0] = ooNameSpace::InternConstString(nameSpace, "depth", -1);
+  fieldNames[1] = ooNameSpace::InternConstString(nameSpace, "I", -1);
+  fieldNames[2] = ooNameSpace::InternConstString(nameSpace, "componentType", -1);
+  fieldNames[3] = ooNameSpace::InternConstString(nameSpace, "Ljava/lang/Class;", -1);
+  void* owned[1];
+  ooILinkFrame frame;
+  ooPtrFrame_Push(&frame, owned, sizeof(owned));  // the table is the caller's until the record holds it
+  ooField* fields = newArrayFields(fieldNames);
+  owned[0] = fields;
   ooArrayClass* klass = (ooArrayClass*)ooMemory::AllocClass(ooMemory::sJavaHeap, sizeof(ooArrayClass), ooClass_InitialVTable(nameSpace));
   *outRecord = klass;
   klass->fClassLoader = classLoader;
   klass->fRecordSize = sizeof(ooArrayClass);
   ooCriticalSection_Init(&klass->fClassLock, "Class::Lock");
-  if (sArrayFields == 0) makeArrayFields(klass, fieldNames);
+  fields[0].fAddress = (u8*)&klass->fDimensions;
+  fields[1].fAddress = (u8*)&klass->fElementClass;
+  fields[0].fClass = fields[1].fClass = klass;
+  klass->fFields = fields;
+  owned[0] = 0;
+  ooPtrFrame_Pop(&frame);
+  ooMemory_AddNativeUsage(kNativeFieldBlocks, fields);
 
   klass->fName = name;
   klass->fSuperName = nameSpace->fName_Object;
@@ -106,7 +111,6 @@ ooClass* ooClass::NewArrayClass(ooNameSpace* nameSpace, ooClass* element, u32 di
   klass->fInternal = ARRAYCLASS;
   klass->fNameSpace = nameSpace;
   klass->fFieldCount = 2;
-  klass->fFields = sArrayFields;
   klass->fStaticSize = 8;
   klass->fInstanceSize = 8;  // java/lang/Object's 8 are added at layout
   klass->fDimensions = dimensions;
@@ -120,6 +124,6 @@ ooClass* ooClass::NewArrayClass(ooNameSpace* nameSpace, ooClass* element, u32 di
   klass->fInterfaceNames = (ooString**)klass->fInterfaces;
   klass->fInterfaceCount = 2;
 
-  ooClassSeam_Prepare(klass, 1, 1);
+  Prepare(klass, 1, 1);
   return klass;
 }

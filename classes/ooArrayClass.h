@@ -7,8 +7,8 @@
 #include "classes/ooClass.h"
 
 // Layout (i386, 236 bytes): the ooClass record (0-215), 216 fDimensions, 220 fElementClass,
-// 224 fElementSize, 228 fInterfaces[2]. fStaticData points at fDimensions, so the shared
-// "depth" and "componentType" fields read fDimensions and fElementClass.
+// 224 fElementSize, 228 fInterfaces[2]. fStaticData points at fDimensions, and the class's own
+// "depth" and "componentType" fields read its fDimensions and fElementClass.
 struct ooArrayClass : ooClass {
   u32 fDimensions;
   ooClass* fElementClass;   // innermost element: a primitive class or a non-array class

@@ -51,9 +51,9 @@ void ooClass::FreeNativeData(ooClass* klass) {
     klass->fThrows = *(void**)block;
     release(block, kNativeClassMeta);
   }
+  release(klass->fFields, kNativeFieldBlocks);  // an array class's table is its own too
   if (!array) {
     release(klass->fInterfaceNames, kNativeClassMeta);
-    release(klass->fFields, kNativeFieldBlocks);
     for (u32 i = 0; i < klass->fMethodCount && klass->fMethods != 0; i++) {
       ooMethod* method = &klass->fMethods[i];
       if ((method->fFlags & ooMethod::NATIVE) == 0) {

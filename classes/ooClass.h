@@ -178,8 +178,11 @@ struct ooClass : ooObject {
   // fDebugInfo, made (three zero words) on first call.
   static ooString** GetDebugInfo(ooClass* klass);
 
-  // Preparation, linking and initialisation (ooClassLink.cpp). Each throws what the step
-  // throws; a failed step marks the class INVALIDCLASS for good.
+  // Preparation and linking (ooClassLink.cpp; the tables in ooClassTables.cpp) and
+  // initialisation (ooClassInit.cpp). Each throws what the step throws; a failed step marks the
+  // class INVALIDCLASS for good, and every later Prepare or Link of it throws
+  // NoClassDefFoundError. EnsureInitialized and Initialize answer 0 for a class (or superclass)
+  // whose initialisation failed; the thread whose <clinit> failed gets its throwable.
   static void Prepare(ooClass* klass, int link, int initialize);
   static void LayoutFields(ooClass* klass);
   static void Link(ooClass* klass, int initialize);
@@ -188,12 +191,17 @@ struct ooClass : ooObject {
   static void LinkInterfaces(ooClass* klass);
   static int EnsureInitialized(ooClass* klass);
   static int Initialize(ooClass* klass);
-  // Subtype tests (ooClassLink.cpp).
+  // Subtype tests, the no-argument constructor and package equality (ooSubtype.cpp).
   static int ImplementsInterface(ooClass* klass, ooClass* interface);
   static int IsSubclassOf(ooClass* klass, ooClass* other);
   static int IsAssignableFrom(ooClass* target, ooClass* source);
   static ooMethod* FindDefaultConstructor(ooClass* klass);
   static int IsSamePackage(ooClass* klass, ooClass* other);
+
+  // Layout's native binding (engine/ooNativeTable.cpp): each row of the first registered
+  // built-in table of the class's name replaces the body of the class's first non-native method
+  // with the row's name and full descriptor; that method becomes native.
+  static void BindBuiltinNatives(ooClass* klass);
 
   // Member lookup and interface dispatch (ooMemberLookup.cpp). descriptor 0 matches any.
   static ooMethod* FindMethod(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic,

@@ -43,6 +43,10 @@ struct ooClassPath {
   static ooObject* GetPaths(ooClassPath* path);
   // Deletes every source (NameSpace teardown).
   static void Destroy(ooClassPath* path);
+
+  // Whether the property "quirn.disable.bootclasspath" exists, asked by the first lookup
+  // and kept for the life of the process: -1 until asked, then 0 or 1.
+  static i8 sBootRuleDisabled;
 };
 
 // Appends each element of a ':'-separated list as a class source; answers 1.

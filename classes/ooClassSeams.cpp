@@ -1,9 +1,6 @@
 // Interim bridges; see the header.
 #include "classes/ooClassSeams.h"
 
-// Preparation arrives with linking; until then records stay as made.
-void ooClassSeam_Prepare(void* klass, int link, int initialize) {}
-
 // No analysis exists before data-flow analysis does.
 void ooClassSeam_FreeAnalyses(void* code) {}
 

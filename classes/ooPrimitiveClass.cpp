@@ -2,7 +2,6 @@
 // each is public, abstract and final, and the eight non-void ones are value types.
 #include "classes/ooPrimitiveClass.h"
 
-#include "classes/ooClassSeams.h"
 #include "classes/ooNameSpace.h"
 #include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
@@ -31,6 +30,6 @@ ooClass* ooClass::NewPrimitiveClass(ooNameSpace* nameSpace, const char* name, co
   klass->fTypeLetter[1] = 0;
   klass->fSlotSize = (u8)slotSize;
   klass->fValueSize = (u8)valueSize;
-  if (prepare) ooClassSeam_Prepare(klass, 1, 1);
+  if (prepare) Prepare(klass, 1, 1);
   return klass;
 }

@@ -17,9 +17,6 @@ int ooNameSpace::Startup() { return 0; }
 void ooNameSpace::LoadNativeLibraries(ooNameSpace* nameSpace) {}
 void ooNameSpace::LoadCoreClasses(ooNameSpace* nameSpace) {}
 void ooNameSpace::Shutdown() {}
-void ooJarFile::Startup() {}
-void ooJarFile::Shutdown() {}
-void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int skip) {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 void ooObjMonitor_Initialize() {}
@@ -28,6 +25,7 @@ void ooDebugServer::Startup() {}
 void ooDebugServer::Shutdown() {}
 void ooDebugServer::OnVMDeath() {}
 void ooDebugServer::OnThreadStartOrDeath(ooThreadUnix* thread, int isStart) {}
+void ooDebugServer::OnClassPrepare(ooThreadUnix* thread, ooClass* klass) {}
 u8 ooDebugServer::GetOriginalOpcode(u8* address, u8 opcode) { return opcode; }
 void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
@@ -37,11 +35,11 @@ void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
+void ooJVMPI_PostClassLoad(ooClass* klass, int requested) {}
 void ooWellKnown_CallSystemInitializeSystem() {}
 void ooWellKnown_CallSystemBootstrapComplete() {}
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) { return false; }
 int ooWellKnown_CallParameterPassingTest(bool toNative) { return -1; }
-char* ooVM_GetPropertyText(const char* name) { return 0; }
 bool ooWellKnown_PrintNewThrowableStackTrace() { return false; }
 void ooWellKnown_CallPrintStackTrace(ooObject* throwable) {}
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor) { return false; }
@@ -53,6 +51,4 @@ bool ooVM_IsThreadDeath(ooObject* throwable) {
   return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
-void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR) {}
-int ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) { return 1; }
 void ooNativeBinder_CreateLookup() {}

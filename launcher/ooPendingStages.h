@@ -4,6 +4,7 @@
 #ifndef OO_PENDING_STAGES_H
 #define OO_PENDING_STAGES_H
 
+#include "classes/ooJarFile.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
@@ -27,7 +28,6 @@ void ooSignal_Initialize();
 void ooProfilerKey_RefreshThreadListHead();
 void ooNativeThreadGroup_InitLock();
 
-struct ooJarFile { static void Startup(); static void Shutdown(); };
 void ooDLL_CreateLock();
 void ooDLL_UnloadAll();
 void ooObjMonitor_Initialize();
@@ -38,6 +38,8 @@ struct ooDebugServer {
   static void Shutdown();
   static void OnVMDeath();
   static void OnThreadStartOrDeath(ooThreadUnix* thread, int isStart);
+  // A class has just been linked: class-prepare events for an attached debugger.
+  static void OnClassPrepare(ooThreadUnix* thread, ooClass* klass);
   // The opcode a breakpoint or step patch (255) covers at address; opcode when none does.
   static u8 GetOriginalOpcode(u8* address, u8 opcode);
 };
@@ -49,6 +51,8 @@ void ooVM_WriteMemoryProfile();
 extern u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event);
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested);
+// CLASS_LOAD for a class that has just been linked.
+void ooJVMPI_PostClassLoad(ooClass* klass, int requested);
 
 // Calls into Java; each throws what the Java code throws.
 void ooWellKnown_CallSystemInitializeSystem();
@@ -57,8 +61,6 @@ void ooWellKnown_CallSystemBootstrapComplete();
 bool ooWellKnown_CallRuntimeLoadLibrary(const char* name);
 // -1 when the call cannot be made.
 int ooWellKnown_CallParameterPassingTest(bool toNative);
-// A copy (new[]) of a system property's text once Java properties exist; 0 when unset.
-char* ooVM_GetPropertyText(const char* name);
 // Makes a java/lang/Throwable and prints its stack trace; false when it cannot run yet.
 bool ooWellKnown_PrintNewThrowableStackTrace();
 // The throwable's printStackTrace()V.
@@ -76,7 +78,6 @@ bool ooVM_IsThreadDeath(ooObject* throwable);
 
 // Archives.
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
-void ooClassPath_AddArchive(const u8* data, u32 size, const char* name, int bootFlag, bool isQAR);
 void ooNativeBinder_CreateLookup();
 
 #endif

@@ -16,7 +16,10 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "engine/ooLinkFrame.h"
+#include "classes/ooClassSource.h"
+#include "classes/ooJarFile.h"
 #include "classes/ooMemoryFile.h"
+#include "classes/ooQARFile.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
@@ -25,6 +28,7 @@
 #include "platform/ooFileList.h"
 #include "options/ooOptions.h"
 #include "options/ooSystemProperties.h"
+#include "options/ooVMProperties.h"
 #include "platform/ooConfig.h"
 #include "platform/ooCriticalSection.h"
 #include "platform/ooThreadUnix.h"
@@ -437,10 +441,23 @@ bool ooVM_RegisterMemoryArchives() {
   return true;
 }
 
+// The archive becomes a QAR or JAR source (by its name's ".qar" ending, compared exactly)
+// appended to the NameSpace's class path.
 void ooVM_AddMemoryArchive(const u8* data, u32 size, const char* name, int bootFlag) {
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
+  if (nameSpace == 0) return;
   size_t length = name != 0 ? strlen(name) : 0;
-  bool isQAR = length >= 4 && strcmp(name + length - 4, ".qar") == 0;
-  ooClassPath_AddArchive(data, size, name, bootFlag, isQAR);
+  ooClassSource* source;
+  if (length >= 4 && strcmp(name + length - 4, ".qar") == 0) {
+    ooQARFile* handle = new ooQARFile();
+    handle->OpenMemory(data, size, nameSpace, name);
+    source = new ooQARClassSource(handle, bootFlag != 0);
+  } else {
+    ooJarFile* handle = new ooJarFile();
+    handle->OpenMemory(data, size, nameSpace, name);
+    source = new ooJarClassSource(handle, bootFlag != 0);
+  }
+  ooClassPath::Add(&nameSpace->fClassPath, source, false);
 }
 
 void ooVM::RegisterNativeTables() { ooNativeBinder_CreateLookup(); }

@@ -721,12 +721,12 @@ int ooOptions::MainPass(ooOptions* record, int argc, char** argv) {
     pending = kPendingNone;
   }
 
-  if (record->fHome != 0) {
-    record->fHome = ooCString_Copy(record->fHome);
-  } else {
+  // A "-Djava.home" definition already gave the home field its own copy.
+  if (record->fHome == 0) {
     const char* home = getenv("QUIRNHOME");
-    // The definition stays allocated: the home field points into it.
-    ooOptions::DefineProperty(ooCString_Join("java.home=", "", home != 0 ? home : "/"));
+    char* definition = ooCString_Join("java.home=", "", home != 0 ? home : "/");
+    ooOptions::DefineProperty(definition);
+    delete[] definition;
   }
 
   bool haveClass = (record->fMainClass != 0 && record->fMainClass[0] != 0) || record->fJarFile != 0;
@@ -777,7 +777,10 @@ bool ooOptions::DefineProperty(const char* text) {
                                                             : ooPropertyList_Set(name, value);
   ooOptions* record = &ooOptions::sInstance;
   if (strcmp(name, "java.home") == 0) {
-    record->fHome = (char*)value;  // points into the definition, copied at the end of the main pass
+    // The home keeps its own copy: the definition's text may be freed or reused.
+    char* home = ooCString_Copy(value);
+    delete[] record->fHome;
+    record->fHome = home;
   } else if (strcmp(name, "java.class.path") == 0) {
     delete[] record->fClassPath;
     record->fClassPath = ooCString_Copy(value);

@@ -33,7 +33,7 @@ struct ooOptions {
   char* fSecureClassPath;
   const char* fMapFile;
   char* fJailPath;
-  char* fHome;
+  char* fHome;               // own copy (new[]) of the "java.home" value
   ooObject* fArgumentArray;  // String[] made by RunMainClass; a global reference
   i32 fArgumentCount;
   i32 fScreenDepth;
@@ -126,6 +126,9 @@ struct ooOptions {
   // The "-D" handler: true when the definition was accepted.
   static bool DefineProperty(const char* text);
   static void SetDefaultProperties(ooOptions* record);
+  // Moves the command-line property list and the class-path fields into java/lang/System's
+  // Properties (Hashtable.put); calls into Java and throws what they throw.
+  static void PublishUserProperties(ooOptions* record, ooObject* properties);
   static bool IsDebugVerbose(ooOptions* record) { return record->fDebugVerbose != 0; }
 };
 

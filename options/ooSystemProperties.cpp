@@ -12,7 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "launcher/ooPendingStages.h"
+#include "classes/ooClassPath.h"
 #include "memory/ooMemory.h"
 #include "options/ooCommandLine.h"
 #include "options/ooOptions.h"
@@ -251,19 +251,26 @@ void ooClassPath_AddExtensionDirectories(ooOptions* record, ooNameSpace* nameSpa
   delete[] owned;
 }
 
+// Expands a list held in a new[] block, freeing the block it replaces.
+static void expandOwnedList(ooOptions* record, char** list) {
+  char* before = *list;
+  ooClassPath_ExpandWildcards(record, list);
+  if (*list != before) delete[] before;
+}
+
 void ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace) {
   const char* bootEntries = getenv("QUIRNCLASSPATH");
   if (bootEntries != 0) ooClassPath_AddPathList(record, bootEntries, nameSpace, 1);
   char* path = record->fClassPath;
   if (record->fSecureClassPath != 0) {
-    ooClassPath_ExpandWildcards(record, &record->fSecureClassPath);
+    expandOwnedList(record, &record->fSecureClassPath);
   } else {
     if (path == 0) {
       const char* environment = getenv("CLASSPATH");
       if (environment != 0 && environment[0] != 0) path = ooCString_Copy(environment);
     }
     if (path == 0) path = ooCString_Copy(".");
-    ooClassPath_ExpandWildcards(record, &path);
+    expandOwnedList(record, &path);
   }
   if (path == 0) path = ooCString_Copy("");
   record->fClassPath = path;

@@ -37,10 +37,11 @@ TEST(PrimitiveClasses, TheNineCarryTheirNamesLettersSizesAndFlags) {
     EXPECT_EQ(klass->fTypeLetter[1], 0);
     EXPECT_EQ(klass->fSlotSize, c.slot) << c.name;
     EXPECT_EQ(klass->fValueSize, c.value) << c.name;
-    EXPECT_EQ(klass->fFlags, c.flags) << c.name;
+    // Made prepared and linked: laid out over java/lang/Object, linked and initialised.
+    EXPECT_EQ(klass->fFlags, c.flags | ooClass::RESOLVED | ooClass::CLASSINITIALIZED) << c.name;
     EXPECT_EQ(klass->fAccessFlags, 0x411) << c.name;
-    EXPECT_EQ(klass->fInternal, 0);
-    EXPECT_EQ(klass->fSuperName, NS()->fName_Object);
+    EXPECT_EQ(klass->fInternal, ooClass::RELATEDLOADED | ooClass::INITIALIZED);
+    EXPECT_EQ(klass->fSuperClass, NS()->fObjectClass);
     EXPECT_EQ(klass->fNameSpace, NS());
     EXPECT_EQ(klass->fRecordSize, sizeof(ooPrimitiveClass));
     EXPECT_TRUE(klass->IsPrimitive());
@@ -106,7 +107,7 @@ TEST(ArrayClasses, LongElementNamesMakeLongArrayNames) {
   EXPECT_EQ(array->fElementSize, 4u);
 }
 
-TEST(ArrayClasses, RecordFieldsInterfacesAndTheSharedStaticFields) {
+TEST(ArrayClasses, RecordFieldsInterfacesAndTheirOwnStaticFields) {
   ooClass* publicElement = NewTestClass("arrays/Visible", 0x21);
   ooClass* packageElement = NewTestClass("arrays/Hidden", 0x20);
   ooArrayClass* visible = NewArray(publicElement, 1);
@@ -114,32 +115,39 @@ TEST(ArrayClasses, RecordFieldsInterfacesAndTheSharedStaticFields) {
   EXPECT_EQ(visible->fAccessFlags, 0x411);
   EXPECT_EQ(hidden->fAccessFlags, 0x410);
   EXPECT_EQ(NewArray(Primitive('I'), 1)->fAccessFlags, 0x411);
+  ooClass* cloneable = 0;
   for (ooArrayClass* array : {visible, hidden}) {
-    EXPECT_EQ(array->fFlags, 0x19);
-    EXPECT_EQ(array->fInternal & ~ooClass::REFERENCES, ooClass::ARRAYCLASS);
-    EXPECT_EQ(array->fSuperName, NS()->fName_Object);
-    EXPECT_EQ(array->fInstanceSize, 8u);
+    // Made prepared, linked and initialised.
+    EXPECT_EQ(array->fFlags, 0x19 | ooClass::RESOLVED | ooClass::CLASSINITIALIZED);
+    EXPECT_EQ(array->fInternal & ~(ooClass::REFERENCES | ooClass::STATIC_REFERENCES),
+              ooClass::ARRAYCLASS | ooClass::RELATEDLOADED | ooClass::INITIALIZED);
+    EXPECT_EQ(array->fSuperClass, NS()->fObjectClass);
+    EXPECT_EQ(array->fInstanceSize, 16u);
     EXPECT_EQ(array->fStaticSize, 8u);
     EXPECT_EQ(array->fRecordSize, sizeof(ooArrayClass));
     EXPECT_EQ(array->fStaticData, (u8*)&array->fDimensions);
     EXPECT_EQ(array->fClassLoader, nullptr);
     ASSERT_EQ(array->fInterfaceCount, 2);
-    EXPECT_EQ(array->fInterfaceNames, (ooString**)array->fInterfaces);
-    EXPECT_EQ(array->fInterfaceNames[0], Intern("java/lang/Cloneable"));
-    EXPECT_EQ(array->fInterfaceNames[1], Intern("java/io/Serializable"));
+    EXPECT_EQ(array->fInterfaceClasses, (ooClass**)array->fInterfaces);
+    EXPECT_EQ(array->fInterfaceClasses[0]->fName, Intern("java/lang/Cloneable"));
+    EXPECT_EQ(array->fInterfaceClasses[1]->fName, Intern("java/io/Serializable"));
+    if (cloneable == 0) cloneable = array->fInterfaceClasses[0];
+    EXPECT_EQ(array->fInterfaceClasses[0], cloneable);
+    // Each array class's table names both fields and points into that class's own record.
     ASSERT_EQ(array->fFieldCount, 2);
-    EXPECT_EQ(array->fFields, visible->fFields);
+    ooField* fields = array->fFields;
+    EXPECT_EQ(fields[0].fName, Intern("depth"));
+    EXPECT_EQ(fields[0].fSignature, Intern("I"));
+    EXPECT_EQ(fields[1].fName, Intern("componentType"));
+    EXPECT_EQ(fields[1].fSignature, Intern("Ljava/lang/Class;"));
+    for (int i = 0; i < 2; i++) EXPECT_EQ(fields[i].fFlags & 0x15, 0x15);
+    for (int i = 0; i < 2; i++) EXPECT_EQ(fields[i].fClass, array);
+    EXPECT_EQ(fields[0].fAddress, (u8*)&array->fDimensions);
+    EXPECT_EQ(fields[1].fAddress, (u8*)&array->fElementClass);
   }
-  // The shared table names both fields and points into one array class record.
-  ooField* fields = visible->fFields;
-  EXPECT_EQ(fields[0].fName, Intern("depth"));
-  EXPECT_EQ(fields[0].fSignature, Intern("I"));
-  EXPECT_EQ(fields[1].fName, Intern("componentType"));
-  EXPECT_EQ(fields[1].fSignature, Intern("Ljava/lang/Class;"));
-  for (int i = 0; i < 2; i++) EXPECT_EQ(fields[i].fFlags, 0x15);
-  ooArrayClass* first = ooArrayClass::From(fields[0].fClass);
-  EXPECT_EQ(fields[0].fAddress, (u8*)&first->fDimensions);
-  EXPECT_EQ(fields[1].fAddress, (u8*)&first->fElementClass);
+  EXPECT_NE(visible->fFields, hidden->fFields);
+  EXPECT_EQ(*(u32*)hidden->fFields[0].fAddress, 2u);
+  EXPECT_EQ(*(ooClass**)hidden->fFields[1].fAddress, packageElement);
 }
 
 TEST(ArrayClasses, ALoaderIsRecordedAndTheOutSlotFilled) {
@@ -309,16 +317,24 @@ TEST(ClassRecords, FreeingNativeDataReleasesEveryBlockFromItsCategory) {
   for (void* field : cleared) EXPECT_EQ(field, nullptr);
 }
 
-TEST(ClassRecords, FreeingAnArrayClassKeepsItsSharedAndInlineParts) {
-  ooArrayClass* array = NewArray(Primitive('S'), 1);
-  ooField* shared = array->fFields;
-  array->fCVTable = (ooVTable*)Booked(12, kNativeCVTables);
+TEST(ClassRecords, FreeingAnArrayClassReleasesItsOwnBlocksAndKeepsItsInlineParts) {
+  ooClass* element = Primitive('S');
+  NewArray(element, 1);  // java/lang/Object and the array interfaces are linked from here on
+  UsageSnapshot before;
+  ooArrayClass* array = NewArray(element, 3);
+  ASSERT_NE(array->fCVTable, nullptr);
   ooClass::FreeNativeData(array);
+  UsageSnapshot after;
+  for (int i = 0; i < kNativeCategoryCount; i++) {
+    EXPECT_EQ(after.bytes[i], before.bytes[i]) << "category " << i;
+    EXPECT_EQ(after.counts[i], before.counts[i]) << "category " << i;
+  }
   EXPECT_EQ(array->fCVTable, nullptr);
-  EXPECT_EQ(array->fFields, shared);
-  EXPECT_EQ(array->fInterfaceNames, (ooString**)array->fInterfaces);
+  EXPECT_EQ(array->fMVTable, nullptr);
+  EXPECT_EQ(array->fFields, nullptr);
+  EXPECT_EQ(array->fInterfaceClasses, (ooClass**)array->fInterfaces);
   EXPECT_EQ(array->fStaticData, (u8*)&array->fDimensions);
-  EXPECT_EQ(NewArray(Primitive('S'), 2)->fFields[0].fName, Intern("depth"));
+  EXPECT_EQ(NewArray(element, 2)->fFields[0].fName, Intern("depth"));
 }
 
 }  // namespace

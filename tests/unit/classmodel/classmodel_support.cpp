@@ -1,6 +1,12 @@
-// Set-up of every class-model test process: the heaps with their default sizes, then one
-// NameSpace, before any test body runs.
+// Set-up of every class-model test process: the heaps with their default sizes, the thread
+// record and exception creators, then one NameSpace holding the classes that primitive and
+// array classes are laid out over, before any test body runs.
 #include "classmodel_support.h"
+
+#include "engine/ooException.h"
+#include "platform/ooThreadUnix.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadQueue.h"
 
 namespace {
 
@@ -9,9 +15,22 @@ ooNameSpace* sNameSpace;
 class ClassModelEnvironment : public testing::Environment {
  public:
   void SetUp() override {
+    ooThreadQueue::CreateLock();
+    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
     ASSERT_EQ(ooMemory_InitGlobals(), 1);
     ASSERT_EQ(ooMemory_Startup(), 1);
+    ooException::Initialize();
     ooNameSpace::Create(&sNameSpace);
+    // java/lang/Object and the two interfaces every array class implements.
+    ooJClass* object = NewTestClass("java/lang/Object", 0x21);
+    AddTestClass(object);
+    sNameSpace->fObjectClass = object;
+    for (const char* name : {"java/lang/Cloneable", "java/io/Serializable"}) {
+      ooJClass* interface = NewTestClass(name, 0x601);
+      interface->fFlags |= ooClass::INTERFACE | ooClass::ABSTRACT;
+      interface->fSuperName = sNameSpace->fName_Object;
+      AddTestClass(interface);
+    }
   }
 };
 
@@ -20,3 +39,10 @@ testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new
 }  // namespace
 
 ooNameSpace* TestNameSpace() { return sNameSpace; }
+
+void AddTestClass(ooClass* klass) {
+  ooNameSpace* nameSpace = sNameSpace;
+  u32 bucket = ooClass::HashName(klass->fName, nameSpace->fClassTableSize);
+  klass->fLink = nameSpace->fClassTable[bucket];
+  nameSpace->fClassTable[bucket] = klass;
+}

@@ -22,6 +22,9 @@
 // collector runs in these tests).
 ooNameSpace* TestNameSpace();
 
+// Registers a hand-made class in the NameSpace's class table.
+void AddTestClass(ooClass* klass);
+
 inline ooString* Intern(const char* text) { return ooNameSpace::InternConstString(TestNameSpace(), text, -1); }
 
 inline std::string Text(ooString* string) {

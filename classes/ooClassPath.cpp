@@ -1,0 +1,239 @@
+// The class path of a NameSpace (always its fClassPath field): ordered class sources, the
+// boot rule of class and resource lookups, the shared class buffer and path lists. Sources
+// are linked under "NameSpace::Lock" and published with release stores, so a walker that
+// does not hold the lock (start-up bundles, the debug server's query) sees whole sources.
+#include "classes/ooClassPath.h"
+
+#include <stddef.h>
+#include <string.h>
+
+#include "classes/ooClassSource.h"
+#include "classes/ooDirectoryEntry.h"
+#include "classes/ooJarFile.h"
+#include "classes/ooNameSpace.h"
+#include "classes/ooQARFile.h"
+#include "engine/ooLinkFrame.h"
+#include "memory/ooNativeAlloc.h"
+#include "memory/ooWriteBarrier.h"
+#include "objects/ooArray.h"
+#include "objects/ooStr.h"
+#include "options/ooOptions.h"
+#include "options/ooVMProperties.h"
+#include "platform/ooFile.h"
+
+// ---------------------------------------------------------------------------------
+// The shared class buffer
+
+alignas(8) static u8 sStaticArea[ooClassBuffer::kStaticSize];
+
+void ooClassBuffer::Init(ooClassBuffer* buffer) {
+  buffer->fData = sStaticArea;
+  buffer->fCapacity = kStaticSize;
+}
+
+void ooClassBuffer::Release(ooClassBuffer* buffer) {
+  if (buffer->fData != sStaticArea) delete[] buffer->fData;
+  Init(buffer);
+}
+
+// ---------------------------------------------------------------------------------
+// Walking and linking
+
+static ooNameSpace* ownerOf(ooClassPath* path) {
+  return (ooNameSpace*)((u8*)path - offsetof(ooNameSpace, fClassPath));
+}
+
+static ooClassSource* firstSource(ooClassPath* path) { return __atomic_load_n(&path->fFirst, __ATOMIC_ACQUIRE); }
+
+static ooClassSource* nextSource(ooClassSource* source) { return __atomic_load_n(&source->fNext, __ATOMIC_ACQUIRE); }
+
+// Written once without a lock: a racing second answer is the same answer.
+i8 ooClassPath::sBootRuleDisabled = -1;
+
+static bool bootRuleDisabled() {
+  i8 disabled = __atomic_load_n(&ooClassPath::sBootRuleDisabled, __ATOMIC_RELAXED);
+  if (disabled < 0) {
+    disabled = ooVM_HasProperty("quirn.disable.bootclasspath") ? 1 : 0;
+    __atomic_store_n(&ooClassPath::sBootRuleDisabled, disabled, __ATOMIC_RELAXED);
+  }
+  return disabled != 0;
+}
+
+// Whether a request (boot-only or not) may ask the source.
+static bool mayAsk(const ooClassSource* source, bool bootOnly, bool ruleDisabled) {
+  return ruleDisabled || !bootOnly || source->fIsBoot;
+}
+
+bool ooClassPath::Add(ooClassPath* path, ooClassSource* source, bool atFront) {
+  ooILinkFrame frame;
+  ooCSectionFrame_Push(&frame, ownerOf(path)->fLock);
+  ooString* name = source->GetPath();
+  bool present = false;
+  for (ooClassSource* other = path->fFirst; name != 0 && other != 0 && !present; other = other->fNext) {
+    present = other->fIsBoot == source->fIsBoot && other->GetPath() == name;
+  }
+  if (!present) {
+    if (atFront) {
+      source->fNext = path->fFirst;
+      __atomic_store_n(&path->fFirst, source, __ATOMIC_RELEASE);
+      if (path->fLast == 0) path->fLast = source;
+    } else {
+      source->fNext = 0;
+      if (path->fLast != 0) {
+        __atomic_store_n(&path->fLast->fNext, source, __ATOMIC_RELEASE);
+      } else {
+        __atomic_store_n(&path->fFirst, source, __ATOMIC_RELEASE);
+      }
+      path->fLast = source;
+    }
+    path->fCount++;
+  }
+  ooCSectionFrame_Pop(&frame);
+  if (present) delete source;
+  return !present;
+}
+
+// ---------------------------------------------------------------------------------
+// Lookups
+
+bool ooClassPath::FindClass(ooClassPath* path, const char* name, u8** data, u32* length, int* bootFlag) {
+  bool bootOnly = *bootFlag != 0;
+  bool ruleDisabled = bootRuleDisabled();
+  for (ooClassSource* source = firstSource(path); source != 0; source = nextSource(source)) {
+    if (!mayAsk(source, bootOnly, ruleDisabled)) continue;
+    if (source->FindClass(name, data, length)) {
+      *bootFlag = source->fIsBoot;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ooClassPath::FindResource(ooClassPath* path, const char* name, u8** data, u32* length, bool bootOnly) {
+  bool ruleDisabled = bootRuleDisabled();
+  for (ooClassSource* source = firstSource(path); source != 0; source = nextSource(source)) {
+    if (mayAsk(source, bootOnly, ruleDisabled) && source->FindResource(name, data, length)) return true;
+  }
+  return false;
+}
+
+bool ooClassPath::GetResourcePath(ooClassPath* path, const char* name, char** buffer, u32* size) {
+  for (ooClassSource* source = firstSource(path); source != 0; source = nextSource(source)) {
+    if (source->GetResourcePath(name, buffer, size)) return true;
+  }
+  return false;
+}
+
+void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int skip) {
+  if (nameSpace == 0) return;
+  for (ooClassSource* source = firstSource(&nameSpace->fClassPath); source != 0; source = nextSource(source)) {
+    source->LoadPreloadedClasses(nameSpace, skip);
+  }
+}
+
+// The String[] array class exists only once the core classes are loaded: 0 before.
+ooObject* ooClassPath::GetPaths(ooClassPath* path) {
+  ooClass* arrayClass = ownerOf(path)->fStringArrayClass;
+  if (arrayClass == 0) return 0;
+  i32 count = 0;
+  for (ooClassSource* source = firstSource(path); source != 0; source = nextSource(source)) count++;
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof roots);
+  roots[0] = ooArray_New(arrayClass, count);
+  i32 index = 0;
+  for (ooClassSource* source = firstSource(path); source != 0 && index < count; source = nextSource(source)) {
+    ooObject* name = (ooObject*)source->GetPath();  // may allocate: the array is re-read after it
+    ooArray* array = (ooArray*)roots[0];
+    ooMemory_SetReference(array, &array->fObject[index++], name);
+  }
+  return ooGCFrame_PopResult(&frame, roots[0]);
+}
+
+void ooClassPath::Destroy(ooClassPath* path) {
+  ooClassSource* source = path->fFirst;
+  path->fFirst = 0;
+  path->fLast = 0;
+  path->fCount = 0;
+  while (source != 0) {
+    ooClassSource* next = source->fNext;
+    delete source;
+    source = next;
+  }
+}
+
+// ---------------------------------------------------------------------------------
+// Path lists
+
+// A JAR or ZIP source: deferred parsing, or with -Xfastloadjars the whole file in memory
+// (the source keeps the bytes). A file that cannot be read whole is opened the normal way.
+static ooClassSource* newJarSource(ooOptions* record, const char* path, ooNameSpace* nameSpace, bool isBoot) {
+  ooJarFile* handle = new ooJarFile();
+  u8* bytes = 0;
+  if (record != 0 && record->fFastLoadJars) {
+    ooFile* file = new ooFile(path, false);
+    u64 size = 0;
+    if (file->Open("rb")) bytes = file->ReadAll(&size, false);
+    delete file;
+    if (bytes != 0) handle->OpenMemory(bytes, (u32)size, nameSpace, 0);
+  }
+  if (bytes == 0) handle->Open(path, nameSpace, true);
+  ooJarClassSource* source = new ooJarClassSource(handle, isBoot);
+  source->fOwnedBytes = bytes;
+  return source;
+}
+
+static bool hasSuffix(const char* element, size_t length, const char* suffix) {
+  return length >= 4 && ooStrICmp(element + length - 4, suffix) == 0;
+}
+
+// The source for one element, or 0 when it adds none (a missing archive, a native library,
+// a repeated ".").
+static ooClassSource* newSource(ooOptions* record, const char* element, ooNameSpace* nameSpace, bool isBoot,
+                                bool* dotSeen) {
+  size_t length = strlen(element);
+  if (hasSuffix(element, length, ".zip") || hasSuffix(element, length, ".jar")) {
+    if (!ooClassSource_IsRegularFile(element)) return 0;
+    return newJarSource(record, element, nameSpace, isBoot);
+  }
+  if (hasSuffix(element, length, ".qar")) {
+    if (!ooClassSource_IsRegularFile(element)) return 0;
+    // An archive that cannot be parsed stays on the path as a source that finds nothing.
+    ooQARFile* handle = new ooQARFile();
+    handle->Open(element, nameSpace);
+    return new ooQARClassSource(handle, isBoot);
+  }
+  if (hasSuffix(element, length, ".jef")) {
+    if (ooClassSource_IsRegularFile(element)) ooNameSpace::AddNativeLibraryName(nameSpace, element);
+    return 0;
+  }
+  if (strcmp(element, ".") == 0) {
+    if (*dotSeen) return 0;
+    *dotSeen = true;
+  }
+  ooDirectoryEntry* entry = new ooDirectoryEntry();
+  entry->Open(element, nameSpace);
+  return new ooDirectoryClassSource(entry, isBoot);
+}
+
+// The list is split on a private copy (empty elements skipped), so that building a source
+// may itself split texts.
+int ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) {
+  if (pathList == 0 || nameSpace == 0) return 1;
+  u32 length = (u32)strlen(pathList);
+  char* copy = (char*)ooMemory_SystemAllocNoThrow(length + 1);
+  if (copy == 0) return 1;
+  memcpy(copy, pathList, length + 1);
+  bool dotSeen = false;
+  for (char* element = copy; element != 0;) {
+    char* separator = strchr(element, ':');
+    if (separator != 0) *separator = 0;
+    if (element[0] != 0) {
+      ooClassSource* source = newSource(record, element, nameSpace, bootFlag != 0, &dotSeen);
+      if (source != 0) ooClassPath::Add(&nameSpace->fClassPath, source, false);
+    }
+    element = separator != 0 ? separator + 1 : 0;
+  }
+  ooMemory_SystemFree(copy);
+  return 1;
+}

@@ -1,0 +1,75 @@
+// Set-up of every class-path test process and the fixture helpers.
+#include "classpath_support.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include "engine/ooException.h"
+#include "memory/ooMemory.h"
+#include "options/ooOptions.h"
+#include "platform/ooThreadUnix.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadQueue.h"
+
+namespace {
+
+ooNameSpace* sNameSpace;
+
+class ClassPathEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    char* argv[] = {(char*)"quirn", nullptr};
+    ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
+    ooThreadQueue::CreateLock();
+    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
+    ASSERT_EQ(1, ooMemory_InitGlobals());
+    ASSERT_EQ(1, ooMemory_Startup());
+    ooNameSpace::Create(&sNameSpace);
+    ooNameSpace::sInstance = sNameSpace;
+    ooException::Initialize();  // the preallocated throwables, as start-up makes them
+  }
+};
+
+testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new ClassPathEnvironment);
+
+}  // namespace
+
+std::vector<std::string> sBundlesLoaded;
+
+const u8* ooNameSpace::LoadClassBundle(ooNameSpace* nameSpace, const u8* bytes, u32 size, ooObject* classLoader) {
+  sBundlesLoaded.push_back(std::string((const char*)bytes, size));
+  return bytes + size;
+}
+
+ooNameSpace* TestNameSpace() { return sNameSpace; }
+
+std::vector<std::string> Describe(ooClassPath* path) {
+  std::vector<std::string> out;
+  for (ooClassSource* source = path->fFirst; source != nullptr; source = source->fNext) {
+    out.push_back(std::string(source->fIsBoot ? "B:" : "U:") + Text(source->GetPath()));
+  }
+  return out;
+}
+
+std::string MakeDirectory() {
+  char pattern[] = "/tmp/quirn-classpath-XXXXXX";
+  return std::string(mkdtemp(pattern));
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  FILE* f = fopen(path.c_str(), "wb");
+  ASSERT_NE(nullptr, f) << path;
+  fwrite(bytes.data(), 1, bytes.size(), f);
+  fclose(f);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string out;
+  FILE* f = fopen(path.c_str(), "rb");
+  if (f == nullptr) return out;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
+  fclose(f);
+  return out;
+}

@@ -1,0 +1,40 @@
+// Shared fixture of the class-path tests: the heaps, the primordial thread record and one
+// NameSpace (also ooNameSpace::sInstance) per test process; files and directories under a
+// fresh temporary directory; and the texts of a class path's sources.
+#ifndef CLASSPATH_SUPPORT_H
+#define CLASSPATH_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "classes/ooClassPath.h"
+#include "classes/ooClassSource.h"
+#include "classes/ooNameSpace.h"
+#include "objects/ooString.h"
+
+ooNameSpace* TestNameSpace();
+inline ooClassPath* TestPath() { return &TestNameSpace()->fClassPath; }
+
+// Deletes every source of the test NameSpace's class path.
+inline void ClearTestPath() { ooClassPath::Destroy(TestPath()); }
+
+inline std::string Text(ooString* string) {
+  return string == nullptr ? std::string("<null>")
+                           : std::string(ooString_EnsureUTF8(string), ooString_UTFLength(string));
+}
+
+// "B:" or "U:" (boot or user source) and the source's path, one per source in order.
+std::vector<std::string> Describe(ooClassPath* path);
+
+// A new empty directory under /tmp; files in it.
+std::string MakeDirectory();
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+// The preloaded-class bundles handed to the NameSpace so far (a stand-in of the bundle
+// loader: it records the bytes and loads nothing).
+extern std::vector<std::string> sBundlesLoaded;
+
+#endif
