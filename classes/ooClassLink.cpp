@@ -10,7 +10,6 @@
 #include "classes/ooArrayClass.h"
 #include "classes/ooClassState.h"
 #include "classes/ooField.h"
-#include "classes/ooLinkPending.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooCatchHandler.h"
@@ -57,7 +56,7 @@ ooClass* loadRelated(ooClass* klass, ooString* name) {
   }
   memcpy(text, ooString_EnsureUTF8(name), length);
   text[length] = 0;
-  ooClass* related = ooLinkPending_LoadClass(klass->fNameSpace, text, klass->fClassLoader);
+  ooClass* related = ooNameSpace::LoadClass(klass->fNameSpace, text, klass->fClassLoader, 0, 1, 1, 0, 0);
   if (text != local) {
     ooPtrFrame_Pop(&frame);
     ooMemory_Free(text);
@@ -226,7 +225,7 @@ void ooClass::Link(ooClass* klass, int initialize) {
           ooClass* element = ooArrayClass::From(klass)->fElementClass;
           if ((element->fFlags & ACCESS_MASK) == PUBLIC) ooClassState_SetFlags(klass, PUBLIC);
         }
-        ooLinkPending_VerifyClass(klass->fNameSpace, klass);
+        ooNameSpace::VerifyClass(klass->fNameSpace, klass);
         ooClassState_ClearInternal(klass, BUSY);
         klass->fClinit = clinit;
         bool due = needsInitialization(klass);

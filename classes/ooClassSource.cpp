@@ -83,10 +83,7 @@ bool ooQARClassSource::FindResource(const char* resourceName, u8** data, u32* le
 
 bool ooQARClassSource::GetResourcePath(const char* resourceName, char** buffer, u32* size) { return false; }
 
-ooString* ooQARClassSource::GetPath() {
-  if (fHandle->fName == 0 || fHandle->fNameSpace == 0) return 0;
-  return ooClassSource_InternPath(fHandle->fNameSpace, fHandle->fName, (u32)strlen(fHandle->fName));
-}
+ooString* ooQARClassSource::GetPath() { return fHandle->fName; }
 
 // ---------------------------------------------------------------------------------
 // JAR and ZIP files

@@ -1,5 +1,6 @@
-// Creation of the NameSpace record with its lock, tables and interned names. The names are
-// interned in the order of the record's fields; nothing here runs before the lock exists.
+// Creation of the NameSpace record with its lock, tables and interned names, and the VM's one
+// NameSpace. The names are interned in the order of the record's fields; nothing here runs
+// before the lock exists.
 #include "classes/ooNameSpace.h"
 
 #include <new>
@@ -81,3 +82,13 @@ ooNameSpace* ooNameSpace::Create(ooNameSpace** outNameSpace) {
 void ooNameSpace::EnterLock(ooNameSpace* nameSpace) { ooCriticalSection_Enter(nameSpace->fLock); }
 
 void ooNameSpace::LeaveLock(ooNameSpace* nameSpace) { ooCriticalSection_Leave(nameSpace->fLock); }
+
+ooNameSpace* ooNameSpace::sInstance;
+
+int ooNameSpace::Startup() {
+  Create(&sInstance);
+  return sInstance != 0 ? 0 : -1;
+}
+
+// The record stays allocated: class records and archive handles still point at it.
+void ooNameSpace::Shutdown() { sInstance = 0; }

@@ -19,6 +19,13 @@ struct ooSignatureKeyNode {
   char fKey[];
 };
 
+// A node of the pushed-loader list. Nodes are appended fully built and never removed, so the
+// list is walked without the lock.
+struct ooPushedLoader {
+  ooPushedLoader* volatile fNext;
+  ooObject* fLoader;  // a global reference of the Java heap
+};
+
 struct ooNameSpace {
   // Class table.
   u32 fClassTableSize;       // 256 buckets
@@ -155,7 +162,7 @@ struct ooNameSpace {
   ooString* fSig_ObjectStreamFieldArray;  // "[Ljava/io/ObjectStreamField;"
   ooString* fSig_V;                     // "()V"
 
-  void* fPushedLoaders;      // list of {next, global reference to a loader}
+  ooPushedLoader* volatile fPushedLoaders;  // class loaders asked after the class path, in order
 
   // Native libraries met on the class path: interned paths.
   ooString** fNativeLibraryNames;
@@ -240,7 +247,16 @@ struct ooNameSpace {
   static u8* GetSystemResourceBytes(ooNameSpace* nameSpace, const char* name, u32* outSize);
   static ooObject* GetSystemResourceAsStream(ooNameSpace* nameSpace, const char* name);
   static void VerifyClass(ooNameSpace* nameSpace, ooClass* klass);
+  // The not-found failure of the loads: ClassNotFoundException or NoClassDefFoundError with the
+  // name; before the exception classes exist, prints "Failed to load class : <name>" and throws
+  // the text "failed to load system classes" with the tag "char*".
+  static void ThrowNotFound(const char* name, int throwClassNotFound) __attribute__((noreturn));
 };
+
+// Start-up: resolves once the well-known references that the collector and the thread code
+// read directly (java/lang/ref/Reference fields, ClassLoader's class list, Thread's state
+// fields, java/lang/ThreadDeath, Runtime.shutdownStarted). Called by LoadCoreClasses.
+void ooWellKnown_ResolveCoreReferences();
 
 static_assert(offsetof(ooNameSpace, fClassTable) == 12, "NameSpace layout");
 static_assert(offsetof(ooNameSpace, fJArrayClasses) == 28, "NameSpace layout");

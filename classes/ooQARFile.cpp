@@ -2,9 +2,12 @@
 // the manifest, counts and names under the namespace's lock.
 #include "classes/ooQARFile.h"
 
+#include "classes/ooClassSource.h"
 #include "classes/ooJar.h"
-#include "classes/ooQARPending.h"
+#include "classes/ooNameSpace.h"
+#include "engine/ooLinkFrame.h"
 #include "launcher/ooPendingStages.h"
+#include "objects/ooString.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
 
@@ -12,7 +15,7 @@
 
 void ooQARFile::Open(const char* path, ooNameSpace* nameSpace) {
   fNameSpace = nameSpace;
-  fName = nameSpace != 0 && path != 0 ? ooQARPending_InternName(nameSpace, path) : 0;
+  fName = nameSpace != 0 && path != 0 ? ooClassSource_InternPath(nameSpace, path, (u32)strlen(path)) : 0;
   fReader = new ooQARReader;
   fReader->OpenFile(path);
   if (!fReader->fOk) {
@@ -26,7 +29,7 @@ void ooQARFile::Open(const char* path, ooNameSpace* nameSpace) {
 void ooQARFile::OpenMemory(const u8* data, u32 size, ooNameSpace* nameSpace, const char* name) {
   if (name == 0) name = "memsrc";
   fNameSpace = nameSpace;
-  fName = nameSpace != 0 ? ooQARPending_InternName(nameSpace, name) : 0;
+  fName = nameSpace != 0 ? ooClassSource_InternPath(nameSpace, name, (u32)strlen(name)) : 0;
   fReader = new ooQARReader;
   fReader->OpenMemory(data, size);
   if (!fReader->fOk) {
@@ -43,16 +46,13 @@ void ooQARFile::Close() {
     delete fReader;
     fReader = 0;
   }
-  if (fName != 0) {
-    ooQARPending_FreeName(fName);
-    fName = 0;
-  }
+  fName = 0;  // interned names live as long as the namespace
 }
 
 i32 ooQARFile::LoadClass(const char* className, u32* inOutLength, u8** inOutData) {
   if (fReader == 0 || !fReader->LoadEntry(className, inOutData, inOutLength, true)) return kLoadNotFound;
   if (ooOptions::sInstance.fVerbose) {
-    ooFormat_printf("[loaded %s from %s]\n", className, fName != 0 ? fName : "<internal>");
+    ooFormat_printf("[loaded %s from %s]\n", className, fName != 0 ? ooString_EnsureUTF8(fName) : "<internal>");
   }
   return kLoadFound;
 }
@@ -90,9 +90,11 @@ i32 ooQARFile::GetResourceCount() { return VisitNames(kQARResources, 0, 0); }
 
 i32 ooQARFile::VisitNames(int mode, ooQARNameVisitor visitor, void* context) {
   if (fReader == 0) return 0;
-  ooQARPending_EnterNameSpace(fNameSpace);
+  // A visitor may throw: the frame leaves the lock.
+  ooILinkFrame frame;
+  if (fNameSpace != 0) ooCSectionFrame_Push(&frame, fNameSpace->fLock);
   i32 count = fReader->VisitNames(mode, visitor, context);
-  ooQARPending_LeaveNameSpace(fNameSpace);
+  if (fNameSpace != 0) ooCSectionFrame_Pop(&frame);
   return count;
 }
 

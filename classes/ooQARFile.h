@@ -10,6 +10,7 @@
 
 struct ooNameSpace;
 struct ooOptions;
+struct ooString;
 
 // Results of the class-path loaders.
 enum {
@@ -21,7 +22,7 @@ enum {
 
 struct ooQARFile {
   ooNameSpace* fNameSpace;
-  char* fName;           // the path or the given name; 0 when no namespace was given
+  ooString* fName;       // interned: the path or the given name; 0 when no namespace was given
   ooQARReader* fReader;  // 0 when closed or when the open failed
 
   // Prints "[QAR] Failed read qar file \"%s\"" (or "... memory based qar file ...") when

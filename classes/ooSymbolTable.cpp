@@ -6,6 +6,7 @@
 
 #include "classes/ooNameSpace.h"
 #include "engine/ooLinkFrame.h"
+#include "launcher/ooPendingStages.h"
 #include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
 #include "platform/ooCRC32.h"
@@ -146,4 +147,23 @@ int ooNameSpace::AddNativeLibraryName(ooNameSpace* nameSpace, const char* path) 
   nameSpace->fNativeLibraryCount = count + 1;
   ooCSectionFrame_Pop(&frame);
   return 1;
+}
+
+void ooNameSpace::LoadNativeLibraries(ooNameSpace* nameSpace) {
+  // Libraries run their own start-up code: the list is taken out of the record first.
+  ooILinkFrame frame;
+  ooCSectionFrame_Push(&frame, nameSpace->fLock);
+  ooString** names = nameSpace->fNativeLibraryNames;
+  u32 count = nameSpace->fNativeLibraryCount;
+  nameSpace->fNativeLibraryNames = 0;
+  nameSpace->fNativeLibraryCount = 0;
+  ooCSectionFrame_Pop(&frame);
+  void* blocks[1];
+  ooILinkFrame owner;
+  ooPtrFrame_Push(&owner, blocks, sizeof(blocks));  // a throw of a library still frees the list
+  blocks[0] = names;
+  for (u32 i = 0; i < count; i++) ooDLL_LoadLibraryFromString(0, names[i], 0);
+  blocks[0] = 0;
+  ooPtrFrame_Pop(&owner);
+  ooMemory_Free(names);
 }

@@ -12,13 +12,10 @@ void ooTransitionVector_InitializeAll() {}
 void ooSignal_Initialize() {}
 void ooProfilerKey_RefreshThreadListHead() {}
 void ooNativeThreadGroup_InitLock() {}
-ooNameSpace* ooNameSpace::sInstance;
-int ooNameSpace::Startup() { return 0; }
-void ooNameSpace::LoadNativeLibraries(ooNameSpace* nameSpace) {}
-void ooNameSpace::LoadCoreClasses(ooNameSpace* nameSpace) {}
-void ooNameSpace::Shutdown() {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
+int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag) { return 0; }
+void ooWellKnown_ResolveCoreReferences() {}
 void ooObjMonitor_Initialize() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 void ooDebugServer::Startup() {}

@@ -30,6 +30,10 @@ void ooNativeThreadGroup_InitLock();
 
 void ooDLL_CreateLock();
 void ooDLL_UnloadAll();
+struct ooString;
+// Loads a native library by name or from a directory path (either may be null); non-zero
+// when loaded.
+int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag);
 void ooObjMonitor_Initialize();
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;

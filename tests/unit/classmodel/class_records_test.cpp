@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "classes/ooByteCode.h"
+#include "engine/ooCatchHandler.h"
 #include "memory/ooNativeAlloc.h"
 #include "classes/ooField.h"
 #include "classes/ooMethod.h"
@@ -150,12 +151,28 @@ TEST(ArrayClasses, RecordFieldsInterfacesAndTheirOwnStaticFields) {
   EXPECT_EQ(*(ooClass**)hidden->fFields[1].fAddress, packageElement);
 }
 
+// Preparing the record asks its loader for java/lang/Object, a call into Java; whether that
+// succeeds or throws, the record is in the out slot and carries the loader.
 TEST(ArrayClasses, ALoaderIsRecordedAndTheOutSlotFilled) {
-  ooObject loader = {0, 0};
-  ooClass* slot = 0;
-  ooClass* made = ooClass::NewArrayClass(NS(), Primitive('C'), 1, &slot, &loader);
-  EXPECT_EQ(slot, made);
-  EXPECT_EQ(made->fClassLoader, &loader);
+  static ooObject loader = {0, 0};
+  static ooClass* slot;
+  static ooClass* volatile made;
+  slot = 0;
+  made = 0;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    made = ooClass::NewArrayClass(NS(), Primitive('C'), 1, &slot, &loader);
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+  }
+  ASSERT_NE(slot, nullptr);
+  if (made != nullptr) {
+    EXPECT_EQ(slot, made);
+  }
+  EXPECT_EQ(slot->fClassLoader, &loader);
+  EXPECT_TRUE(slot->IsArray());
 }
 
 TEST(ClassHashes, NamesHashByCRCOverTheWholeNameAndArraysByElement) {

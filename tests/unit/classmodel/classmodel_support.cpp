@@ -40,9 +40,4 @@ testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new
 
 ooNameSpace* TestNameSpace() { return sNameSpace; }
 
-void AddTestClass(ooClass* klass) {
-  ooNameSpace* nameSpace = sNameSpace;
-  u32 bucket = ooClass::HashName(klass->fName, nameSpace->fClassTableSize);
-  klass->fLink = nameSpace->fClassTable[bucket];
-  nameSpace->fClassTable[bucket] = klass;
-}
+void AddTestClass(ooClass* klass) { ooNameSpace::AddClass(sNameSpace, klass); }

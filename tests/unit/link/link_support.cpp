@@ -82,15 +82,7 @@ testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new
 
 ooNameSpace* NS() { return sNameSpace; }
 
-void RegisterClass(ooClass* klass) {
-  ooNameSpace* ns = NS();
-  ooNameSpace::EnterLock(ns);
-  u32 bucket = ooClass::HashName(klass->fName, ns->fClassTableSize);
-  klass->fLink = ns->fClassTable[bucket];
-  ns->fClassTable[bucket] = klass;
-  ns->fClassCount++;
-  ooNameSpace::LeaveLock(ns);
-}
+void RegisterClass(ooClass* klass) { ooNameSpace::AddClass(NS(), klass); }
 
 ooJClass* MakeUnregisteredClass(const ClassSpec& spec) {
   ooJClass* klass = (ooJClass*)ooMemory::AllocClass(ooMemory::sJavaHeap, sizeof(ooJClass), 0);

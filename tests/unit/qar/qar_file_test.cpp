@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "classes/ooNameSpace.h"
 #include "classes/ooQARFile.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooSystemArchive.h"
+#include "objects/ooString.h"
 #include "options/ooOptions.h"
 #include "qar_builder.h"
 
@@ -50,12 +52,17 @@ std::string LoadEntry(ooQARFile* file, const char* name, bool wantClass, i32* ou
   return bytes;
 }
 
-ooNameSpace sNameSpace;
+// The namespace that interns the handles' names, made once after the heaps.
+ooNameSpace* TestNameSpace() {
+  static ooNameSpace* sNameSpace = nullptr;
+  if (sNameSpace == nullptr) ooNameSpace::Create(&sNameSpace);
+  return sNameSpace;
+}
 
 TEST(QARFile, OpenFailuresNameTheArchive) {
   testing::internal::CaptureStdout();
   ooQARFile file = Closed();
-  file.Open("/nonexistent/dir/x.qar", &sNameSpace);
+  file.Open("/nonexistent/dir/x.qar", TestNameSpace());
   EXPECT_EQ("[QAR] Failed read qar file \"/nonexistent/dir/x.qar\"\n", testing::internal::GetCapturedStdout());
   EXPECT_EQ(nullptr, file.fReader);
   i32 result = 0;
@@ -90,9 +97,9 @@ TEST(QARFile, LookupsBundleAndVerboseLoads) {
   b.Resource("p", "r.txt", "resource");
   std::string bytes = b.Build();
   ooQARFile file = Closed();
-  file.OpenMemory((const u8*)bytes.data(), (u32)bytes.size(), &sNameSpace, nullptr);
+  file.OpenMemory((const u8*)bytes.data(), (u32)bytes.size(), TestNameSpace(), nullptr);
   ASSERT_NE(nullptr, file.fReader);
-  EXPECT_STREQ("memsrc", file.fName);
+  EXPECT_EQ(ooNameSpace::InternConstString(TestNameSpace(), "memsrc", -1), file.fName) << "interned";
 
   i32 result = -1;
   EXPECT_EQ("image-K", LoadEntry(&file, "p/K", true, &result).substr(16));
@@ -117,7 +124,7 @@ TEST(QARFile, LookupsBundleAndVerboseLoads) {
   LoadEntry(&file, "p/K", true, &result);
   LoadEntry(&file, "p/r.txt", false, &result);
   LoadEntry(&file, "p/Missing", true, &result);
-  char* name = file.fName;
+  ooString* name = file.fName;
   file.fName = nullptr;
   LoadEntry(&file, "p/K", true, &result);
   file.fName = name;
@@ -148,7 +155,7 @@ TEST(PackerArchives, SameEntriesInEveryEncoding) {
   const char* names[3] = {"v1-deflated.qar", "v1-stored.qar", "v0-stored.qar"};
   for (int i = 0; i < 3; i++) {
     ooQARFile file = Closed();
-    file.Open(Fixture(names[i]).c_str(), &sNameSpace);
+    file.Open(Fixture(names[i]).c_str(), TestNameSpace());
     ASSERT_NE(nullptr, file.fReader) << names[i];
     ooQARReader* reader = file.fReader;
     EXPECT_EQ(i < 2 ? 1u : 0u, reader->fVersion);
@@ -220,7 +227,7 @@ void ListClassFiles(const std::string& directory, const std::string& prefix, std
 
 TEST(SystemArchive, EveryClassLoadsWithAClaimablePrefix) {
   ooQARFile file = Closed();
-  file.OpenMemory(ooSystemArchive_Data, ooSystemArchive_Size, &sNameSpace, "System.qar");
+  file.OpenMemory(ooSystemArchive_Data, ooSystemArchive_Size, TestNameSpace(), "System.qar");
   ASSERT_NE(nullptr, file.fReader);
   ooQARReader* reader = file.fReader;
   EXPECT_EQ(1u, reader->fVersion);
