@@ -204,6 +204,8 @@ struct ooClass : ooObject {
   static void BindBuiltinNatives(ooClass* klass);
 
   // Member lookup and interface dispatch (ooMemberLookup.cpp). descriptor 0 matches any.
+  // The throwing forms throw NoSuchMethodError, NoSuchFieldError or IncompatibleClassChangeError;
+  // dispatch also IllegalAccessError for a non-public implementation. None allocates otherwise.
   static ooMethod* FindMethod(ooClass* klass, ooString* name, ooString* descriptor, int wantStatic,
                               int throwMode);
   static ooMethod* FindInterfaceMethod(ooClass* interface, ooString* name, ooString* descriptor);
@@ -262,6 +264,10 @@ OO_ASSERT_OFFSET(ooClass, fInitLock, 204)
 OO_ASSERT_OFFSET(ooClass, fInitLockUsers, 208)
 OO_ASSERT_OFFSET(ooClass, fProtectionDomain, 212)
 static_assert(sizeof(ooClass) == 216, "class record layout");
+
+// May a value of class source be stored where the type is `dimensions` levels of array over
+// element (0: element itself)? The array store check asks this of an array's component type.
+int ooClass_ArrayTypeAccepts(u32 dimensions, ooClass* element, ooClass* source);
 
 // The header word for a new class record of the NameSpace: java/lang/Class's fCVTable, or 0
 // while that class does not exist (start-up sets the word later).

@@ -75,7 +75,10 @@ struct ooJClass : ooClass {
   static ooFieldAnnotations* FindFieldAnnotations(ooField* field);
   static ooMethodAnnotations* FindMethodAnnotations(ooMethod* method);
 
-  // Constant-pool resolution (ooResolve.cpp).
+  // Constant-pool resolution (ooResolve.cpp). Each may load classes (and so collect) and
+  // throws what loading throws, the lookup errors, IllegalAccessError for a class or member the
+  // referring class may not use, and VerifyError for an index that names the wrong kind of entry.
+  // kind: 1 invokestatic, 2 invokespecial, other virtual or interface.
   static void ResolveClassRef(ooJClass* klass, u32 index, int initialize);
   static ooString* GetClassRefName(ooJClass* klass, u32 index);
   static ooMethod* ResolveMethodRef(ooJClass* klass, u32 index, int kind, int resolve);

@@ -51,19 +51,23 @@ int ooClass::IsAssignableFrom(ooClass* target, ooClass* source) {
   }
   ooNameSpace* nameSpace = target->fNameSpace != 0 ? target->fNameSpace : source->fNameSpace;
   if (takesArrays(target, nameSpace)) return 1;
-  if (!target->IsArray() || !source->IsArray()) return 0;
+  if (!target->IsArray()) return 0;
   ooArrayClass* targetArray = ooArrayClass::From(target);
+  return ooClass_ArrayTypeAccepts(targetArray->fDimensions, targetArray->fElementClass, source);
+}
+
+int ooClass_ArrayTypeAccepts(u32 dimensions, ooClass* element, ooClass* source) {
+  if (dimensions == 0) return ooClass::IsAssignableFrom(element, source);
+  if (!source->IsArray()) return 0;
   ooArrayClass* sourceArray = ooArrayClass::From(source);
-  ooClass* targetElement = targetArray->fElementClass;
   ooClass* sourceElement = sourceArray->fElementClass;
-  if (targetArray->fDimensions == sourceArray->fDimensions &&
-      targetElement->IsPrimitive() == sourceElement->IsPrimitive() &&
-      IsAssignableFrom(targetElement, sourceElement)) {
+  if (dimensions == sourceArray->fDimensions && element->IsPrimitive() == sourceElement->IsPrimitive() &&
+      ooClass::IsAssignableFrom(element, sourceElement)) {
     return 1;
   }
   // A shallower target takes arrays at its innermost level.
-  if (targetArray->fDimensions < sourceArray->fDimensions) return takesArrays(targetElement, nameSpace) ? 1 : 0;
-  return 0;
+  ooNameSpace* nameSpace = element->fNameSpace != 0 ? element->fNameSpace : source->fNameSpace;
+  return dimensions < sourceArray->fDimensions && takesArrays(element, nameSpace) ? 1 : 0;
 }
 
 ooMethod* ooClass::FindDefaultConstructor(ooClass* klass) {

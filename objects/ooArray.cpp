@@ -19,10 +19,10 @@ static void throwObject(ooObject* throwable) __attribute__((noreturn));
 static void throwObject(ooObject* throwable) { ooCatchHandler_Throw(kCatchTypeObject, throwable); }
 
 // ---------------------------------------------------------------------------------
-// Services of the class world that are not built yet, each behind one function.
+// The class world
 
-// A class must be prepared, linked and initialised before it has instances. Until linking
-// exists, a class that is not resolved can be instantiated only when it has its class vtable.
+// A class must be linked before it has instances; one that is not resolved can be
+// instantiated only when it has its class vtable.
 static void prepareClass(ooClass* klass) {
   if ((klass->fFlags & ooClass::RESOLVED) == 0 && klass->fCVTable == 0) {
     throwObject(ooException::NoClassDef(klass->fName));
@@ -39,82 +39,18 @@ static ooClass* arrayClassOf(ooClass* klass) {
 // ---------------------------------------------------------------------------------
 // Assignability
 
-static bool isArrayClass(const ooClass* klass) { return (klass->fInternal & ooClass::ARRAYCLASS) != 0; }
-
-static bool nameIs(const ooClass* klass, const char* name) {
-  ooString* text = klass->fName;
-  return text != 0 && text->fUTFText != 0 && strcmp((const char*)text->fUTFText, name) == 0;
+static bool isObjectClass(const ooClass* klass) {
+  ooString* name = klass->fName;
+  return name != 0 && name->fUTFText != 0 && strcmp((const char*)name->fUTFText, "java/lang/Object") == 0;
 }
 
-// The three types every array is assignable to.
-static bool takesArrays(const ooClass* klass) {
-  return nameIs(klass, "java/lang/Object") || nameIs(klass, "java/lang/Cloneable") ||
-         nameIs(klass, "java/io/Serializable");
-}
-
-// Superclasses and interfaces are class records only once the class is laid out.
-static bool laidOut(const ooClass* klass) { return (klass->fInternal & ooClass::RELATEDLOADED) != 0; }
-
-static bool implementsInterface(ooClass* klass, ooClass* target) {
-  for (ooClass* c = klass; c != 0 && laidOut(c); c = c->fSuperClass) {
-    if (c == target) return true;
-    for (u32 i = 0; i < c->fInterfaceCount; i++) {
-      if (implementsInterface(c->fInterfaceClasses[i], target)) return true;
-    }
-  }
-  return false;
-}
-
-// Neither class is an array class.
-static bool classAssignable(ooClass* target, ooClass* source) {
-  if (target == source) return true;
-  if (target->IsPrimitive() || source->IsPrimitive()) return false;
-  if (target->IsInterface()) return implementsInterface(source, target);
-  for (ooClass* c = source; c != 0 && laidOut(c); c = c->fSuperClass) {
-    if (c->fSuperClass == target) return true;
-  }
-  return false;
-}
-
-// A type as (dimensions, innermost element): 0 dimensions for a non-array class.
-static bool typeAssignable(u32 targetDims, ooClass* target, u32 sourceDims, ooClass* source) {
-  if (targetDims == 0 && sourceDims == 0) return classAssignable(target, source);
-  if (targetDims == 0) return takesArrays(target);
-  if (sourceDims == 0) return false;
-  if (targetDims == sourceDims) {
-    if (target->IsPrimitive() || source->IsPrimitive()) return target == source;
-    return classAssignable(target, source);
-  }
-  // A shallower target receives arrays at its innermost level.
-  return targetDims < sourceDims && takesArrays(target);
-}
-
-static void typeOf(ooClass* klass, u32* outDims, ooClass** outElement) {
-  if (isArrayClass(klass)) {
-    *outDims = ooArrayClass::From(klass)->fDimensions;
-    *outElement = ooArrayClass::From(klass)->fElementClass;
-  } else {
-    *outDims = 0;
-    *outElement = klass;
-  }
-}
-
-int ooObject_IsAssignable(ooClass* target, ooClass* source) {
-  u32 targetDims, sourceDims;
-  ooClass *targetElement, *sourceElement;
-  typeOf(target, &targetDims, &targetElement);
-  typeOf(source, &sourceDims, &sourceElement);
-  return typeAssignable(targetDims, targetElement, sourceDims, sourceElement) ? 1 : 0;
-}
+int ooObject_IsAssignable(ooClass* target, ooClass* source) { return ooClass::IsAssignableFrom(target, source); }
 
 // May a value of class source be stored into an array of class arrayClass: its component
 // type (one dimension less) must be assignable from the value's class.
 static bool componentAccepts(ooClass* arrayClass, ooClass* source) {
   ooArrayClass* array = ooArrayClass::From(arrayClass);
-  u32 sourceDims;
-  ooClass* sourceElement;
-  typeOf(source, &sourceDims, &sourceElement);
-  return typeAssignable(array->fDimensions - 1, array->fElementClass, sourceDims, sourceElement);
+  return ooClass_ArrayTypeAccepts(array->fDimensions - 1, array->fElementClass, source) != 0;
 }
 
 // ---------------------------------------------------------------------------------
@@ -206,9 +142,9 @@ void ooArray_StoreObject(ooArray* array, i32 index, ooObject* value, int raiseAr
   if (value != 0) {
     ooClass* arrayClass = ooObject_Class(array);
     // An Object[] takes any object, even one whose class word is not set yet.
-    bool objectArray = isArrayClass(arrayClass) && ooArrayClass::From(arrayClass)->fDimensions == 1 &&
-                       nameIs(ooArrayClass::From(arrayClass)->fElementClass, "java/lang/Object");
-    if (!objectArray && (!isArrayClass(arrayClass) || value->fVTable == 0 ||
+    bool objectArray = arrayClass->IsArray() && ooArrayClass::From(arrayClass)->fDimensions == 1 &&
+                       isObjectClass(ooArrayClass::From(arrayClass)->fElementClass);
+    if (!objectArray && (!arrayClass->IsArray() || value->fVTable == 0 ||
                          !componentAccepts(arrayClass, ooObject_Class(value)))) {
       throwObject(raiseArrayStore ? ooException::ArrayStore() : ooException::IllegalArgument());
     }

@@ -363,23 +363,24 @@ TEST_F(ClassPathTest, QARSourceFindsClassesAndResources) {
   EXPECT_FALSE(ooClassPath::Add(TestPath(), new ooQARClassSource(again, true), false));
 }
 
+// The bundle's classes themselves are the bundle loader's: here, whether a source hands its
+// bundle over (marked loaded) or not.
 TEST_F(ClassPathTest, ArchiveBundleLoadsOnceAndNotWhenSkipped) {
-  static const std::string archive = ArchiveWithBundle("the-bundle");
   std::string file = MakeDirectory() + "/b.qar";
-  WriteFile(file, archive);
+  WriteFile(file, ArchiveWithBundle(std::string("\0\0\0\0", 4)));  // a bundle of no classes
   std::string plainFile = MakeDirectory() + "/plain.qar";
   WriteFile(plainFile, ArchiveWithBundle(""));
   ooClassPath_AddPathList(&ooOptions::sInstance, (file + ":" + plainFile).c_str(), TestNameSpace(), 1);
   ooQARClassSource* source = static_cast<ooQARClassSource*>(TestPath()->fFirst);
-  sBundlesLoaded.clear();
+  ooQARClassSource* plain = static_cast<ooQARClassSource*>(source->fNext);
   ooClassPath::LoadPreloadedClasses(TestNameSpace(), 1);
-  EXPECT_TRUE(sBundlesLoaded.empty());
   EXPECT_EQ(0, source->fBundleLoaded);
+  EXPECT_EQ(0, plain->fBundleLoaded);
   ooClassPath::LoadPreloadedClasses(TestNameSpace(), 0);
-  ooClassPath::LoadPreloadedClasses(TestNameSpace(), 0);
-  EXPECT_EQ((std::vector<std::string>{"the-bundle"}), sBundlesLoaded);
   EXPECT_EQ(1, source->fBundleLoaded);
-  EXPECT_EQ(1, static_cast<ooQARClassSource*>(source->fNext)->fBundleLoaded);  // none to load
+  EXPECT_EQ(1, plain->fBundleLoaded);  // it had none to load
+  ooClassPath::LoadPreloadedClasses(TestNameSpace(), 0);
+  EXPECT_EQ(1, source->fBundleLoaded);
 }
 
 TEST_F(ClassPathTest, UnreadableQARStaysOnThePathAndFindsNothing) {

@@ -35,13 +35,6 @@ testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new
 
 }  // namespace
 
-std::vector<std::string> sBundlesLoaded;
-
-const u8* ooNameSpace::LoadClassBundle(ooNameSpace* nameSpace, const u8* bytes, u32 size, ooObject* classLoader) {
-  sBundlesLoaded.push_back(std::string((const char*)bytes, size));
-  return bytes + size;
-}
-
 ooNameSpace* TestNameSpace() { return sNameSpace; }
 
 std::vector<std::string> Describe(ooClassPath* path) {

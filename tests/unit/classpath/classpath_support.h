@@ -33,8 +33,4 @@ std::string MakeDirectory();
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 
-// The preloaded-class bundles handed to the NameSpace so far (a stand-in of the bundle
-// loader: it records the bytes and loads nothing).
-extern std::vector<std::string> sBundlesLoaded;
-
 #endif

@@ -47,6 +47,10 @@ ClassWorld& ClassWorld::Get() {
                              w.fObject, {}, 8);
   w.fSerializable = w.MakeClass("java/io/Serializable", ooClass::PUBLIC | ooClass::INTERFACE | ooClass::ABSTRACT, 0,
                                 w.fObject, {}, 8);
+  // Assignability recognises the three types every array has by the NameSpace's names.
+  w.fNameSpace->fName_Object = w.fObject->fName;
+  w.fNameSpace->fName_Cloneable = w.fCloneable->fName;
+  w.fNameSpace->fName_Serializable = w.fSerializable->fName;
   w.fString = w.MakeClass("java/lang/String", ooClass::PUBLIC | ooClass::FINAL, ooClass::REFERENCES, w.fObject,
                           {w.fSerializable}, ooString_BaseSize);
   w.fNumber = w.MakeClass("java/lang/Number", ooClass::PUBLIC | ooClass::ABSTRACT, 0, w.fObject, {w.fSerializable}, 8);
