@@ -40,10 +40,6 @@ int ooWellKnown_CallParameterPassingTest(bool toNative) { return -1; }
 bool ooWellKnown_PrintNewThrowableStackTrace() { return false; }
 void ooWellKnown_CallPrintStackTrace(ooObject* throwable) {}
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor) { return false; }
-ooClass* ooVM_LoadMainClass(const char* name) { return 0; }
-ooMethod* ooVM_FindMainMethod(ooClass* mainClass) { return 0; }
-bool ooMethod_IsPublicStatic(ooMethod* method) { return false; }
-void ooVM_CallMain(ooMethod* method, ooOptions* record) {}
 bool ooVM_IsThreadDeath(ooObject* throwable) {
   return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }

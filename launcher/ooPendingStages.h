@@ -71,12 +71,6 @@ bool ooWellKnown_PrintNewThrowableStackTrace();
 void ooWellKnown_CallPrintStackTrace(ooObject* throwable);
 bool ooJava_CallStaticMethodByName(const char* className, const char* name, const char* descriptor);
 
-// The main class: loaded (0 when not found; a failure throws), its main found and run.
-ooClass* ooVM_LoadMainClass(const char* name);
-ooMethod* ooVM_FindMainMethod(ooClass* mainClass);
-bool ooMethod_IsPublicStatic(ooMethod* method);
-// Runs main with the collected program arguments; an exception of main is thrown on.
-void ooVM_CallMain(ooMethod* method, ooOptions* record);
 // True for an instance of java/lang/ThreadDeath.
 bool ooVM_IsThreadDeath(ooObject* throwable);
 
