@@ -31,10 +31,6 @@ u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested) {}
-ooClass* ooVM_LoadMainClass(const char* name) { return 0; }
-ooMethod* ooVM_FindMainMethod(ooClass* mainClass) { return 0; }
-bool ooMethod_IsPublicStatic(ooMethod* method) { return false; }
-void ooVM_CallMain(ooMethod* method, ooOptions* record) {}
 bool ooVM_IsThreadDeath(ooObject* throwable) {
   return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }

@@ -58,12 +58,6 @@ void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested);
 
 
-// The main class: loaded (0 when not found; a failure throws), its main found and run.
-ooClass* ooVM_LoadMainClass(const char* name);
-ooMethod* ooVM_FindMainMethod(ooClass* mainClass);
-bool ooMethod_IsPublicStatic(ooMethod* method);
-// Runs main with the collected program arguments; an exception of main is thrown on.
-void ooVM_CallMain(ooMethod* method, ooOptions* record);
 // True for an instance of java/lang/ThreadDeath.
 bool ooVM_IsThreadDeath(ooObject* throwable);
 

@@ -24,6 +24,7 @@
 #include "classes/ooJarFile.h"
 #include "classes/ooMemoryFile.h"
 #include "classes/ooQARFile.h"
+#include "launcher/ooMainClass.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"

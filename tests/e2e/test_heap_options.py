@@ -8,7 +8,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 import vmrun  # noqa: E402
 
-NO_CLASS = "Can't find class Main.\n"
+NO_CLASS = "Exception loading class Main.\n"
 TOO_SMALL = "The specified initial heap size is too small - using 262144 bytes.\n"
 INITIAL_TOO_LARGE = "The specified initial heap size is too large - using 536870908 bytes.\n"
 MAXIMUM_TOO_LARGE = "The specified maximum heap size is too large - using 536870908 bytes.\n"

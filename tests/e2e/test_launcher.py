@@ -72,8 +72,22 @@ class Statuses(unittest.TestCase):
                       result.stderr)
         shown = vmrun.quirn("-showversion", "NoSuchClass")
         self.assertIn("Build options:", shown.stderr)
-        self.assertIn("Can't find class NoSuchClass.", shown.stdout)
+        self.assertIn("Exception loading class NoSuchClass.", shown.stdout)
         self.assertEqual(1, shown.status)
+
+    def test_main_class_from_the_system_archive(self):
+        # The tool's class loads from the embedded archive after the core classes.
+        loaded = vmrun.quirn("-verbose", "qkeytool")
+        lines = [l for l in loaded.stdout.splitlines() if l.startswith("[loaded ")]
+        self.assertEqual("[loaded java/lang/Object from System.qar]", lines[0])
+        self.assertIn("[loaded qkeytool from System.qar]", lines)
+        self.assertGreater(lines.index("[loaded qkeytool from System.qar]"),
+                           lines.index("[loaded java/lang/ClassLoader from System.qar]"))
+        # Dots name the class as slashes do; a class without main says so.
+        no_main = vmrun.quirn("-exitcode", "java.lang.Object")
+        self.assertEqual("In class java/lang/Object, public static void main(String[] args) method is not "
+                         "defined.\nexitcode=1\n", no_main.stdout)
+        self.assertEqual(1, no_main.status)
 
     def test_option_letter_case(self):
         refused = vmrun.quirn("-XINT", "Main")
@@ -84,7 +98,7 @@ class Statuses(unittest.TestCase):
                 args = (option, ".", "Main") if option == "-CP" else (option, "Main")
                 result = vmrun.quirn(*args)
                 self.assertNotIn("Unrecognized option", result.stderr)
-                self.assertIn("Can't find class Main.", result.stdout)
+                self.assertIn("Exception loading class Main.", result.stdout)
 
     def test_nocmdlineerror_ignores_unknown_options(self):
         result = vmrun.quirn("-nocmdlineerror", "-Xbogus")
@@ -103,7 +117,7 @@ class Statuses(unittest.TestCase):
         self.assertTrue(bad.stdout.endswith("exitcode=3\n"), bad)
         missing = vmrun.quirn("-exitcode", "Missing")
         self.assertEqual(1, missing.status)
-        self.assertEqual("Can't find class Missing.\nexitcode=1\n", missing.stdout)
+        self.assertEqual("Exception loading class Missing.\nexitcode=1\n", missing.stdout)
 
     def test_help_texts(self):
         help_result = vmrun.quirn("-help")

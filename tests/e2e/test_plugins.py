@@ -35,7 +35,7 @@ class PluginScan(unittest.TestCase):
                     self.home_with_plugin(home, dir_mode, file_mode)
                     result = vmrun.quirn("Main", env={"QUIRNHOME": home})
                     self.assertNotIn("plugin ran", result.stdout)
-                    self.assertIn("Can't find class Main.", result.stdout)
+                    self.assertIn("Exception loading class Main.", result.stdout)
 
     def test_no_home_no_scan(self):
         with tempfile.TemporaryDirectory() as cwd:

@@ -108,7 +108,7 @@ void FreeAnnotations(ooJClass* klass) {
 // Refused inputs leave their throwables in the Java heap, and nothing collects it in this
 // process: a large heap lets long runs go on.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  char* arguments[] = {(char*)"quirn", (char*)"-Xmx1500M", 0};
+  char* arguments[] = {(char*)"quirn", (char*)"-Xmx400M", 0};
   ooOptions::EarlyPass(&ooOptions::sInstance, 2, arguments);
   ooThreadQueue::CreateLock();
   if (ooThread_GetCurrent() == 0) ooThreadUnix_InitializePrimordial();

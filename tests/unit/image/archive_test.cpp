@@ -15,6 +15,7 @@
 #include "classes/ooQARReader.h"
 #include "image_support.h"
 #include "launcher/ooSystemArchive.h"
+#include "../qar/qar_builder.h"
 
 namespace {
 
@@ -378,6 +379,38 @@ TEST(ParseDispatch, ImagesAreTakenOnlyFromTheReaderThatIssuedThem) {
                 ooJClass::Parse(ooJClass::Allocate(TestNameSpace(), nullptr, nullptr, &klass),
                                 (const u8*)k.fBytes.data(), (u32)k.fBytes.size());
               }));
+  }
+}
+
+TEST(ParseDispatch, AnImageMustFillItsEntryUnlessTheCallerCountsTheBytes) {
+  ClassImage c("test/Trailing");
+  Image body = c.Pool();
+  body.Num(0x21).Num(ClassImage::kThis).Num(ClassImage::kObject).Num(0).Num(0).Num(0);
+  body.U1(0);  // one byte after the class
+  qartest::Builder builder;
+  builder.version = 0;
+  builder.Resource("", "constpool", qartest::ConstPool(0, {}, {"unused"}));
+  builder.Class("test", "Trailing", body.fBytes);
+  std::string* bytes = new std::string(builder.Build());  // outlives the reader
+  Archive* archive = OpenArchive((const u8*)bytes->data(), (u32)bytes->size());
+  ASSERT_EQ(std::vector<std::string>({"test/Trailing"}), archive->fClassNames);
+  for (int counted = 0; counted < 2; counted++) {
+    u8* data = nullptr;
+    u32 length = 0;
+    ASSERT_TRUE(archive->fReader.LoadEntry("test/Trailing", &data, &length, true));
+    ooJClass* klass = nullptr;
+    u32 consumed = 0;
+    std::string thrown = Thrown([&] {
+      ooJClass::Parse(ooJClass::Allocate(TestNameSpace(), nullptr, nullptr, &klass), data, length,
+                      counted ? &consumed : nullptr);
+    });
+    if (counted) {
+      EXPECT_EQ("", thrown);
+      EXPECT_EQ(length - 1, consumed);
+    } else {
+      EXPECT_EQ("java/lang/ClassFormatError: Invalid class file length", thrown);
+    }
+    delete[] data;
   }
 }
 
