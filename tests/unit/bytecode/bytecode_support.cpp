@@ -18,11 +18,7 @@ void ensureWorld() {
   static bool made = false;
   if (made) return;
   made = true;
-  ooThreadQueue::CreateLock();
-  if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
-  ASSERT_EQ(1, ooMemory_InitGlobals());
-  ASSERT_EQ(1, ooMemory_Startup());
-  ooException::Initialize();
+  StartTestVM();
 }
 
 }  // namespace
@@ -56,19 +52,6 @@ ooByteCode* ByteCodeTest::Build(const Bytes& code, u32 constantCount, const Byte
                                           locals.empty() ? nullptr : locals.data());
   fRecords.push_back(record);
   return record;
-}
-
-std::string ByteCodeTest::Thrown(const std::function<void()>& body) {
-  ooCatchHandler handler;
-  ooCatchHandler_Push(&handler);
-  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    body();
-    ooCatchHandler_Pop(&handler);
-    return "";
-  }
-  ooCatchHandler_Pop(&handler);
-  ooObject* thrown = ooCatchHandler_GetException(&handler);
-  return thrown != nullptr ? ooObject::GetClassName(thrown) : "<other>";
 }
 
 Bytes ClassFileTable(u16 count, std::initializer_list<u16> words) {

@@ -7,6 +7,7 @@
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
+#include "tests/unit/common/vm_world.h"
 
 namespace {
 
@@ -15,11 +16,7 @@ ooNameSpace* sNameSpace;
 class ClassModelEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    ooThreadQueue::CreateLock();
-    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
-    ASSERT_EQ(ooMemory_InitGlobals(), 1);
-    ASSERT_EQ(ooMemory_Startup(), 1);
-    ooException::Initialize();
+    StartTestVM();
     ooNameSpace::Create(&sNameSpace);
     // java/lang/Object and the two interfaces every array class implements.
     ooJClass* object = NewTestClass("java/lang/Object", 0x21);

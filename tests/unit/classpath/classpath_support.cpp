@@ -5,7 +5,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include "engine/ooException.h"
+#include "tests/unit/common/vm_world.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
@@ -21,13 +21,9 @@ class ClassPathEnvironment : public testing::Environment {
   void SetUp() override {
     char* argv[] = {(char*)"quirn", nullptr};
     ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
-    ooThreadQueue::CreateLock();
-    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
-    ASSERT_EQ(1, ooMemory_InitGlobals());
-    ASSERT_EQ(1, ooMemory_Startup());
+    StartTestVM();
     ooNameSpace::Create(&sNameSpace);
     ooNameSpace::sInstance = sNameSpace;
-    ooException::Initialize();  // the preallocated throwables, as start-up makes them
   }
 };
 

@@ -24,11 +24,7 @@ class ImageEnvironment : public testing::Environment {
   void SetUp() override {
     char* argv[] = {(char*)"quirn", nullptr};
     ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
-    ooThreadQueue::CreateLock();
-    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
-    ASSERT_EQ(1, ooMemory_InitGlobals());
-    ASSERT_EQ(1, ooMemory_Startup());
-    ooException::Initialize();
+    StartTestVM();
     ooNameSpace::Create(&sNameSpace);
   }
 };
@@ -40,23 +36,6 @@ std::string Utf8(ooString* s) { return s == nullptr ? "" : std::string(ooString_
 }  // namespace
 
 ooNameSpace* TestNameSpace() { return sNameSpace; }
-
-std::string Thrown(const std::function<void()>& body) {
-  ooCatchHandler handler;
-  ooCatchHandler_Push(&handler);
-  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    body();
-    ooCatchHandler_Pop(&handler);
-    return "";
-  }
-  ooCatchHandler_Pop(&handler);
-  ooObject* thrown = ooCatchHandler_GetException(&handler);
-  if (thrown == nullptr) return "<other>";
-  std::string result = ooObject::GetClassName(thrown);
-  ooString* message = ooThrowable_GetDetailMessage(thrown);
-  if (message != nullptr) result += ": " + Utf8(message);
-  return result;
-}
 
 Verification::Verification(bool on) {
   fBoot = ooOptions::sInstance.fVerifyBootClasses;
