@@ -3,13 +3,8 @@
 
 #include <stdlib.h>
 
-#include "engine/ooCatchHandler.h"
-#include "engine/ooException.h"
-#include "engine/ooRegisters.h"
 #include "objects/ooObject.h"
-#include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
 
 namespace {

@@ -3,10 +3,6 @@
 // array classes are laid out over, before any test body runs.
 #include "classmodel_support.h"
 
-#include "engine/ooException.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 #include "tests/unit/common/vm_world.h"
 
 namespace {

@@ -8,9 +8,6 @@
 #include "tests/unit/common/vm_world.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 
 namespace {
 
@@ -19,9 +16,7 @@ ooNameSpace* sNameSpace;
 class ClassPathEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    char* argv[] = {(char*)"quirn", nullptr};
-    ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
-    StartTestVM();
+    StartTestVM(true);
     ooNameSpace::Create(&sNameSpace);
     ooNameSpace::sInstance = sNameSpace;
   }

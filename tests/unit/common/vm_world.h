@@ -16,13 +16,19 @@
 #include "memory/ooMemory.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
+#include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
 
-// "ThreadQueue::Lock", the primordial thread record, the heaps with the current options and
-// the exception creators.
-inline void StartTestVM() {
+// "ThreadQueue::Lock", the primordial thread record, the heaps and the exception creators.
+// The heaps take the current options, or with bareCommandLine those of a command line
+// holding only the program name.
+inline void StartTestVM(bool bareCommandLine = false) {
+  if (bareCommandLine) {
+    char* argv[] = {(char*)"quirn", nullptr};
+    ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
+  }
   ooThreadQueue::CreateLock();
   if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
   ASSERT_EQ(1, ooMemory_InitGlobals());

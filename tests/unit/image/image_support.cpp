@@ -5,15 +5,9 @@
 
 #include "classes/ooField.h"
 #include "classes/ooMethod.h"
-#include "engine/ooCatchHandler.h"
-#include "engine/ooException.h"
 #include "engine/ooPendingRecords.h"
-#include "engine/ooRegisters.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 
 namespace {
 
@@ -22,9 +16,7 @@ ooNameSpace* sNameSpace;
 class ImageEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    char* argv[] = {(char*)"quirn", nullptr};
-    ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
-    StartTestVM();
+    StartTestVM(true);
     ooNameSpace::Create(&sNameSpace);
   }
 };

@@ -4,13 +4,9 @@
 #include <string.h>
 
 #include "engine/ooCatchHandler.h"
-#include "engine/ooException.h"
 #include "engine/ooRegisters.h"
 #include "memory/ooMemory.h"
 #include "memory/ooNativeAlloc.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 #include "tests/unit/common/vm_world.h"
 
 namespace {

@@ -3,11 +3,7 @@
 
 #include <string.h>
 
-#include "engine/ooRegisters.h"
 #include "options/ooOptions.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 
 void EnsureObjectWorld() {
   static bool made = false;

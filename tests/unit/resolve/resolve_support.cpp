@@ -2,9 +2,6 @@
 #include "resolve_support.h"
 
 #include "memory/ooMemory.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 #include "tests/unit/common/vm_world.h"
 
 namespace {
