@@ -36,6 +36,12 @@ void ooClassBuffer::Release(ooClassBuffer* buffer) {
   Init(buffer);
 }
 
+void ooClassBuffer::Adopt(ooClassBuffer* buffer, u8* data, u32 length) {
+  if (data == buffer->fData) return;
+  buffer->fData = data;
+  buffer->fCapacity = length;
+}
+
 // ---------------------------------------------------------------------------------
 // Walking and linking
 

@@ -22,6 +22,9 @@ struct ooClassBuffer {
   static void Init(ooClassBuffer* buffer);
   // Frees a block that is not the static area and points the descriptor back at it.
   static void Release(ooClassBuffer* buffer);
+  // Takes over the block a source answered when it is not the buffer's own (a larger one), so
+  // that Release frees it even when a later step throws.
+  static void Adopt(ooClassBuffer* buffer, u8* data, u32 length);
 };
 
 struct ooClassPath {

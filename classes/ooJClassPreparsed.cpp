@@ -217,6 +217,24 @@ ooAnnotationList** ReadParameterLists(ooJClass* klass, ooClassReader* reader, u8
   return lists;
 }
 
+// The Signature and the two annotation lists of a class, field or method: recordOf() answers
+// the annotation record to store in, made on first use, so only a present part makes one.
+template <typename RecordOf>
+void ReadSignatureAndAnnotations(ooJClass* klass, ooClassReader* reader, u32 parts, RecordOf recordOf) {
+  if (parts & kPartSignature) {
+    ooString* signature = ReadText(klass, reader);
+    recordOf()->fSignature = signature;
+  }
+  if (parts & kPartVisible) {
+    auto* record = recordOf();
+    record->fVisible = ReadAnnotationList(klass, reader);
+  }
+  if (parts & kPartInvisible) {
+    ooAnnotationList* list = ReadInvisibleList(klass, reader);
+    if (list != 0) recordOf()->fInvisible = list;
+  }
+}
+
 // ---------------------------------------------------------------------------------
 // Blocks hung on the class
 
@@ -428,18 +446,7 @@ void ooJClass::ParsePreparsed(ooJClass* klass, ooClassReader* reader, const ooIm
     ooString* sourceFile = ReadText(klass, reader);
     ooClass::GetDebugInfo(klass)[0] = sourceFile;
   }
-  if (flags.fParts & kPartSignature) {
-    ooString* signature = ReadText(klass, reader);
-    GetAnnotationBlock(klass)->fSignature = signature;
-  }
-  if (flags.fParts & kPartVisible) {
-    ooClassAnnotations* block = GetAnnotationBlock(klass);
-    block->fVisible = ReadAnnotationList(klass, reader);
-  }
-  if (flags.fParts & kPartInvisible) {
-    ooAnnotationList* list = ReadInvisibleList(klass, reader);
-    if (list != 0) GetAnnotationBlock(klass)->fInvisible = list;
-  }
+  ReadSignatureAndAnnotations(klass, reader, flags.fParts, [klass] { return GetAnnotationBlock(klass); });
   if (flags.fParts & kPartDeprecated) klass->fFlags |= DEPRECATED;
 
   // Each interface takes at least one byte.
@@ -509,18 +516,8 @@ void ooJClass::ParsePreparsedFields(ooJClass* klass, ooClassReader* reader, cons
         field->fOffset = index;
       }
     }
-    if (flags.fParts & kPartSignature) {
-      ooString* signature = ReadText(klass, reader);
-      GetFieldAnnotations(klass, field)->fSignature = signature;
-    }
-    if (flags.fParts & kPartVisible) {
-      ooFieldAnnotations* record = GetFieldAnnotations(klass, field);
-      record->fVisible = ReadAnnotationList(klass, reader);
-    }
-    if (flags.fParts & kPartInvisible) {
-      ooAnnotationList* list = ReadInvisibleList(klass, reader);
-      if (list != 0) GetFieldAnnotations(klass, field)->fInvisible = list;
-    }
+    ReadSignatureAndAnnotations(klass, reader, flags.fParts,
+                                [klass, field] { return GetFieldAnnotations(klass, field); });
     if (flags.fParts & kPartSynthetic) fieldFlags |= ooField::SYNTHETIC;
     if (flags.fParts & kPartDeprecated) fieldFlags |= ooField::DEPRECATED;
     field->fFlags = (u16)fieldFlags;
@@ -613,18 +610,8 @@ void ooJClass::ParsePreparsedMethods(ooJClass* klass, ooClassReader* reader, con
     if (((flags.fParts & kPartCode) != 0) == bodiless) Refuse();
     if (flags.fParts & kPartCode) ParsePreparsedCode(klass, reader, method);
     if (flags.fParts & kPartExceptions) ReadThrows(klass, reader, method);
-    if (flags.fParts & kPartSignature) {
-      ooString* signature = ReadText(klass, reader);
-      GetMethodAnnotations(klass, method)->fSignature = signature;
-    }
-    if (flags.fParts & kPartVisible) {
-      ooMethodAnnotations* record = GetMethodAnnotations(klass, method);
-      record->fVisible = ReadAnnotationList(klass, reader);
-    }
-    if (flags.fParts & kPartInvisible) {
-      ooAnnotationList* list = ReadInvisibleList(klass, reader);
-      if (list != 0) GetMethodAnnotations(klass, method)->fInvisible = list;
-    }
+    ReadSignatureAndAnnotations(klass, reader, flags.fParts,
+                                [klass, method] { return GetMethodAnnotations(klass, method); });
     if (flags.fParts & kPartVisibleParameters) {
       ooMethodAnnotations* record = GetMethodAnnotations(klass, method);
       record->fVisibleParameters = ReadParameterLists(klass, reader, &record->fVisibleParameterCount);

@@ -247,6 +247,11 @@ struct ooNameSpace {
   static u8* GetSystemResourceBytes(ooNameSpace* nameSpace, const char* name, u32* outSize);
   static ooObject* GetSystemResourceAsStream(ooNameSpace* nameSpace, const char* name);
   static void VerifyClass(ooNameSpace* nameSpace, ooClass* klass);
+  // Runs task with "NameSpace::Lock" held, the shared class buffer and one zeroed object root;
+  // the buffer is released and the lock left before a throw of task travels on. Answers what
+  // task answers; the root's object stays reachable in the thread's result slot.
+  typedef void* (*ClassBufferTask)(ooNameSpace* nameSpace, ooClassBuffer* buffer, ooObject** root, void* context);
+  static void* WithClassBuffer(ooNameSpace* nameSpace, ClassBufferTask task, void* context);
   // The not-found failure of the loads: ClassNotFoundException or NoClassDefFoundError with the
   // name; before the exception classes exist, prints "Failed to load class : <name>" and throws
   // the text "failed to load system classes" with the tag "char*".

@@ -39,12 +39,7 @@ ooClass* readFromClassPath(ooNameSpace* nameSpace, const char* name, int bootOnl
   u32 length = buffer->fCapacity;
   *delivered = ooClassPath::FindClass(&nameSpace->fClassPath, name, &data, &length, &boot);
   if (!*delivered) return 0;
-  // A larger block from the source replaces the shared area at once, so that a throw of the
-  // parser still has it released.
-  if (data != buffer->fData) {
-    buffer->fData = data;
-    buffer->fCapacity = length;
-  }
+  ooClassBuffer::Adopt(buffer, data, length);
   ooJClass::Allocate(nameSpace, 0, 0, (ooJClass**)root);
   ooJClass::Parse((ooJClass*)*root, data, length);
   ooClass* klass = (ooClass*)*root;
@@ -70,11 +65,14 @@ ooClass* askLoader(ooNameSpace* nameSpace, ooObject* loader, ooString** name, bo
   return found;
 }
 
-// Asks the pushed loaders with "NameSpace::Lock" left; a throw is remembered for the caller.
-ooClass* askPushedLoaders(ooNameSpace* nameSpace, const char* name, const char** thrownType, void** thrownValue) {
+// Asks the pushed loaders with "NameSpace::Lock" left; a throw travels on once the lock is
+// held again.
+ooClass* askPushedLoaders(ooNameSpace* nameSpace, const char* name) {
   if (nameSpace->fPushedLoaders == 0) return 0;
   ooCriticalSection_Leave(nameSpace->fLock);
   ooClass* volatile found = 0;
+  const char* thrownType = 0;
+  void* thrownValue = 0;
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
@@ -82,10 +80,30 @@ ooClass* askPushedLoaders(ooNameSpace* nameSpace, const char* name, const char**
     ooCatchHandler_Pop(&handler);
   } else {
     ooCatchHandler_Pop(&handler);
-    *thrownType = handler.fType;
-    *thrownValue = handler.fValue;
+    thrownType = handler.fType;
+    thrownValue = handler.fValue;
   }
   ooCriticalSection_Enter(nameSpace->fLock);
+  if (thrownType != 0) ooCatchHandler_Throw(thrownType, thrownValue);
+  return found;
+}
+
+struct ooSystemLoad {
+  const char* fName;
+  int fBootOnly;
+};
+
+// The system-class load under "NameSpace::Lock": the class table, then the class path, then
+// the pushed loaders when no source had the bytes.
+void* loadSystemClassLocked(ooNameSpace* nameSpace, ooClassBuffer* buffer, ooObject** root, void* context) {
+  ooSystemLoad* load = (ooSystemLoad*)context;
+  ooClass* found = ooNameSpace::FindSystemClass(nameSpace, load->fName);
+  if (found == 0) {
+    bool delivered = false;
+    found = readFromClassPath(nameSpace, load->fName, load->fBootOnly, buffer, root, &delivered);
+    if (!delivered) found = askPushedLoaders(nameSpace, load->fName);
+  }
+  *root = found;
   return found;
 }
 
@@ -123,8 +141,7 @@ ooClass* ooNameSpace::LoadClass(ooNameSpace* nameSpace, const char* name, ooObje
   return klass;
 }
 
-ooClass* ooNameSpace::LoadSystemClass(ooNameSpace* nameSpace, const char* name, ooObject* classLoader,
-                                      int throwClassNotFound, int bootOnly) {
+void* ooNameSpace::WithClassBuffer(ooNameSpace* nameSpace, ClassBufferTask task, void* context) {
   ooILinkFrame lockFrame;
   ooCSectionFrame_Push(&lockFrame, nameSpace->fLock);
   ooClassBuffer buffer;
@@ -132,30 +149,30 @@ ooClass* ooNameSpace::LoadSystemClass(ooNameSpace* nameSpace, const char* name, 
   ooObject* roots[1];
   ooGCFrame rootFrame;
   ooGCFrame_Push(&rootFrame, roots, sizeof(roots));
-
-  ooClass* volatile found = 0;
+  void* volatile result = 0;
   const char* thrownType = 0;
   void* thrownValue = 0;
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    found = FindSystemClass(nameSpace, name);
-    if (found == 0) {
-      bool delivered = false;
-      found = readFromClassPath(nameSpace, name, bootOnly, &buffer, roots, &delivered);
-      if (!delivered) found = askPushedLoaders(nameSpace, name, &thrownType, &thrownValue);
-    }
+    result = task(nameSpace, &buffer, roots, context);
     ooCatchHandler_Pop(&handler);
   } else {
     ooCatchHandler_Pop(&handler);
     thrownType = handler.fType;
     thrownValue = handler.fValue;
   }
-
   ooClassBuffer::Release(&buffer);
-  ooClass* klass = (ooClass*)ooGCFrame_PopResult(&rootFrame, found);
+  ooGCFrame_PopResult(&rootFrame, thrownType != 0 ? 0 : roots[0]);
   ooCSectionFrame_Pop(&lockFrame);
   if (thrownType != 0) ooCatchHandler_Throw(thrownType, thrownValue);
+  return result;
+}
+
+ooClass* ooNameSpace::LoadSystemClass(ooNameSpace* nameSpace, const char* name, ooObject* classLoader,
+                                      int throwClassNotFound, int bootOnly) {
+  ooSystemLoad load = {name, bootOnly};
+  ooClass* klass = (ooClass*)WithClassBuffer(nameSpace, loadSystemClassLocked, &load);
   if (klass == 0) ThrowNotFound(name, throwClassNotFound);
   return klass;
 }

@@ -34,42 +34,29 @@ void* copyToBlock(ooNameSpace* nameSpace, const u8* data, u32 length, ooObject**
   return block;
 }
 
-// Looks the resource up on the class path (boot flag clear) and hands its bytes to copy; 0
-// when no source has it. A throw of copy arrives after the lock and the buffer are released.
+struct ooResourceRead {
+  const char* fName;
+  ooResourceCopy fCopy;
+  u32 fLength;
+};
+
+// Looks the resource up on the class path (boot flag clear) and hands its bytes to the copy
+// callback; 0 when no source has it.
+void* readResourceLocked(ooNameSpace* nameSpace, ooClassBuffer* buffer, ooObject** root, void* context) {
+  ooResourceRead* read = (ooResourceRead*)context;
+  u8* data = buffer->fData;
+  u32 length = buffer->fCapacity;
+  if (!ooClassPath::FindResource(&nameSpace->fClassPath, read->fName, &data, &length, false)) return 0;
+  ooClassBuffer::Adopt(buffer, data, length);
+  read->fLength = length;
+  return read->fCopy(nameSpace, data, length, root);
+}
+
+// The resource's copy, or 0; a throw of copy arrives after the lock and the buffer are released.
 void* findResource(ooNameSpace* nameSpace, const char* name, ooResourceCopy copy, u32* outLength) {
-  ooILinkFrame lockFrame;
-  ooCSectionFrame_Push(&lockFrame, nameSpace->fLock);
-  ooClassBuffer buffer;
-  ooClassBuffer::Init(&buffer);
-  ooObject* roots[1];
-  ooGCFrame rootFrame;
-  ooGCFrame_Push(&rootFrame, roots, sizeof(roots));
-  void* volatile result = 0;
-  const char* thrownType = 0;
-  void* thrownValue = 0;
-  ooCatchHandler handler;
-  ooCatchHandler_Push(&handler);
-  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    u8* data = buffer.fData;
-    u32 length = buffer.fCapacity;
-    if (ooClassPath::FindResource(&nameSpace->fClassPath, name, &data, &length, false)) {
-      if (data != buffer.fData) {
-        buffer.fData = data;
-        buffer.fCapacity = length;
-      }
-      *outLength = length;
-      result = copy(nameSpace, data, length, roots);
-    }
-    ooCatchHandler_Pop(&handler);
-  } else {
-    ooCatchHandler_Pop(&handler);
-    thrownType = handler.fType;
-    thrownValue = handler.fValue;
-  }
-  ooClassBuffer::Release(&buffer);
-  ooGCFrame_PopResult(&rootFrame, roots[0]);
-  ooCSectionFrame_Pop(&lockFrame);
-  if (thrownType != 0) ooCatchHandler_Throw(thrownType, thrownValue);
+  ooResourceRead read = {name, copy, 0};
+  void* result = ooNameSpace::WithClassBuffer(nameSpace, readResourceLocked, &read);
+  *outLength = read.fLength;
   return result;
 }
 

@@ -136,6 +136,20 @@ void* publishOnce(ooJClass* klass, u32 index, void* record) {
 // The class of a Class entry that has just been resolved.
 ooClass* resolvedClass(ooJClass* klass, u32 index) { return (ooClass*)klass->fConstants[index]; }
 
+// Resolves the class of the unresolved member reference at index ({class, name-and-type} in
+// word). Answers the record when another thread stored the entry meanwhile; else 0, with the
+// member's name and descriptor (read only now: loading may have collected, and the names are
+// heap objects) and the resolved class.
+void* memberRefOwner(ooJClass* klass, u32 index, u32 word, int resolve, ooString** outName,
+                     ooString** outDescriptor, ooClass** outTarget) {
+  u32 classIndex = word & 0xFFFF;
+  ooJClass::ResolveClassRef(klass, classIndex, resolve);
+  if (isResolved(klass, index)) return (void*)klass->fConstants[index];
+  nameAndType(klass, word >> 16, outName, outDescriptor);
+  *outTarget = resolvedClass(klass, classIndex);
+  return 0;
+}
+
 }  // namespace
 
 void ooJClass::ResolveClassRef(ooJClass* klass, u32 index, int initialize) {
@@ -175,23 +189,14 @@ ooMethod* ooJClass::ResolveMethodRef(ooJClass* klass, u32 index, int kind, int r
   ooMethod* method = isResolved(klass, index) ? (ooMethod*)klass->fConstants[index] : 0;
   u32 word = 0;
   if (method == 0) method = (ooMethod*)readMemberRef(klass, index, &word);
+  ooString* name = 0;
+  ooString* descriptor = 0;
+  ooClass* target = 0;
+  if (method == 0) method = (ooMethod*)memberRefOwner(klass, index, word, resolve, &name, &descriptor, &target);
   if (method != 0) {
     if (resolve) checkInvokeKind(method, kind);
     return method;
   }
-
-  u32 classIndex = word & 0xFFFF;
-  ooString* name;
-  ooString* descriptor;
-  ResolveClassRef(klass, classIndex, resolve);
-  if (isResolved(klass, index)) {  // another thread was quicker meanwhile
-    method = (ooMethod*)klass->fConstants[index];
-    if (resolve) checkInvokeKind(method, kind);
-    return method;
-  }
-  // Read only now: loading may have collected, and the names are heap objects.
-  nameAndType(klass, word >> 16, &name, &descriptor);
-  ooClass* target = resolvedClass(klass, classIndex);
 
   if (target->IsInterface()) {
     method = ooClass::FindInterfaceMethod(target, name, descriptor);
@@ -229,15 +234,11 @@ ooField* ooJClass::ResolveFieldRef(ooJClass* klass, u32 index, int isStatic, int
   u32 word = 0;
   if (field == 0) field = (ooField*)readMemberRef(klass, index, &word);
   if (field == 0) {
-    u32 classIndex = word & 0xFFFF;
-    ooString* name;
-    ooString* descriptor;
-    ResolveClassRef(klass, classIndex, resolve);
-    if (isResolved(klass, index)) {  // another thread was quicker meanwhile
-      field = (ooField*)klass->fConstants[index];
-    } else {
-      nameAndType(klass, word >> 16, &name, &descriptor);  // after loading, which may collect
-      ooClass* target = resolvedClass(klass, classIndex);
+    ooString* name = 0;
+    ooString* descriptor = 0;
+    ooClass* target = 0;
+    field = (ooField*)memberRefOwner(klass, index, word, resolve, &name, &descriptor, &target);
+    if (field == 0) {
       field = ooClass::FindField(target, name, descriptor, isStatic, resolve);
       if (field == 0) return 0;
       if (resolve) {

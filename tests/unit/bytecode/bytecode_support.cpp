@@ -3,13 +3,8 @@
 
 #include <stdlib.h>
 
-#include "engine/ooCatchHandler.h"
-#include "engine/ooException.h"
-#include "engine/ooRegisters.h"
 #include "objects/ooObject.h"
-#include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
 
 namespace {
@@ -18,11 +13,7 @@ void ensureWorld() {
   static bool made = false;
   if (made) return;
   made = true;
-  ooThreadQueue::CreateLock();
-  if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
-  ASSERT_EQ(1, ooMemory_InitGlobals());
-  ASSERT_EQ(1, ooMemory_Startup());
-  ooException::Initialize();
+  StartTestVM();
 }
 
 }  // namespace
@@ -56,19 +47,6 @@ ooByteCode* ByteCodeTest::Build(const Bytes& code, u32 constantCount, const Byte
                                           locals.empty() ? nullptr : locals.data());
   fRecords.push_back(record);
   return record;
-}
-
-std::string ByteCodeTest::Thrown(const std::function<void()>& body) {
-  ooCatchHandler handler;
-  ooCatchHandler_Push(&handler);
-  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    body();
-    ooCatchHandler_Pop(&handler);
-    return "";
-  }
-  ooCatchHandler_Pop(&handler);
-  ooObject* thrown = ooCatchHandler_GetException(&handler);
-  return thrown != nullptr ? ooObject::GetClassName(thrown) : "<other>";
 }
 
 Bytes ClassFileTable(u16 count, std::initializer_list<u16> words) {

@@ -14,6 +14,7 @@
 #include "classes/ooJClass.h"
 #include "classes/ooMethod.h"
 #include "memory/ooMemory.h"
+#include "tests/unit/common/vm_world.h"
 
 typedef std::vector<u8> Bytes;
 
@@ -31,7 +32,7 @@ class ByteCodeTest : public testing::Test {
 
   // Runs body inside a try frame: "" when it returned, else the class name of the Java
   // throwable it threw ("<other>" for another kind of throw).
-  static std::string Thrown(const std::function<void()>& body);
+  static std::string Thrown(const std::function<void()>& body) { return ThrownBy(body); }
 
   ooJClass* fClass = nullptr;
   ooMethod fMethod{};

@@ -3,10 +3,7 @@
 // array classes are laid out over, before any test body runs.
 #include "classmodel_support.h"
 
-#include "engine/ooException.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
+#include "tests/unit/common/vm_world.h"
 
 namespace {
 
@@ -15,11 +12,7 @@ ooNameSpace* sNameSpace;
 class ClassModelEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    ooThreadQueue::CreateLock();
-    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
-    ASSERT_EQ(ooMemory_InitGlobals(), 1);
-    ASSERT_EQ(ooMemory_Startup(), 1);
-    ooException::Initialize();
+    StartTestVM();
     ooNameSpace::Create(&sNameSpace);
     // java/lang/Object and the two interfaces every array class implements.
     ooJClass* object = NewTestClass("java/lang/Object", 0x21);

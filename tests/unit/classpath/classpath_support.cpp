@@ -5,12 +5,9 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include "engine/ooException.h"
+#include "tests/unit/common/vm_world.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 
 namespace {
 
@@ -19,15 +16,9 @@ ooNameSpace* sNameSpace;
 class ClassPathEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    char* argv[] = {(char*)"quirn", nullptr};
-    ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
-    ooThreadQueue::CreateLock();
-    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
-    ASSERT_EQ(1, ooMemory_InitGlobals());
-    ASSERT_EQ(1, ooMemory_Startup());
+    StartTestVM(true);
     ooNameSpace::Create(&sNameSpace);
     ooNameSpace::sInstance = sNameSpace;
-    ooException::Initialize();  // the preallocated throwables, as start-up makes them
   }
 };
 

@@ -5,15 +5,9 @@
 
 #include "classes/ooField.h"
 #include "classes/ooMethod.h"
-#include "engine/ooCatchHandler.h"
-#include "engine/ooException.h"
 #include "engine/ooPendingRecords.h"
-#include "engine/ooRegisters.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 
 namespace {
 
@@ -22,13 +16,7 @@ ooNameSpace* sNameSpace;
 class ImageEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    char* argv[] = {(char*)"quirn", nullptr};
-    ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
-    ooThreadQueue::CreateLock();
-    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
-    ASSERT_EQ(1, ooMemory_InitGlobals());
-    ASSERT_EQ(1, ooMemory_Startup());
-    ooException::Initialize();
+    StartTestVM(true);
     ooNameSpace::Create(&sNameSpace);
   }
 };
@@ -40,23 +28,6 @@ std::string Utf8(ooString* s) { return s == nullptr ? "" : std::string(ooString_
 }  // namespace
 
 ooNameSpace* TestNameSpace() { return sNameSpace; }
-
-std::string Thrown(const std::function<void()>& body) {
-  ooCatchHandler handler;
-  ooCatchHandler_Push(&handler);
-  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    body();
-    ooCatchHandler_Pop(&handler);
-    return "";
-  }
-  ooCatchHandler_Pop(&handler);
-  ooObject* thrown = ooCatchHandler_GetException(&handler);
-  if (thrown == nullptr) return "<other>";
-  std::string result = ooObject::GetClassName(thrown);
-  ooString* message = ooThrowable_GetDetailMessage(thrown);
-  if (message != nullptr) result += ": " + Utf8(message);
-  return result;
-}
 
 Verification::Verification(bool on) {
   fBoot = ooOptions::sInstance.fVerifyBootClasses;

@@ -15,6 +15,7 @@
 #include "classes/ooJClassPreparsed.h"
 #include "classes/ooNameSpace.h"
 #include "objects/ooString.h"
+#include "tests/unit/common/vm_world.h"
 
 ooNameSpace* TestNameSpace();
 
@@ -27,7 +28,7 @@ inline std::string Text(ooString* string) {
 
 // Runs body inside a try frame: "" when nothing was thrown, else the class name of the Java
 // throwable, followed by ": " and its message when it has one.
-std::string Thrown(const std::function<void()>& body);
+inline std::string Thrown(const std::function<void()>& body) { return ThrownBy(body, true); }
 
 // Sets the verification switches of both loader kinds for the life of the object.
 struct Verification {

@@ -4,13 +4,10 @@
 #include <string.h>
 
 #include "engine/ooCatchHandler.h"
-#include "engine/ooException.h"
 #include "engine/ooRegisters.h"
 #include "memory/ooMemory.h"
 #include "memory/ooNativeAlloc.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
+#include "tests/unit/common/vm_world.h"
 
 namespace {
 
@@ -34,11 +31,7 @@ ooByteCode* NewCode() {
 class LinkEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    ooThreadQueue::CreateLock();
-    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
-    ASSERT_EQ(ooMemory_InitGlobals(), 1);
-    ASSERT_EQ(ooMemory_Startup(), 1);
-    ooException::Initialize();
+    StartTestVM();
     ooObject_InstallFormatHooks();
     ooNameSpace::Create(&sNameSpace);
     ooNameSpace* ns = sNameSpace;

@@ -14,10 +14,8 @@
 #include "launcher/ooSystemArchive.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
+#include "tests/unit/common/vm_world.h"
 
 namespace {
 
@@ -81,13 +79,7 @@ ooQARFile* OpenArchive(const char* path) {
 // The world of the tests, made by the first test that needs it (death tests run first and
 // start from a process without one).
 void SetUpWorld() {
-  char* argv[] = {(char*)"quirn", nullptr};
-  ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
-  ASSERT_EQ(1, ooMemory_InitGlobals());
-  ASSERT_EQ(1, ooMemory_Startup());
-  ooThreadQueue::CreateLock();
-  ooThreadUnix_InitializePrimordial();
-  ooException::Initialize();
+  StartTestVM(true);
   ASSERT_TRUE(ooException::sExceptionsReady);
   // Loading the core classes resolves well-known references, as start-up does.
   ooTransitionVector_InitializeAll();

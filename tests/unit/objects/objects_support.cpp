@@ -3,36 +3,15 @@
 
 #include <string.h>
 
-#include "engine/ooRegisters.h"
 #include "options/ooOptions.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
 
 void EnsureObjectWorld() {
   static bool made = false;
   if (made) return;
   made = true;
-  ooThreadQueue::CreateLock();
-  if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
   ooOptions::sInstance.fGenerationalGC = 1;
-  ASSERT_EQ(1, ooMemory_InitGlobals());
-  ASSERT_EQ(1, ooMemory_Startup());
-  ooException::Initialize();
+  StartTestVM();
   ooObject_InstallFormatHooks();
-}
-
-std::string Thrown(const std::function<void()>& body) {
-  ooCatchHandler handler;
-  ooCatchHandler_Push(&handler);
-  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    body();
-    ooCatchHandler_Pop(&handler);
-    return "";
-  }
-  ooCatchHandler_Pop(&handler);
-  ooObject* thrown = ooCatchHandler_GetException(&handler);
-  return thrown != nullptr ? ooObject::GetClassName(thrown) : "<other>";
 }
 
 ClassWorld& ClassWorld::Get() {

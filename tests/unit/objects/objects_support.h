@@ -21,6 +21,7 @@
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
+#include "tests/unit/common/vm_world.h"
 
 // Reads of heap words the allocator may keep poisoned.
 OO_NO_SANITIZE_ADDRESS inline u32 PeekWord(const void* address) { return *(const volatile u32*)address; }
@@ -31,7 +32,7 @@ void EnsureObjectWorld();
 
 // Runs body inside a try frame: "" when it returned, else the class name of the Java
 // throwable it threw ("<other>" for another kind of throw).
-std::string Thrown(const std::function<void()>& body);
+inline std::string Thrown(const std::function<void()>& body) { return ThrownBy(body); }
 
 // The class world of the tests. Classes are heap objects with their own vtables; names are
 // constant Strings. Every class is resolved and laid out.

@@ -2,9 +2,7 @@
 #include "resolve_support.h"
 
 #include "memory/ooMemory.h"
-#include "platform/ooThreadUnix.h"
-#include "threads/ooThread.h"
-#include "threads/ooThreadQueue.h"
+#include "tests/unit/common/vm_world.h"
 
 namespace {
 
@@ -13,12 +11,8 @@ ooNameSpace* sNameSpace;
 class ResolveEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    ASSERT_EQ(1, ooMemory_InitGlobals());
-    ASSERT_EQ(1, ooMemory_Startup());
-    ooThreadQueue::CreateLock();
-    if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
+    StartTestVM();
     ooNameSpace::Create(&sNameSpace);
-    ooException::Initialize();
     ASSERT_EQ(1, ooException::sExceptionsReady);
   }
 };
@@ -93,34 +87,35 @@ ooClass* IntClass() {
   return nameSpace->fIntClass;
 }
 
-ooMethod* SetMethods(ooClass* klass, std::initializer_list<MemberSpec> methods) {
-  ooMethod* array = new ooMethod[methods.size()]();
+namespace {
+
+// Method or field records over the specs, declared by klass.
+template <typename Member>
+Member* newMembers(ooClass* klass, std::initializer_list<MemberSpec> specs) {
+  Member* array = new Member[specs.size()]();
   u32 i = 0;
-  for (const MemberSpec& spec : methods) {
-    ooMethod* method = &array[i++];
-    method->fName = Intern(spec.fName);
-    method->fSignature = Intern(spec.fDescriptor);
-    method->fFlags = spec.fFlags;
-    method->fClass = klass;
+  for (const MemberSpec& spec : specs) {
+    Member* member = &array[i++];
+    member->fName = Intern(spec.fName);
+    member->fSignature = Intern(spec.fDescriptor);
+    member->fFlags = spec.fFlags;
+    member->fClass = klass;
   }
-  klass->fMethods = array;
-  klass->fMethodCount = (u16)methods.size();
   return array;
 }
 
+}  // namespace
+
+ooMethod* SetMethods(ooClass* klass, std::initializer_list<MemberSpec> methods) {
+  klass->fMethods = newMembers<ooMethod>(klass, methods);
+  klass->fMethodCount = (u16)methods.size();
+  return klass->fMethods;
+}
+
 ooField* SetFields(ooClass* klass, std::initializer_list<MemberSpec> fields) {
-  ooField* array = new ooField[fields.size()]();
-  u32 i = 0;
-  for (const MemberSpec& spec : fields) {
-    ooField* field = &array[i++];
-    field->fName = Intern(spec.fName);
-    field->fSignature = Intern(spec.fDescriptor);
-    field->fFlags = spec.fFlags;
-    field->fClass = klass;
-  }
-  klass->fFields = array;
+  klass->fFields = newMembers<ooField>(klass, fields);
   klass->fFieldCount = (u16)fields.size();
-  return array;
+  return klass->fFields;
 }
 
 void SetITable(ooClass* klass, const std::vector<ooMethod*>& entries) {

@@ -1,0 +1,59 @@
+// Start-up steps the runtime tests share: the thread lock and primordial record, the heaps,
+// the preallocated throwables; and a try frame that names what a body threw. Call the start
+// from one set-up per process, before any test body allocates.
+#ifndef VM_WORLD_H
+#define VM_WORLD_H
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
+#include "engine/ooPendingRecords.h"
+#include "engine/ooRegisters.h"
+#include "memory/ooMemory.h"
+#include "objects/ooObject.h"
+#include "objects/ooString.h"
+#include "options/ooOptions.h"
+#include "platform/ooThreadUnix.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadQueue.h"
+
+// "ThreadQueue::Lock", the primordial thread record, the heaps and the exception creators.
+// The heaps take the current options, or with bareCommandLine those of a command line
+// holding only the program name.
+inline void StartTestVM(bool bareCommandLine = false) {
+  if (bareCommandLine) {
+    char* argv[] = {(char*)"quirn", nullptr};
+    ooOptions::EarlyPass(&ooOptions::sInstance, 1, argv);
+  }
+  ooThreadQueue::CreateLock();
+  if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
+  ASSERT_EQ(1, ooMemory_InitGlobals());
+  ASSERT_EQ(1, ooMemory_Startup());
+  ooException::Initialize();
+}
+
+// Runs body inside a try frame: "" when it returned, "<other>" for a throw that is not a Java
+// throwable, else the throwable's class name, with withMessage followed by ": " and its
+// detail message when it has one.
+inline std::string ThrownBy(const std::function<void()>& body, bool withMessage = false) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    body();
+    ooCatchHandler_Pop(&handler);
+    return "";
+  }
+  ooCatchHandler_Pop(&handler);
+  ooObject* thrown = ooCatchHandler_GetException(&handler);
+  if (thrown == nullptr) return "<other>";
+  std::string result = ooObject::GetClassName(thrown);
+  ooString* message = withMessage ? ooThrowable_GetDetailMessage(thrown) : nullptr;
+  if (message != nullptr) result += ": " + std::string(ooString_EnsureUTF8(message), ooString_UTFLength(message));
+  return result;
+}
+
+#endif
