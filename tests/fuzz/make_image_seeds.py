@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seeds of the image parser's fuzz target: every class file given, packed by the
+"""Writes seed inputs for the image parser's fuzz target: every class file given, packed by the
 packer as format 0 and format 1, one seed per class and format: an options byte (bit 0 the
 format, bit 1 verification), the u32 big-endian length of the archive's "constpool" entry, that
 entry, then the class image as stored. Usage: make_image_seeds.py QARPACK OUTDIR CLASSFILE..."""
@@ -11,9 +11,9 @@ import sys
 
 
 def main(argv):
-    spec = importlib.util.spec_from_file_location("qarpack", argv[1])
-    qarpack = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(qarpack)
+    loader_spec = importlib.util.spec_from_file_location("qarpack", argv[1])
+    qarpack = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(qarpack)
     out_dir = argv[2]
     os.makedirs(out_dir, exist_ok=True)
     class_files = argv[3:]

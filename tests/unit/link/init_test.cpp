@@ -11,11 +11,11 @@
 
 namespace {
 
-ClassSpec WithClinit(const std::string& name) {
-  ClassSpec spec;
-  spec.name = name;
-  spec.methods = {{"<clinit>", "()V", ooMethod::STATIC}};
-  return spec;
+ClassShape WithClinit(const std::string& name) {
+  ClassShape shape;
+  shape.name = name;
+  shape.methods = {{"<clinit>", "()V", ooMethod::STATIC}};
+  return shape;
 }
 
 void ExpectInitLockGone(ooClass* klass) {
@@ -25,10 +25,10 @@ void ExpectInitLockGone(ooClass* klass) {
 }
 
 TEST(Initialization, AClassWithoutClinitOverInitialisedSupertypesIsInitialisedAsItLinks) {
-  ClassSpec spec;
-  spec.name = "init/Plain";
-  spec.interfaces = {"java/io/Serializable"};
-  ooClass* klass = MakeClass(spec);
+  ClassShape shape;
+  shape.name = "init/Plain";
+  shape.interfaces = {"java/io/Serializable"};
+  ooClass* klass = MakeClass(shape);
   ooClass::Prepare(klass, 1, 0);
   EXPECT_NE(klass->fFlags & ooClass::CLASSINITIALIZED, 0);
   EXPECT_NE(klass->fInternal & ooClass::INITIALIZED, 0);
@@ -38,13 +38,13 @@ TEST(Initialization, AClassWithoutClinitOverInitialisedSupertypesIsInitialisedAs
 }
 
 TEST(Initialization, AnUninitialisedSuperinterfaceMakesTheClassRunTheInitProtocol) {
-  ClassSpec constants = WithClinit("init/Constants");
+  ClassShape constants = WithClinit("init/Constants");
   constants.flags = ooClass::PUBLIC | ooClass::INTERFACE | ooClass::ABSTRACT;
   ooClass* interface = MakeClass(constants);
-  ClassSpec spec;
-  spec.name = "init/UsesConstants";
-  spec.interfaces = {"init/Constants"};
-  ooClass* klass = MakeClass(spec);
+  ClassShape shape;
+  shape.name = "init/UsesConstants";
+  shape.interfaces = {"init/Constants"};
+  ooClass* klass = MakeClass(shape);
   ooClass::Prepare(klass, 1, 0);
   EXPECT_EQ(interface->fClinit, MethodOf(interface, "<clinit>"));
   EXPECT_EQ(interface->fFlags & ooClass::CLASSINITIALIZED, 0);
@@ -87,9 +87,9 @@ TEST(Initialization, AFailingClinitThrowsItsErrorOnceAndTheClassIsDeadAfterwards
 
 TEST(Initialization, ASubclassOfAClassWhoseInitialisationFailedIsNeverInitialised) {
   ooClass* super = MakeClass(WithClinit("init/BrokenBase"));
-  ClassSpec spec = WithClinit("init/OverBroken");
-  spec.super = "init/BrokenBase";
-  ooClass* klass = MakeClass(spec);
+  ClassShape shape = WithClinit("init/OverBroken");
+  shape.super = "init/BrokenBase";
+  ooClass* klass = MakeClass(shape);
   Outcome first = Catch([&] { ooClass::Prepare(klass, 1, 1); });
   EXPECT_EQ(first.className, "java/lang/InternalError");
   EXPECT_NE(super->fInternal & ooClass::INVALIDCLASS, 0);
@@ -222,10 +222,10 @@ TEST(Initialization, AWaitingThreadFindsWhatTheInitialiserLeft) {
 }
 
 TEST(InitializerFailure, ErrorsAreThrownOnAndOtherThrowablesWrapped) {
-  ClassSpec myError;
+  ClassShape myError;
   myError.name = "fail/MyError";
   myError.super = "java/lang/Error";
-  ClassSpec myException;
+  ClassShape myException;
   myException.name = "fail/MyException";
   myException.super = "java/lang/Throwable";
   ooClass* errorClass = MakeClass(myError);

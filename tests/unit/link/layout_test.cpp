@@ -9,11 +9,11 @@ namespace {
 void Prepare(ooClass* klass) { ooClass::Prepare(klass, 0, 0); }
 
 TEST(FieldLayout, InstanceFieldsFollowTheSuperclassInDeclarationOrder) {
-  ClassSpec base;
+  ClassShape base;
   base.name = "lay/Base";
   base.fields = {{"a", "I", ooField::PUBLIC}, {"s", "J", ooField::STATIC}, {"b", "J", ooField::PRIVATE}};
   ooClass* super = MakeClass(base);
-  ClassSpec derived;
+  ClassShape derived;
   derived.name = "lay/Derived";
   derived.super = "lay/Base";
   derived.fields = {{"c", "B", 0},
@@ -43,11 +43,11 @@ TEST(FieldLayout, InstanceFieldsFollowTheSuperclassInDeclarationOrder) {
 }
 
 TEST(FieldLayout, ReferenceFieldsAreFlaggedAndTabled) {
-  ClassSpec base;
+  ClassShape base;
   base.name = "ref/Base";
   base.fields = {{"x", "I", 0}, {"name", "Ljava/lang/String;", 0}, {"cache", "Ljava/lang/Object;", ooField::STATIC}};
   ooClass* super = MakeClass(base);
-  ClassSpec derived;
+  ClassShape derived;
   derived.name = "ref/Derived";
   derived.super = "ref/Base";
   derived.fields = {{"items", "[Ljava/lang/Object;", 0},
@@ -55,7 +55,7 @@ TEST(FieldLayout, ReferenceFieldsAreFlaggedAndTabled) {
                     {"shared", "[B", ooField::STATIC},
                     {"limit", "I", ooField::STATIC}};
   ooClass* klass = MakeClass(derived);
-  ClassSpec plain;
+  ClassShape plain;
   plain.name = "ref/Plain";
   plain.fields = {{"n", "I", 0}};
   ooClass* plainClass = MakeClass(plain);
@@ -88,15 +88,15 @@ TEST(FieldLayout, ReferenceFieldsAreFlaggedAndTabled) {
 }
 
 TEST(FieldLayout, AnOwnFinalizerAddsOneLinkWordThatSubclassesShare) {
-  ClassSpec base;
+  ClassShape base;
   base.name = "fin/Base";
   base.fields = {{"a", "I", 0}};
-  ClassSpec finalizable;
+  ClassShape finalizable;
   finalizable.name = "fin/Finalizable";
   finalizable.super = "fin/Base";
   finalizable.internal = ooClass::FINALIZATION;  // as the parser marks a finalizer that does work
   finalizable.fields = {{"b", "I", 0}};
-  ClassSpec sub;
+  ClassShape sub;
   sub.name = "fin/Sub";
   sub.super = "fin/Finalizable";
   sub.fields = {{"c", "I", 0}};
@@ -118,22 +118,22 @@ TEST(FieldLayout, AnOwnFinalizerAddsOneLinkWordThatSubclassesShare) {
 }
 
 TEST(FieldLayout, ReferenceKindAndInterfaceFlagsAreInherited) {
-  ClassSpec weak;
+  ClassShape weak;
   weak.name = "flags/Weak";
   weak.interfaces = {"java/lang/Cloneable"};
   ooJClass* weakClass = MakeClass(weak);
   weakClass->fMoreFlags = ooClass::MORE_WEAKREF | ooClass::MORE_ENUM;
-  ClassSpec sub;
+  ClassShape sub;
   sub.name = "flags/Sub";
   sub.super = "flags/Weak";
   sub.interfaces = {"java/io/Serializable"};
   ooClass* subClass = MakeClass(sub);
-  ClassSpec marker;
+  ClassShape marker;
   marker.name = "flags/Marker";
   marker.flags = ooClass::PUBLIC | ooClass::INTERFACE | ooClass::ABSTRACT;
   marker.interfaces = {"java/lang/Cloneable"};
   ooClass* markerInterface = MakeClass(marker);
-  ClassSpec viaMarker;
+  ClassShape viaMarker;
   viaMarker.name = "flags/ViaMarker";
   viaMarker.interfaces = {"flags/Marker"};
   ooClass* viaMarkerClass = MakeClass(viaMarker);
@@ -151,11 +151,11 @@ TEST(FieldLayout, ReferenceKindAndInterfaceFlagsAreInherited) {
 }
 
 TEST(Preparation, AMissingSupertypeFailsTheClassForGood) {
-  ClassSpec orphan;
+  ClassShape orphan;
   orphan.name = "miss/Orphan";
   orphan.super = "miss/Nowhere";
   ooClass* klass = MakeClass(orphan);
-  ClassSpec lacking;
+  ClassShape lacking;
   lacking.name = "miss/LacksInterface";
   lacking.interfaces = {"miss/NoInterface"};
   ooClass* lackingClass = MakeClass(lacking);
@@ -175,15 +175,15 @@ TEST(Preparation, AMissingSupertypeFailsTheClassForGood) {
 }
 
 TEST(Preparation, ACycleOfSuperclassesIsAClassCircularityError) {
-  ClassSpec a;
+  ClassShape a;
   a.name = "cyc/A";
   a.super = "cyc/B";
-  ClassSpec b;
+  ClassShape b;
   b.name = "cyc/B";
   b.super = "cyc/A";
   ooClass* classA = MakeClass(a);
   ooClass* classB = MakeClass(b);
-  ClassSpec self;
+  ClassShape self;
   self.name = "cyc/SelfInterface";
   self.flags = ooClass::PUBLIC | ooClass::INTERFACE | ooClass::ABSTRACT;
   self.interfaces = {"cyc/SelfInterface"};
@@ -201,10 +201,10 @@ TEST(Preparation, ACycleOfSuperclassesIsAClassCircularityError) {
 }
 
 TEST(Preparation, PreparedClassesAreLeftAlone) {
-  ClassSpec spec;
-  spec.name = "again/Once";
-  spec.fields = {{"a", "I", 0}};
-  ooClass* klass = MakeClass(spec);
+  ClassShape shape;
+  shape.name = "again/Once";
+  shape.fields = {{"a", "I", 0}};
+  ooClass* klass = MakeClass(shape);
   Prepare(klass);
   Prepare(klass);
   ooClass::Link(klass, 0);

@@ -36,7 +36,7 @@ class LinkEnvironment : public testing::Environment {
     ooNameSpace::Create(&sNameSpace);
     ooNameSpace* ns = sNameSpace;
 
-    ClassSpec object;
+    ClassShape object;
     object.name = "java/lang/Object";
     object.super = nullptr;
     object.methods = {{"<init>", "()V", ooMethod::PUBLIC | ooMethod::CONSTRUCTOR},
@@ -46,19 +46,19 @@ class LinkEnvironment : public testing::Environment {
                       {"finalize", "()V", ooMethod::PROTECTED},
                       {"getClass", "()Ljava/lang/Class;", ooMethod::PUBLIC | ooMethod::FINAL | ooMethod::NATIVE}};
     ns->fObjectClass = MakeClass(object);
-    ClassSpec cloneable;
+    ClassShape cloneable;
     cloneable.name = "java/lang/Cloneable";
     cloneable.flags = ooClass::PUBLIC | ooClass::INTERFACE | ooClass::ABSTRACT;
     ns->fCloneableClass = MakeClass(cloneable);
-    ClassSpec serializable = cloneable;
+    ClassShape serializable = cloneable;
     serializable.name = "java/io/Serializable";
     ns->fSerializableClass = MakeClass(serializable);
-    ClassSpec throwable;
+    ClassShape throwable;
     throwable.name = "java/lang/Throwable";
     throwable.interfaces = {"java/io/Serializable"};
     throwable.fields = {{"detailMessage", "Ljava/lang/String;", ooField::PRIVATE}};
     ns->fThrowableClass = MakeClass(throwable);
-    ClassSpec error;
+    ClassShape error;
     error.name = "java/lang/Error";
     error.super = "java/lang/Throwable";
     ns->fErrorClass = MakeClass(error);
@@ -77,30 +77,30 @@ ooNameSpace* NS() { return sNameSpace; }
 
 void RegisterClass(ooClass* klass) { ooNameSpace::AddClass(NS(), klass); }
 
-ooJClass* MakeUnregisteredClass(const ClassSpec& spec) {
+ooJClass* MakeUnregisteredClass(const ClassShape& shape) {
   ooJClass* klass = (ooJClass*)ooMemory::AllocClass(ooMemory::sJavaHeap, sizeof(ooJClass), 0);
   klass->fRecordSize = sizeof(ooJClass);
-  klass->fName = Intern(spec.name);
+  klass->fName = Intern(shape.name);
   klass->fNameSpace = NS();
-  klass->fFlags = spec.flags;
-  klass->fAccessFlags = (spec.flags & ooClass::PUBLIC) | ((spec.flags & ooClass::FINAL) ? ooClass::ACC_FINAL : 0) |
-                        ((spec.flags & ooClass::INTERFACE) ? ooClass::ACC_INTERFACE : 0) |
-                        ((spec.flags & ooClass::ABSTRACT) ? ooClass::ACC_ABSTRACT : 0);
-  klass->fInternal = spec.internal;
-  klass->fSuperName = spec.super != nullptr ? Intern(spec.super) : nullptr;
+  klass->fFlags = shape.flags;
+  klass->fAccessFlags = (shape.flags & ooClass::PUBLIC) | ((shape.flags & ooClass::FINAL) ? ooClass::ACC_FINAL : 0) |
+                        ((shape.flags & ooClass::INTERFACE) ? ooClass::ACC_INTERFACE : 0) |
+                        ((shape.flags & ooClass::ABSTRACT) ? ooClass::ACC_ABSTRACT : 0);
+  klass->fInternal = shape.internal;
+  klass->fSuperName = shape.super != nullptr ? Intern(shape.super) : nullptr;
   ooCriticalSection_Init(&klass->fClassLock, "Class::Lock");
 
-  klass->fInterfaceCount = (u16)spec.interfaces.size();
-  if (!spec.interfaces.empty()) {
-    klass->fInterfaceNames = (ooString**)Booked(4 * spec.interfaces.size(), kNativeClassMeta);
-    for (size_t i = 0; i < spec.interfaces.size(); i++) klass->fInterfaceNames[i] = Intern(spec.interfaces[i]);
+  klass->fInterfaceCount = (u16)shape.interfaces.size();
+  if (!shape.interfaces.empty()) {
+    klass->fInterfaceNames = (ooString**)Booked(4 * shape.interfaces.size(), kNativeClassMeta);
+    for (size_t i = 0; i < shape.interfaces.size(); i++) klass->fInterfaceNames[i] = Intern(shape.interfaces[i]);
   }
 
-  klass->fMethodCount = (u16)spec.methods.size();
-  if (!spec.methods.empty()) {
-    klass->fMethods = (ooMethod*)Booked(sizeof(ooMethod) * spec.methods.size(), kNativeMethodBlocks);
-    for (size_t i = 0; i < spec.methods.size(); i++) {
-      const MethodSpec& m = spec.methods[i];
+  klass->fMethodCount = (u16)shape.methods.size();
+  if (!shape.methods.empty()) {
+    klass->fMethods = (ooMethod*)Booked(sizeof(ooMethod) * shape.methods.size(), kNativeMethodBlocks);
+    for (size_t i = 0; i < shape.methods.size(); i++) {
+      const MethodSpec& m = shape.methods[i];
       ooMethod* method = &klass->fMethods[i];
       method->fName = Intern(m.name);
       method->fSignature = Intern(m.signature);
@@ -115,12 +115,12 @@ ooJClass* MakeUnregisteredClass(const ClassSpec& spec) {
     }
   }
 
-  klass->fFieldCount = (u16)spec.fields.size();
-  if (!spec.fields.empty()) {
-    klass->fFields = (ooField*)Booked(sizeof(ooField) * spec.fields.size(), kNativeFieldBlocks);
+  klass->fFieldCount = (u16)shape.fields.size();
+  if (!shape.fields.empty()) {
+    klass->fFields = (ooField*)Booked(sizeof(ooField) * shape.fields.size(), kNativeFieldBlocks);
     u32 staticSize = 0;
-    for (size_t i = 0; i < spec.fields.size(); i++) {
-      const FieldSpec& f = spec.fields[i];
+    for (size_t i = 0; i < shape.fields.size(); i++) {
+      const FieldSpec& f = shape.fields[i];
       ooField* field = &klass->fFields[i];
       field->fName = Intern(f.name);
       field->fSignature = Intern(f.signature);
@@ -144,8 +144,8 @@ ooJClass* MakeUnregisteredClass(const ClassSpec& spec) {
   return klass;
 }
 
-ooJClass* MakeClass(const ClassSpec& spec) {
-  ooJClass* klass = MakeUnregisteredClass(spec);
+ooJClass* MakeClass(const ClassShape& shape) {
+  ooJClass* klass = MakeUnregisteredClass(shape);
   RegisterClass(klass);
   return klass;
 }

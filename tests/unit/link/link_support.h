@@ -40,7 +40,7 @@ struct FieldSpec {
   u16 flags;           // ooField member flags; long and double get WIDE64 as the parser sets it
 };
 
-struct ClassSpec {
+struct ClassShape {
   std::string name;
   u16 flags = ooClass::PUBLIC;   // fFlags access and kind bits
   const char* super = "java/lang/Object";  // 0: none
@@ -52,9 +52,9 @@ struct ClassSpec {
 
 // A class record as the parser leaves it (names interned, native blocks booked, static data
 // laid out), registered in the NameSpace's class table.
-ooJClass* MakeClass(const ClassSpec& spec);
+ooJClass* MakeClass(const ClassShape& shape);
 // The same, not registered.
-ooJClass* MakeUnregisteredClass(const ClassSpec& spec);
+ooJClass* MakeUnregisteredClass(const ClassShape& shape);
 void RegisterClass(ooClass* klass);
 
 // A method or field of the class by name (and descriptor when given).

@@ -29,14 +29,14 @@ TEST(BuiltinNatives, ListedJavaMethodsBecomeNativeAtLayout) {
   EXPECT_EQ(sTable.fNext, &sShadowTable);
   EXPECT_EQ(sShadowTable.fPrevious, &sTable);
 
-  ClassSpec spec;
-  spec.name = "bind/Builtins";
-  spec.methods = {{"length", "()I", ooMethod::PUBLIC},
+  ClassShape shape;
+  shape.name = "bind/Builtins";
+  shape.methods = {{"length", "()I", ooMethod::PUBLIC},
                   {"declared", "()V", ooMethod::PUBLIC | ooMethod::NATIVE},
                   {"size", "()I", ooMethod::PUBLIC},
                   {"reset", "()V", ooMethod::PUBLIC | ooMethod::STATIC}};
-  ooClass* klass = MakeClass(spec);
-  ClassSpec other;
+  ooClass* klass = MakeClass(shape);
+  ClassShape other;
   other.name = "bind/Other";
   other.methods = {{"reset", "()V", ooMethod::PUBLIC | ooMethod::STATIC}};
   ooClass* otherClass = MakeClass(other);

@@ -30,21 +30,21 @@ const World& TheWorld() {
   world.object = ns->fObjectClass;
   world.cloneable = ns->fCloneableClass;
   world.serializable = ns->fSerializableClass;
-  ClassSpec string;
+  ClassShape string;
   string.name = "java/lang/String";
   string.flags = ooClass::PUBLIC | ooClass::FINAL;
   string.interfaces = {"java/io/Serializable"};
-  ClassSpec marker;
+  ClassShape marker;
   marker.name = "sub/Marker";
   marker.flags = ooClass::PUBLIC | ooClass::INTERFACE | ooClass::ABSTRACT;
   marker.interfaces = {"java/io/Serializable"};
-  ClassSpec unrelated = marker;
+  ClassShape unrelated = marker;
   unrelated.name = "sub/Unrelated";
   unrelated.interfaces = {};
-  ClassSpec base;
+  ClassShape base;
   base.name = "sub/Base";
   base.interfaces = {"sub/Marker"};
-  ClassSpec derived;
+  ClassShape derived;
   derived.name = "sub/Derived";
   derived.super = "sub/Base";
   world.string = MakeClass(string);
@@ -116,11 +116,11 @@ TEST(Subtypes, ImplementsInterfaceAndIsSubclassOf) {
 }
 
 TEST(Subtypes, ANameIsNeverReadAsARecordBeforeLayout) {
-  ClassSpec spec;
-  spec.name = "sub/NotLaidOut";
-  spec.super = "sub/Base";
-  spec.interfaces = {"sub/Marker"};
-  ooClass* klass = MakeUnregisteredClass(spec);
+  ClassShape shape;
+  shape.name = "sub/NotLaidOut";
+  shape.super = "sub/Base";
+  shape.interfaces = {"sub/Marker"};
+  ooClass* klass = MakeUnregisteredClass(shape);
   const World& w = TheWorld();
   EXPECT_EQ(ooClass::IsAssignableFrom(w.base, klass), 0);
   EXPECT_EQ(ooClass::ImplementsInterface(klass, w.marker), 0);
@@ -128,14 +128,14 @@ TEST(Subtypes, ANameIsNeverReadAsARecordBeforeLayout) {
 }
 
 TEST(DefaultConstructor, TheClassesOwnNoArgumentConstructorOnly) {
-  ClassSpec spec;
-  spec.name = "ctor/WithOne";
-  spec.methods = {{"<init>", "(I)V", ooMethod::PUBLIC},
+  ClassShape shape;
+  shape.name = "ctor/WithOne";
+  shape.methods = {{"<init>", "(I)V", ooMethod::PUBLIC},
                   {"<clinit>", "()V", 0},
                   {"init", "()V", ooMethod::PUBLIC},
                   {"<init>", "()V", ooMethod::PRIVATE}};
-  ooClass* klass = MakeClass(spec);
-  ClassSpec without;
+  ooClass* klass = MakeClass(shape);
+  ClassShape without;
   without.name = "ctor/Without";
   without.super = "ctor/WithOne";
   without.methods = {{"<init>", "(J)V", ooMethod::PUBLIC}};
@@ -148,9 +148,9 @@ TEST(Packages, SamePackageByInternedPackageName) {
   const char* names[] = {"pk/a/One", "pk/a/Two", "pk/b/One", "Unnamed1", "Unnamed2", "pk/a/sub/One"};
   ooClass* classes[6];
   for (int i = 0; i < 6; i++) {
-    ClassSpec spec;
-    spec.name = names[i];
-    classes[i] = MakeUnregisteredClass(spec);
+    ClassShape shape;
+    shape.name = names[i];
+    classes[i] = MakeUnregisteredClass(shape);
   }
   EXPECT_EQ(ooClass::IsSamePackage(classes[0], classes[1]), 1);
   EXPECT_EQ(ooClass::IsSamePackage(classes[0], classes[2]), 0);

@@ -12,14 +12,14 @@ ooMethod* Slot(ooClass* klass, u32 slot) { return (ooMethod*)klass->fMVTable[slo
 void Link(ooClass* klass) { ooClass::Prepare(klass, 1, 0); }
 
 TEST(MethodTables, OverridesTakeTheSuperclassSlotAndNewMethodsGrowTheTable) {
-  ClassSpec base;
+  ClassShape base;
   base.name = "tables/Base";
   base.methods = {{"a", "()V", ooMethod::PUBLIC},
                   {"b", "()V", ooMethod::PROTECTED},
                   {"<init>", "()V", ooMethod::PUBLIC},
                   {"s", "()V", ooMethod::PUBLIC | ooMethod::STATIC}};
   ooClass* super = MakeClass(base);
-  ClassSpec derived;
+  ClassShape derived;
   derived.name = "tables/Derived";
   derived.super = "tables/Base";
   derived.methods = {{"c", "()I", ooMethod::PUBLIC},
@@ -53,15 +53,15 @@ TEST(MethodTables, OverridesTakeTheSuperclassSlotAndNewMethodsGrowTheTable) {
 }
 
 TEST(MethodTables, PackageAccessIsOverriddenOnlyInsideThePackage) {
-  ClassSpec base;
+  ClassShape base;
   base.name = "p1/Base";
   base.methods = {{"m", "()V", ooMethod::PACKAGE}, {"f", "()V", ooMethod::PACKAGE | ooMethod::FINAL}};
   ooClass* super = MakeClass(base);
-  ClassSpec same;
+  ClassShape same;
   same.name = "p1/Same";
   same.super = "p1/Base";
   same.methods = {{"m", "()V", ooMethod::PUBLIC}};
-  ClassSpec other;
+  ClassShape other;
   other.name = "p2/Other";
   other.super = "p1/Base";
   // Neither m nor the final f of another package is overridden: both get new slots.
@@ -78,16 +78,16 @@ TEST(MethodTables, PackageAccessIsOverriddenOnlyInsideThePackage) {
 }
 
 TEST(MethodTables, ASubclassInTheSamePackageFindsAPackageMethodAboveAnotherPackagesClass) {
-  ClassSpec top;
+  ClassShape top;
   top.name = "q1/Top";
   top.methods = {{"m", "()V", ooMethod::PACKAGE}};
   ooClass* topClass = MakeClass(top);
-  ClassSpec middle;
+  ClassShape middle;
   middle.name = "q2/Middle";
   middle.super = "q1/Top";
   middle.methods = {{"m", "()V", ooMethod::PACKAGE}};
   ooClass* middleClass = MakeClass(middle);
-  ClassSpec bottom;
+  ClassShape bottom;
   bottom.name = "q1/Bottom";
   bottom.super = "q2/Middle";
   bottom.methods = {{"m", "()V", ooMethod::PACKAGE}};
@@ -99,10 +99,10 @@ TEST(MethodTables, ASubclassInTheSamePackageFindsAPackageMethodAboveAnotherPacka
 }
 
 TEST(MethodTables, PrivateMethodsBecomeFinalWithoutSlot) {
-  ClassSpec spec;
-  spec.name = "tables/Private";
-  spec.methods = {{"hidden", "()V", ooMethod::PRIVATE}, {"toString", "()Ljava/lang/String;", ooMethod::PRIVATE}};
-  ooClass* klass = MakeClass(spec);
+  ClassShape shape;
+  shape.name = "tables/Private";
+  shape.methods = {{"hidden", "()V", ooMethod::PRIVATE}, {"toString", "()Ljava/lang/String;", ooMethod::PRIVATE}};
+  ooClass* klass = MakeClass(shape);
   Link(klass);
   for (const char* name : {"hidden", "toString"}) {
     ooMethod* method = MethodOf(klass, name);
@@ -114,12 +114,12 @@ TEST(MethodTables, PrivateMethodsBecomeFinalWithoutSlot) {
 }
 
 TEST(MethodTables, AnAbstractClassReceivesTheInterfaceMethodsItLacks) {
-  ClassSpec top;
+  ClassShape top;
   top.name = "abs/Top";
   top.flags = ooClass::PUBLIC | ooClass::INTERFACE | ooClass::ABSTRACT;
   top.methods = {{"top", "()V", ooMethod::PUBLIC}, {"<clinit>", "()V", 0}};
   MakeClass(top);
-  ClassSpec service;
+  ClassShape service;
   service.name = "abs/Service";
   service.flags = ooClass::PUBLIC | ooClass::INTERFACE | ooClass::ABSTRACT;
   service.interfaces = {"abs/Top"};
@@ -127,12 +127,12 @@ TEST(MethodTables, AnAbstractClassReceivesTheInterfaceMethodsItLacks) {
                      {"call", "(I)I", ooMethod::PUBLIC},
                      {"toString", "()Ljava/lang/String;", ooMethod::PUBLIC}};
   ooClass* interface = MakeClass(service);
-  ClassSpec spec;
-  spec.name = "abs/Partial";
-  spec.flags = ooClass::PUBLIC | ooClass::ABSTRACT;
-  spec.interfaces = {"abs/Service", "abs/Top"};
-  spec.methods = {{"call", "(I)I", ooMethod::PUBLIC}};
-  ooClass* klass = MakeClass(spec);
+  ClassShape shape;
+  shape.name = "abs/Partial";
+  shape.flags = ooClass::PUBLIC | ooClass::ABSTRACT;
+  shape.interfaces = {"abs/Service", "abs/Top"};
+  shape.methods = {{"call", "(I)I", ooMethod::PUBLIC}};
+  ooClass* klass = MakeClass(shape);
   Link(klass);
 
   // run and top are appended once each; call is declared, toString inherited from Object.
@@ -152,12 +152,12 @@ TEST(MethodTables, AnAbstractClassReceivesTheInterfaceMethodsItLacks) {
 }
 
 TEST(MethodTables, InterfacesCarryTheirSuperinterfacesSlotsThenTheirOwn) {
-  ClassSpec base;
+  ClassShape base;
   base.name = "itf/Base";
   base.flags = ooClass::PUBLIC | ooClass::INTERFACE | ooClass::ABSTRACT;
   base.methods = {{"one", "()V", ooMethod::PUBLIC}, {"two", "()V", ooMethod::PUBLIC}};
   ooClass* baseInterface = MakeClass(base);
-  ClassSpec sub;
+  ClassShape sub;
   sub.name = "itf/Sub";
   sub.flags = base.flags;
   sub.interfaces = {"itf/Base"};
@@ -181,19 +181,19 @@ TEST(InterfaceTables, EntriesFollowTheSuperclassThenEachInterfacesSlots) {
   EXPECT_EQ(object->fITable[0], object->fITableSize + 1);
   for (u32 k = 1; k <= object->fITableSize; k++) EXPECT_EQ(object->fITable[k], object->fMVTable[k + 2]);
 
-  ClassSpec runnable;
+  ClassShape runnable;
   runnable.name = "it/Runnable";
   runnable.flags = ooClass::PUBLIC | ooClass::INTERFACE | ooClass::ABSTRACT;
   runnable.methods = {{"run", "()V", ooMethod::PUBLIC}, {"stop", "()V", ooMethod::PUBLIC}};
   MakeClass(runnable);
-  ClassSpec task;
+  ClassShape task;
   task.name = "it/Task";
   task.interfaces = {"it/Runnable"};
   task.methods = {{"toString", "()Ljava/lang/String;", ooMethod::PUBLIC},
                   {"stop", "()V", ooMethod::PUBLIC},
                   {"run", "()V", ooMethod::PUBLIC}};
   ooClass* taskClass = MakeClass(task);
-  ClassSpec sub;
+  ClassShape sub;
   sub.name = "it/SubTask";
   sub.super = "it/Task";
   sub.methods = {{"run", "()V", ooMethod::PUBLIC}, {"hashCode", "()I", ooMethod::PUBLIC}};
@@ -226,16 +226,16 @@ TEST(InterfaceTables, EntriesFollowTheSuperclassThenEachInterfacesSlots) {
 }
 
 TEST(MethodTables, EveryMethodStartsWithTheFirstCallInvokerAndItsReturnRoutine) {
-  ClassSpec spec;
-  spec.name = "entry/Points";
-  spec.methods = {{"v", "()V", ooMethod::PUBLIC},
+  ClassShape shape;
+  shape.name = "entry/Points";
+  shape.methods = {{"v", "()V", ooMethod::PUBLIC},
                   {"i", "(J)I", ooMethod::PUBLIC | ooMethod::SYNC},
                   {"z", "()Z", ooMethod::STATIC},
                   {"o", "()Ljava/lang/Object;", ooMethod::PUBLIC},
                   {"a", "()[I", ooMethod::PUBLIC},
                   {"j", "()J", ooMethod::STATIC | ooMethod::SYNC},
                   {"d", "()D", ooMethod::PUBLIC | ooMethod::NATIVE}};
-  ooClass* klass = MakeClass(spec);
+  ooClass* klass = MakeClass(shape);
   Link(klass);
   struct {
     const char* name;
@@ -251,13 +251,13 @@ TEST(MethodTables, EveryMethodStartsWithTheFirstCallInvokerAndItsReturnRoutine) 
 
 TEST(MethodTables, MethodEventsChooseTracedReturnsExceptForTheProfilerStop) {
   NS()->fMethodEventMode = 1;
-  ClassSpec spec;
-  spec.name = "entry/Traced";
-  spec.methods = {{"v", "()V", ooMethod::PUBLIC},
+  ClassShape shape;
+  shape.name = "entry/Traced";
+  shape.methods = {{"v", "()V", ooMethod::PUBLIC},
                   {"i", "()I", ooMethod::STATIC | ooMethod::SYNC},
                   {"methodProfilerStop", "()V", ooMethod::STATIC}};
-  ooClass* traced = MakeClass(spec);
-  ClassSpec support;
+  ooClass* traced = MakeClass(shape);
+  ClassShape support;
   support.name = "norq/lang/VMSupport";
   support.methods = {{"methodProfilerStop", "()V", ooMethod::PUBLIC | ooMethod::STATIC},
                      {"methodProfilerStop", "(I)V", ooMethod::PUBLIC | ooMethod::STATIC},
@@ -290,11 +290,11 @@ TEST(EntryPoints, EveryRoutineHasItsOwnAddress) {
 }
 
 TEST(LinkChecks, TheTwoMethodVerifyErrorsNameTheMethodAndClass) {
-  ClassSpec base;
+  ClassShape base;
   base.name = "chk/Base";
   base.methods = {{"locked", "()V", ooMethod::PUBLIC | ooMethod::FINAL}};
   MakeClass(base);
-  ClassSpec overriding;
+  ClassShape overriding;
   overriding.name = "chk/Overriding";
   overriding.super = "chk/Base";
   overriding.methods = {{"locked", "()V", ooMethod::PUBLIC}};
@@ -312,16 +312,16 @@ TEST(LinkChecks, TheTwoMethodVerifyErrorsNameTheMethodAndClass) {
       {"chk/ClinitWithoutCode", {"<clinit>", "()V", 0, false}},
   };
   for (auto& c : cases) {
-    ClassSpec spec;
-    spec.name = c.name;
-    spec.methods = {c.clinit};
-    ooClass* bad = MakeClass(spec);
+    ClassShape shape;
+    shape.name = c.name;
+    shape.methods = {c.clinit};
+    ooClass* bad = MakeClass(shape);
     Outcome result = Catch([&] { Link(bad); });
     EXPECT_EQ(result.className, "java/lang/VerifyError") << c.name;
     EXPECT_EQ(result.message, std::string("Illegal definition of specialized method <clinit> in class ") + c.name);
   }
   // A native <clinit> is a definition.
-  ClassSpec native;
+  ClassShape native;
   native.name = "chk/NativeClinit";
   native.methods = {{"<clinit>", "()V", ooMethod::NATIVE}};
   ooClass* nativeClass = MakeClass(native);
@@ -330,26 +330,26 @@ TEST(LinkChecks, TheTwoMethodVerifyErrorsNameTheMethodAndClass) {
 }
 
 TEST(LinkChecks, SupertypeShapesThatCannotLink) {
-  ClassSpec sealed;
+  ClassShape sealed;
   sealed.name = "shape/Sealed";
   sealed.flags = ooClass::PUBLIC | ooClass::FINAL;
   MakeClass(sealed);
-  ClassSpec plain;
+  ClassShape plain;
   plain.name = "shape/Plain";
   MakeClass(plain);
 
-  ClassSpec finalSuper;
+  ClassShape finalSuper;
   finalSuper.name = "shape/ExtendsFinal";
   finalSuper.super = "shape/Sealed";
-  ClassSpec interfaceWithClassSuper;
+  ClassShape interfaceWithClassSuper;
   interfaceWithClassSuper.name = "shape/BadInterface";
   interfaceWithClassSuper.flags = ooClass::PUBLIC | ooClass::INTERFACE | ooClass::ABSTRACT;
   interfaceWithClassSuper.super = "shape/Plain";
-  ClassSpec implementsClass;
+  ClassShape implementsClass;
   implementsClass.name = "shape/ImplementsClass";
   implementsClass.interfaces = {"shape/Plain"};
   struct {
-    ClassSpec spec;
+    ClassShape shape;
     const char* thrown;
     const char* message;
   } cases[] = {
@@ -358,16 +358,16 @@ TEST(LinkChecks, SupertypeShapesThatCannotLink) {
       {implementsClass, "java/lang/IncompatibleClassChangeError", "<null>"},
   };
   for (auto& c : cases) {
-    ooClass* klass = MakeClass(c.spec);
+    ooClass* klass = MakeClass(c.shape);
     Outcome outcome = Catch([&] { Link(klass); });
-    EXPECT_EQ(outcome.className, c.thrown) << c.spec.name;
-    EXPECT_EQ(outcome.message, c.message) << c.spec.name;
-    EXPECT_NE(klass->fInternal & ooClass::INVALIDCLASS, 0) << c.spec.name;
-    EXPECT_EQ(klass->fFlags & ooClass::RESOLVED, 0) << c.spec.name;
+    EXPECT_EQ(outcome.className, c.thrown) << c.shape.name;
+    EXPECT_EQ(outcome.message, c.message) << c.shape.name;
+    EXPECT_NE(klass->fInternal & ooClass::INVALIDCLASS, 0) << c.shape.name;
+    EXPECT_EQ(klass->fFlags & ooClass::RESOLVED, 0) << c.shape.name;
     // Every later attempt names the class in a NoClassDefFoundError.
     Outcome again = Catch([&] { ooClass::Link(klass, 1); });
     EXPECT_EQ(again.className, "java/lang/NoClassDefFoundError");
-    EXPECT_EQ(again.message, c.spec.name);
+    EXPECT_EQ(again.message, c.shape.name);
   }
 }
 

@@ -153,7 +153,7 @@ class InterfaceDispatchTest : public ResolveTest {
     SetMethods(fOther, {{"stop", "()V", kPublic | ooMethod::ABSTRACT}});
   }
   // A class implementing the interfaces whose methods fill its interface table in order.
-  ooJClass* Implementor(const char* name, std::initializer_list<MemberSpec> methods,
+  ooJClass* Implementor(const char* name, std::initializer_list<MemberShape> methods,
                         std::initializer_list<ooClass*> interfaces) {
     ooJClass* klass = NewClass(name, kACC, nullptr, interfaces);
     ooMethod* own = SetMethods(klass, methods);

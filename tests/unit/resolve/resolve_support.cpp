@@ -89,16 +89,16 @@ ooClass* IntClass() {
 
 namespace {
 
-// Method or field records over the specs, declared by klass.
+// Method or field records over the shapes, declared by klass.
 template <typename Member>
-Member* newMembers(ooClass* klass, std::initializer_list<MemberSpec> specs) {
-  Member* array = new Member[specs.size()]();
+Member* newMembers(ooClass* klass, std::initializer_list<MemberShape> shapes) {
+  Member* array = new Member[shapes.size()]();
   u32 i = 0;
-  for (const MemberSpec& spec : specs) {
+  for (const MemberShape& shape : shapes) {
     Member* member = &array[i++];
-    member->fName = Intern(spec.fName);
-    member->fSignature = Intern(spec.fDescriptor);
-    member->fFlags = spec.fFlags;
+    member->fName = Intern(shape.fName);
+    member->fSignature = Intern(shape.fDescriptor);
+    member->fFlags = shape.fFlags;
     member->fClass = klass;
   }
   return array;
@@ -106,13 +106,13 @@ Member* newMembers(ooClass* klass, std::initializer_list<MemberSpec> specs) {
 
 }  // namespace
 
-ooMethod* SetMethods(ooClass* klass, std::initializer_list<MemberSpec> methods) {
+ooMethod* SetMethods(ooClass* klass, std::initializer_list<MemberShape> methods) {
   klass->fMethods = newMembers<ooMethod>(klass, methods);
   klass->fMethodCount = (u16)methods.size();
   return klass->fMethods;
 }
 
-ooField* SetFields(ooClass* klass, std::initializer_list<MemberSpec> fields) {
+ooField* SetFields(ooClass* klass, std::initializer_list<MemberShape> fields) {
   klass->fFields = newMembers<ooField>(klass, fields);
   klass->fFieldCount = (u16)fields.size();
   return klass->fFields;

@@ -35,7 +35,7 @@ void UnregisterClass(ooClass* klass);
 // ---------------------------------------------------------------------------------
 // Records.
 
-struct MemberSpec {
+struct MemberShape {
   const char* fName;
   const char* fDescriptor;
   u16 fFlags;  // member-flag encoding
@@ -50,8 +50,8 @@ ooJClass* NewClass(const char* name, u16 accessFlags, ooClass* superClass, std::
 ooArrayClass* NewArrayOf(ooClass* element, u32 dimensions);
 // The NameSpace's int class, made without preparation on first use.
 ooClass* IntClass();
-ooMethod* SetMethods(ooClass* klass, std::initializer_list<MemberSpec> methods);
-ooField* SetFields(ooClass* klass, std::initializer_list<MemberSpec> fields);
+ooMethod* SetMethods(ooClass* klass, std::initializer_list<MemberShape> methods);
+ooField* SetFields(ooClass* klass, std::initializer_list<MemberShape> fields);
 // An interface table {count + 1, entries...} for a class.
 void SetITable(ooClass* klass, const std::vector<ooMethod*>& entries);
 
