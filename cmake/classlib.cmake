@@ -31,6 +31,10 @@ add_custom_command(OUTPUT ${QUIRN_CLASSLIB_DIR}/classes.stamp
   COMMENT "Compiling the Java class library"
   VERBATIM)
 
+# One target owns the compile: every step that reads the classes depends on it, so the rule
+# never runs twice at once (it starts by emptying the directory).
+add_custom_target(quirn_classlib_classes DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp)
+
 set(qarpack_resources)
 if(IS_DIRECTORY ${QUIRN_CLASSLIB_RESOURCES})
   set(qarpack_resources --resources ${QUIRN_CLASSLIB_RESOURCES})
@@ -42,6 +46,7 @@ add_custom_command(OUTPUT ${QUIRN_SYSTEM_QAR}
   COMMENT "Packing System.qar"
   VERBATIM)
 add_custom_target(quirn_system_qar DEPENDS ${QUIRN_SYSTEM_QAR})
+add_dependencies(quirn_system_qar quirn_classlib_classes)
 
 # .incbin finds "System.qar" through the assembler's include path.
 add_library(quirn_system_archive OBJECT classlib/ooSystemArchive.S)

@@ -17,6 +17,7 @@ add_custom_command(OUTPUT ${IMAGE_FIXTURES}
   COMMENT "Packing the image parser's test archives"
   VERBATIM)
 add_custom_target(image_fixtures DEPENDS ${IMAGE_FIXTURES})
+add_dependencies(image_fixtures quirn_classlib_classes)
 add_dependencies(test_image image_fixtures)
 target_compile_definitions(test_image PRIVATE
   QUIRN_IMAGE_FIXTURES="${IMAGE_FIXTURE_DIR}"

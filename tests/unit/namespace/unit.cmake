@@ -17,5 +17,6 @@ add_custom_command(OUTPUT ${NS_FIXTURES}
   COMMENT "Packing the NameSpace test archives"
   VERBATIM)
 add_custom_target(namespace_fixtures DEPENDS ${NS_FIXTURES})
+add_dependencies(namespace_fixtures quirn_classlib_classes)
 add_dependencies(test_namespace namespace_fixtures)
 target_compile_definitions(test_namespace PRIVATE QUIRN_NS_FIXTURES="${NS_FIXTURE_DIR}")

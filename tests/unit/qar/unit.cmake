@@ -27,6 +27,7 @@ add_custom_command(OUTPUT ${QAR_FIXTURES}
   COMMENT "Packing the archive reader's test archives"
   VERBATIM)
 add_custom_target(qar_fixtures DEPENDS ${QAR_FIXTURES})
+add_dependencies(qar_fixtures quirn_classlib_classes)
 add_dependencies(test_qar qar_fixtures)
 target_compile_definitions(test_qar PRIVATE
   QUIRN_QAR_FIXTURES="${QAR_FIXTURE_DIR}"
