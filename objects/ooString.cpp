@@ -617,23 +617,24 @@ ooArray* ooString_ToByteArray(ooString* string) {
 // Compares
 
 // Both Strings given their char[] (a and b are re-read from the frame's slots 0 and 1).
-static void ensureBothUnicode(Roots* roots) {
-  ooString_EnsureUnicode((ooString*)roots->fSlots[0]);
-  ooString_EnsureUnicode((ooString*)roots->fSlots[1]);
+// Gives both Strings their UTF-16 form; either may move meanwhile, so both are re-read.
+static void ensureBothUnicode(ooString** a, ooString** b) {
+  Roots roots;
+  OO_PUSH_ROOTS(roots);
+  roots.fSlots[0] = *a;
+  roots.fSlots[1] = *b;
+  ooString_EnsureUnicode((ooString*)roots.fSlots[0]);
+  ooString_EnsureUnicode((ooString*)roots.fSlots[1]);
+  *a = (ooString*)roots.fSlots[0];
+  *b = (ooString*)roots.fSlots[1];
+  ooGCFrame_PopResult(&roots.fFrame, 0);
 }
 
 i32 ooString_Compare(ooString* a, ooString* b) {
   if (a == b) return 0;
   if (a == 0 || b == 0) throwObject(ooException::NullPointer());
   if (a->fUnicodeChars != 0 || b->fUnicodeChars != 0) {
-    Roots roots;
-    OO_PUSH_ROOTS(roots);
-    roots.fSlots[0] = a;
-    roots.fSlots[1] = b;
-    ensureBothUnicode(&roots);
-    a = (ooString*)roots.fSlots[0];
-    b = (ooString*)roots.fSlots[1];
-    ooGCFrame_PopResult(&roots.fFrame, 0);
+    ensureBothUnicode(&a, &b);
     const u16* ca = unicodeChars(a);
     const u16* cb = unicodeChars(b);
     u32 n = a->fCharLength < b->fCharLength ? a->fCharLength : b->fCharLength;
@@ -666,14 +667,7 @@ i32 ooString_RegionCompare(ooString* a, ooString* b, int exactCase, i32 offsetA,
     n = remainingA < remainingB ? remainingA : remainingB;
   }
   if (a->fUnicodeChars != 0 || b->fUnicodeChars != 0) {
-    Roots roots;
-    OO_PUSH_ROOTS(roots);
-    roots.fSlots[0] = a;
-    roots.fSlots[1] = b;
-    ensureBothUnicode(&roots);
-    a = (ooString*)roots.fSlots[0];
-    b = (ooString*)roots.fSlots[1];
-    ooGCFrame_PopResult(&roots.fFrame, 0);
+    ensureBothUnicode(&a, &b);
     const u16* ca = unicodeChars(a) + offsetA;
     const u16* cb = unicodeChars(b) + offsetB;
     for (i32 i = 0; i < n; i++) {
