@@ -64,6 +64,15 @@ struct ooMethod {
   static void ComputeNumArgs(ooMethod* method);
   // The character after ')' in the descriptor.
   static const char* GetReturnDescriptor(ooMethod* method);
+
+  // Entry points (ooMethodInvokers.cpp). SetInvokers chooses fInvoker and fInvokerReturn from
+  // the flags, the return type and whether method events are wanted (trace, or the NameSpace's
+  // mode). HasSpecialInvoker: fInvoker is the first-call check, the traced native invoker or a
+  // generated stub. VerifyOnFirstCall throws VerifyError for a method the verifier rejected
+  // (its invoker stays), else installs the normal entry points.
+  static void SetInvokers(ooMethod* method, bool trace);
+  static bool HasSpecialInvoker(ooMethod* method);
+  static void VerifyOnFirstCall(ooMethod* method);
 };
 
 static_assert(offsetof(ooMethod, fNativeProc) == 0, "method record layout");

@@ -231,6 +231,9 @@ struct ooNameSpace {
   static ooClass* LoadArrayClass(ooNameSpace* nameSpace, const char* descriptor, ooObject* classLoader,
                                  int bootOnly);
   static ooClass* GetArrayClassOf(ooNameSpace* nameSpace, ooClass* klass);
+  // Switches method events on or off: every loaded method without a special invoker gets the
+  // plain or traced entry points (under "NameSpace::Lock").
+  static void SetMethodEventMode(ooNameSpace* nameSpace, bool on);
   static ooClass* ClassFromDescriptor(ooNameSpace* nameSpace, const char* descriptor, ooObject* classLoader,
                                       int bootOnly);
   static ooClass* FindPrimitiveClass(ooNameSpace* nameSpace, const char* name);

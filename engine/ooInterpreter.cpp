@@ -2,6 +2,8 @@
 // dispatching meanwhile sees either the old or the new entry of each opcode, both valid.
 #include "engine/ooInterpreter.h"
 
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
 #include "threads/ooThreadRecord.h"
 
 static void PlaceholderHandler(ooThread*) {}
@@ -11,9 +13,9 @@ static void PlaceholderHandler(ooThread*) {}
 #define OO_ENTRY16 OO_ENTRY4, OO_ENTRY4, OO_ENTRY4, OO_ENTRY4
 #define OO_ENTRY64 OO_ENTRY16, OO_ENTRY16, OO_ENTRY16, OO_ENTRY16
 
-void* const sPristineDispatchTable[kDispatchTableSize] = {OO_ENTRY64, OO_ENTRY64, OO_ENTRY64, OO_ENTRY64};
+void* sPristineDispatchTable[kDispatchTableSize] = {OO_ENTRY64, OO_ENTRY64, OO_ENTRY64, OO_ENTRY64};
 void* sDispatchTable[kDispatchTableSize] = {OO_ENTRY64, OO_ENTRY64, OO_ENTRY64, OO_ENTRY64};
-void* const sSuspendCheckEntry = (void*)ooInterpreter_SuspendCheck;
+void* sSuspendCheckEntry = (void*)ooInterpreter_SuspendCheck;
 
 #undef OO_ENTRY64
 #undef OO_ENTRY16
@@ -36,4 +38,10 @@ void ooInterpreter_SuspendCheck(ooThread* thread) { ooThread::CheckSuspendAndExc
 void ooInterpreter_DispatchPlaceholder(ooThread* thread, u8 opcode) {
   void* entry = __atomic_load_n(&sDispatchTable[opcode], __ATOMIC_ACQUIRE);
   ((ooPlaceholderHandler)entry)(thread);
+}
+
+void* sStepCheckEntry = (void*)ooInterpreter_SuspendCheck;
+
+void ooInterpreter_Execute(ooMethod*, u32*, ooILinkFrame*) {
+  ooCatchHandler_Throw(kCatchTypeObject, ooException::Internal("Java code cannot run: this VM has no interpreter yet"));
 }

@@ -1,33 +1,58 @@
-// The interpreter's dispatch tables: the live table every handler dispatches through and the
-// pristine copy it is restored from. Stopping the world re-points live entries 1-255 at the
-// suspend check; entry 0 is never patched. Entries are re-read on every dispatch.
-// Until the interpreter exists each entry is a placeholder routine taking the thread record,
-// run through ooInterpreter_DispatchPlaceholder.
+// The threaded interpreter. VM code enters it through ooInterpreter_Execute (one activation);
+// calls from Java to Java stay inside the activation. Every handler dispatches through the
+// live table, whose entries 1-255 are re-pointed to stop the world or to single-step; entry 0
+// (nop) is never patched. The frame state is published in the activation's 'JAVA' link frame
+// before every call out of bytecode.
 #ifndef OO_INTERPRETER_H
 #define OO_INTERPRETER_H
 
 #include "platform/ooTypes.h"
 
+struct ooClass;
+struct ooFrame;
+struct ooILinkFrame;
+struct ooMethod;
+struct ooNameSpace;
+struct ooObject;
 struct ooThread;
 
 const u32 kDispatchTableSize = 256;
 
-typedef void (*ooPlaceholderHandler)(ooThread* thread);
+extern void* sDispatchTable[kDispatchTableSize];  // live; handlers dispatch through it
+extern void* sPristineDispatchTable[kDispatchTableSize];  // the handlers; filled once, then fixed
+extern void* sSuspendCheckEntry;  // ooInterpreter_SuspendCheck
+extern void* sStepCheckEntry;     // ooInterpreter_StepCheck
 
-extern void* sDispatchTable[kDispatchTableSize];               // live; patched while a stop is set up
-extern void* const sPristineDispatchTable[kDispatchTableSize];  // never changes
-extern void* const sSuspendCheckEntry;  // ooInterpreter_SuspendCheck
+// Runs method in a new activation. args: fNumArgs words, the first argument (the receiver)
+// first; a long or double as locals hold it (high word first). The result is left in the link
+// frame's fResult (low word, then high word). An exception no frame handles is thrown on to
+// the caller's try frame.
+void ooInterpreter_Execute(ooMethod* method, u32* args, ooILinkFrame* linkFrame);
 
-// Live entries 255 down to 1 := the suspend check / the pristine entries.
+// Live entries 255 down to 1 := the suspend check / back to the base mode (pristine or step).
 void ooInterpreter_EnableSuspendCheck();
 void ooInterpreter_DisableSuspendCheck();
+// Only for a NameSpace with a debugger: the base mode becomes step (on) or normal (off); the
+// entries change at once unless a world stop is being set up. Under "ThreadQueue::Lock".
+void ooInterpreter_SetSingleStep(ooNameSpace* nameSpace, bool on);
 
-// The suspend check: the thread waits while another thread stops the world and takes a
-// pending asynchronous exception (which may throw).
+// Throws exception ("ooObject*") to the calling thread's innermost try frame.
+void ooInterpreter_Rethrow(ooObject* exception) __attribute__((noreturn));
+
+// Resolvers of the standard opcodes: resolve the constant of the instruction at pc, rewrite
+// it into its quick form (operands first, opcode last) and return the opcode to dispatch at
+// pc. May load classes, run Java code and throw; the instruction is then unchanged.
+u8 ooInterpreter_QuickenClassRef(ooClass* klass, u8 opcode, ooMethod* method, u8* pc);
+u8 ooInterpreter_QuickenFieldRef(ooClass* klass, u8 opcode, ooMethod* method, u8* pc);
+u8 ooInterpreter_QuickenInvoke(ooClass* klass, u8 opcode, ooMethod* method, u8* pc);
+
+// Where a frame's code address lies: its method and the offset into the code (0 for a native
+// or missing method; both 0 when frame or address is 0).
+void ooInterpreter_GetLocation(ooFrame* frame, const u8* address, ooMethod** outMethod, i32* outOffset);
+
+// Interim: the placeholder dispatch used by the thread tests until the interpreter lands.
+typedef void (*ooPlaceholderHandler)(ooThread* thread);
 void ooInterpreter_SuspendCheck(ooThread* thread);
-
-// Runs the live entry of opcode for the calling thread's record, as the interpreter's
-// dispatch will: code that spins in VM code checks in here at its suspend points.
 void ooInterpreter_DispatchPlaceholder(ooThread* thread, u8 opcode);
 
 #endif
