@@ -313,12 +313,18 @@ ooObject* ooException::PreallocatedOutOfMemory() {
 }
 
 ooObject* ooException::StackOverflow() {
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  volatile u32 here = 0;
+  if (thread == 0) return StackOverflowAt(0, 0, 0);
+  return StackOverflowAt(thread->fOutOfStackLimit, (u32)(uintptr_t)&here, thread->fStackSize);
+}
+
+ooObject* ooException::StackOverflowAt(u32 limit, u32 current, u32 size) {
   requireReady("java/lang/StackOverflowError");
   ooThreadUnix* thread = ooThread_GetCurrent();
   if (ooOptions::sInstance.fVerbose && thread != 0) {
-    volatile u32 here = 0;
-    ooFormat_printf("STACK OVERFLOW: [limit: %p current: %p size: %lu]\n", (void*)(uintptr_t)thread->fOutOfStackLimit,
-           (void*)&here, (unsigned long)thread->fStackSize);
+    ooFormat_printf("STACK OVERFLOW: [limit: %p current: %p size: %lu]\n", (void*)(uintptr_t)limit,
+                    (void*)(uintptr_t)current, (unsigned long)size);
     ooFrameIterator stack(0);
     stack.PrintStackTrace(0);
   }

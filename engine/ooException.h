@@ -104,6 +104,9 @@ struct ooException {
   static ooObject* PreallocatedOutOfMemory();
   // A StackOverflowError holding the current stack, else the preallocated one.
   static ooObject* StackOverflow();
+  // The same for the stack given (the Java stack, say): -verbose prints its limit, the
+  // position that did not fit and its size.
+  static ooObject* StackOverflowAt(u32 limit, u32 current, u32 size);
   // A new InternalError (a throw while making it is swallowed), else the preallocated one.
   // Both arguments are for the caller's reference only.
   static ooObject* InternalError(const char* tag, int line);

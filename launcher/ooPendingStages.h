@@ -48,6 +48,11 @@ struct ooDebugServer {
   // Method entry (isEntry 1) or exit (0): METHOD_ENTRY and METHOD_EXIT events for matching
   // requests. address: the return pc of an interpreted exit, else 0.
   static void OnMethodEntryOrExit(ooMethod* method, const u8* address, int isEntry);
+  // The interpreter met a breakpoint byte or a step check with its frame state published: the
+  // opcode to run at the published pc (the one under a breakpoint).
+  static u8 OnBreakpointOrStep();
+  // Quickening wrote opcode at address: a patch there keeps 0xFF and records opcode under it.
+  static u8 UpdatePatchedOpcode(u8* address, u8 opcode);
 };
 struct QuirnSignalHandler { static void Start(); static void Stop(); };
 void ooHeartBeat_Start(u32 seconds);
