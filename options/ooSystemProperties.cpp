@@ -5,6 +5,7 @@
 #include "platform/ooCString.h"
 
 #include <dirent.h>
+#include <new>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -18,6 +19,7 @@
 #include "options/ooOptions.h"
 #include "options/ooPropertyList.h"
 #include "platform/ooConfig.h"
+#include "platform/ooTextBuffer.h"
 
 static const u32 kScanBufferSize = 10000;
 static const int kScanMaxNames = 100;
@@ -144,47 +146,50 @@ bool ooClassPath_ScanDirectory(const char* directory, char* buffer, u32 bufferSi
   return count > 0;
 }
 
-void ooClassPath_ExpandWildcards(ooOptions* record, char** pathList) {
-  if (pathList == 0 || *pathList == 0) return;
+bool ooClassPath_ExpandWildcards(ooOptions* record, char** pathList) {
+  if (pathList == 0 || *pathList == 0) return true;
   const char* list = *pathList;
-  // Every surviving entry is either an entry of the list or a scan of at most the
-  // scan buffer's size.
-  size_t entries = 1;
-  for (const char* p = list; *p != 0; p++) entries += *p == ':';
-  size_t capacity = strlen(list) + 1 + entries * kScanBufferSize;
-  char* result = new char[capacity];
-  result[0] = 0;
-  char* scan = new char[kScanBufferSize];
-  for (const char* start = list;;) {
+  // Sized for the list as given; each directory scan grows it by what it found.
+  size_t listLength = strlen(list);
+  if (listLength >= 0x7FFFFFFFu) return false;
+  ooTextBuffer result((u32)listLength + 1, 0, kScanBufferSize);
+  char* scan = new (std::nothrow) char[kScanBufferSize];
+  if (scan == 0) return false;
+  for (const char* start = list; !result.fError;) {
     const char* end = strchr(start, ':');
     size_t length = end != 0 ? (size_t)(end - start) : strlen(start);
     if (length > 0) {
       bool wildcard = length > 1 && start[length - 1] == '*' && (start[length - 2] == '/' || start[length - 2] == '\\');
       if (wildcard) {
-        char* directory = new char[length];
+        char* directory = new (std::nothrow) char[length];
+        if (directory == 0) {
+          result.Release();
+          break;
+        }
         memcpy(directory, start, length - 1);  // keeps the separator before '*'
         directory[length - 1] = 0;
         scan[0] = 0;
         if (ooClassPath_ScanDirectory(directory, scan, kScanBufferSize)) {
-          scan[strlen(scan) - 1] = 0;  // the trailing ':'
-          if (result[0] != 0) strcat(result, ":");
-          strcat(result, scan);
+          if (result.fLength != 0) result.Append(":", 1);
+          result.Append(scan, (u32)strlen(scan) - 1);  // without the trailing ':'
         }
         delete[] directory;
       } else {
-        if (result[0] != 0) strcat(result, ":");
-        strncat(result, start, length);
+        if (result.fLength != 0) result.Append(":", 1);
+        result.Append(start, (u32)length);
       }
     }
     if (end == 0) break;
     start = end + 1;
   }
   delete[] scan;
-  if (result[0] == 0) {
-    delete[] result;
-    return;
-  }
-  *pathList = result;
+  if (result.fError) return false;
+  if (result.fLength == 0) return true;
+  char* expanded = new (std::nothrow) char[result.fLength + 1];
+  if (expanded == 0) return false;
+  memcpy(expanded, result.fData, result.fLength + 1);
+  *pathList = expanded;
+  return true;
 }
 
 static void appendToBootClassPath(ooOptions* record, const char* entries) {
@@ -251,28 +256,33 @@ void ooClassPath_AddExtensionDirectories(ooOptions* record, ooNameSpace* nameSpa
   delete[] owned;
 }
 
-// Expands a list held in a new[] block, freeing the block it replaces.
-static void expandOwnedList(ooOptions* record, char** list) {
+// Expands a list held in a new[] block, freeing the block it replaces; false: no memory.
+static bool expandOwnedList(ooOptions* record, char** list) {
   char* before = *list;
-  ooClassPath_ExpandWildcards(record, list);
+  if (!ooClassPath_ExpandWildcards(record, list)) return false;
   if (*list != before) delete[] before;
+  return true;
 }
 
-void ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace) {
+bool ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace) {
   const char* bootEntries = getenv("QUIRNCLASSPATH");
   if (bootEntries != 0) ooClassPath_AddPathList(record, bootEntries, nameSpace, 1);
   char* path = record->fClassPath;
   if (record->fSecureClassPath != 0) {
-    expandOwnedList(record, &record->fSecureClassPath);
+    if (!expandOwnedList(record, &record->fSecureClassPath)) return false;
   } else {
     if (path == 0) {
       const char* environment = getenv("CLASSPATH");
       if (environment != 0 && environment[0] != 0) path = ooCString_Copy(environment);
     }
     if (path == 0) path = ooCString_Copy(".");
-    expandOwnedList(record, &path);
+    if (!expandOwnedList(record, &path)) {
+      if (path != record->fClassPath) delete[] path;
+      return false;
+    }
   }
   if (path == 0) path = ooCString_Copy("");
   record->fClassPath = path;
   if (path[0] != 0) ooClassPath_AddPathList(record, path, nameSpace, 0);
+  return true;
 }
