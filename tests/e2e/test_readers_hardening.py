@@ -85,11 +85,11 @@ class LongClassPaths(Workspace):
 
     def test_many_separators_and_entries(self):
         # Relative names keep the list within the system's limit for one argument.
-        entries = ":".join("d%d" % i for i in range(6600))
+        entries = ":".join("d%d" % i for i in range(7000))
         cases = {
             "7,000 separators": (("-cp", ":" * 7000 + ".", "java.lang.Object"), None),
-            "6,600 entries": (("-cp", entries, "java.lang.Object"), None),
-            "CLASSPATH of 6,600 entries": (("java.lang.Object",), {"CLASSPATH": entries}),
+            "7,000 entries": (("-cp", entries, "java.lang.Object"), None),
+            "CLASSPATH of 7,000 entries": (("java.lang.Object",), {"CLASSPATH": entries}),
         }
         for what, (args, env) in cases.items():
             with self.subTest(what):
