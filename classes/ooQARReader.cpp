@@ -486,6 +486,8 @@ const char* ooQARReader_FailureText(u8 failure) {
 
 // ---- Lookup and loading
 
+namespace {
+
 // Walks the records of one path in archive order, in one pass: every package of the
 // entry's package name (a name may be repeated), each record of the entry's name.
 struct EntryCursor {
@@ -496,6 +498,8 @@ struct EntryCursor {
   i32 fPackage;  // package under scan
   i32 fRecord;   // next record of it
 };
+
+}  // namespace
 
 // False when the path cannot name an entry: a path cut to the buffer could name another.
 static bool StartCursor(EntryCursor* cursor, const char* path) {
