@@ -14,12 +14,12 @@
 #include <unistd.h>
 
 #include "classes/ooClassPath.h"
+#include "engine/ooLinkFrame.h"
 #include "memory/ooMemory.h"
 #include "options/ooCommandLine.h"
 #include "options/ooOptions.h"
 #include "options/ooPropertyList.h"
 #include "platform/ooConfig.h"
-#include "platform/ooTextBuffer.h"
 
 static const u32 kScanBufferSize = 10000;
 static const int kScanMaxNames = 100;
@@ -146,49 +146,83 @@ bool ooClassPath_ScanDirectory(const char* directory, char* buffer, u32 bufferSi
   return count > 0;
 }
 
+// Appends length bytes to the NUL-terminated text in the new[] block *block (*used bytes of
+// *capacity), moving it to a larger block when full; false when no block could be had.
+static bool appendText(void** block, u32* used, u32* capacity, const char* text, u32 length) {
+  if (length >= 0x7FFFFFFFu - *used) return false;
+  u32 needed = *used + length + 1;
+  if (needed > *capacity) {
+    u32 grown = *capacity + kScanBufferSize;
+    if (grown < needed) grown = needed;
+    char* larger = new (std::nothrow) char[grown];
+    if (larger == 0) return false;
+    memcpy(larger, *block, *used);
+    delete[] (char*)*block;
+    *block = larger;
+    *capacity = grown;
+  }
+  char* data = (char*)*block;
+  memcpy(data + *used, text, length);
+  *used += length;
+  data[*used] = 0;
+  return true;
+}
+
+// The result starts sized for the list as given and grows by what each directory scan
+// found. Its blocks live in a pointer frame: a directory scan may throw.
 bool ooClassPath_ExpandWildcards(ooOptions* record, char** pathList) {
   if (pathList == 0 || *pathList == 0) return true;
   const char* list = *pathList;
-  // Sized for the list as given; each directory scan grows it by what it found.
   size_t listLength = strlen(list);
   if (listLength >= 0x7FFFFFFFu) return false;
-  ooTextBuffer result((u32)listLength + 1, 0, kScanBufferSize);
-  char* scan = new (std::nothrow) char[kScanBufferSize];
-  if (scan == 0) return false;
-  for (const char* start = list; !result.fError;) {
+  enum { kResult, kScan, kDirectory };
+  void* blocks[3];
+  ooILinkFrame owner;
+  ooPtrFrame_Push(&owner, blocks, sizeof blocks);
+  u32 used = 0;
+  u32 capacity = (u32)listLength + 1;
+  blocks[kResult] = new (std::nothrow) char[capacity];
+  blocks[kScan] = new (std::nothrow) char[kScanBufferSize];
+  bool ok = blocks[kResult] != 0 && blocks[kScan] != 0;
+  if (ok) ((char*)blocks[kResult])[0] = 0;
+  for (const char* start = list; ok;) {
     const char* end = strchr(start, ':');
     size_t length = end != 0 ? (size_t)(end - start) : strlen(start);
     if (length > 0) {
       bool wildcard = length > 1 && start[length - 1] == '*' && (start[length - 2] == '/' || start[length - 2] == '\\');
       if (wildcard) {
         char* directory = new (std::nothrow) char[length];
-        if (directory == 0) {
-          result.Release();
-          break;
-        }
-        memcpy(directory, start, length - 1);  // keeps the separator before '*'
-        directory[length - 1] = 0;
-        scan[0] = 0;
-        if (ooClassPath_ScanDirectory(directory, scan, kScanBufferSize)) {
-          if (result.fLength != 0) result.Append(":", 1);
-          result.Append(scan, (u32)strlen(scan) - 1);  // without the trailing ':'
+        blocks[kDirectory] = directory;
+        ok = directory != 0;
+        if (ok) {
+          memcpy(directory, start, length - 1);  // keeps the separator before '*'
+          directory[length - 1] = 0;
+          char* scan = (char*)blocks[kScan];
+          scan[0] = 0;
+          if (ooClassPath_ScanDirectory(directory, scan, kScanBufferSize)) {
+            ok = (used == 0 || appendText(&blocks[kResult], &used, &capacity, ":", 1)) &&
+                 appendText(&blocks[kResult], &used, &capacity, scan, (u32)strlen(scan) - 1);  // no trailing ':'
+          }
         }
         delete[] directory;
+        blocks[kDirectory] = 0;
       } else {
-        if (result.fLength != 0) result.Append(":", 1);
-        result.Append(start, (u32)length);
+        ok = (used == 0 || appendText(&blocks[kResult], &used, &capacity, ":", 1)) &&
+             appendText(&blocks[kResult], &used, &capacity, start, (u32)length);
       }
     }
     if (end == 0) break;
     start = end + 1;
   }
-  delete[] scan;
-  if (result.fError) return false;
-  if (result.fLength == 0) return true;
-  char* expanded = new (std::nothrow) char[result.fLength + 1];
-  if (expanded == 0) return false;
-  memcpy(expanded, result.fData, result.fLength + 1);
-  *pathList = expanded;
+  char* result = (char*)blocks[kResult];
+  delete[] (char*)blocks[kScan];
+  blocks[kResult] = blocks[kScan] = 0;
+  ooPtrFrame_Pop(&owner);
+  if (!ok || used == 0) {
+    delete[] result;
+    return ok;
+  }
+  *pathList = result;
   return true;
 }
 
