@@ -16,6 +16,7 @@
 #include "threads/ooThreadRecord.h"
 
 u8 ooException::sExceptionsReady;
+u32 ooException::sEarlyFailureScopes;
 ooObject* ooException::sInternalError;
 ooObject* ooException::sOutOfMemoryError;
 ooObject* ooException::sStackOverflowError;
@@ -37,9 +38,11 @@ void ooException::Initialize() {
 }
 
 // Before the preallocated throwables exist a creator has nothing to return: a null
-// throwable would look like nothing was thrown at every catch site.
+// throwable would look like nothing was thrown at every catch site. Inside an early-failure
+// scope the failure goes to the scope's try frame as text.
 static void requireReady(const char* className) {
   if (ooException::sExceptionsReady) return;
+  if (ooException::sEarlyFailureScopes != 0) ooCatchHandler_Throw(kCatchTypeConstText, (void*)className);
   ooFormat_printf("NOR-Q INTERNAL ERROR: %s raised before the exception classes exist\n", className);
   ooVM_Exit(-1, 0);
 }
