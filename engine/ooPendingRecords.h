@@ -61,9 +61,11 @@ i32* ooThrowable_GetStackTrace(ooObject* throwable);
 #include "memory/ooNativeAlloc.h"
 
 // ---------------------------------------------------------------------------------
-// Object monitors: the exit hook slot, a no-op answering 0 until monitors are installed.
+// Object monitors: the hook slots, no-ops (exit answering 0) until monitors are installed.
+// The enter slot is defined with the monitor operations (threads/ooThreadPending.cpp).
 
 struct ooObjMonitor {
+  static void (*sEnterProc)(ooObject* object);
   static int (*sExitProc)(ooObject* object, int quiet);
 };
 

@@ -18,7 +18,9 @@ extern void* const JNINativeInterface[4];
 ooThreadUnix* ooJNIFrame_Push(void* frame, u32 capacity);
 ooObject* ooJNIFrame_Pop(ooObject* result, int popAll);
 
-// Object monitors (threads/ monitor store). Exit answers 0 on success.
+// Object monitors (threads/ monitor store). Enter and exit call the hook slots
+// ooObjMonitor::sEnterProc and sExitProc; exit answers 0 on success, else the caller does not
+// own the monitor. InstallSingleThreadHooks points both back at their no-ops.
 void ooObjMonitor_Enter(ooObject* object);
 int ooObjMonitor_Exit(ooObject* object, int quiet);
 void ooObjMonitor_Notify(ooObject* object, int all);
