@@ -1,6 +1,7 @@
 // Preloaded-class bundles ("!$*01"): a u32 big-endian class count, then that many class
 // images back to back, each parsed and added to the NameSpace. The first failure of any kind
-// ends the bundle quietly; the classes added before it stay.
+// ends the bundle quietly; the classes added before it stay. Start-up loads bundles before the
+// exceptions exist, so the load runs in an early-failure scope: a failure needs no object.
 #include <string.h>
 
 #include "classes/ooJClass.h"
@@ -29,6 +30,7 @@ const u8* ooNameSpace::LoadClassBundle(ooNameSpace* nameSpace, const u8* bytes, 
   ooObject* slots[1];
   ooGCFrame_Push(&roots, slots, sizeof slots);
   ooCatchHandler handler;
+  ooException::sEarlyFailureScopes++;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
     if (size < 4) Refuse();
@@ -55,6 +57,7 @@ const u8* ooNameSpace::LoadClassBundle(ooNameSpace* nameSpace, const u8* bytes, 
   } else {
     ooCatchHandler_Pop(&handler);
   }
+  ooException::sEarlyFailureScopes--;
   ooLinkFrame_Pop(&roots);
   return position;
 }

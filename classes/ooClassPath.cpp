@@ -133,10 +133,13 @@ bool ooClassPath::GetResourcePath(ooClassPath* path, const char* name, char** bu
   return false;
 }
 
+// Bundles enter the system class table ahead of the core classes, so they follow the boot
+// rule: only boot sources preload, unless the rule is disabled.
 void ooClassPath::LoadPreloadedClasses(ooNameSpace* nameSpace, int skip) {
   if (nameSpace == 0) return;
+  bool ruleDisabled = bootRuleDisabled();
   for (ooClassSource* source = firstSource(&nameSpace->fClassPath); source != 0; source = nextSource(source)) {
-    source->LoadPreloadedClasses(nameSpace, skip);
+    if (mayAsk(source, true, ruleDisabled)) source->LoadPreloadedClasses(nameSpace, skip);
   }
 }
 

@@ -40,7 +40,8 @@ struct ooClassPath {
   static bool FindClass(ooClassPath* path, const char* name, u8** data, u32* length, int* bootFlag);
   static bool FindResource(ooClassPath* path, const char* name, u8** data, u32* length, bool bootOnly);
   static bool GetResourcePath(ooClassPath* path, const char* name, char** buffer, u32* size);
-  // The preloaded-class bundle of every source, in order (start-up; skip: load nothing).
+  // The preloaded-class bundle of every boot source (every source when the boot rule is
+  // disabled), in order (start-up; skip: load nothing).
   static void LoadPreloadedClasses(ooNameSpace* nameSpace, int skip);
   // A new String[] of the sources' paths, in order.
   static ooObject* GetPaths(ooClassPath* path);

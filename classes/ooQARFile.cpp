@@ -19,7 +19,7 @@ void ooQARFile::Open(const char* path, ooNameSpace* nameSpace) {
   fReader = new ooQARReader;
   fReader->OpenFile(path);
   if (!fReader->fOk) {
-    ooFormat_printf("[QAR] Failed read qar file \"%s\"\n", path);
+    ooFormat_printf("[QAR] Failed read qar file \"%s\": %s\n", path, ooQARReader_FailureText(fReader->fFailure));
     fReader->Close();
     delete fReader;
     fReader = 0;
@@ -33,7 +33,8 @@ void ooQARFile::OpenMemory(const u8* data, u32 size, ooNameSpace* nameSpace, con
   fReader = new ooQARReader;
   fReader->OpenMemory(data, size);
   if (!fReader->fOk) {
-    ooFormat_printf("[QAR] Failed read memory based qar file \"%s\"\n", name);
+    ooFormat_printf("[QAR] Failed read memory based qar file \"%s\": %s\n", name,
+                    ooQARReader_FailureText(fReader->fFailure));
     fReader->Close();
     delete fReader;
     fReader = 0;

@@ -25,8 +25,8 @@ struct ooQARFile {
   ooString* fName;       // interned: the path or the given name; 0 when no namespace was given
   ooQARReader* fReader;  // 0 when closed or when the open failed
 
-  // Prints "[QAR] Failed read qar file \"%s\"" (or "... memory based qar file ...") when
-  // the archive cannot be used. An unnamed memory archive is named "memsrc".
+  // Prints "[QAR] Failed read qar file \"%s\": <reason>" (or "... memory based qar file
+  // ...") when the archive cannot be used. An unnamed memory archive is named "memsrc".
   void Open(const char* path, ooNameSpace* nameSpace);
   void OpenMemory(const u8* data, u32 size, ooNameSpace* nameSpace, const char* name);
   void Close();

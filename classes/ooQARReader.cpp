@@ -10,6 +10,7 @@
 #include "platform/ooFormat.h"
 #include "platform/ooSpinLock.h"
 
+#include <errno.h>
 #include <new>
 #include <sched.h>
 #include <string.h>
@@ -168,6 +169,7 @@ u32 ooQARReader::Read(u8* buffer, u32 length) {
     u32 count = Remaining(this);
     if (count > length) count = length;
     memcpy(buffer, fData + fPosition, count);
+    fPosition += (i32)count;
     return count;
   }
   if (fStream == 0 || fReadFailed) return 0;
@@ -202,9 +204,21 @@ bool ooQARReader::Inflate(u32 sourceLength, const u8* source, u32 targetLength, 
 void ooQARReader::OpenFile(const char* path) {
   memset(this, 0, sizeof *this);
   fStream = new ooFile(path, true);
-  if (!fStream->Open("rb")) return;
+  // Regular files only: a FIFO would block the open and every read.
+  errno = 0;
+  if (!fStream->Open("rbf")) {
+    int reason = errno;
+    fFailure = reason == ENOENT ? kQARMissing
+               : reason == EISDIR ? kQARDirectory
+               : reason == EINVAL ? kQARNotRegular
+                                  : kQARUnreadable;
+    return;
+  }
   i64 length = fStream->GetLength();
-  if (length < 0) return;
+  if (length < 0) {
+    fFailure = kQARUnreadable;
+    return;
+  }
   fSize = length > (i64)0xFFFFFFFF ? 0xFFFFFFFF : (u32)length;
   if (ParseTOC()) RegisterOpen(this);
 }
@@ -274,6 +288,7 @@ static bool ParseEntries(ooQARReader* reader) {
   reader->fPackages = new (std::nothrow) ooQARPackage[packageCount + 1];
   if (reader->fPackages == 0) {
     ooFormat_printf("%s\n", "[QAR] Failed to allocate memory for package info");
+    reader->fFailure = kQARNoMemory;
     return false;
   }
   memset(reader->fPackages, 0, sizeof(ooQARPackage) * (packageCount + 1));
@@ -288,6 +303,7 @@ static bool ParseEntries(ooQARReader* reader) {
   reader->fFiles = new (std::nothrow) ooQARFileRecord[recordCount > 0 ? recordCount : 1];
   if (reader->fFiles == 0) {
     ooFormat_printf("%s\n", "[QAR] Failed to allocate memory for file info.");
+    reader->fFailure = kQARNoMemory;
     return false;
   }
   reader->fFileCount = (i32)recordCount;
@@ -330,7 +346,10 @@ static bool ParseConstPool(ooQARReader* reader, const u8* pool, u32 length) {
       if (reader->fReadFailed || Remaining(reader) / 4 < integerCount) break;
       if (integerCount > 0) {
         reader->fIntegers = new (std::nothrow) u32[integerCount];
-        if (reader->fIntegers == 0) break;
+        if (reader->fIntegers == 0) {
+          reader->fFailure = kQARNoMemory;
+          break;
+        }
         reader->fIntegerCount = integerCount;
         for (u32 k = 0; k < integerCount; k++) reader->fIntegers[k] = reader->ReadBE(4);
       }
@@ -339,7 +358,10 @@ static bool ParseConstPool(ooQARReader* reader, const u8* pool, u32 length) {
     if (reader->fReadFailed) break;
     if (stringCount > 0) {
       reader->fStrings = new (std::nothrow) ooQARString[stringCount];
-      if (reader->fStrings == 0) break;
+      if (reader->fStrings == 0) {
+        reader->fFailure = kQARNoMemory;
+        break;
+      }
       memset(reader->fStrings, 0, sizeof(ooQARString) * stringCount);
       reader->fStringCount = stringCount;
     }
@@ -358,15 +380,27 @@ static bool ParseConstPool(ooQARReader* reader, const u8* pool, u32 length) {
 static LoadResult LoadEntryImpl(ooQARReader* reader, const char* name, u8** inOutData,
                                 u32* inOutCapacity, bool wantClass);
 
+// Ends a parse with the reason for the handle's message.
+static bool Fail(ooQARReader* reader, u8 failure) {
+  if (reader->fFailure == kQAROpened) reader->fFailure = failure;
+  reader->fOk = 0;
+  return false;
+}
+
 bool ooQARReader::ParseTOC() {
   fOk = 1;
+  fFailure = kQAROpened;
   fReadFailed = 0;
   Seek(0);
+  if (fSize < 4) {
+    ooFormat_printf("[QAR] File too short for a file tag: %u bytes\n", fSize);
+    return Fail(this, kQARTooShort);
+  }
   u32 magic = ReadBE(4);
+  if (fReadFailed) return Fail(this, kQARUnreadable);
   if (magic != kQARMagicVersion0 && magic != kQARMagicVersion1) {
     ooFormat_printf("[QAR] Unsupported file tag : 0x%08X\n", magic);
-    fOk = 0;
-    return false;
+    return Fail(this, kQARBadMagic);
   }
   fVersion = magic - kQARMagicVersion0;
 
@@ -374,13 +408,11 @@ bool ooQARReader::ParseTOC() {
   u32 tocSize = ReadBE(4);
   if (tocOffset == kQARIllegalWord) {
     ooFormat_printf("%s\n", "[QAR] Illegal TOC offset");
-    fOk = 0;
-    return false;
+    return Fail(this, kQARBadHeader);
   }
   if (tocSize == kQARIllegalWord) {
     ooFormat_printf("%s\n", "[QAR] Illegal uncompressed size");
-    fOk = 0;
-    return false;
+    return Fail(this, kQARBadHeader);
   }
 
   // The compressed TOC runs from its offset to the end of the archive.
@@ -392,8 +424,7 @@ bool ooQARReader::ParseTOC() {
   }
   if (compressed == 0) {
     ooFormat_printf("%s\n", "[QAR] failed to read compressed TOC");
-    fOk = 0;
-    return false;
+    return Fail(this, kQARBadTable);
   }
   bool inflated = false;
   if (CanInflateTo(compressedLength, tocSize)) {
@@ -401,8 +432,7 @@ bool ooQARReader::ParseTOC() {
     if (fTOC == 0) {
       Unmap(compressed);
       ooFormat_printf("%s\n", "[QAR] failed to allocate space for uncompressed TOC");
-      fOk = 0;
-      return false;
+      return Fail(this, kQARNoMemory);
     }
     inflated = Inflate(compressedLength, compressed, tocSize, fTOC);
   }
@@ -410,65 +440,113 @@ bool ooQARReader::ParseTOC() {
   if (!inflated) {
     ooFormat_printf("%s\n", "[QAR] failed to decompress TOC");
     FreeTables(this);
-    fOk = 0;
-    return false;
+    return Fail(this, kQARBadTable);
   }
 
   PushBuffer(fTOC, tocSize);
   bool parsed = ParseEntries(this);
   PopBuffer();
   fReadFailed = 0;
-  if (parsed) {
-    u8* pool = 0;
-    u32 poolLength = 0;
-    LoadResult result = LoadEntryImpl(this, kConstPoolName, &pool, &poolLength, false);
-    if (result == kLoaded) {
-      fConstPool = pool;
-      parsed = ParseConstPool(this, pool, poolLength);
-    } else {
-      parsed = result == kAbsent;
-    }
+  if (!parsed) {
+    FreeTables(this);
+    return Fail(this, kQARBadTable);
+  }
+  u8* pool = 0;
+  u32 poolLength = 0;
+  LoadResult result = LoadEntryImpl(this, kConstPoolName, &pool, &poolLength, false);
+  if (result == kLoaded) {
+    fConstPool = pool;
+    parsed = ParseConstPool(this, pool, poolLength);
+  } else {
+    parsed = result == kAbsent;
   }
   if (!parsed) {
     FreeTables(this);
-    fOk = 0;
-    return false;
+    return Fail(this, kQARBadConstPool);
   }
   return true;
 }
 
+const char* ooQARReader_FailureText(u8 failure) {
+  switch (failure) {
+    case kQAROpened: return "no failure";
+    case kQARMissing: return "no such file";
+    case kQARUnreadable: return "cannot be read";
+    case kQARDirectory: return "a directory, not a file";
+    case kQARNotRegular: return "not a regular file";
+    case kQARTooShort: return "too short for a file tag";
+    case kQARBadMagic: return "bad magic";
+    case kQARBadHeader: return "bad or truncated header";
+    case kQARBadTable: return "truncated or damaged table of contents";
+    case kQARBadConstPool: return "bad constant pool";
+    case kQARNoMemory: return "not enough memory";
+    default: return "unknown failure";
+  }
+}
+
 // ---- Lookup and loading
+
+namespace {
+
+// Walks the records of one path in archive order, in one pass: every package of the
+// entry's package name (a name may be repeated), each record of the entry's name.
+struct EntryCursor {
+  char fBuffer[kPathBufferSize];
+  const char* fPackageName;
+  size_t fPackageLength;
+  const char* fEntryName;
+  i32 fPackage;  // package under scan
+  i32 fRecord;   // next record of it
+};
+
+}  // namespace
+
+// False when the path cannot name an entry: a path cut to the buffer could name another.
+static bool StartCursor(EntryCursor* cursor, const char* path) {
+  size_t length = strlen(path);
+  if (length >= sizeof cursor->fBuffer) return false;
+  memcpy(cursor->fBuffer, path, length + 1);
+  for (char* p = cursor->fBuffer; *p != 0; p++) {
+    if (*p == '\\') *p = '/';
+  }
+  char* slash = strrchr(cursor->fBuffer, '/');
+  cursor->fPackageName = cursor->fBuffer;
+  cursor->fPackageLength = 0;
+  cursor->fEntryName = cursor->fBuffer;
+  if (slash != 0) {
+    cursor->fPackageLength = (size_t)(slash - cursor->fBuffer);
+    cursor->fEntryName = slash + 1;
+  }
+  cursor->fPackage = 0;
+  cursor->fRecord = 0;
+  return true;
+}
+
+// The header offset of the next matching record, or kQARIllegalWord when none is left.
+static u32 NextEntry(const ooQARReader* reader, EntryCursor* cursor) {
+  for (; cursor->fPackage < reader->fPackageCount; cursor->fPackage++, cursor->fRecord = 0) {
+    const ooQARPackage* package = &reader->fPackages[cursor->fPackage];
+    if (cursor->fRecord == 0 && (strlen(package->fName) != cursor->fPackageLength ||
+                                 memcmp(package->fName, cursor->fPackageName, cursor->fPackageLength) != 0)) {
+      continue;
+    }
+    while (cursor->fRecord < package->fCount) {
+      const ooQARFileRecord* record = &package->fFirst[cursor->fRecord++];
+      if (strcmp(record->fName, cursor->fEntryName) == 0) return record->fOffset;
+    }
+  }
+  return kQARIllegalWord;
+}
 
 u32 ooQARReader::FindEntry(const char* path, u32 n) {
   if (!fOk || path == 0) return kQARIllegalWord;
-  char buffer[kPathBufferSize];
-  size_t length = strlen(path);
-  // A path cut to the buffer could name another entry: a path that does not fit is not found.
-  if (length >= sizeof buffer) return kQARIllegalWord;
-  memcpy(buffer, path, length + 1);
-  for (char* p = buffer; *p != 0; p++) {
-    if (*p == '\\') *p = '/';
+  EntryCursor cursor;
+  if (!StartCursor(&cursor, path)) return kQARIllegalWord;
+  for (;;) {
+    u32 offset = NextEntry(this, &cursor);
+    if (offset == kQARIllegalWord || n == 0) return offset;
+    n--;
   }
-  char* slash = strrchr(buffer, '/');
-  const char* packageName = buffer;
-  size_t packageLength = 0;
-  const char* entryName = buffer;
-  if (slash != 0) {
-    packageLength = (size_t)(slash - buffer);
-    entryName = slash + 1;
-  }
-  for (i32 p = 0; p < fPackageCount; p++) {
-    const ooQARPackage* package = &fPackages[p];
-    if (strlen(package->fName) != packageLength || memcmp(package->fName, packageName, packageLength) != 0) continue;
-    for (i32 r = 0; r < package->fCount; r++) {
-      const ooQARFileRecord* record = &package->fFirst[r];
-      if (strcmp(record->fName, entryName) != 0) continue;
-      if (n == 0) return record->fOffset;
-      n--;
-    }
-    return kQARIllegalWord;
-  }
-  return kQARIllegalWord;
 }
 
 // The header of the entry at offset: flags, sizes and the header's length. False when it
@@ -500,8 +578,10 @@ static bool ReadEntryHeader(ooQARReader* reader, u32 offset, u32* outFlags, u32*
 static LoadResult LoadEntryImpl(ooQARReader* reader, const char* name, u8** inOutData,
                                 u32* inOutCapacity, bool wantClass) {
   bool sawBroken = false;
-  for (u32 n = 0;; n++) {
-    u32 offset = reader->FindEntry(name, n);
+  EntryCursor cursor;
+  if (!StartCursor(&cursor, name)) return kAbsent;
+  for (;;) {
+    u32 offset = NextEntry(reader, &cursor);
     if (offset == kQARIllegalWord) return sawBroken ? kBroken : kAbsent;
     u32 flags, stored, full, headerLength;
     if (!ReadEntryHeader(reader, offset, &flags, &stored, &full, &headerLength)) {

@@ -34,6 +34,21 @@ enum : u32 {
   kQARImagePrefixSize = 16,
 };
 
+// Why an open failed (ooQARReader::fFailure), for the handle's message.
+enum : u8 {
+  kQAROpened = 0,     // no failure
+  kQARMissing,        // no file of that name
+  kQARUnreadable,     // the file cannot be opened or read
+  kQARDirectory,      // the path names a directory
+  kQARNotRegular,     // the path names a FIFO, device or socket
+  kQARTooShort,       // fewer than four bytes: no file tag
+  kQARBadMagic,
+  kQARBadHeader,      // an illegal TOC offset or size
+  kQARBadTable,       // the TOC is truncated, cannot be inflated or is malformed
+  kQARBadConstPool,   // "constpool" cannot be loaded or is malformed
+  kQARNoMemory,
+};
+
 // Name modes of Count and VisitNames.
 enum { kQARClasses = 1, kQARResources = 2, kQARPackages = 3 };
 
@@ -89,10 +104,12 @@ struct ooQARReader {
   u32 fIssuedLength;
   u32 fIssuedCRC;
   ooQARReader* fNextOpen;  // registry of open readers
+  u8 fFailure;            // why the open failed (kQAR... above); kQAROpened when fOk
 
-  // Construct over a file (opened read-only) or over bytes that must outlive the reader
-  // (never copied), then parse the header and TOC; fOk tells the outcome, after messages
-  // "[QAR] ..." on standard output for the failures that have one.
+  // Construct over a file (opened read-only; anything but a regular file is refused without
+  // blocking) or over bytes that must outlive the reader (never copied), then parse the header
+  // and TOC; fOk tells the outcome and fFailure the reason, after messages "[QAR] ..." on
+  // standard output for the failures of the contents.
   void OpenFile(const char* path);
   void OpenMemory(const u8* data, u32 size);
   // Frees everything the reader owns; the reader may then be deleted.
@@ -100,7 +117,8 @@ struct ooQARReader {
 
   bool ParseTOC();
   // The header offset of the n-th (from 0) entry of path, or kQARIllegalWord. '\\' reads as
-  // '/'; the text after the last '/' names the entry, the text before it the package.
+  // '/'; the text after the last '/' names the entry, the text before it the package. Every
+  // package of that name is searched, in archive order.
   u32 FindEntry(const char* path, u32 n);
   // Loads the first entry of name whose kind is a class (wantClass) or a resource into
   // *inOutData when its capacity *inOutCapacity suffices, else into a new[] block of the size
@@ -122,12 +140,16 @@ struct ooQARReader {
   void Seek(u32 offset);
   const u8* Map(u32 length);
   void Unmap(const u8* mapped);
+  // Copies up to length bytes from the position and advances past them; the count copied.
   u32 Read(u8* buffer, u32 length);
   void PushBuffer(const u8* buffer, u32 size);
   void PopBuffer();
   static void PutU32BE(u8* buffer, u32 value);
   bool Inflate(u32 sourceLength, const u8* source, u32 targetLength, u8* target);
 };
+
+// The text of a failure reason ("bad magic", ...).
+const char* ooQARReader_FailureText(u8 failure);
 
 // The open reader whose LoadEntry handed out exactly these bytes (address, length and
 // content) as its latest class image, with its prefix unchanged; 0 for bytes from anywhere

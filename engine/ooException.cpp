@@ -16,6 +16,7 @@
 #include "threads/ooThreadRecord.h"
 
 u8 ooException::sExceptionsReady;
+u32 ooException::sEarlyFailureScopes;
 ooObject* ooException::sInternalError;
 ooObject* ooException::sOutOfMemoryError;
 ooObject* ooException::sStackOverflowError;
@@ -37,9 +38,11 @@ void ooException::Initialize() {
 }
 
 // Before the preallocated throwables exist a creator has nothing to return: a null
-// throwable would look like nothing was thrown at every catch site.
+// throwable would look like nothing was thrown at every catch site. Inside an early-failure
+// scope the failure goes to the scope's try frame as text.
 static void requireReady(const char* className) {
   if (ooException::sExceptionsReady) return;
+  if (ooException::sEarlyFailureScopes != 0) ooCatchHandler_Throw(kCatchTypeConstText, (void*)className);
   ooFormat_printf("NOR-Q INTERNAL ERROR: %s raised before the exception classes exist\n", className);
   ooVM_Exit(-1, 0);
 }
@@ -313,12 +316,18 @@ ooObject* ooException::PreallocatedOutOfMemory() {
 }
 
 ooObject* ooException::StackOverflow() {
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  volatile u32 here = 0;
+  if (thread == 0) return StackOverflowAt(0, 0, 0);
+  return StackOverflowAt(thread->fOutOfStackLimit, (u32)(uintptr_t)&here, thread->fStackSize);
+}
+
+ooObject* ooException::StackOverflowAt(u32 limit, u32 current, u32 size) {
   requireReady("java/lang/StackOverflowError");
   ooThreadUnix* thread = ooThread_GetCurrent();
   if (ooOptions::sInstance.fVerbose && thread != 0) {
-    volatile u32 here = 0;
-    ooFormat_printf("STACK OVERFLOW: [limit: %p current: %p size: %lu]\n", (void*)(uintptr_t)thread->fOutOfStackLimit,
-           (void*)&here, (unsigned long)thread->fStackSize);
+    ooFormat_printf("STACK OVERFLOW: [limit: %p current: %p size: %lu]\n", (void*)(uintptr_t)limit,
+                    (void*)(uintptr_t)current, (unsigned long)size);
     ooFrameIterator stack(0);
     stack.PrintStackTrace(0);
   }

@@ -1,7 +1,8 @@
 // The exception creators: one per exception class, each making a new throwable with its
 // message or cause set; none throws the object (the caller does, with ooCatchHandler_Throw
 // and the tag "ooObject*"). Each may allocate and so may throw OutOfMemoryError itself.
-// A creator used before Initialize has made the preallocated throwables ends the VM.
+// A creator used before Initialize has made the preallocated throwables ends the VM, unless
+// an early-failure scope is open (see sEarlyFailureScopes).
 #ifndef OO_EXCEPTION_H
 #define OO_EXCEPTION_H
 
@@ -13,6 +14,12 @@ struct ooException {
   static void Initialize();
 
   static u8 sExceptionsReady;  // 0 until the preallocated throwables exist
+  // Open early-failure scopes: start-up steps that run before Initialize and end their own
+  // work on any failure (a preloaded-class bundle, the class path) count themselves here. A
+  // creator called before Initialize inside one throws its class name as text (tag
+  // "const char*") to the innermost try frame instead of ending the VM. Only the start-up
+  // thread runs VM code then.
+  static u32 sEarlyFailureScopes;
   // Global roots for the whole run; the last is made and kept but never handed out.
   static ooObject* sInternalError;
   static ooObject* sOutOfMemoryError;
@@ -104,6 +111,9 @@ struct ooException {
   static ooObject* PreallocatedOutOfMemory();
   // A StackOverflowError holding the current stack, else the preallocated one.
   static ooObject* StackOverflow();
+  // The same for the stack given (the Java stack, say): -verbose prints its limit, the
+  // position that did not fit and its size.
+  static ooObject* StackOverflowAt(u32 limit, u32 current, u32 size);
   // A new InternalError (a throw while making it is swallowed), else the preallocated one.
   // Both arguments are for the caller's reference only.
   static ooObject* InternalError(const char* tag, int line);

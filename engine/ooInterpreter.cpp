@@ -1,47 +1,1696 @@
-// Dispatch tables and their patching. A patch is a series of single-word stores: a thread
-// dispatching meanwhile sees either the old or the new entry of each opcode, both valid.
+// The threaded interpreter: every handler, invoker and return routine is a label of the one
+// function run(), reached through computed goto. State lives in run()'s locals; before any
+// call that may allocate, resolve, block, run Java or throw, a handler spills the cached top
+// and publishes frame, pc, sp and locals in the activation's 'JAVA' link frame, which the
+// collector, the stack walkers and the re-entry after a throw read.
+//
+// Stack words: the operand stack grows down; sp is its lowest occupied word and the top
+// operand is cached in `top`. A long or double has its low word nearer the top (in `top`
+// while cached), its high word at the higher address; in locals n, n+1 the high word is in
+// local n (local n at locals - 4n). Either way the pair is one little-endian 64-bit value.
 #include "engine/ooInterpreter.h"
 
+#include <string.h>
+#include <sys/types.h>
+
+#include "classes/ooByteCode.h"
+#include "classes/ooClass.h"
+#include "classes/ooField.h"
+#include "classes/ooJClass.h"
+#include "classes/ooMethod.h"
+#include "classes/ooNameSpace.h"
+#include "engine/ooArith.h"
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
+#include "engine/ooFrame.h"
+#include "engine/ooInterpreterInternal.h"
+#include "engine/ooInvokers.h"
+#include "engine/ooJavaStack.h"
+#include "engine/ooLinkFrame.h"
+#include "engine/ooMethodTrace.h"
+#include "engine/ooNativeCall.h"
+#include "launcher/ooPendingStages.h"
+#include "memory/ooMemory.h"
+#include "memory/ooWriteBarrier.h"
+#include "objects/ooArray.h"
+#include "objects/ooObject.h"
+#include "platform/ooCriticalSection.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadPending.h"
+#include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
 
-static void PlaceholderHandler(ooThread*) {}
+// The invoker and return-routine words; run()'s set-up pass fills them while the program is
+// initialised, before any class can be linked.
+void* ooInvoker_Interpreted;
+void* ooInvoker_InterpretedTraced;
+void* ooInvoker_InterpretedSync;
+void* ooInvoker_InterpretedSyncTraced;
+void* ooInvoker_InterpretedStaticSync;
+void* ooInvoker_InterpretedStaticSyncTraced;
+void* ooInvoker_Native;
+void* ooInvoker_NativeTraced;
+void* ooInvoker_Abstract;
+void* ooInvoker_FirstCall;
+void* ooReturn_Void;
+void* ooReturn_VoidTraced;
+void* ooReturn_VoidSync;
+void* ooReturn_VoidSyncTraced;
+void* ooReturn_Word;
+void* ooReturn_WordTraced;
+void* ooReturn_WordSync;
+void* ooReturn_WordSyncTraced;
+void* ooReturn_Reference;
+void* ooReturn_ReferenceTraced;
+void* ooReturn_ReferenceSync;
+void* ooReturn_ReferenceSyncTraced;
+void* ooReturn_Long;
+void* ooReturn_LongTraced;
+void* ooReturn_LongSync;
+void* ooReturn_LongSyncTraced;
 
-#define OO_ENTRY4 (void*)PlaceholderHandler, (void*)PlaceholderHandler, (void*)PlaceholderHandler, \
-                  (void*)PlaceholderHandler
-#define OO_ENTRY16 OO_ENTRY4, OO_ENTRY4, OO_ENTRY4, OO_ENTRY4
-#define OO_ENTRY64 OO_ENTRY16, OO_ENTRY16, OO_ENTRY16, OO_ENTRY16
+void* sDispatchTable[kDispatchTableSize];
+void* sPristineDispatchTable[kDispatchTableSize];
+void* sSuspendCheckEntry;
+void* sStepCheckEntry;
 
-void* sPristineDispatchTable[kDispatchTableSize] = {OO_ENTRY64, OO_ENTRY64, OO_ENTRY64, OO_ENTRY64};
-void* sDispatchTable[kDispatchTableSize] = {OO_ENTRY64, OO_ENTRY64, OO_ENTRY64, OO_ENTRY64};
-void* sSuspendCheckEntry = (void*)ooInterpreter_SuspendCheck;
+namespace {
 
-#undef OO_ENTRY64
-#undef OO_ENTRY16
-#undef OO_ENTRY4
+// One activation: what run() needs again after a throw has unwound its C frame.
+struct ooActivation {
+  ooILinkFrame* fLink;
+  ooThreadUnix* fThread;
+  ooCatchHandler fHandler;
+};
+
+// The live table's base mode: pristine, or the step check while a debugger single-steps.
+// A world stop overrides it while being set up; DisableSuspendCheck restores it.
+bool sStepMode;
+bool sStopBeingSetUp;
+
+inline ooClass* classOf(ooObject* object) { return ((ooVTable*)(object->fVTable & kVTableAddressMask))->fClass; }
+inline u32* constantsOf(ooMethod* method) { return ((ooJClass*)method->fClass)->fConstants; }
+inline u64 pair(u32 high, u32 low) { return ((u64)high << 32) | low; }
+inline float asFloat(u32 bits) {
+  float value;
+  memcpy(&value, &bits, 4);
+  return value;
+}
+inline u32 floatBits(float value) {
+  u32 bits;
+  memcpy(&bits, &value, 4);
+  return bits;
+}
+inline double asDouble(u64 bits) {
+  double value;
+  memcpy(&value, &bits, 8);
+  return value;
+}
+inline u64 doubleBits(double value) {
+  u64 bits;
+  memcpy(&bits, &value, 8);
+  return bits;
+}
+
+// The inline monitor paths of synchronized methods, on the monitor's critical section; an
+// object without monitor goes through the monitor store. Enter may block and throw.
+inline ooCriticalSectionMD* monitorOf(ooObject* object) {
+  return (ooCriticalSectionMD*)(uintptr_t)__atomic_load_n(&object->fMonitor, __ATOMIC_ACQUIRE);
+}
+
+void monitorEnter(ooObject* object, u32 ownerID) {
+  ooCriticalSectionMD* monitor = monitorOf(object);
+  if (monitor == 0) {
+    ooObjMonitor_Enter(object);
+    return;
+  }
+  if (__atomic_add_fetch(&monitor->fLockCount, 1, __ATOMIC_ACQUIRE) != 0) {
+    if (monitor->fOwningThread == ownerID) {
+      monitor->fEnterCount++;
+      return;
+    }
+    ooCriticalSection_Wait(monitor);
+  }
+  monitor->fEnterCount = 1;
+  monitor->fOwningThread = ownerID;
+  monitor->fRetAddr = 0xFFFFFFFF;
+}
+
+// 0 on success; otherwise the thread does not own the monitor.
+int monitorExit(ooObject* object, u32 ownerID) {
+  ooCriticalSectionMD* monitor = monitorOf(object);
+  if (monitor == 0 || monitor->fOwningThread != ownerID) return ooObjMonitor_Exit(object, 1);
+  if (--monitor->fEnterCount != 0) {
+    __atomic_sub_fetch(&monitor->fLockCount, 1, __ATOMIC_RELEASE);
+    return 0;
+  }
+  monitor->fOwningThread = 0;
+  if (__atomic_sub_fetch(&monitor->fLockCount, 1, __ATOMIC_RELEASE) >= 0) ooCriticalSection_Signal(monitor);
+  return 0;
+}
+
+void patchEntries(void* entry) {
+  for (u32 i = kDispatchTableSize - 1; i >= 1; i--) __atomic_store_n(&sDispatchTable[i], entry, __ATOMIC_RELAXED);
+}
+
+void restoreBaseMode() {
+  if (sStepMode) {
+    patchEntries(sStepCheckEntry);
+    return;
+  }
+  for (u32 i = kDispatchTableSize - 1; i >= 1; i--) {
+    __atomic_store_n(&sDispatchTable[i], sPristineDispatchTable[i], __ATOMIC_RELAXED);
+  }
+}
+
+// The body. With act 0 it only publishes its labels into the tables and the invoker words.
+// pending: 0 to start at the published state, else the exception to dispatch there.
+void run(ooActivation* act, ooObject* pending) __attribute__((noinline));
+
+}  // namespace
+
+// Dispatch: one relaxed table load and an indirect jump; entries are re-read every time, so
+// that patches take effect at the next instruction.
+#define DISPATCH() goto* __atomic_load_n(&sDispatchTable[*pc], __ATOMIC_RELAXED)
+#define DISPATCH_PRISTINE(opcode) goto* sPristineDispatchTable[(opcode)]
+#define NEXT(length) \
+  do {               \
+    pc += (length);  \
+    DISPATCH();      \
+  } while (0)
+
+#define LOCAL(n) locals[-(i32)(n)]
+#define PUSH(value)      \
+  do {                   \
+    u32 pushed_ = (value); \
+    *--sp = top;         \
+    top = pushed_;       \
+  } while (0)
+#define PUSH64(value)                  \
+  do {                                 \
+    u64 pushed_ = (value);             \
+    sp[-1] = top;                      \
+    sp[-2] = (u32)(pushed_ >> 32);     \
+    sp -= 2;                           \
+    top = (u32)pushed_;                \
+  } while (0)
+#define SPILL() (*--sp = top)
+#define UNSPILL() (top = *sp++)
+#define PUBLISH() (link->fFP = frame, link->fPC = pc, link->fSP = sp, link->fFSP = locals)
+#define RELOAD() (constants = constantsOf(method))
+// The exception exits: the operand stack is emptied, the state published, then the creator
+// runs and the exception exit takes its object.
+#define RAISE(creator)               \
+  do {                               \
+    sp = (u32*)frame;                \
+    PUBLISH();                       \
+    pending = (creator);             \
+    goto exception_exit;             \
+  } while (0)
+#define NULL_CHECK(object) \
+  if ((object) == 0) RAISE(ooException::NullPointer())
+#define ARRAY_CHECK(array, index)                                   \
+  do {                                                              \
+    NULL_CHECK(array);                                              \
+    if ((u32)(index) >= (u32)(array)->fLength) RAISE(ooException::ArrayIndexOutOfBounds()); \
+  } while (0)
+
+namespace {
+
+void run(ooActivation* act, ooObject* pending) {
+  // Opcode to handler; opcodes with the same effect share one.
+  static void* const kHandlers[kDispatchTableSize] = {
+      // 0x00: nop, aconst_null, iconst_m1, iconst_0..5, lconst_0/1, fconst_0..2, dconst_0/1
+      &&op_nop, &&op_push0, &&op_iconst_m1, &&op_push0, &&op_iconst_1, &&op_iconst_2, &&op_iconst_3,
+      &&op_iconst_4, &&op_iconst_5, &&op_push00, &&op_lconst_1, &&op_push0, &&op_fconst_1, &&op_fconst_2,
+      &&op_push00, &&op_dconst_1,
+      // 0x10: bipush, sipush, ldc, ldc_w, ldc2_w, iload, lload, fload, dload, aload, iload_0..3,
+      // lload_0/1
+      &&op_bipush, &&op_sipush, &&op_ldc, &&op_ldc, &&op_ldc2_w, &&op_load, &&op_load2, &&op_load, &&op_load2,
+      &&op_load, &&op_load_0, &&op_load_1, &&op_load_2, &&op_load_3, &&op_load2_0, &&op_load2_1,
+      // 0x20: lload_2/3, fload_0..3, dload_0..3, aload_0..3, iaload, laload
+      &&op_load2_2, &&op_load2_3, &&op_load_0, &&op_load_1, &&op_load_2, &&op_load_3, &&op_load2_0,
+      &&op_load2_1, &&op_load2_2, &&op_load2_3, &&op_load_0, &&op_load_1, &&op_load_2, &&op_load_3,
+      &&op_iaload, &&op_laload,
+      // 0x30: faload, daload, aaload, baload, caload, saload, istore, lstore, fstore, dstore,
+      // astore, istore_0..3, lstore_0
+      &&op_iaload, &&op_laload, &&op_iaload, &&op_baload, &&op_caload, &&op_saload, &&op_store, &&op_store2,
+      &&op_store, &&op_store2, &&op_store, &&op_store_0, &&op_store_1, &&op_store_2, &&op_store_3,
+      &&op_store2_0,
+      // 0x40: lstore_1..3, fstore_0..3, dstore_0..3, astore_0..3, iastore
+      &&op_store2_1, &&op_store2_2, &&op_store2_3, &&op_store_0, &&op_store_1, &&op_store_2, &&op_store_3,
+      &&op_store2_0, &&op_store2_1, &&op_store2_2, &&op_store2_3, &&op_store_0, &&op_store_1, &&op_store_2,
+      &&op_store_3, &&op_iastore,
+      // 0x50: lastore, fastore, dastore, aastore, bastore, castore, sastore, pop, pop2, dup,
+      // dup_x1, dup_x2, dup2, dup2_x1, dup2_x2, swap
+      &&op_lastore, &&op_iastore, &&op_lastore, &&op_aastore, &&op_bastore, &&op_castore, &&op_castore,
+      &&op_pop, &&op_pop2, &&op_dup, &&op_dup_x1, &&op_dup_x2, &&op_dup2, &&op_dup2_x1, &&op_dup2_x2,
+      &&op_swap,
+      // 0x60: add, sub, mul, div (i, l, f, d each)
+      &&op_iadd, &&op_ladd, &&op_fadd, &&op_dadd, &&op_isub, &&op_lsub, &&op_fsub, &&op_dsub, &&op_imul,
+      &&op_lmul, &&op_fmul, &&op_dmul, &&op_idiv, &&op_ldiv, &&op_fdiv, &&op_ddiv,
+      // 0x70: rem, neg (i, l, f, d), ishl, lshl, ishr, lshr, iushr, lushr, iand, land
+      &&op_irem, &&op_lrem, &&op_frem, &&op_drem, &&op_ineg, &&op_lneg, &&op_fneg, &&op_dneg, &&op_ishl,
+      &&op_lshl, &&op_ishr, &&op_lshr, &&op_iushr, &&op_lushr, &&op_iand, &&op_land,
+      // 0x80: ior, lor, ixor, lxor, iinc, i2l, i2f, i2d, l2i, l2f, l2d, f2i, f2l, f2d, d2i, d2l
+      &&op_ior, &&op_lor, &&op_ixor, &&op_lxor, &&op_iinc, &&op_i2l, &&op_i2f, &&op_i2d, &&op_l2i, &&op_l2f,
+      &&op_l2d, &&op_f2i, &&op_f2l, &&op_f2d, &&op_d2i, &&op_d2l,
+      // 0x90: d2f, i2b, i2c, i2s, lcmp, fcmpl, fcmpg, dcmpl, dcmpg, ifeq, ifne, iflt, ifge,
+      // ifgt, ifle, if_icmpeq
+      &&op_d2f, &&op_i2b, &&op_i2c, &&op_i2s, &&op_lcmp, &&op_fcmpl, &&op_fcmpg, &&op_dcmpl, &&op_dcmpg,
+      &&op_ifeq, &&op_ifne, &&op_iflt, &&op_ifge, &&op_ifgt, &&op_ifle, &&op_if_icmpeq,
+      // 0xA0: if_icmpne, if_icmplt, if_icmpge, if_icmpgt, if_icmple, if_acmpeq, if_acmpne,
+      // goto, jsr, ret, tableswitch, lookupswitch, ireturn, lreturn, freturn, dreturn
+      &&op_if_icmpne, &&op_if_icmplt, &&op_if_icmpge, &&op_if_icmpgt, &&op_if_icmple, &&op_if_icmpeq,
+      &&op_if_icmpne, &&op_goto, &&op_jsr, &&op_ret, &&op_tableswitch, &&op_lookupswitch, &&op_return,
+      &&op_return, &&op_return, &&op_return,
+      // 0xB0: areturn, return, getstatic, putstatic, getfield, putfield, invokevirtual,
+      // invokespecial, invokestatic, invokeinterface, reserved, new, newarray, anewarray,
+      // arraylength, athrow
+      &&op_return, &&op_return, &&op_fieldref, &&op_fieldref, &&op_fieldref, &&op_fieldref, &&op_invoke,
+      &&op_invoke, &&op_invoke, &&op_invoke, &&op_invalid, &&op_classref, &&op_newarray, &&op_classref,
+      &&op_arraylength, &&op_athrow,
+      // 0xC0: checkcast, instanceof, monitorenter, monitorexit, wide, multianewarray, ifnull,
+      // ifnonnull, goto_w, jsr_w, invokevirtual_rq, invokevirtual_rtq, execute, ignore, nop3, nop2
+      &&op_classref, &&op_classref, &&op_monitorenter, &&op_monitorexit, &&op_invalid, &&op_classref,
+      &&op_ifeq, &&op_ifne, &&op_goto_w, &&op_jsr_w, &&op_invokevirtual_rq, &&op_invokevirtual_rtq,
+      &&op_invalid, &&op_invalid, &&op_nop3, &&op_nop2,
+      // 0xD0: reserved, ret_w, new_q, checkcast_q, instanceof_q, anewarray_q, multianewarray_q,
+      // reserved, iload_w, lload_w, fload_w, dload_w, aload_w, istore_w, lstore_w, fstore_w
+      &&op_invalid, &&op_ret_w, &&op_new_q, &&op_checkcast_q, &&op_instanceof_q, &&op_anewarray_q,
+      &&op_multianewarray_q, &&op_invalid, &&op_load_w, &&op_load2_w, &&op_load_w, &&op_load2_w,
+      &&op_load_w, &&op_store_w, &&op_store2_w, &&op_store_w,
+      // 0xE0: dstore_w, astore_w, iinc_w, invokevirtual_q, invokespecial_q, invokestatic_q,
+      // invokeinterface_q, invokeinterface_rq, ldc_q, ldc_w_q, ldc2_w_q, reserved, getfield_qr,
+      // getfielda_qr, getstatic_q, getstatic2_q
+      &&op_store2_w, &&op_store_w, &&op_iinc_w, &&op_invokevirtual_q, &&op_invokespecial_q,
+      &&op_invokestatic_q, &&op_invokeinterface_q, &&op_invalid, &&op_ldc_q, &&op_ldc_w_q, &&op_ldc2_w_q,
+      &&op_invalid, &&op_getfield_qr, &&op_getfield_qr, &&op_getstatic_q, &&op_getstatic2_q,
+      // 0xF0: getfield_q, getfield2_q, putstatic_q, putstatic2_q, putfield_q, putfield2_q,
+      // putfield_qr, putfielda_qr, putstatica_q, putfielda_q, reserved, translate, log0, log1,
+      // invalid, breakpoint
+      &&op_getfield_q, &&op_getfield2_q, &&op_putstatic_q, &&op_putstatic2_q, &&op_putfield_q,
+      &&op_putfield2_q, &&op_putfield_qr, &&op_putfielda_qr, &&op_putstatic_q, &&op_putfielda_q,
+      &&op_invalid, &&op_invalid, &&op_log0, &&op_log1, &&op_invalid, &&op_breakpoint,
+  };
+
+  if (act == 0) {
+    for (u32 i = 0; i < kDispatchTableSize; i++) {
+      sPristineDispatchTable[i] = kHandlers[i];
+      sDispatchTable[i] = kHandlers[i];
+    }
+    // The routines, in the order of the words they go to.
+    static void* const kRoutines[] = {
+        &&suspend_check, &&step_check, &&invoker_interpreted, &&invoker_interpreted_traced,
+        &&invoker_interpreted_sync, &&invoker_interpreted_sync_traced, &&invoker_interpreted_static_sync, &&invoker_interpreted_static_sync_traced,
+        &&invoker_native, &&invoker_native_traced, &&invoker_abstract, &&invoker_first_call,
+        &&return_void, &&return_void_traced, &&return_void_sync, &&return_void_sync_traced,
+        &&return_word, &&return_word_traced, &&return_word_sync, &&return_word_sync_traced,
+        &&return_reference, &&return_reference_traced, &&return_reference_sync, &&return_reference_sync_traced,
+        &&return_long, &&return_long_traced, &&return_long_sync, &&return_long_sync_traced,
+    };
+    void** const words[] = {
+        &sSuspendCheckEntry, &sStepCheckEntry, &ooInvoker_Interpreted, &ooInvoker_InterpretedTraced,
+        &ooInvoker_InterpretedSync, &ooInvoker_InterpretedSyncTraced, &ooInvoker_InterpretedStaticSync, &ooInvoker_InterpretedStaticSyncTraced,
+        &ooInvoker_Native, &ooInvoker_NativeTraced, &ooInvoker_Abstract, &ooInvoker_FirstCall,
+        &ooReturn_Void, &ooReturn_VoidTraced, &ooReturn_VoidSync, &ooReturn_VoidSyncTraced,
+        &ooReturn_Word, &ooReturn_WordTraced, &ooReturn_WordSync, &ooReturn_WordSyncTraced,
+        &ooReturn_Reference, &ooReturn_ReferenceTraced, &ooReturn_ReferenceSync, &ooReturn_ReferenceSyncTraced,
+        &ooReturn_Long, &ooReturn_LongTraced, &ooReturn_LongSync, &ooReturn_LongSyncTraced,
+    };
+    for (u32 i = 0; i < sizeof(kRoutines) / sizeof(kRoutines[0]); i++) *words[i] = kRoutines[i];
+    return;
+  }
+
+  ooThreadUnix* const thread = act->fThread;
+  ooILinkFrame* const link = act->fLink;
+  const u32 ownerID = ooThread_GetCurrentID();
+  ooFrame* frame = link->fFP;
+  u8* pc = (u8*)link->fPC;
+  u32* sp = link->fSP;
+  u32* locals = link->fFSP;
+  ooMethod* method = frame->fMethod;
+  u32* constants = constantsOf(method);
+  u32 top = 0;
+  // The invokers' entry state: callee, receiver depth below sp (-1: no arguments), length
+  // of the invoke instruction.
+  ooMethod* callee = 0;
+  i32 depth = 0;
+  u32 invokeLength = 3;
+  // The return routines' flavour: exit hook wanted, monitor to leave.
+  bool traced = false;
+
+  if (pending != 0) goto exception_exit;
+  DISPATCH();
+
+  // ---- Constants -------------------------------------------------------------------------
+
+op_nop:
+  NEXT(1);
+op_nop2:
+  NEXT(2);
+op_nop3:
+  NEXT(3);
+op_push0:
+  PUSH(0);
+  NEXT(1);
+op_iconst_m1:
+  PUSH(0xFFFFFFFF);
+  NEXT(1);
+op_iconst_1:
+  PUSH(1);
+  NEXT(1);
+op_iconst_2:
+  PUSH(2);
+  NEXT(1);
+op_iconst_3:
+  PUSH(3);
+  NEXT(1);
+op_iconst_4:
+  PUSH(4);
+  NEXT(1);
+op_iconst_5:
+  PUSH(5);
+  NEXT(1);
+op_push00:
+  PUSH64(0);
+  NEXT(1);
+op_lconst_1:
+  PUSH64(1);
+  NEXT(1);
+op_fconst_1:
+  PUSH(0x3F800000);
+  NEXT(1);
+op_fconst_2:
+  PUSH(0x40000000);
+  NEXT(1);
+op_dconst_1:
+  PUSH64(0x3FF0000000000000ull);
+  NEXT(1);
+op_bipush:
+  PUSH((u32)(i32)(i8)pc[1]);
+  NEXT(2);
+op_sipush:
+  PUSH((u32)(i32)ooCode_S16(pc + 1));
+  NEXT(3);
+
+op_ldc: {
+  // ldc and ldc_w: constants that need no resolution quicken at once; class constants go to
+  // the class resolver.
+  u8 opcode = *pc;
+  u32 index = opcode == 0x12 ? pc[1] : ooCode_U16(pc + 1);
+  u8* tags = ((ooJClass*)method->fClass)->fTags;
+  u8 tag = tags[index];
+  u8 base = tag & (u8)~ooJClass::kResolved;
+  if ((tag & ooJClass::kResolved) != 0 || base == ooJClass::kInteger || base == ooJClass::kFloat ||
+      base == ooJClass::kString) {
+    u8 quick = opcode == 0x12 ? 0xE8 : 0xE9;
+    __atomic_store_n(&tags[index], (u8)(tag | ooJClass::kResolved), __ATOMIC_RELAXED);
+    __atomic_store_n(pc, quick, __ATOMIC_RELEASE);
+    ooDebugServer::UpdatePatchedOpcode(pc, quick);
+    DISPATCH_PRISTINE(quick);
+  }
+  if (base != ooJClass::kClass) RAISE(ooException::VirtualMachine());
+  SPILL();
+  PUBLISH();
+  u8 next = ooInterpreter_QuickenClassRef(method->fClass, opcode, method, pc);
+  UNSPILL();
+  RELOAD();
+  DISPATCH_PRISTINE(next);
+}
+op_ldc2_w: {
+  u32 index = ooCode_U16(pc + 1);
+  u8* tags = ((ooJClass*)method->fClass)->fTags;
+  u8 tag = tags[index];
+  u8 base = tag & (u8)~ooJClass::kResolved;
+  if (base < ooJClass::kLong || base > ooJClass::kClass) RAISE(ooException::VirtualMachine());
+  __atomic_store_n(&tags[index], (u8)(tag | ooJClass::kResolved), __ATOMIC_RELAXED);
+  __atomic_store_n(pc, (u8)0xEA, __ATOMIC_RELEASE);
+  ooDebugServer::UpdatePatchedOpcode(pc, 0xEA);
+  DISPATCH_PRISTINE(0xEA);
+}
+op_ldc_q:
+  PUSH(constants[pc[1]]);
+  NEXT(2);
+op_ldc_w_q:
+  PUSH(constants[ooCode_U16(pc + 1)]);
+  NEXT(3);
+op_ldc2_w_q: {
+  u32 index = ooCode_U16(pc + 1);
+  PUSH64(pair(constants[index + 1], constants[index]));
+  NEXT(3);
+}
+
+  // ---- Locals ------------------------------------------------------------------------------
+
+op_load:
+  PUSH(LOCAL(pc[1]));
+  NEXT(2);
+op_load_0:
+  PUSH(LOCAL(0));
+  NEXT(1);
+op_load_1:
+  PUSH(LOCAL(1));
+  NEXT(1);
+op_load_2:
+  PUSH(LOCAL(2));
+  NEXT(1);
+op_load_3:
+  PUSH(LOCAL(3));
+  NEXT(1);
+op_load_w:
+  PUSH(LOCAL(ooCode_U16(pc + 1)));
+  NEXT(3);
+op_load2: {
+  u32 n = pc[1];
+  PUSH64(pair(LOCAL(n), LOCAL(n + 1)));
+  NEXT(2);
+}
+op_load2_0:
+  PUSH64(pair(LOCAL(0), LOCAL(1)));
+  NEXT(1);
+op_load2_1:
+  PUSH64(pair(LOCAL(1), LOCAL(2)));
+  NEXT(1);
+op_load2_2:
+  PUSH64(pair(LOCAL(2), LOCAL(3)));
+  NEXT(1);
+op_load2_3:
+  PUSH64(pair(LOCAL(3), LOCAL(4)));
+  NEXT(1);
+op_load2_w: {
+  u32 n = ooCode_U16(pc + 1);
+  PUSH64(pair(LOCAL(n), LOCAL(n + 1)));
+  NEXT(3);
+}
+op_store:
+  LOCAL(pc[1]) = top;
+  UNSPILL();
+  NEXT(2);
+op_store_0:
+  LOCAL(0) = top;
+  UNSPILL();
+  NEXT(1);
+op_store_1:
+  LOCAL(1) = top;
+  UNSPILL();
+  NEXT(1);
+op_store_2:
+  LOCAL(2) = top;
+  UNSPILL();
+  NEXT(1);
+op_store_3:
+  LOCAL(3) = top;
+  UNSPILL();
+  NEXT(1);
+op_store_w:
+  LOCAL(ooCode_U16(pc + 1)) = top;
+  UNSPILL();
+  NEXT(4);
+
+#define STORE2(n)       \
+  LOCAL(n) = sp[0];     \
+  LOCAL((n) + 1) = top; \
+  top = sp[1];          \
+  sp += 2
+op_store2: {
+  u32 n = pc[1];
+  STORE2(n);
+  NEXT(2);
+}
+op_store2_0:
+  STORE2(0);
+  NEXT(1);
+op_store2_1:
+  STORE2(1);
+  NEXT(1);
+op_store2_2:
+  STORE2(2);
+  NEXT(1);
+op_store2_3:
+  STORE2(3);
+  NEXT(1);
+op_store2_w: {
+  u32 n = ooCode_U16(pc + 1);
+  STORE2(n);
+  NEXT(3);
+}
+#undef STORE2
+op_iinc:
+  LOCAL(pc[1]) += (u32)(i32)(i8)pc[2];
+  NEXT(3);
+op_iinc_w:
+  LOCAL(ooCode_U16(pc + 1)) += (u32)(i32)ooCode_S16(pc + 3);
+  NEXT(6);
+
+  // ---- Arrays: the array lies below the index; a store has its value on top ---------------
+
+op_iaload: {
+  ooArray* array = (ooArray*)(uintptr_t)sp[0];
+  ARRAY_CHECK(array, top);
+  top = (u32)array->fInt[top];
+  sp++;
+  NEXT(1);
+}
+op_laload: {
+  ooArray* array = (ooArray*)(uintptr_t)sp[0];
+  ARRAY_CHECK(array, top);
+  u64 value;
+  memcpy(&value, &array->fLong[top], 8);
+  sp[0] = (u32)(value >> 32);
+  top = (u32)value;
+  NEXT(1);
+}
+op_baload: {
+  ooArray* array = (ooArray*)(uintptr_t)sp[0];
+  ARRAY_CHECK(array, top);
+  top = (u32)(i32)array->fByte[top];
+  sp++;
+  NEXT(1);
+}
+op_caload: {
+  ooArray* array = (ooArray*)(uintptr_t)sp[0];
+  ARRAY_CHECK(array, top);
+  top = array->fChar[top];
+  sp++;
+  NEXT(1);
+}
+op_saload: {
+  ooArray* array = (ooArray*)(uintptr_t)sp[0];
+  ARRAY_CHECK(array, top);
+  top = (u32)(i32)array->fShort[top];
+  sp++;
+  NEXT(1);
+}
+op_iastore: {
+  ooArray* array = (ooArray*)(uintptr_t)sp[1];
+  ARRAY_CHECK(array, sp[0]);
+  array->fInt[sp[0]] = (i32)top;
+  top = sp[2];
+  sp += 3;
+  NEXT(1);
+}
+op_lastore: {
+  ooArray* array = (ooArray*)(uintptr_t)sp[2];
+  ARRAY_CHECK(array, sp[1]);
+  u64 value = pair(sp[0], top);
+  memcpy(&array->fLong[sp[1]], &value, 8);
+  top = sp[3];
+  sp += 4;
+  NEXT(1);
+}
+op_bastore: {
+  ooArray* array = (ooArray*)(uintptr_t)sp[1];
+  ARRAY_CHECK(array, sp[0]);
+  array->fByte[sp[0]] = (i8)top;
+  top = sp[2];
+  sp += 3;
+  NEXT(1);
+}
+op_castore: {
+  ooArray* array = (ooArray*)(uintptr_t)sp[1];
+  ARRAY_CHECK(array, sp[0]);
+  array->fChar[sp[0]] = (u16)top;
+  top = sp[2];
+  sp += 3;
+  NEXT(1);
+}
+op_aastore: {
+  // Null takes the plain path: no type check, no barrier.
+  if (top == 0) goto op_iastore;
+  PUBLISH();
+  ooArray* array = (ooArray*)(uintptr_t)sp[1];
+  ARRAY_CHECK(array, sp[0]);
+  ooArray_StoreObjectChecked(array, (i32)sp[0], (ooObject*)(uintptr_t)top);
+  top = sp[2];
+  sp += 3;
+  NEXT(1);
+}
+
+  // ---- Stack ------------------------------------------------------------------------------
+
+op_pop:
+  UNSPILL();
+  NEXT(1);
+op_pop2:
+  top = sp[1];
+  sp += 2;
+  NEXT(1);
+op_dup:
+  SPILL();
+  NEXT(1);
+op_dup_x1: {
+  u32 v2 = sp[0];
+  sp[0] = top;
+  *--sp = v2;
+  NEXT(1);
+}
+op_dup_x2: {
+  u32 v2 = sp[0], v3 = sp[1];
+  sp--;
+  sp[2] = top;
+  sp[1] = v3;
+  sp[0] = v2;
+  NEXT(1);
+}
+op_dup2: {
+  u32 v2 = sp[0];
+  sp -= 2;
+  sp[1] = top;
+  sp[0] = v2;
+  NEXT(1);
+}
+op_dup2_x1: {
+  u32 v2 = sp[0], v3 = sp[1];
+  sp -= 2;
+  sp[3] = v2;
+  sp[2] = top;
+  sp[1] = v3;
+  sp[0] = v2;
+  NEXT(1);
+}
+op_dup2_x2: {
+  u32 v2 = sp[0], v3 = sp[1], v4 = sp[2];
+  sp -= 2;
+  sp[4] = v2;
+  sp[3] = top;
+  sp[2] = v4;
+  sp[1] = v3;
+  sp[0] = v2;
+  NEXT(1);
+}
+op_swap: {
+  u32 v2 = sp[0];
+  sp[0] = top;
+  top = v2;
+  NEXT(1);
+}
+
+  // ---- Arithmetic: value1 is the deeper operand ---------------------------------------------
+
+#define INT_BINARY(expression) \
+  {                            \
+    u32 a = *sp++;             \
+    u32 b = top;               \
+    top = (expression);        \
+    NEXT(1);                   \
+  }
+// Two longs: a = (sp[2], sp[1]), b = (sp[0], top).
+#define LONG_OPERANDS           \
+  u64 a = pair(sp[2], sp[1]);   \
+  u64 b = pair(sp[0], top);     \
+  sp += 2
+#define LONG_RESULT(value)         \
+  {                                \
+    u64 result_ = (value);         \
+    sp[0] = (u32)(result_ >> 32);  \
+    top = (u32)result_;            \
+  }
+
+op_iadd:
+  INT_BINARY(a + b);
+op_isub:
+  INT_BINARY(a - b);
+op_imul:
+  INT_BINARY(a * b);
+op_iand:
+  INT_BINARY(a & b);
+op_ior:
+  INT_BINARY(a | b);
+op_ixor:
+  INT_BINARY(a ^ b);
+op_ishl:
+  INT_BINARY(a << (b & 31));
+op_ishr:
+  INT_BINARY((u32)((i32)a >> (b & 31)));
+op_iushr:
+  INT_BINARY(a >> (b & 31));
+op_ineg:
+  top = 0u - top;
+  NEXT(1);
+op_idiv: {
+  i32 divisor = (i32)top;
+  i32 dividend = (i32)sp[0];
+  if (divisor == 0) RAISE(ooException::Arithmetic());
+  i32 quotient;
+  if (divisor == 2) {
+    quotient = (dividend + (i32)((u32)dividend >> 31)) >> 1;
+  } else if (divisor == -1) {
+    quotient = (i32)(0u - (u32)dividend);  // 0x80000000 stays itself, without a division
+  } else {
+    quotient = dividend / divisor;
+  }
+  sp++;
+  top = (u32)quotient;
+  NEXT(1);
+}
+op_irem: {
+  i32 divisor = (i32)top;
+  i32 dividend = (i32)sp[0];
+  if (divisor == 0) RAISE(ooException::Arithmetic());
+  sp++;
+  top = divisor == -1 ? 0 : (u32)(dividend % divisor);
+  NEXT(1);
+}
+
+op_ladd: {
+  LONG_OPERANDS;
+  LONG_RESULT(a + b);
+  NEXT(1);
+}
+op_lsub: {
+  LONG_OPERANDS;
+  LONG_RESULT(a - b);
+  NEXT(1);
+}
+op_land: {
+  LONG_OPERANDS;
+  LONG_RESULT(a & b);
+  NEXT(1);
+}
+op_lor: {
+  LONG_OPERANDS;
+  LONG_RESULT(a | b);
+  NEXT(1);
+}
+op_lxor: {
+  LONG_OPERANDS;
+  LONG_RESULT(a ^ b);
+  NEXT(1);
+}
+op_lmul: {
+  LONG_OPERANDS;
+  LONG_RESULT((u64)ooArith_LMul((i64)a, (i64)b));
+  NEXT(1);
+}
+op_ldiv: {
+  if (sp[0] == 0 && top == 0) RAISE(ooException::Arithmetic());
+  LONG_OPERANDS;
+  LONG_RESULT((u64)ooArith_LDiv((i64)a, (i64)b));
+  NEXT(1);
+}
+op_lrem: {
+  if (sp[0] == 0 && top == 0) RAISE(ooException::Arithmetic());
+  LONG_OPERANDS;
+  LONG_RESULT((u64)ooArith_LRem((i64)a, (i64)b));
+  NEXT(1);
+}
+op_lneg: {
+  u64 value = pair(sp[0], top);
+  LONG_RESULT(0ull - value);
+  NEXT(1);
+}
+// Long shifts: the long lies below the int count.
+#define LONG_SHIFT(function)                                  \
+  {                                                           \
+    i32 count = (i32)top;                                     \
+    u64 value = pair(sp[1], sp[0]);                           \
+    sp++;                                                     \
+    LONG_RESULT((u64)function((i64)value, count));           \
+    NEXT(1);                                                  \
+  }
+op_lshl:
+  LONG_SHIFT(ooArith_LShl);
+op_lshr:
+  LONG_SHIFT(ooArith_LShr);
+op_lushr:
+  LONG_SHIFT(ooArith_LUShr);
+#undef LONG_SHIFT
+
+#define FLOAT_BINARY(expression)      \
+  {                                   \
+    float a = asFloat(*sp++);         \
+    float b = asFloat(top);           \
+    top = floatBits(expression);      \
+    NEXT(1);                          \
+  }
+#define DOUBLE_BINARY(expression)                 \
+  {                                               \
+    double a = asDouble(pair(sp[2], sp[1]));      \
+    double b = asDouble(pair(sp[0], top));        \
+    sp += 2;                                      \
+    LONG_RESULT(doubleBits(expression));          \
+    NEXT(1);                                      \
+  }
+op_fadd:
+  FLOAT_BINARY(a + b);
+op_fsub:
+  FLOAT_BINARY(a - b);
+op_fmul:
+  FLOAT_BINARY(a * b);
+op_fdiv:
+  FLOAT_BINARY(a / b);
+op_frem:
+  FLOAT_BINARY(ooMath_FRem(a, b));
+op_dadd:
+  DOUBLE_BINARY(a + b);
+op_dsub:
+  DOUBLE_BINARY(a - b);
+op_dmul:
+  DOUBLE_BINARY(a * b);
+op_ddiv:
+  DOUBLE_BINARY(a / b);
+op_drem:
+  DOUBLE_BINARY(ooMath_DRem(a, b));
+#undef FLOAT_BINARY
+#undef DOUBLE_BINARY
+// Sign flips, bit-wise: zeros and NaNs too.
+op_fneg:
+  top ^= 0x80000000u;
+  NEXT(1);
+op_dneg:
+  sp[0] ^= 0x80000000u;
+  NEXT(1);
+
+  // ---- Conversions and comparisons ----------------------------------------------------------
+
+op_i2l:
+  *--sp = (u32)((i32)top >> 31);
+  NEXT(1);
+op_i2f:
+  top = floatBits((float)(i32)top);
+  NEXT(1);
+op_i2d: {
+  u64 bits = doubleBits((double)(i32)top);
+  *--sp = (u32)(bits >> 32);
+  top = (u32)bits;
+  NEXT(1);
+}
+op_l2i:
+  sp++;
+  NEXT(1);
+op_l2f: {
+  i64 value = (i64)pair(sp[0], top);
+  sp++;
+  top = floatBits((float)value);
+  NEXT(1);
+}
+op_l2d: {
+  i64 value = (i64)pair(sp[0], top);
+  LONG_RESULT(doubleBits((double)value));
+  NEXT(1);
+}
+op_f2i:
+  top = (u32)ooArith_F2I(asFloat(top));
+  NEXT(1);
+op_f2l: {
+  u64 value = (u64)ooArith_F2L(asFloat(top));
+  *--sp = (u32)(value >> 32);
+  top = (u32)value;
+  NEXT(1);
+}
+op_f2d: {
+  u64 bits = doubleBits((double)asFloat(top));
+  *--sp = (u32)(bits >> 32);
+  top = (u32)bits;
+  NEXT(1);
+}
+op_d2i: {
+  double value = asDouble(pair(sp[0], top));
+  sp++;
+  top = (u32)ooArith_D2I(value);
+  NEXT(1);
+}
+op_d2l: {
+  double value = asDouble(pair(sp[0], top));
+  LONG_RESULT((u64)ooArith_D2L(value));
+  NEXT(1);
+}
+op_d2f: {
+  double value = asDouble(pair(sp[0], top));
+  sp++;
+  top = floatBits((float)value);
+  NEXT(1);
+}
+op_i2b:
+  top = (u32)(i32)(i8)top;
+  NEXT(1);
+op_i2c:
+  top = (u16)top;
+  NEXT(1);
+op_i2s:
+  top = (u32)(i32)(i16)top;
+  NEXT(1);
+op_lcmp: {
+  i64 a = (i64)pair(sp[2], sp[1]);
+  i64 b = (i64)pair(sp[0], top);
+  sp += 3;
+  top = a > b ? 1 : a == b ? 0 : 0xFFFFFFFF;
+  NEXT(1);
+}
+op_fcmpl: {
+  float a = asFloat(*sp++);
+  top = (u32)ooArith_FCmpL(a, asFloat(top));
+  NEXT(1);
+}
+op_fcmpg: {
+  float a = asFloat(*sp++);
+  top = (u32)ooArith_FCmpG(a, asFloat(top));
+  NEXT(1);
+}
+op_dcmpl: {
+  double a = asDouble(pair(sp[2], sp[1]));
+  double b = asDouble(pair(sp[0], top));
+  sp += 3;
+  top = (u32)ooArith_DCmpL(a, b);
+  NEXT(1);
+}
+op_dcmpg: {
+  double a = asDouble(pair(sp[2], sp[1]));
+  double b = asDouble(pair(sp[0], top));
+  sp += 3;
+  top = (u32)ooArith_DCmpG(a, b);
+  NEXT(1);
+}
+op_log0:
+  top = top == 0 ? 1 : 0;
+  NEXT(pc[1]);
+op_log1:
+  top = top != 0 ? 1 : 0;
+  NEXT(pc[1]);
+
+  // ---- Branches: offsets are relative to the branch opcode ---------------------------------
+
+#define BRANCH_IF(condition) \
+  if (condition) {           \
+    NEXT(ooCode_S16(pc + 1)); \
+  }                          \
+  NEXT(3)
+#define IF_ZERO(test)   \
+  {                     \
+    i32 value = (i32)top; \
+    UNSPILL();          \
+    BRANCH_IF(test);    \
+  }
+#define IF_COMPARE(test)   \
+  {                        \
+    i32 a = (i32)sp[0];    \
+    i32 b = (i32)top;      \
+    top = sp[1];           \
+    sp += 2;               \
+    BRANCH_IF(test);       \
+  }
+op_ifeq:
+  IF_ZERO(value == 0);
+op_ifne:
+  IF_ZERO(value != 0);
+op_iflt:
+  IF_ZERO(value < 0);
+op_ifge:
+  IF_ZERO(value >= 0);
+op_ifgt:
+  IF_ZERO(value > 0);
+op_ifle:
+  IF_ZERO(value <= 0);
+op_if_icmpeq:
+  IF_COMPARE(a == b);
+op_if_icmpne:
+  IF_COMPARE(a != b);
+op_if_icmplt:
+  IF_COMPARE(a < b);
+op_if_icmpge:
+  IF_COMPARE(a >= b);
+op_if_icmpgt:
+  IF_COMPARE(a > b);
+op_if_icmple:
+  IF_COMPARE(a <= b);
+#undef IF_ZERO
+#undef IF_COMPARE
+#undef BRANCH_IF
+op_goto:
+  NEXT(ooCode_S16(pc + 1));
+op_goto_w:
+  NEXT(ooCode_S32(pc + 1));
+// The return address is the code address of the jsr's last byte; ret resumes one byte on.
+op_jsr:
+  PUSH((u32)(uintptr_t)(pc + 2));
+  NEXT(ooCode_S16(pc + 1));
+op_jsr_w:
+  PUSH((u32)(uintptr_t)(pc + 4));
+  NEXT(ooCode_S32(pc + 1));
+op_ret:
+  pc = (u8*)(uintptr_t)LOCAL(pc[1]) + 1;
+  DISPATCH();
+op_ret_w:
+  pc = (u8*)(uintptr_t)LOCAL(ooCode_U16(pc + 1)) + 1;
+  DISPATCH();
+op_tableswitch: {
+  const u8* table = (const u8*)(((uintptr_t)pc + 4) & ~(uintptr_t)3);
+  i32 key = (i32)top;
+  UNSPILL();
+  i32 low = ooCode_S32(table + 4), high = ooCode_S32(table + 8);
+  if (key < low || key > high) NEXT(ooCode_S32(table));
+  NEXT(ooCode_S32(table + 12 + 4 * (u32)(key - low)));
+}
+op_lookupswitch: {
+  const u8* table = (const u8*)(((uintptr_t)pc + 4) & ~(uintptr_t)3);
+  i32 key = (i32)top;
+  UNSPILL();
+  i32 count = ooCode_S32(table + 4);
+  for (i32 i = 0; i < count; i++) {
+    if (ooCode_S32(table + 8 + 8 * i) == key) NEXT(ooCode_S32(table + 12 + 8 * i));
+  }
+  NEXT(ooCode_S32(table));
+}
+
+  // ---- Fields ------------------------------------------------------------------------------
+
+op_fieldref: {
+  SPILL();
+  PUBLISH();
+  u8 next = ooInterpreter_QuickenFieldRef(method->fClass, *pc, method, pc);
+  UNSPILL();
+  RELOAD();
+  DISPATCH_PRISTINE(next);
+}
+#define FIELD() ((ooField*)(uintptr_t)constants[ooCode_U16(pc + 1)])
+op_getstatic_q:
+  PUSH(*(u32*)FIELD()->fAddress);
+  NEXT(3);
+op_getstatic2_q: {
+  u64 value;
+  memcpy(&value, FIELD()->fAddress, 8);
+  PUSH64(value);
+  NEXT(3);
+}
+op_putstatic_q:
+  *(u32*)FIELD()->fAddress = top;
+  UNSPILL();
+  NEXT(3);
+op_putstatic2_q: {
+  u64 value = pair(sp[0], top);
+  memcpy(FIELD()->fAddress, &value, 8);
+  top = sp[1];
+  sp += 2;
+  NEXT(3);
+}
+op_getfield_q: {
+  u8* object = (u8*)(uintptr_t)top;
+  NULL_CHECK(object);
+  top = *(u32*)(object + FIELD()->fOffset);
+  NEXT(3);
+}
+op_getfield2_q: {
+  u8* object = (u8*)(uintptr_t)top;
+  NULL_CHECK(object);
+  u64 value;
+  memcpy(&value, object + FIELD()->fOffset, 8);
+  *--sp = (u32)(value >> 32);
+  top = (u32)value;
+  NEXT(3);
+}
+op_getfield_qr: {
+  u32* object = (u32*)(uintptr_t)top;
+  NULL_CHECK(object);
+  top = object[ooCode_U16(pc + 1)];
+  NEXT(3);
+}
+op_putfield_q: {
+  u8* object = (u8*)(uintptr_t)sp[0];
+  NULL_CHECK(object);
+  *(u32*)(object + FIELD()->fOffset) = top;
+  top = sp[1];
+  sp += 2;
+  NEXT(3);
+}
+op_putfield2_q: {
+  u8* object = (u8*)(uintptr_t)sp[1];
+  NULL_CHECK(object);
+  u64 value = pair(sp[0], top);
+  memcpy(object + FIELD()->fOffset, &value, 8);
+  top = sp[2];
+  sp += 3;
+  NEXT(3);
+}
+op_putfield_qr: {
+  u32* object = (u32*)(uintptr_t)sp[0];
+  NULL_CHECK(object);
+  object[ooCode_U16(pc + 1)] = top;
+  top = sp[1];
+  sp += 2;
+  NEXT(3);
+}
+op_putfielda_q: {
+  ooObject* object = (ooObject*)(uintptr_t)sp[0];
+  NULL_CHECK(object);
+  ooMemory_SetReference(object, (ooObject**)((u8*)object + FIELD()->fOffset), (ooObject*)(uintptr_t)top);
+  top = sp[1];
+  sp += 2;
+  NEXT(3);
+}
+op_putfielda_qr: {
+  ooObject* object = (ooObject*)(uintptr_t)sp[0];
+  NULL_CHECK(object);
+  ooMemory_SetReference(object, (ooObject**)object + ooCode_U16(pc + 1), (ooObject*)(uintptr_t)top);
+  top = sp[1];
+  sp += 2;
+  NEXT(3);
+}
+#undef FIELD
+
+  // ---- Invocations -------------------------------------------------------------------------
+
+op_invoke: {
+  SPILL();
+  PUBLISH();
+  u8 next = ooInterpreter_QuickenInvoke(method->fClass, *pc, method, pc);
+  UNSPILL();
+  RELOAD();
+  DISPATCH_PRISTINE(next);
+}
+op_invokestatic_q:
+  callee = (ooMethod*)(uintptr_t)constants[ooCode_U16(pc + 1)];
+  depth = (i32)callee->fNumArgs - 1;
+  invokeLength = 3;
+  SPILL();
+  goto* callee->fInvoker;
+op_invokespecial_q: {
+  callee = (ooMethod*)(uintptr_t)constants[ooCode_U16(pc + 1)];
+  depth = (i32)callee->fNumArgs - 1;
+  invokeLength = 3;
+  SPILL();
+  NULL_CHECK(sp[depth]);
+  goto* callee->fInvoker;
+}
+op_invokevirtual_q: {
+  ooMethod* resolved = (ooMethod*)(uintptr_t)constants[ooCode_U16(pc + 1)];
+  depth = (i32)resolved->fNumArgs - 1;
+  invokeLength = 3;
+  SPILL();
+  ooObject* receiver = (ooObject*)(uintptr_t)sp[depth];
+  NULL_CHECK(receiver);
+  callee = (ooMethod*)(uintptr_t)((u32*)((ooVTable*)(receiver->fVTable & kVTableAddressMask))->fMTable)[resolved->fOffset];
+  goto* callee->fInvoker;
+}
+op_invokeinterface_q: {
+  ooMethod* resolved = (ooMethod*)(uintptr_t)constants[ooCode_U16(pc + 1)];
+  depth = (i32)resolved->fNumArgs - 1;
+  invokeLength = 5;
+  SPILL();
+  ooObject* receiver = (ooObject*)(uintptr_t)sp[depth];
+  NULL_CHECK(receiver);
+  PUBLISH();
+  callee = ooClass::LookupInterfaceMethod(classOf(receiver), resolved, pc);
+  RELOAD();
+  goto* callee->fInvoker;
+}
+op_invokevirtual_rq: {
+  u32 operand = ooCode_U16(pc + 1);
+  depth = (i32)((operand >> 11) & 7);
+  invokeLength = 3;
+  SPILL();
+  ooObject* receiver = (ooObject*)(uintptr_t)sp[depth];
+  NULL_CHECK(receiver);
+  callee = (ooMethod*)(uintptr_t)((u32*)((ooVTable*)(receiver->fVTable & kVTableAddressMask))->fMTable)[operand & 0x7FF];
+  goto* callee->fInvoker;
+}
+op_invokevirtual_rtq: {
+  u32 operand = ooCode_U16(pc + 1);
+  depth = 0;
+  invokeLength = 3;
+  SPILL();
+  ooObject* receiver = (ooObject*)(uintptr_t)sp[0];
+  NULL_CHECK(receiver);
+  callee = (ooMethod*)(uintptr_t)((u32*)((ooVTable*)(receiver->fVTable & kVTableAddressMask))->fMTable)[operand & 0x3FFF];
+  goto* callee->fInvoker;
+}
+
+  // ---- Objects and arrays --------------------------------------------------------------------
+
+op_classref: {
+  SPILL();
+  PUBLISH();
+  u8 next = ooInterpreter_QuickenClassRef(method->fClass, *pc, method, pc);
+  UNSPILL();
+  RELOAD();
+  DISPATCH_PRISTINE(next);
+}
+op_new_q: {
+  SPILL();
+  PUBLISH();
+  ooObject* object =
+      ooClass_NewInstanceForThread(thread, (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)]);
+  top = (u32)(uintptr_t)object;
+  thread->fResultObject = 0;
+  RELOAD();
+  NEXT(3);
+}
+op_newarray: {
+  i32 count = (i32)top;
+  if (count < 0) RAISE(ooException::NegativeArraySize());
+  PUBLISH();
+  ooClass* arrayClass = method->fClass->fNameSpace->fJArrayClasses[pc[1]];
+  top = (u32)(uintptr_t)ooArray_NewForThread(thread, arrayClass, count);
+  thread->fResultObject = 0;
+  RELOAD();
+  NEXT(2);
+}
+op_anewarray_q: {
+  i32 count = (i32)top;
+  if (count < 0) RAISE(ooException::NegativeArraySize());
+  PUBLISH();
+  ooClass* element = (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)];
+  ooClass* arrayClass = ooNameSpace::GetArrayClassOf(method->fClass->fNameSpace, element);
+  top = (u32)(uintptr_t)ooArray_NewForThread(thread, arrayClass, count);
+  thread->fResultObject = 0;
+  RELOAD();
+  NEXT(3);
+}
+op_multianewarray_q: {
+  u32 dimensions = pc[3];
+  SPILL();
+  PUBLISH();
+  ooClass* arrayClass = (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)];
+  ooArray* array = ooArrayClass_NewMultiArray(arrayClass, (i32)dimensions, (const i32*)(sp + dimensions - 1));
+  sp += dimensions;
+  top = (u32)(uintptr_t)array;
+  thread->fResultObject = 0;
+  RELOAD();
+  NEXT(4);
+}
+op_arraylength: {
+  ooArray* array = (ooArray*)(uintptr_t)top;
+  NULL_CHECK(array);
+  top = (u32)array->fLength;
+  NEXT(1);
+}
+op_checkcast_q: {
+  ooObject* object = (ooObject*)(uintptr_t)top;
+  if (object != 0) {
+    ooClass* target = (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)];
+    ooClass* actual = classOf(object);
+    if (actual != target) {
+      SPILL();
+      PUBLISH();
+      int assignable = ooClass::IsAssignableFrom(target, actual);
+      UNSPILL();
+      if (!assignable) RAISE(ooException::ClassCast((ooString*)0));
+    }
+  }
+  NEXT(3);
+}
+op_instanceof_q: {
+  ooObject* object = (ooObject*)(uintptr_t)top;
+  if (object != 0) {
+    ooClass* target = (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)];
+    ooClass* actual = classOf(object);
+    top = actual == target ? 1 : (ooClass::IsAssignableFrom(target, actual) ? 1 : 0);
+  }
+  NEXT(3);
+}
+op_athrow:
+  NULL_CHECK(top);
+  sp = (u32*)frame;
+  PUBLISH();
+  pending = (ooObject*)(uintptr_t)top;
+  goto exception_exit;
+
+  // ---- Monitors ----------------------------------------------------------------------------
+
+op_monitorenter: {
+  ooObject* object = (ooObject*)(uintptr_t)top;
+  NULL_CHECK(object);
+  UNSPILL();
+  PUBLISH();
+  ooObjMonitor_Enter(object);
+  RELOAD();
+  NEXT(1);
+}
+op_monitorexit: {
+  ooObject* object = (ooObject*)(uintptr_t)top;
+  NULL_CHECK(object);
+  UNSPILL();
+  PUBLISH();
+  if (ooObjMonitor_Exit(object, 1) != 0) RAISE(ooException::IllegalMonitorState());
+  NEXT(1);
+}
+
+  // ---- Invokers: callee, depth and invokeLength set, top spilled ---------------------------
+
+// The new frame: locals in place of the arguments, then fLocalSize - fNumArgs further words,
+// a spare word and the ooFrame; its operand stack starts below it. A frame (with its operand
+// stack) that does not fit above the Java stack's limit raises StackOverflowError at the
+// invoke instruction, in the caller.
+#define BUILD_FRAME()                                                                            \
+  {                                                                                              \
+    ooByteCode* code_ = callee->fByteCode;                                                       \
+    u32* calleeLocals_ = sp + depth;                                                             \
+    ooFrame* newFrame_ = (ooFrame*)(calleeLocals_ - code_->fLocalSize) - 1;                       \
+    if ((uintptr_t)newFrame_ - 4 * ((uintptr_t)code_->fStackSize + 2) < thread->fJavaStackLimit) {  \
+      RAISE(ooException::StackOverflowAt(thread->fJavaStackLimit, (u32)(uintptr_t)newFrame_,     \
+                                         thread->fJavaStackSize));                               \
+    }                                                                                            \
+    newFrame_->fPC = pc + invokeLength;                                                          \
+    newFrame_->fFP = frame;                                                                      \
+    newFrame_->fSyncObject = 0;                                                                  \
+    newFrame_->fInvokerReturn = (u32)(uintptr_t)callee->fInvokerReturn;                          \
+    newFrame_->fMethod = callee;                                                                 \
+    newFrame_->fFSP = locals;                                                                    \
+    newFrame_->fPCDelta = (u16)invokeLength;                                                     \
+    method = callee;                                                                             \
+    RELOAD();                                                                                    \
+    frame = newFrame_;                                                                           \
+    locals = calleeLocals_;                                                                      \
+    pc = code_->fCode;                                                                           \
+    sp = (u32*)newFrame_;                                                                        \
+    top = 0;                                                                                     \
+  }
+
+invoker_interpreted:
+  BUILD_FRAME();
+  DISPATCH();
+invoker_interpreted_traced:
+  BUILD_FRAME();
+  PUBLISH();
+  ooMethodTrace_Enter(thread, frame, method);
+  RELOAD();
+  DISPATCH();
+invoker_interpreted_sync:
+  BUILD_FRAME();
+  frame->fSyncObject = (ooObject*)(uintptr_t)LOCAL(0);
+  goto enter_frame_monitor;
+invoker_interpreted_sync_traced:
+  BUILD_FRAME();
+  PUBLISH();
+  ooMethodTrace_Enter(thread, frame, method);
+  frame->fSyncObject = (ooObject*)(uintptr_t)LOCAL(0);
+  goto enter_frame_monitor;
+invoker_interpreted_static_sync:
+  BUILD_FRAME();
+  frame->fSyncObject = method->fClass;
+  goto enter_frame_monitor;
+invoker_interpreted_static_sync_traced:
+  BUILD_FRAME();
+  PUBLISH();
+  ooMethodTrace_Enter(thread, frame, method);
+  frame->fSyncObject = method->fClass;
+  goto enter_frame_monitor;
+enter_frame_monitor:
+  PUBLISH();
+  monitorEnter(frame->fSyncObject, ownerID);
+  RELOAD();
+  DISPATCH();
+#undef BUILD_FRAME
+
+invoker_native:
+  traced = false;
+  goto call_native;
+invoker_native_traced:
+  traced = true;
+  PUBLISH();
+  ooMethodTrace_EnterNative(thread, frame, callee);
+  goto call_native;
+call_native:
+  // Published at the invoke instruction, so that a throw from the native is dispatched there.
+  PUBLISH();
+  pc += invokeLength;
+  sp = ooNative_Invoke(thread, callee, sp);
+  thread->fResultObject = 0;
+  if (traced) {
+    PUBLISH();
+    ooMethodTrace_ExitNative(thread, frame, callee);
+  }
+  UNSPILL();
+  RELOAD();
+  DISPATCH();
+
+invoker_abstract:
+  RAISE(ooException::AbstractMethod((const char*)0));
+
+invoker_first_call:
+  PUBLISH();
+  ooMethod::VerifyOnFirstCall(callee);
+  RELOAD();
+  goto* callee->fInvoker;
+
+  // ---- Returns: one handler for the six opcodes; the frame's routine knows the kind -------
+
+op_return:
+  goto*(void*)(uintptr_t)frame->fInvokerReturn;
+
+// The traced forms publish with the result spilled, call the exit hook, and take it back.
+#define TRACE_EXIT()                                            \
+  SPILL();                                                      \
+  PUBLISH();                                                    \
+  ooMethodTrace_Exit(thread, frame, frame->fPC, method);        \
+  UNSPILL()
+// The synchronized forms leave the frame's monitor; failing, IllegalMonitorStateException at
+// the return instruction.
+#define EXIT_FRAME_MONITOR()                                                                   \
+  if (monitorExit(frame->fSyncObject, ownerID) != 0) RAISE(ooException::IllegalMonitorState())
+
+return_void_sync_traced:
+  EXIT_FRAME_MONITOR();
+  TRACE_EXIT();
+  goto return_void;
+return_void_sync:
+  EXIT_FRAME_MONITOR();
+  goto return_void;
+return_void_traced:
+  TRACE_EXIT();
+  goto return_void;
+return_void: {
+  u8* returnPC = (u8*)frame->fPC;
+  if (returnPC == 0) goto leave_activation;
+  sp = locals + 1;
+  locals = frame->fFSP;
+  frame = frame->fFP;
+  method = frame->fMethod;
+  RELOAD();
+  pc = returnPC;
+  UNSPILL();
+  DISPATCH();
+}
+
+return_reference_sync_traced:
+  EXIT_FRAME_MONITOR();
+  TRACE_EXIT();
+  goto return_word;
+return_reference_sync:
+  EXIT_FRAME_MONITOR();
+  goto return_word;
+return_reference_traced:
+  TRACE_EXIT();
+  goto return_word;
+return_reference:
+  // Same as the one-word routine; its own entry point (the no-op keeps the address apart).
+  __asm__ volatile("nop");
+  goto return_word;
+return_word_sync_traced:
+  EXIT_FRAME_MONITOR();
+  TRACE_EXIT();
+  goto return_word;
+return_word_sync:
+  EXIT_FRAME_MONITOR();
+  goto return_word;
+return_word_traced:
+  TRACE_EXIT();
+  goto return_word;
+return_word: {
+  u8* returnPC = (u8*)frame->fPC;
+  if (returnPC == 0) goto leave_activation;
+  sp = locals + 1;
+  locals = frame->fFSP;
+  frame = frame->fFP;
+  method = frame->fMethod;
+  RELOAD();
+  pc = returnPC;
+  DISPATCH();
+}
+
+return_long_sync_traced:
+  EXIT_FRAME_MONITOR();
+  TRACE_EXIT();
+  goto return_long;
+return_long_sync:
+  EXIT_FRAME_MONITOR();
+  goto return_long;
+return_long_traced:
+  TRACE_EXIT();
+  goto return_long;
+return_long: {
+  u8* returnPC = (u8*)frame->fPC;
+  if (returnPC == 0) goto leave_activation;
+  locals[0] = sp[0];
+  sp = locals;
+  locals = frame->fFSP;
+  frame = frame->fFP;
+  method = frame->fMethod;
+  RELOAD();
+  pc = returnPC;
+  DISPATCH();
+}
+#undef TRACE_EXIT
+#undef EXIT_FRAME_MONITOR
+
+leave_activation: {
+  // The first frame returned: the result's low word is top, its high word (two-word results
+  // only) at sp; the link frame's fResultType tells nothing here, so both are stored.
+  thread->fLinkFrameQueue = link->fPrevious;
+  link->fResult = pair(sp[0], top);
+  ooCatchHandler_Pop(&act->fHandler);
+  return;
+}
+
+  // ---- Checks the patched table dispatches to ------------------------------------------------
+
+suspend_check:
+  SPILL();
+  PUBLISH();
+  ooThread::CheckSuspendAndException(thread);
+  UNSPILL();
+  DISPATCH();
+
+step_check:
+  if (thread->fStepperAction == 0 || thread->fStepperAction == 5) DISPATCH_PRISTINE(*pc);
+  goto breakpoint_hook;
+
+op_breakpoint:
+  if (method->fClass->fNameSpace->fDebugger == 0) RAISE(ooException::VirtualMachine());
+  goto breakpoint_hook;
+
+breakpoint_hook: {
+  SPILL();
+  PUBLISH();
+  u8 opcode = ooDebugServer::OnBreakpointOrStep();
+  UNSPILL();
+  RELOAD();
+  DISPATCH_PRISTINE(opcode);
+}
+
+op_invalid:
+  RAISE(ooException::VirtualMachine());
+
+  // ---- Exceptions --------------------------------------------------------------------------
+
+exception_exit: {
+  sp = (u32*)frame;
+  PUBLISH();
+  ooHandlerSearch search = {frame, pc, sp, locals};
+  ooInterpreter_FindHandler(thread, pending, &search);
+  if (search.fFrame == 0) {
+    ooCatchHandler_Pop(&act->fHandler);
+    thread->fLinkFrameQueue = link->fPrevious;
+    ooInterpreter_Rethrow(pending);
+  }
+  frame = search.fFrame;
+  pc = search.fPC;
+  sp = search.fSP;
+  locals = search.fLocals;
+  method = frame->fMethod;
+  RELOAD();
+  // The exception is the only operand: the bottom word and the top.
+  *--sp = (u32)(uintptr_t)pending;
+  top = (u32)(uintptr_t)pending;
+  pending = 0;
+  DISPATCH();
+}
+}
+
+// The labels exist once run() has been through its set-up pass, before any class links.
+struct ooInterpreterSetup {
+  ooInterpreterSetup() { run(0, 0); }
+} sSetup;
+
+// The published state that re-entry after a throw resumes from.
+void* mapThrownValue(ooCatchHandler* handler) {
+  void* value = handler->fValue;
+  bool isObject = ooCatchHandler_IsType(handler, kCatchTypeObject);
+  handler->fValue = 0;
+  handler->fType = 0;
+  if (isObject && value != 0) return value;
+  return ooException::InternalError("ooInterpreter_Execute", __LINE__);
+}
+
+}  // namespace
+
+void ooInterpreter_Execute(ooMethod* method, u32* args, ooILinkFrame* linkFrame) {
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  linkFrame->fType = kLinkFrameJava;
+  ooByteCode* code = method->fByteCode;
+  if (code == 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::AbstractMethod((const char*)0));
+
+  // Both stacks are checked at every entry: the machine stack for the VM code that runs
+  // between activations, the Java stack for the frame.
+  volatile u32 here = 0;
+  if ((u32)(uintptr_t)&here < thread->fOutOfStackLimit) {
+    ooCatchHandler_Throw(kCatchTypeObject, ooException::StackOverflow());
+  }
+  // A nested activation starts below the innermost enclosing one's published operand stack.
+  u32* below = 0;
+  for (ooILinkFrame* outer = thread->fLinkFrameQueue; outer != 0; outer = outer->fPrevious) {
+    if (outer->fType == kLinkFrameJava) {
+      below = outer->fSP;
+      break;
+    }
+  }
+  if (below == 0) below = ooJavaStack_Top(thread);
+  if (below == 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::PreallocatedOutOfMemory());
+  u32* locals = below - 1;
+  ooFrame* frame = (ooFrame*)(locals - code->fLocalSize) - 1;
+  if ((uintptr_t)frame - 4 * ((uintptr_t)code->fStackSize + 2) < thread->fJavaStackLimit) {
+    ooCatchHandler_Throw(kCatchTypeObject, ooException::StackOverflowAt(thread->fJavaStackLimit,
+                                                                        (u32)(uintptr_t)frame,
+                                                                        thread->fJavaStackSize));
+  }
+  for (u32 i = 0; i < method->fNumArgs; i++) locals[-(i32)i] = args[i];
+
+  frame->fMethod = method;
+  frame->fDepth = 0;
+  frame->fPCDelta = 0;
+  frame->fFP = 0;
+  frame->fFSP = locals;
+  frame->fPC = 0;
+  frame->fSyncObject = 0;
+  frame->fInvokerReturn = (u32)(uintptr_t)method->fInvokerReturn;
+  linkFrame->fFP = frame;
+  linkFrame->fPC = code->fCode;
+  linkFrame->fSP = (u32*)frame;
+  linkFrame->fFSP = locals;
+  ooMethodTrace_EnterFirstCall(thread, frame, method);
+  linkFrame->fPrevious = thread->fLinkFrameQueue;
+  thread->fLinkFrameQueue = linkFrame;
+  if ((method->fFlags & ooMethod::SYNC) != 0) {
+    frame->fSyncObject = (method->fFlags & ooMethod::STATIC) != 0 ? (ooObject*)method->fClass : (ooObject*)(uintptr_t)locals[0];
+    monitorEnter(frame->fSyncObject, ooThread_GetCurrentID());
+  }
+
+  ooActivation act;
+  act.fLink = linkFrame;
+  act.fThread = thread;
+  ooCatchHandler_Push(&act.fHandler);
+  act.fHandler.fLinkFrameMark = linkFrame;
+  ooObject* pending = 0;
+  if (ooRegisters_SetJmp(&act.fHandler.fRegisters) != 0) pending = (ooObject*)mapThrownValue(&act.fHandler);
+  run(&act, pending);
+}
 
 void ooInterpreter_EnableSuspendCheck() {
-  for (u32 i = kDispatchTableSize - 1; i >= 1; i--) {
-    __atomic_store_n(&sDispatchTable[i], sSuspendCheckEntry, __ATOMIC_RELEASE);
-  }
+  sStopBeingSetUp = true;
+  patchEntries(sSuspendCheckEntry);
 }
 
 void ooInterpreter_DisableSuspendCheck() {
-  for (u32 i = kDispatchTableSize - 1; i >= 1; i--) {
-    __atomic_store_n(&sDispatchTable[i], sPristineDispatchTable[i], __ATOMIC_RELEASE);
-  }
+  sStopBeingSetUp = false;
+  restoreBaseMode();
 }
 
-void ooInterpreter_SuspendCheck(ooThread* thread) { ooThread::CheckSuspendAndException(thread); }
-
-void ooInterpreter_DispatchPlaceholder(ooThread* thread, u8 opcode) {
-  void* entry = __atomic_load_n(&sDispatchTable[opcode], __ATOMIC_ACQUIRE);
-  ((ooPlaceholderHandler)entry)(thread);
+void ooInterpreter_SetSingleStep(ooNameSpace* nameSpace, bool on) {
+  if (nameSpace == 0 || nameSpace->fDebugger == 0) return;
+  ooThreadQueue::Enter();
+  sStepMode = on;
+  if (!sStopBeingSetUp) restoreBaseMode();
+  ooThreadQueue::Leave();
 }
 
-void* sStepCheckEntry = (void*)ooInterpreter_SuspendCheck;
+void ooInterpreter_Rethrow(ooObject* exception) { ooCatchHandler_Throw(kCatchTypeObject, exception); }
 
-void ooInterpreter_Execute(ooMethod*, u32*, ooILinkFrame*) {
-  ooCatchHandler_Throw(kCatchTypeObject, ooException::Internal("Java code cannot run: this VM has no interpreter yet"));
+void ooInterpreter_GetLocation(ooFrame* frame, const u8* address, ooMethod** outMethod, i32* outOffset) {
+  *outMethod = 0;
+  *outOffset = 0;
+  if (frame == 0 || address == 0) return;
+  ooMethod* method = frame->fMethod;
+  *outMethod = method;
+  if (method == 0 || method->fByteCode == 0 || (method->fFlags & ooMethod::NATIVE) != 0) return;
+  *outOffset = (i32)(address - method->fByteCode->fCode);
 }

@@ -50,9 +50,4 @@ u8 ooInterpreter_QuickenInvoke(ooClass* klass, u8 opcode, ooMethod* method, u8* 
 // or missing method; both 0 when frame or address is 0).
 void ooInterpreter_GetLocation(ooFrame* frame, const u8* address, ooMethod** outMethod, i32* outOffset);
 
-// Interim: the placeholder dispatch used by the thread tests until the interpreter lands.
-typedef void (*ooPlaceholderHandler)(ooThread* thread);
-void ooInterpreter_SuspendCheck(ooThread* thread);
-void ooInterpreter_DispatchPlaceholder(ooThread* thread, u8 opcode);
-
 #endif

@@ -1,7 +1,7 @@
 // Entry points of the interpreter's invokers and return routines, as the words method records
 // store in fInvoker and fInvokerReturn. Readers compare and store these addresses only; nothing
 // but the interpreter enters them, and each name holds its own distinct address. The
-// interpreter publishes its routines into these words before any class is linked.
+// interpreter publishes its routines into these words while the program is initialised.
 #ifndef OO_INVOKERS_H
 #define OO_INVOKERS_H
 

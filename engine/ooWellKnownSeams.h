@@ -1,11 +1,11 @@
-// Interim bridge from the well-known references to the interpreter, which is not on the main
-// line yet. This pair is deleted when it lands.
+// Interim bridge from the well-known references to the class library's start-up calls. Java
+// code runs, but the class library's natives are not bound yet, so the start-up and shut-down
+// calls into the library (which reach natives at once) are skipped. Deleted once natives bind.
 #ifndef OO_WELLKNOWN_SEAMS_H
 #define OO_WELLKNOWN_SEAMS_H
 
-// Whether Java code can run: false until the interpreter exists, when every call into Java only
-// throws InternalError. Start-up and shut-down skip their calls into Java meanwhile, so that the
-// VM still starts and ends.
+// Whether start-up and shut-down make their calls into the class library: false until the
+// library's natives are bound.
 bool ooWellKnownSeam_JavaRuns();
 
 #endif

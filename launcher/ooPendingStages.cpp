@@ -3,6 +3,10 @@
 
 #include <string.h>
 
+#include "engine/ooLinkFrame.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
+
 void ooMemory_ReadGCThreadPriority() {}
 void ooMemory_StartCollection(bool noGC) {}
 void ooMemory_StopCollection() {}
@@ -22,6 +26,13 @@ void ooDebugServer::OnVMDeath() {}
 void ooDebugServer::OnThreadStartOrDeath(ooThreadUnix* thread, int isStart) {}
 void ooDebugServer::OnClassPrepare(ooThreadUnix* thread, ooClass* klass) {}
 u8 ooDebugServer::GetOriginalOpcode(u8* address, u8 opcode) { return opcode; }
+void ooDebugServer::OnMethodEntryOrExit(ooMethod* method, const u8* address, int isEntry) {}
+u8 ooDebugServer::OnBreakpointOrStep() {
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  u8* pc = (u8*)thread->fLinkFrameQueue->fPC;
+  return GetOriginalOpcode(pc, *pc);
+}
+u8 ooDebugServer::UpdatePatchedOpcode(u8* address, u8 opcode) { return opcode; }
 void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
 void ooHeartBeat_Start(u32 seconds) {}
@@ -31,6 +42,9 @@ u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested) {}
+void ooJVMPI_PostMethodEntry(ooMethod* method) {}
+void ooJVMPI_PostMethodEntry2(ooMethod* method) {}
+void ooJVMPI_PostMethodExit(ooMethod* method) {}
 bool ooVM_IsThreadDeath(ooObject* throwable) {
   return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }

@@ -45,6 +45,14 @@ struct ooDebugServer {
   static void OnClassPrepare(ooThreadUnix* thread, ooClass* klass);
   // The opcode a breakpoint or step patch (255) covers at address; opcode when none does.
   static u8 GetOriginalOpcode(u8* address, u8 opcode);
+  // Method entry (isEntry 1) or exit (0): METHOD_ENTRY and METHOD_EXIT events for matching
+  // requests. address: the return pc of an interpreted exit, else 0.
+  static void OnMethodEntryOrExit(ooMethod* method, const u8* address, int isEntry);
+  // The interpreter met a breakpoint byte or a step check with its frame state published: the
+  // opcode to run at the published pc (the one under a breakpoint).
+  static u8 OnBreakpointOrStep();
+  // Quickening wrote opcode at address: a patch there keeps 0xFF and records opcode under it.
+  static u8 UpdatePatchedOpcode(u8* address, u8 opcode);
 };
 struct QuirnSignalHandler { static void Start(); static void Stop(); };
 void ooHeartBeat_Start(u32 seconds);
@@ -56,6 +64,11 @@ void ooJVMPI_PostEvent(int event);
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested);
 // CLASS_LOAD for a class that has just been linked.
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested);
+// METHOD_ENTRY, METHOD_ENTRY2 (the receiver read from the innermost Java frame) and
+// METHOD_EXIT, each only when its own event is enabled.
+void ooJVMPI_PostMethodEntry(ooMethod* method);
+void ooJVMPI_PostMethodEntry2(ooMethod* method);
+void ooJVMPI_PostMethodExit(ooMethod* method);
 
 
 // True for an instance of java/lang/ThreadDeath.

@@ -139,6 +139,34 @@ static int runParameterPassingTest(bool toNative) {
   return result;
 }
 
+// The class path is assembled before the exceptions exist, in an early-failure scope: no
+// memory for a source or for the expanded list ends start-up with a message of its own. The
+// text of any other failure that reaches the scope is named.
+static bool setupClassPath(ooVM* vm) {
+  volatile bool assembled = false;
+  const char* volatile failure = "java/lang/OutOfMemoryError";
+  ooCatchHandler handler;
+  ooException::sEarlyFailureScopes++;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    assembled = vm->SetupClassPath();
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+    if (ooCatchHandler_IsType(&handler, kCatchTypeConstText) || ooCatchHandler_IsType(&handler, kCatchTypeText)) {
+      failure = (const char*)handler.fValue;
+    }
+  }
+  ooException::sEarlyFailureScopes--;
+  if (assembled) return true;
+  if (strcmp(failure, "java/lang/OutOfMemoryError") == 0) {
+    ooFormat_printf("%s\n", "NORQ initialization failed: not enough memory for the class path.");
+  } else {
+    ooFormat_printf("NORQ initialization failed: %s while setting up the class path.\n", failure);
+  }
+  return false;
+}
+
 // Steps that run inside the catch-all try frame. Returns 0 to go on, else the
 // result of Initialize; a throw leaves through the try frame.
 static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** argv) {
@@ -159,7 +187,10 @@ static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** ar
   ooObjMonitor_Initialize();
 
   stage("SetupClassPath");
-  vm->SetupClassPath();
+  if (!setupClassPath(vm)) {
+    if (record->fExitCodeTrace) ooFormat_printf("exitcode=%i\n", 1);
+    return 1;
+  }
   ooClassPath::LoadPreloadedClasses(ooNameSpace::sInstance, 0);
   stage("RegisterNativeTables");
   vm->RegisterNativeTables();
@@ -429,8 +460,7 @@ bool ooVM::SetupClassPath() {
   if (!ooVM_RegisterMemoryArchives()) return false;
   ooClassPath_AddLibrariesDirectory(record, ooNameSpace::sInstance);
   ooClassPath_AddExtensionDirectories(record, ooNameSpace::sInstance);
-  ooClassPath_AddUserPath(record, ooNameSpace::sInstance);
-  return true;
+  return ooClassPath_AddUserPath(record, ooNameSpace::sInstance);
 }
 
 bool ooVM_RegisterMemoryArchives() {

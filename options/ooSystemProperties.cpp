@@ -5,6 +5,7 @@
 #include "platform/ooCString.h"
 
 #include <dirent.h>
+#include <new>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "classes/ooClassPath.h"
+#include "engine/ooLinkFrame.h"
 #include "memory/ooMemory.h"
 #include "options/ooCommandLine.h"
 #include "options/ooOptions.h"
@@ -144,47 +146,84 @@ bool ooClassPath_ScanDirectory(const char* directory, char* buffer, u32 bufferSi
   return count > 0;
 }
 
-void ooClassPath_ExpandWildcards(ooOptions* record, char** pathList) {
-  if (pathList == 0 || *pathList == 0) return;
+// Appends length bytes to the NUL-terminated text in the new[] block *block (*used bytes of
+// *capacity), moving it to a larger block when full; false when no block could be had.
+static bool appendText(void** block, u32* used, u32* capacity, const char* text, u32 length) {
+  if (length >= 0x7FFFFFFFu - *used) return false;
+  u32 needed = *used + length + 1;
+  if (needed > *capacity) {
+    u32 grown = *capacity + kScanBufferSize;
+    if (grown < needed) grown = needed;
+    char* larger = new (std::nothrow) char[grown];
+    if (larger == 0) return false;
+    memcpy(larger, *block, *used);
+    delete[] (char*)*block;
+    *block = larger;
+    *capacity = grown;
+  }
+  char* data = (char*)*block;
+  memcpy(data + *used, text, length);
+  *used += length;
+  data[*used] = 0;
+  return true;
+}
+
+// The result starts sized for the list as given and grows by what each directory scan
+// found. Its blocks live in a pointer frame: a directory scan may throw.
+bool ooClassPath_ExpandWildcards(ooOptions* record, char** pathList) {
+  if (pathList == 0 || *pathList == 0) return true;
   const char* list = *pathList;
-  // Every surviving entry is either an entry of the list or a scan of at most the
-  // scan buffer's size.
-  size_t entries = 1;
-  for (const char* p = list; *p != 0; p++) entries += *p == ':';
-  size_t capacity = strlen(list) + 1 + entries * kScanBufferSize;
-  char* result = new char[capacity];
-  result[0] = 0;
-  char* scan = new char[kScanBufferSize];
-  for (const char* start = list;;) {
+  size_t listLength = strlen(list);
+  if (listLength >= 0x7FFFFFFFu) return false;
+  enum { kResult, kScan, kDirectory };
+  void* blocks[3];
+  ooILinkFrame owner;
+  ooPtrFrame_Push(&owner, blocks, sizeof blocks);
+  u32 used = 0;
+  u32 capacity = (u32)listLength + 1;
+  blocks[kResult] = new (std::nothrow) char[capacity];
+  blocks[kScan] = new (std::nothrow) char[kScanBufferSize];
+  bool ok = blocks[kResult] != 0 && blocks[kScan] != 0;
+  if (ok) ((char*)blocks[kResult])[0] = 0;
+  for (const char* start = list; ok;) {
     const char* end = strchr(start, ':');
     size_t length = end != 0 ? (size_t)(end - start) : strlen(start);
     if (length > 0) {
       bool wildcard = length > 1 && start[length - 1] == '*' && (start[length - 2] == '/' || start[length - 2] == '\\');
       if (wildcard) {
-        char* directory = new char[length];
-        memcpy(directory, start, length - 1);  // keeps the separator before '*'
-        directory[length - 1] = 0;
-        scan[0] = 0;
-        if (ooClassPath_ScanDirectory(directory, scan, kScanBufferSize)) {
-          scan[strlen(scan) - 1] = 0;  // the trailing ':'
-          if (result[0] != 0) strcat(result, ":");
-          strcat(result, scan);
+        char* directory = new (std::nothrow) char[length];
+        blocks[kDirectory] = directory;
+        ok = directory != 0;
+        if (ok) {
+          memcpy(directory, start, length - 1);  // keeps the separator before '*'
+          directory[length - 1] = 0;
+          char* scan = (char*)blocks[kScan];
+          scan[0] = 0;
+          if (ooClassPath_ScanDirectory(directory, scan, kScanBufferSize)) {
+            ok = (used == 0 || appendText(&blocks[kResult], &used, &capacity, ":", 1)) &&
+                 appendText(&blocks[kResult], &used, &capacity, scan, (u32)strlen(scan) - 1);  // no trailing ':'
+          }
         }
         delete[] directory;
+        blocks[kDirectory] = 0;
       } else {
-        if (result[0] != 0) strcat(result, ":");
-        strncat(result, start, length);
+        ok = (used == 0 || appendText(&blocks[kResult], &used, &capacity, ":", 1)) &&
+             appendText(&blocks[kResult], &used, &capacity, start, (u32)length);
       }
     }
     if (end == 0) break;
     start = end + 1;
   }
-  delete[] scan;
-  if (result[0] == 0) {
+  char* result = (char*)blocks[kResult];
+  delete[] (char*)blocks[kScan];
+  blocks[kResult] = blocks[kScan] = 0;
+  ooPtrFrame_Pop(&owner);
+  if (!ok || used == 0) {
     delete[] result;
-    return;
+    return ok;
   }
   *pathList = result;
+  return true;
 }
 
 static void appendToBootClassPath(ooOptions* record, const char* entries) {
@@ -251,28 +290,33 @@ void ooClassPath_AddExtensionDirectories(ooOptions* record, ooNameSpace* nameSpa
   delete[] owned;
 }
 
-// Expands a list held in a new[] block, freeing the block it replaces.
-static void expandOwnedList(ooOptions* record, char** list) {
+// Expands a list held in a new[] block, freeing the block it replaces; false: no memory.
+static bool expandOwnedList(ooOptions* record, char** list) {
   char* before = *list;
-  ooClassPath_ExpandWildcards(record, list);
+  if (!ooClassPath_ExpandWildcards(record, list)) return false;
   if (*list != before) delete[] before;
+  return true;
 }
 
-void ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace) {
+bool ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace) {
   const char* bootEntries = getenv("QUIRNCLASSPATH");
   if (bootEntries != 0) ooClassPath_AddPathList(record, bootEntries, nameSpace, 1);
   char* path = record->fClassPath;
   if (record->fSecureClassPath != 0) {
-    expandOwnedList(record, &record->fSecureClassPath);
+    if (!expandOwnedList(record, &record->fSecureClassPath)) return false;
   } else {
     if (path == 0) {
       const char* environment = getenv("CLASSPATH");
       if (environment != 0 && environment[0] != 0) path = ooCString_Copy(environment);
     }
     if (path == 0) path = ooCString_Copy(".");
-    expandOwnedList(record, &path);
+    if (!expandOwnedList(record, &path)) {
+      if (path != record->fClassPath) delete[] path;
+      return false;
+    }
   }
   if (path == 0) path = ooCString_Copy("");
   record->fClassPath = path;
   if (path[0] != 0) ooClassPath_AddPathList(record, path, nameSpace, 0);
+  return true;
 }

@@ -13,12 +13,14 @@ struct ooNameSpace;
 // least one was listed.
 bool ooClassPath_ScanDirectory(const char* directory, char* buffer, u32 bufferSize);
 // Replaces "dir/*" entries of a ':'-separated list by the archives of dir. The list is
-// replaced by a new[] block unless nothing survived.
-void ooClassPath_ExpandWildcards(ooOptions* record, char** pathList);
+// replaced by a new[] block sized for the result unless nothing survived. False when memory
+// ran out (the list is left as it was).
+bool ooClassPath_ExpandWildcards(ooOptions* record, char** pathList);
 
 void ooClassPath_AddBootPath(ooOptions* record, ooNameSpace* nameSpace);
 void ooClassPath_AddLibrariesDirectory(ooOptions* record, ooNameSpace* nameSpace);
 void ooClassPath_AddExtensionDirectories(ooOptions* record, ooNameSpace* nameSpace);
-void ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace);
+// False when memory ran out while the user class path was expanded.
+bool ooClassPath_AddUserPath(ooOptions* record, ooNameSpace* nameSpace);
 
 #endif

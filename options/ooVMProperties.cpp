@@ -6,6 +6,7 @@
 #include <string.h>
 #include <strings.h>
 
+#include "classes/ooClass.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooCatchHandler.h"
 #include "engine/ooJavaCall.h"
@@ -105,11 +106,18 @@ static ooString* readJavaProperty(const char* name) {
   return found;
 }
 
+// The Java table exists once java/lang/System is initialised. Before that a read would load
+// System, whose loading reads properties again.
+static bool javaPropertiesReady() {
+  ooClass* system = ooNameSpace::FindSystemClass(ooNameSpace::sInstance, "java/lang/System");
+  return system != 0 && (system->fFlags & ooClass::CLASSINITIALIZED) != 0;
+}
+
 // The Java property after start-up; its text copied into *outText (when asked) before a
 // foreign caller is detached again.
 static ooString* lookUp(const char* name, char** outText) {
   if (outText != 0) *outText = 0;
-  if (!ooVM::sStarted || name == 0) return 0;
+  if (!ooVM::sStarted || name == 0 || ooNameSpace::sInstance == 0 || !javaPropertiesReady()) return 0;
   bool attached = false;
   if (ooThread_GetCurrent() == 0) {
     if (ooThreadUnix::AttachCurrent() == 0) return 0;

@@ -14,6 +14,7 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -113,11 +114,36 @@ static int ModeFlags(const char* mode) {
   return flags;
 }
 
+// Keeps fd only when it is a regular file, and takes back the O_NONBLOCK it was opened with;
+// otherwise closes it and answers -1 with errno EISDIR (a directory) or EINVAL.
+static i32 KeepRegular(i32 fd) {
+  struct stat info;
+  bool known = fstat(fd, &info) == 0;
+  if (!known || !S_ISREG(info.st_mode)) {
+    int reason = !known ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    close(fd);
+    errno = reason;
+    return -1;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    int reason = errno;
+    close(fd);
+    errno = reason;
+    return -1;
+  }
+  return fd;
+}
+
 static i32 OpenWith(const char* path, const char* mode, int extraFlags, mode_t permissions) {
   int flags = ModeFlags(mode) | extraFlags;
+  // A FIFO without a writer would block the open itself.
+  bool regularOnly = strchr(mode, 'f') != 0;
+  if (regularOnly) flags |= O_NONBLOCK;
   int levels = LeaveMustComplete();
   // The kernel applies the umask to the permissions of a new file.
   i32 fd = open(path, flags, permissions);
+  if (fd >= 0 && regularOnly) fd = KeepRegular(fd);
   int savedErrno = errno;
   ReturnMustComplete(levels);
   if (fd < 0)

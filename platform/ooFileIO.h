@@ -8,7 +8,9 @@
 
 // Mode letters, applied in order from read-only: 'r' read-only; 'w' write-only, create,
 // truncate; 'a' write-only, create, append; '+' read-write; 's' synchronous data writes;
-// any other letter ('b') is ignored. New files get 0666 less the process umask.
+// 'f' (for reading) a regular file only: the open never blocks on a FIFO, and any other
+// kind is refused with errno EISDIR (a directory) or EINVAL; any other letter ('b') is
+// ignored. New files get 0666 less the process umask.
 i32 ooFileIO_Open(const char* path, const char* mode);
 // The same for the VM's own diagnostic files: never follows a symbolic link at the name,
 // and a new file is readable and writable by its owner only.

@@ -5,6 +5,7 @@
 
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
+#include "engine/ooJavaStack.h"
 #include "engine/ooPendingRecords.h"
 #include "engine/ooWellKnown.h"
 #include "launcher/ooPendingStages.h"
@@ -264,6 +265,7 @@ static ooThreadUnix* AllocateRecord() {
 }
 
 static void FreeRecord(ooThreadUnix* thread) {
+  ooJavaStack_Release(thread);
   ::operator delete((void*)thread->fNameText);
   ::operator delete(thread);
 }

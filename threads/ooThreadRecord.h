@@ -181,7 +181,13 @@ struct ooThreadUnix : ooJThread {
   u8 fAttached;             // foreign thread: priorities are not applied
   u8 fPad7[2];
   const char* fNameText;    // creation name (not owned); the name while fName is 0
-  u8 fReserved[384];  // room for words of later subsystems
+  // The Java stack: interpreter frames, below each other across activations. 0 until the
+  // thread's first activation; unmapped with the record.
+  u8* fJavaStackBase;       // start of the mapping (its lowest page is the guard page)
+  u32 fJavaStackSize;       // bytes mapped, guard page included
+  u32 fJavaStackLimit;      // lowest address a frame and its operand stack may use
+  u32* fJavaStackTop;       // one past the highest word
+  u8 fReserved[368];  // room for words of later subsystems
 
   static u32 sDefaultStackSize;  // 0 until asked
 

@@ -383,12 +383,35 @@ TEST_F(ClassPathTest, ArchiveBundleLoadsOnceAndNotWhenSkipped) {
   EXPECT_EQ(1, source->fBundleLoaded);
 }
 
+// Bundles enter the class table ahead of the core classes: only boot sources hand theirs
+// over, unless "quirn.disable.bootclasspath" is set (with any value).
+TEST_F(ClassPathTest, OnlyBootSourcesLoadBundlesUnlessTheRuleIsDisabled) {
+  std::string dir = MakeDirectory();
+  WriteFile(dir + "/boot.qar", ArchiveWithBundle(std::string("\0\0\0\0", 4)));
+  WriteFile(dir + "/user.qar", ArchiveWithBundle(std::string("\0\0\0\0", 4)));
+  for (bool propertySet : {false, true}) {
+    SCOPED_TRACE(propertySet);
+    ClearTestPath();
+    ooPropertyList_Clear();
+    if (propertySet) ooPropertyList_Set("quirn.disable.bootclasspath", "");
+    ooClassPath::sBootRuleDisabled = -1;
+    ooClassPath_AddPathList(&ooOptions::sInstance, (dir + "/user.qar").c_str(), TestNameSpace(), 0);
+    ooClassPath_AddPathList(&ooOptions::sInstance, (dir + "/boot.qar").c_str(), TestNameSpace(), 1);
+    ooQARClassSource* user = static_cast<ooQARClassSource*>(TestPath()->fFirst);
+    ooQARClassSource* boot = static_cast<ooQARClassSource*>(user->fNext);
+    ASSERT_TRUE(boot->fIsBoot && !user->fIsBoot);
+    ooClassPath::LoadPreloadedClasses(TestNameSpace(), 0);
+    EXPECT_EQ(1, boot->fBundleLoaded);
+    EXPECT_EQ(propertySet ? 1 : 0, user->fBundleLoaded);
+  }
+}
+
 TEST_F(ClassPathTest, UnreadableQARStaysOnThePathAndFindsNothing) {
   std::string file = MakeDirectory() + "/broken.qar";
   WriteFile(file, "not an archive");
   testing::internal::CaptureStdout();
   ooClassPath_AddPathList(&ooOptions::sInstance, file.c_str(), TestNameSpace(), 0);
-  EXPECT_EQ("[QAR] Unsupported file tag : 0x6E6F7420\n[QAR] Failed read qar file \"" + file + "\"\n",
+  EXPECT_EQ("[QAR] Unsupported file tag : 0x6E6F7420\n[QAR] Failed read qar file \"" + file + "\": bad magic\n",
             testing::internal::GetCapturedStdout());
   EXPECT_EQ((std::vector<std::string>{"U:" + file}), Describe(TestPath()));
   EXPECT_EQ("", FindClass("p/Q", false));

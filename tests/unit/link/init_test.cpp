@@ -1,6 +1,6 @@
 // Initialisation: classes initialised as they are linked, the init lock's life, <clinit>
-// failures (calls into Java throw InternalError until the interpreter exists), waiting threads
-// and the throwable a failed <clinit> throws on.
+// failures (a <clinit> whose code is an invalid instruction throws VirtualMachineError), waiting
+// threads and the throwable a failed <clinit> throws on.
 #include "link_support.h"
 
 #include "classes/ooClassInit.h"
@@ -16,6 +16,14 @@ ClassShape WithClinit(const std::string& name) {
   shape.name = name;
   shape.methods = {{"<clinit>", "()V", ooMethod::STATIC}};
   return shape;
+}
+
+// A class whose <clinit> is a reserved opcode: running it throws VirtualMachineError, an Error
+// that initialisation throws on as it is.
+ooClass* MakeFailingClass(ClassShape shape) {
+  ooClass* klass = MakeClass(shape);
+  MethodOf(klass, "<clinit>")->fByteCode->fCode[0] = 0xBA;
+  return klass;
 }
 
 void ExpectInitLockGone(ooClass* klass) {
@@ -58,10 +66,9 @@ TEST(Initialization, AnUninitialisedSuperinterfaceMakesTheClassRunTheInitProtoco
 }
 
 TEST(Initialization, AFailingClinitThrowsItsErrorOnceAndTheClassIsDeadAfterwards) {
-  ooClass* klass = MakeClass(WithClinit("init/Failing"));
+  ooClass* klass = MakeFailingClass(WithClinit("init/Failing"));
   Outcome first = Catch([&] { ooClass::Prepare(klass, 1, 1); });
-  // The Java-call entry throws InternalError, an Error: thrown on as it is.
-  EXPECT_EQ(first.className, "java/lang/InternalError");
+  EXPECT_EQ(first.className, "java/lang/VirtualMachineError");
   EXPECT_NE(klass->fInternal & ooClass::INVALIDCLASS, 0);
   EXPECT_NE(klass->fFlags & ooClass::RESOLVED, 0);
   EXPECT_EQ(klass->fFlags & ooClass::CLASSINITIALIZED, 0);
@@ -86,12 +93,12 @@ TEST(Initialization, AFailingClinitThrowsItsErrorOnceAndTheClassIsDeadAfterwards
 }
 
 TEST(Initialization, ASubclassOfAClassWhoseInitialisationFailedIsNeverInitialised) {
-  ooClass* super = MakeClass(WithClinit("init/BrokenBase"));
+  ooClass* super = MakeFailingClass(WithClinit("init/BrokenBase"));
   ClassShape shape = WithClinit("init/OverBroken");
   shape.super = "init/BrokenBase";
   ooClass* klass = MakeClass(shape);
   Outcome first = Catch([&] { ooClass::Prepare(klass, 1, 1); });
-  EXPECT_EQ(first.className, "java/lang/InternalError");
+  EXPECT_EQ(first.className, "java/lang/VirtualMachineError");
   EXPECT_NE(super->fInternal & ooClass::INVALIDCLASS, 0);
   EXPECT_EQ(klass->fInternal & ooClass::INVALIDCLASS, 0);
   // The subclass's own <clinit> never runs over the failed superclass.
@@ -118,13 +125,13 @@ TEST(Initialization, TheInitialisingThreadReentersWithoutRunningClinitAgain) {
 }
 
 // Several threads initialise one class at once: exactly one runs <clinit> (and gets its
-// InternalError); the others wait on the init lock and then find the class failed.
+// VirtualMachineError); the others wait on the init lock and then find the class failed.
 struct Racer {
   ooClass* klass;
   volatile int* go;
   volatile int done;
   int result;
-  int threwInternalError;
+  int threwError;
   int threwOther;
 };
 
@@ -134,8 +141,8 @@ void Race(ooThreadUnix* thread, void* argument) {
   int result = -1;
   Outcome outcome = Catch([&] { result = ooClass::EnsureInitialized(racer->klass); });
   racer->result = result;
-  racer->threwInternalError = outcome.className == "java/lang/InternalError";
-  racer->threwOther = outcome.threw && !racer->threwInternalError;
+  racer->threwError = outcome.className == "java/lang/VirtualMachineError";
+  racer->threwOther = outcome.threw && !racer->threwError;
   racer->done = 1;
 }
 
@@ -145,7 +152,7 @@ TEST(Initialization, ThreadsRacingToInitialiseRunClinitOnce) {
   static Racer racers[kClasses][kThreads];
   static volatile int go[kClasses];
   for (int c = 0; c < kClasses; c++) {
-    ooClass* klass = MakeClass(WithClinit("race/Class" + std::to_string(c)));
+    ooClass* klass = MakeFailingClass(WithClinit("race/Class" + std::to_string(c)));
     ooClass::Prepare(klass, 1, 0);
     go[c] = 0;
     for (int t = 0; t < kThreads; t++) {
@@ -158,7 +165,7 @@ TEST(Initialization, ThreadsRacingToInitialiseRunClinitOnce) {
     for (int t = 0; t < kThreads; t++) {
       const Racer& r = racers[c][t];
       EXPECT_EQ(r.threwOther, 0);
-      if (r.threwInternalError) {
+      if (r.threwError) {
         errors++;
       } else {
         EXPECT_EQ(r.result, 0) << "class " << c << " thread " << t;
@@ -179,7 +186,7 @@ TEST(Initialization, AWaitingThreadFindsWhatTheInitialiserLeft) {
     int expected;
   } cases[] = {{"initialised", true, 1}, {"failed", false, 0}};
   for (auto& c : cases) {
-    ooClass* klass = MakeClass(WithClinit(std::string("wait/") + c.what));
+    ooClass* klass = MakeFailingClass(WithClinit(std::string("wait/") + c.what));
     ooClass::Prepare(klass, 1, 0);
     ooCriticalSectionMD* lock = new ooCriticalSectionMD();
     ooCriticalSection_Init(lock, "Class::InitLock");
@@ -214,8 +221,8 @@ TEST(Initialization, AWaitingThreadFindsWhatTheInitialiserLeft) {
     ooClass::Unlock(klass);
 
     ASSERT_TRUE(WaitUntil([&] { return racer.done != 0; }));
-    // The waiter never ran <clinit> (its InternalError would show).
-    EXPECT_EQ(racer.threwInternalError + racer.threwOther, 0) << c.what;
+    // The waiter never ran <clinit> (its VirtualMachineError would show).
+    EXPECT_EQ(racer.threwError + racer.threwOther, 0) << c.what;
     EXPECT_EQ(racer.result, c.expected) << c.what;
     ExpectInitLockGone(klass);
   }

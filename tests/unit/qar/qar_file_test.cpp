@@ -63,7 +63,7 @@ TEST(QARFile, OpenFailuresNameTheArchive) {
   testing::internal::CaptureStdout();
   ooQARFile file = Closed();
   file.Open("/nonexistent/dir/x.qar", TestNameSpace());
-  EXPECT_EQ("[QAR] Failed read qar file \"/nonexistent/dir/x.qar\"\n", testing::internal::GetCapturedStdout());
+  EXPECT_EQ("[QAR] Failed read qar file \"/nonexistent/dir/x.qar\": no such file\n", testing::internal::GetCapturedStdout());
   EXPECT_EQ(nullptr, file.fReader);
   i32 result = 0;
   LoadEntry(&file, "java/lang/Object", true, &result);
@@ -76,8 +76,9 @@ TEST(QARFile, OpenFailuresNameTheArchive) {
     const char* name;
     const char* printed;
   } cases[] = {
-      {nullptr, "[QAR] Unsupported file tag : 0x01020304\n[QAR] Failed read memory based qar file \"memsrc\"\n"},
-      {"extra.qar", "[QAR] Unsupported file tag : 0x01020304\n[QAR] Failed read memory based qar file \"extra.qar\"\n"},
+      {nullptr, "[QAR] Unsupported file tag : 0x01020304\n[QAR] Failed read memory based qar file \"memsrc\": bad magic\n"},
+      {"extra.qar",
+       "[QAR] Unsupported file tag : 0x01020304\n[QAR] Failed read memory based qar file \"extra.qar\": bad magic\n"},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStdout();
@@ -201,7 +202,7 @@ TEST(PackerArchives, ManifestGivesTheMainClassForJar) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(nullptr, ooOptions::GetMainClass(record));
   EXPECT_EQ(
-      "[QAR] Failed read qar file \"/nonexistent/tool.qar\"\n"
+      "[QAR] Failed read qar file \"/nonexistent/tool.qar\": no such file\n"
       "/nonexistent/tool.qar does not exist or is not a valid QAR file.\n",
       testing::internal::GetCapturedStdout());
   record->fJarFile = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -155,20 +156,22 @@ TEST_P(Reader, OpenFailuresPrintTheirMessages) {
   struct Case {
     std::string bytes;
     const char* message;
+    u8 failure;
   } cases[] = {
-      {"\x4F\x5A\xC0", "[QAR] Unsupported file tag : 0xFFFFFFFF\n"},
-      {"", "[QAR] Unsupported file tag : 0xFFFFFFFF\n"},
-      {BE32(0xCAFEBABE) + BE32(12) + BE32(1), "[QAR] Unsupported file tag : 0xCAFEBABE\n"},
-      {BE32(0x4F5AC0DB) + BE32(0xFFFFFFFF) + BE32(10), "[QAR] Illegal TOC offset\n"},
-      {BE32(0x4F5AC0DB) + "\x00\x00", "[QAR] Illegal TOC offset\n"},
-      {BE32(0x4F5AC0DB) + BE32(12), "[QAR] Illegal uncompressed size\n"},
-      {BE32(0x4F5AC0DB) + BE32(12) + BE32(0xFFFFFFFF) + "xx", "[QAR] Illegal uncompressed size\n"},
-      {BE32(0x4F5AC0DB) + BE32(12) + BE32(10), "[QAR] failed to read compressed TOC\n"},
-      {BE32(0x4F5AC0DB) + BE32(500) + BE32(10) + "xx", "[QAR] failed to read compressed TOC\n"},
-      {badTOC, "[QAR] failed to decompress TOC\n"},
-      {longerTOC, "[QAR] failed to decompress TOC\n"},
+      {"\x4F\x5A\xC0", "[QAR] File too short for a file tag: 3 bytes\n", kQARTooShort},
+      {"", "[QAR] File too short for a file tag: 0 bytes\n", kQARTooShort},
+      {BE32(0xCAFEBABE) + BE32(12) + BE32(1), "[QAR] Unsupported file tag : 0xCAFEBABE\n", kQARBadMagic},
+      {BE32(0x4F5AC0DB) + BE32(0xFFFFFFFF) + BE32(10), "[QAR] Illegal TOC offset\n", kQARBadHeader},
+      {BE32(0x4F5AC0DB) + "\x00\x00", "[QAR] Illegal TOC offset\n", kQARBadHeader},
+      {BE32(0x4F5AC0DB) + BE32(12), "[QAR] Illegal uncompressed size\n", kQARBadHeader},
+      {BE32(0x4F5AC0DB) + BE32(12) + BE32(0xFFFFFFFF) + "xx", "[QAR] Illegal uncompressed size\n", kQARBadHeader},
+      {BE32(0x4F5AC0DB) + BE32(12) + BE32(10), "[QAR] failed to read compressed TOC\n", kQARBadTable},
+      {BE32(0x4F5AC0DB) + BE32(500) + BE32(10) + "xx", "[QAR] failed to read compressed TOC\n", kQARBadTable},
+      {badTOC, "[QAR] failed to decompress TOC\n", kQARBadTable},
+      {longerTOC, "[QAR] failed to decompress TOC\n", kQARBadTable},
       // Larger than any deflate stream of that length can give: refused before allocating.
-      {BE32(0x4F5AC0DB) + BE32(12) + BE32(0x7FFFFFF0) + Deflate("x"), "[QAR] failed to decompress TOC\n"},
+      {BE32(0x4F5AC0DB) + BE32(12) + BE32(0x7FFFFFF0) + Deflate("x"), "[QAR] failed to decompress TOC\n",
+       kQARBadTable},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStdout();
@@ -176,18 +179,93 @@ TEST_P(Reader, OpenFailuresPrintTheirMessages) {
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_FALSE((*opened)->fOk) << c.message;
     EXPECT_EQ(c.message, printed);
+    EXPECT_STREQ(ooQARReader_FailureText(c.failure), ooQARReader_FailureText((*opened)->fFailure)) << c.message;
     EXPECT_EQ(kQARIllegalWord, (*opened)->FindEntry("a/b/C", 0));
     EXPECT_EQ(0, (*opened)->Count(kQARPackages));
   }
 }
 
-TEST_P(Reader, MissingFileFailsQuietly) {
-  testing::internal::CaptureStdout();
-  ooQARReader reader;
-  reader.OpenFile(TempPath("no-such.qar").c_str());
-  EXPECT_EQ("", testing::internal::GetCapturedStdout());
-  EXPECT_FALSE(reader.fOk);
-  reader.Close();
+// Only regular files are read: a directory, or a FIFO that no one writes (which would block
+// the open), is refused at once with its reason, as is a missing file; nothing is printed.
+TEST(ReaderFiles, MissingAndSpecialFilesFailQuietlyWithTheirReason) {
+  std::string fifo = TempPath("fifo.qar");
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+  std::string directory = TempPath("dir.qar");
+  ASSERT_EQ(0, mkdir(directory.c_str(), 0700));
+  struct Case {
+    std::string path;
+    u8 failure;
+  } cases[] = {
+      {TempPath("no-such.qar"), kQARMissing},
+      {directory, kQARDirectory},
+      {fifo, kQARNotRegular},
+      {"/dev/null", kQARNotRegular},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    ooQARReader reader;
+    reader.OpenFile(c.path.c_str());
+    EXPECT_EQ("", testing::internal::GetCapturedStdout()) << c.path;
+    EXPECT_FALSE(reader.fOk);
+    EXPECT_STREQ(ooQARReader_FailureText(c.failure), ooQARReader_FailureText(reader.fFailure)) << c.path;
+    reader.Close();
+  }
+  unlink(fifo.c_str());
+  rmdir(directory.c_str());
+}
+
+// Read moves the position past what it copied, over memory as over a file.
+TEST_P(Reader, ReadAdvancesThePosition) {
+  std::string bytes = Sample().Build();
+  auto opened = Open(bytes);
+  ooQARReader* r = opened->get();
+  ASSERT_TRUE(r->fOk);
+  r->Seek(0);
+  u8 first[4], second[4];
+  ASSERT_EQ(4u, r->Read(first, 4));
+  ASSERT_EQ(4u, r->Read(second, 4));
+  EXPECT_EQ(bytes.substr(0, 4), std::string((char*)first, 4));
+  EXPECT_EQ(bytes.substr(4, 4), std::string((char*)second, 4));
+  EXPECT_EQ(8, r->fPosition);
+  // A read at the end copies what is left and stops there.
+  r->Seek((u32)bytes.size() - 2);
+  EXPECT_EQ(2u, r->Read(first, 4));
+  EXPECT_EQ((i32)bytes.size(), r->fPosition);
+}
+
+// A package name given twice: the entries of both copies are found, in archive order.
+TEST_P(Reader, RepeatedPackageNamesAreAllSearched) {
+  Builder b;
+  b.Resource("p", "A", "first-A");
+  b.packages.push_back(Package{"p", {}});
+  b.packages.back().entries.push_back(Entry{"B", false, "second-B", 0, "", -1});
+  b.packages.back().entries.push_back(Entry{"A", true, "second-A", 0, "", -1});
+  auto opened = Open(b.Build());
+  ooQARReader* r = opened->get();
+  ASSERT_TRUE(r->fOk);
+  EXPECT_EQ("first-A", Load(r, "p/A", false));
+  EXPECT_EQ("second-B", Load(r, "p/B", false));
+  EXPECT_EQ("second-A", Load(r, "p/A", true));
+  EXPECT_NE(kQARIllegalWord, r->FindEntry("p/A", 1));
+  EXPECT_EQ(kQARIllegalWord, r->FindEntry("p/A", 2));
+}
+
+// 65,534 records of one name, none of the kind asked for: a lookup walks them once (a lookup
+// that restarts the walk for every record does not finish within the test's time-out).
+TEST_P(Reader, ManyRecordsOfOneNameAreWalkedOnce) {
+  Builder b;
+  b.Resource("p", "X", "only-X");
+  for (int i = 1; i < 65534; i++) b.Raw("p", "X", "", 12);
+  auto opened = Open(b.Build());
+  ooQARReader* r = opened->get();
+  ASSERT_TRUE(r->fOk);
+  ASSERT_EQ(65534, r->fFileCount);
+  bool ok = true;
+  Load(r, "p/X", true, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ("only-X", Load(r, "p/X", false));
+  EXPECT_NE(kQARIllegalWord, r->FindEntry("p/X", 65533));
+  EXPECT_EQ(kQARIllegalWord, r->FindEntry("p/X", 65534));
 }
 
 TEST_P(Reader, LastGroupNeedsNoClosingByte) {
@@ -442,6 +520,8 @@ TEST_P(Reader, MalformedTablesAreRefused) {
     testing::internal::GetCapturedStdout();
     EXPECT_FALSE((*opened)->fOk) << c.what;
     EXPECT_EQ(nullptr, (*opened)->fPackages) << c.what;
+    u8 expected = strstr(c.what, "pool") != nullptr ? kQARBadConstPool : kQARBadTable;
+    EXPECT_STREQ(ooQARReader_FailureText(expected), ooQARReader_FailureText((*opened)->fFailure)) << c.what;
   }
 }
 

@@ -118,7 +118,7 @@ struct Spinner {
 void SpinAtSuspendPoints(ooThreadUnix* thread, void* argument) {
   Spinner* spinner = (Spinner*)argument;
   for (u32 i = 0; !spinner->stop && i < 4000000000u; i++) {
-    ooInterpreter_DispatchPlaceholder(thread, (u8)(1 + i % 255));
+    CheckInAtDispatch(thread, (u8)(1 + i % 255));
     __atomic_add_fetch(&spinner->count, 1, __ATOMIC_RELAXED);
   }
 }

@@ -38,7 +38,7 @@ void Work(ooThreadUnix* thread, void* argument) {
   }
   for (u32 i = 0; !worker->stop && i < 4000000000u; i++) {
     if (worker->nested) ooThread::EnterMustComplete(thread);
-    ooInterpreter_DispatchPlaceholder(thread, (u8)(1 + i % 255));
+    CheckInAtDispatch(thread, (u8)(1 + i % 255));
     if (worker->nested) ooThread::LeaveMustComplete(thread);
     __atomic_add_fetch(&worker->count, 1, __ATOMIC_RELAXED);
   }

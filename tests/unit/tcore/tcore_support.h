@@ -5,6 +5,7 @@
 #define TCORE_SUPPORT_H
 
 #include "tests/unit/common/thread_waits.h"
+#include "engine/ooInterpreter.h"
 #include "memory/ooMemory.h"
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
@@ -15,6 +16,14 @@
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+
+// What dispatching opcode does for native code that stands in for a running Java thread: while
+// the live entry is the suspend check, the thread checks in there.
+inline void CheckInAtDispatch(ooThreadUnix* thread, u8 opcode) {
+  if (__atomic_load_n(&sDispatchTable[opcode], __ATOMIC_RELAXED) == sSuspendCheckEntry) {
+    ooThread::CheckSuspendAndException(thread);
+  }
+}
 
 // "ThreadQueue::Lock" and the primordial record (the test's main thread), once per process.
 // Throwables live in the Java heap, which is made here as well.
