@@ -115,9 +115,7 @@ TEST_F(CallsTest, NewInstanceRunsTheNoArgumentConstructor) {
   EXPECT_EQ(ooObject_Class(object), objectClass);
 }
 
-// Every constructor of a class below Object starts with invokespecial, which the interpreter
-// runs from the next stage on.
-TEST_F(CallsTest, DISABLED_NewInstanceThrowsWhatTheConstructorThrows) {
+TEST_F(CallsTest, NewInstanceThrowsWhatTheConstructorThrows) {
   ooClass* klass = JavaClass("interp/Refuses");
   ASSERT_NE(klass, nullptr);
   JavaResult result;
