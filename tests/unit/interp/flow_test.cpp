@@ -2,6 +2,9 @@
 // methods, String constants, the wide local forms, stack exhaustion, failing class
 // initialisers, and the checks a call from Java makes (first-call check, native methods).
 #include "interp_support.h"
+#include "options/ooOptions.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
 
 namespace {
 
@@ -61,6 +64,28 @@ TEST_F(FlowTest, EndlessRecursionEndsInStackOverflowErrorAndTheThreadGoesOn) {
     EXPECT_EQ(CallStatic(kFlow, "recurse", "(I)I", 0).fClass, "java/lang/StackOverflowError") << "round " << round;
     EXPECT_EQ(CallStatic("interp/Calls", "add", "(II)I", 1, 2).Int(), 3) << "round " << round;
   }
+}
+
+TEST_F(FlowTest, WithVerboseAStackOverflowShowsTheStackThatRanOut) {
+  ooOptions::sInstance.fVerbose = 1;
+  testing::internal::CaptureStdout();
+  JavaResult result = CallStatic(kFlow, "recurse", "(I)I", 0);
+  std::string printed = testing::internal::GetCapturedStdout();
+  ooOptions::sInstance.fVerbose = 0;
+  EXPECT_EQ(result.fClass, "java/lang/StackOverflowError");
+  EXPECT_NE(printed.find("STACK OVERFLOW: [limit: "), std::string::npos) << printed.substr(0, 400);
+}
+
+// Every entry into Java checks the machine stack too, not only calls between Java methods.
+TEST_F(FlowTest, AnEntryIntoJavaBelowTheMachineStackLimitThrowsStackOverflowError) {
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  u32 saved = thread->fOutOfStackLimit;
+  volatile u32 here = 0;
+  thread->fOutOfStackLimit = (u32)(uintptr_t)&here - 64;
+  JavaResult result = CallStatic("interp/Calls", "add", "(II)I", 1, 2);
+  thread->fOutOfStackLimit = saved;
+  EXPECT_EQ(result.fClass, "java/lang/StackOverflowError");
+  EXPECT_EQ(CallStatic("interp/Calls", "add", "(II)I", 1, 2).Int(), 3);
 }
 
 // The first use initialises the class and fails with the initialiser's exception wrapped; the
