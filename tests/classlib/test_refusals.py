@@ -88,6 +88,9 @@ ACCEPTED = [
      lambda: with_method("(I)V", code=bytes.fromhex("1a" "ab0000" "0000000b" "00000000" "b1"))),
     ("class file version 48 (1.4)", lambda: q.ClassBuilder(NAME, major=48).build()),
     ("class file version 49 (5.0)", lambda: q.ClassBuilder(NAME, major=49).build()),
+    # Each store's index byte reads as an unknown opcode unless the store is two bytes long.
+    ("local stores with an index byte", lambda: with_method("()V", code=bytes.fromhex(
+        "0336ca" "0937ca" "0b38ca" "0e39ca" "013aca" "b1"))),
 ]
 
 
