@@ -1310,7 +1310,9 @@ op_multianewarray_q: {
   SPILL();
   PUBLISH();
   ooClass* arrayClass = (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)];
-  ooArray* array = ooArrayClass_NewMultiArray(arrayClass, (i32)dimensions, (const i32*)(sp + dimensions - 1));
+  // The counts lie first dimension deepest: the last one at sp, the first at the highest
+  // address, which is the order the builder reads them in from the base it is given.
+  ooArray* array = ooArrayClass_NewMultiArray(arrayClass, (i32)dimensions, (const i32*)sp);
   sp += dimensions;
   top = (u32)(uintptr_t)array;
   thread->fResultObject = 0;
