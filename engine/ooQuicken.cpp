@@ -211,8 +211,9 @@ bool matchGetter(ooMethod* callee, u32 n, u8 out[3]) {
 bool tryInline(ooClass* caller, ooMethod* callee, InlineKinds kinds, u8 out[3]) {
   if (!kinds.fBody && !kinds.fGetter) return false;
   if (caller->fNameSpace->fDebugger != 0 || ooOptions::sInstance.fNoInline) return false;
-  // A method the verifier refused keeps failing at each call; inlining would hide that.
-  if ((callee->fFlags & (ooMethod::NATIVE | ooMethod::ABSTRACT)) != 0 || callee->fByteCode == 0 ||
+  // A method the verifier refused keeps failing at each call, and a synchronized one must
+  // still take its monitor (and wait for it): inlining would hide both.
+  if ((callee->fFlags & (ooMethod::NATIVE | ooMethod::ABSTRACT | ooMethod::SYNC)) != 0 || callee->fByteCode == 0 ||
       (callee->fVMFlags & ooMethod::VM_VERIFYFAILED) != 0) {
     return false;
   }

@@ -61,17 +61,32 @@ TEST_F(InlineTest, CalleesBeyondThePatternsStayQuickCalls) {
     std::function<void()> run;
   } cases[] = {
       // Seven argument slots, five before a constant, a long constant with an argument, a
-      // short constant with an argument, a body that computes.
+      // short constant with an argument, a synchronized body, a body that computes.
       {"seven", "(JJJI)J",
        [] { EXPECT_EQ(CallStatic(kSites, "seven", "(JJJI)J", (i64)10, (i64)20, (i64)3, 1).Long(), 8); }},
       {"five", "(IIIII)I", [] { EXPECT_EQ(CallStatic(kSites, "five", "(IIIII)I", 1, 2, 3, 4, 5).Int(), 11); }},
       {"oneOf", "(I)J", [] { EXPECT_EQ(CallStatic(kSites, "oneOf", "(I)J", 3).Long(), 1); }},
       {"thousandOf", "(I)I", [] { EXPECT_EQ(CallStatic(kSites, "thousandOf", "(I)I", 3).Int(), 1000); }},
+      {"syncFive", "()I", [] { EXPECT_EQ(CallStatic(kSites, "syncFive", "()I").Int(), 5); }},
       {"sum", "(II)I", [] { EXPECT_EQ(CallStatic(kSites, "sum", "(II)I", 2, 3).Int(), 5); }},
   };
   for (auto& c : cases) {
     EXPECT_EQ(SiteAfterRun(kSites, c.name, c.descriptor, c.run, 1), std::vector<int>{0xE5}) << c.name;  // invokestatic_q
   }
+}
+
+TEST_F(InlineTest, AMethodTheVerifierRefusedIsNeverInlined) {
+  // As the verifier leaves a method it rejected: flagged, its first-call check kept.
+  ooMethod* refused = JavaMethod("inl/A", "refused", "()I");
+  ASSERT_NE(refused, nullptr);
+  refused->fVMFlags |= ooMethod::VM_VERIFYFAILED;
+  for (int round = 0; round < 2; round++) {
+    EXPECT_EQ(CallStatic(kSites, "refused", "()I").Thrown(),
+              "java/lang/VerifyError: Method refused failed verification in class inl/A")
+        << "round " << round;
+  }
+  ooMethod* caller = JavaMethod(kSites, "refused", "()I");
+  EXPECT_EQ(CodeBytes(caller, 0, 1), std::vector<int>{0xE5});
 }
 
 TEST_F(InlineTest, InstanceCallsStayCallsAndConstructorsDropTheirEmptySuperCall) {

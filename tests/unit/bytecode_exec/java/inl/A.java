@@ -77,6 +77,14 @@ public class A {
         return 1000;
     }
 
+    static synchronized int syncFive() {
+        return 5;
+    }
+
+    static int refused() {
+        return 5;
+    }
+
     static int sum(int a, int b) {
         return a + b;
     }

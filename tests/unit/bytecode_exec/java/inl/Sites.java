@@ -73,6 +73,14 @@ public class Sites {
         return A.thousandOf(a);
     }
 
+    static int syncFive() {
+        return A.syncFive();
+    }
+
+    static int refused() {
+        return A.refused();
+    }
+
     static int sum(int a, int b) {
         return A.sum(a, b);
     }
