@@ -1462,18 +1462,19 @@ return_void: {
   DISPATCH();
 }
 
+// The reference routines behave as the one-word ones but are entry points of their own: each
+// ends in the plain reference routine, whose no-op keeps every address apart.
 return_reference_sync_traced:
   EXIT_FRAME_MONITOR();
   TRACE_EXIT();
-  goto return_word;
+  goto return_reference;
 return_reference_sync:
   EXIT_FRAME_MONITOR();
-  goto return_word;
+  goto return_reference;
 return_reference_traced:
   TRACE_EXIT();
-  goto return_word;
+  goto return_reference;
 return_reference:
-  // Same as the one-word routine; its own entry point (the no-op keeps the address apart).
   __asm__ volatile("nop");
   goto return_word;
 return_word_sync_traced:

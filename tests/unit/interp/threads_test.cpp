@@ -7,6 +7,7 @@
 
 #include "engine/ooFrameIterator.h"
 #include "engine/ooInterpreter.h"
+#include "engine/ooInvokers.h"
 #include "engine/ooPendingRecords.h"
 #include "platform/ooThreadUnix.h"
 #include "tests/unit/common/thread_waits.h"
@@ -157,6 +158,29 @@ TEST_F(InterpThreads, TraceLinesComeFromTheTracingThreadOnly) {
   EXPECT_EQ(CountMatches(traced, "ENTER \\[[^\\]]*\\] interp/Spin\\.inner\\(I\\)I\n"), 1) << traced;
   EXPECT_EQ(CountMatches(traced, "EXIT \\[[^\\]]*\\] interp/Spin\\.inner\\(I\\)I\n"), 1) << traced;
   EXPECT_EQ(CountMatches(traced, "quiet"), 0) << "the other thread prints nothing: " << traced;
+}
+
+}  // namespace
+
+namespace {
+
+// Readers tell routines apart by address alone: no two may share one.
+TEST(InterpRoutines, EveryInvokerAndReturnRoutineHasItsOwnAddress) {
+  void* const routines[] = {
+      ooInvoker_Interpreted, ooInvoker_InterpretedTraced, ooInvoker_InterpretedSync,
+      ooInvoker_InterpretedSyncTraced, ooInvoker_InterpretedStaticSync, ooInvoker_InterpretedStaticSyncTraced,
+      ooInvoker_Native, ooInvoker_NativeTraced, ooInvoker_Abstract, ooInvoker_FirstCall,
+      ooReturn_Void, ooReturn_VoidTraced, ooReturn_VoidSync, ooReturn_VoidSyncTraced,
+      ooReturn_Word, ooReturn_WordTraced, ooReturn_WordSync, ooReturn_WordSyncTraced,
+      ooReturn_Reference, ooReturn_ReferenceTraced, ooReturn_ReferenceSync, ooReturn_ReferenceSyncTraced,
+      ooReturn_Long, ooReturn_LongTraced, ooReturn_LongSync, ooReturn_LongSyncTraced,
+      sSuspendCheckEntry, sStepCheckEntry,
+  };
+  const size_t count = sizeof(routines) / sizeof(routines[0]);
+  for (size_t i = 0; i < count; i++) {
+    EXPECT_NE(routines[i], nullptr) << i;
+    for (size_t j = i + 1; j < count; j++) EXPECT_NE(routines[i], routines[j]) << i << " and " << j;
+  }
 }
 
 }  // namespace
