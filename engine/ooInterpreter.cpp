@@ -1449,15 +1449,20 @@ return_void_sync:
 return_void_traced:
   TRACE_EXIT();
   goto return_void;
+// Back in the caller: its frame, method, constants, locals and the pc after the invoke. The
+// arguments end at the returning frame's locals, with the caller's own words above them.
+#define RESTORE_CALLER(returnPC) \
+  locals = frame->fFSP;          \
+  frame = frame->fFP;            \
+  method = frame->fMethod;       \
+  RELOAD();                      \
+  pc = (returnPC)
+
 return_void: {
   u8* returnPC = (u8*)frame->fPC;
   if (returnPC == 0) goto leave_activation;
   sp = locals + 1;
-  locals = frame->fFSP;
-  frame = frame->fFP;
-  method = frame->fMethod;
-  RELOAD();
-  pc = returnPC;
+  RESTORE_CALLER(returnPC);
   UNSPILL();
   DISPATCH();
 }
@@ -1491,11 +1496,7 @@ return_word: {
   u8* returnPC = (u8*)frame->fPC;
   if (returnPC == 0) goto leave_activation;
   sp = locals + 1;
-  locals = frame->fFSP;
-  frame = frame->fFP;
-  method = frame->fMethod;
-  RELOAD();
-  pc = returnPC;
+  RESTORE_CALLER(returnPC);
   DISPATCH();
 }
 
@@ -1514,15 +1515,12 @@ return_long: {
   if (returnPC == 0) goto leave_activation;
   locals[0] = sp[0];
   sp = locals;
-  locals = frame->fFSP;
-  frame = frame->fFP;
-  method = frame->fMethod;
-  RELOAD();
-  pc = returnPC;
+  RESTORE_CALLER(returnPC);
   DISPATCH();
 }
 #undef TRACE_EXIT
 #undef EXIT_FRAME_MONITOR
+#undef RESTORE_CALLER
 
 leave_activation: {
   // The first frame returned: the result's low word is top, its high word (two-word results
