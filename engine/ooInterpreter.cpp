@@ -326,8 +326,10 @@ void run(ooActivation* act, ooObject* pending) {
   ooILinkFrame* const link = act->fLink;
   const u32 ownerID = ooThread_GetCurrentID();
   ooFrame* frame = link->fFP;
-  u8* pc = (u8*)link->fPC;
-  u32* sp = link->fSP;
+  // pc and sp are touched by nearly every handler: kept in registers of their own (i386 has
+  // few; left to itself the allocator moves sp to memory).
+  register u8* pc __asm__("edi") = (u8*)link->fPC;
+  register u32* sp __asm__("esi") = link->fSP;
   u32* locals = link->fFSP;
   ooMethod* method = frame->fMethod;
   u32* constants = constantsOf(method);
