@@ -2,6 +2,9 @@
 // rewrites the instruction into its quick form. Resolution runs outside the class lock; the
 // rewrite writes the operand bytes before the opcode byte (another thread that reads the new
 // opcode also sees its operands) and keeps a debugger breakpoint that covers the instruction.
+// A call of a trivial callee may be replaced by the callee's stack effect; only where the call
+// cannot owe a NullPointerException (invokestatic, constructors), or where the replacement
+// keeps the null check (getters).
 #include <string.h>
 
 #include "classes/ooClass.h"
