@@ -1,7 +1,8 @@
 // Interpreter throughput: Java kernels (recursive fib, nested loops, a sieve over an array,
-// long and double arithmetic, virtual and interface calls, field loops, small objects) timed
-// through calls into Java, each next to the same code compiled as C++. Prints milliseconds per
-// kernel and the ratio.
+// long and double arithmetic, virtual and interface calls, field loops, small objects, a
+// handler in a loop) timed through calls into Java, each next to the same code compiled as C++
+// (the handler as a test before the division). Prints milliseconds per kernel and the ratio; a
+// kernel that throws is reported and the others still run.
 //   qemu-i386 -R 0xc0000000 build/product/bench_interp [scale]
 #include <stdio.h>
 #include <stdlib.h>
@@ -117,6 +118,19 @@ int allocation(int n) {
   return sum;
 }
 
+int catches(int n) {
+  int sum = 0;
+  for (int i = 0; i < n; i++) {
+    int divisor = i & 3;
+    if (divisor == 0) {
+      sum++;
+    } else {
+      sum += 12 / divisor;
+    }
+  }
+  return sum;
+}
+
 // One Java call inside a try frame; false when it threw.
 bool callJava(const char* name, const char* signature, int argument, ooJValue* out) {
   ooCatchHandler handler;
@@ -145,6 +159,7 @@ double doublesNative(int n) { return doubles(n); }
 double virtualNative(int n) { return virtualCalls(n); }
 double fieldsNative(int n) { return (double)fields(n); }
 double allocationNative(int n) { return allocation(n); }
+double catchesNative(int n) { return catches(n); }
 
 }  // namespace
 
@@ -168,14 +183,17 @@ int main(int argc, char** argv) {
       {"interfaceCalls", "(I)I", 1000000 * scale, virtualNative},
       {"fields", "(I)J", 1000000 * scale, fieldsNative},
       {"allocation", "(I)I", 200000 * scale, allocationNative},
+      {"catches", "(I)I", 100000 * scale, catchesNative},
   };
+  bool failed = false;
   printf("%-14s %10s %10s %8s\n", "kernel", "java ms", "c++ ms", "ratio");
   for (const Kernel& kernel : kernels) {
     ooJValue result;
     u64 start = nowNanos();
     if (!callJava(kernel.name, kernel.signature, kernel.argument, &result)) {
       printf("%-14s threw\n", kernel.name);
-      return 1;
+      failed = true;
+      continue;
     }
     u64 java = nowNanos() - start;
     volatile int argument = kernel.argument;
@@ -185,5 +203,5 @@ int main(int argc, char** argv) {
     (void)native;
     printf("%-14s %10.1f %10.1f %8.1f\n", kernel.name, java / 1e6, cxx / 1e6, cxx ? (double)java / cxx : 0.0);
   }
-  return 0;
+  return failed ? 1 : 0;
 }

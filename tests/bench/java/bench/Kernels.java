@@ -1,7 +1,8 @@
 package bench;
 
 // Kernels the interpreter benchmark times next to the same code in C++: static arithmetic,
-// calls through the method table and through an interface, field loops, small objects.
+// calls through the method table and through an interface, field loops, small objects, and a
+// handler catching the VM's ArithmeticException in a loop.
 public class Kernels {
   public static int fib(int n) {
     return n < 2 ? n : fib(n - 1) + fib(n - 2);
@@ -129,6 +130,19 @@ public class Kernels {
       Point p = new Point();
       p.x = i;
       sum += p.x & 7;
+    }
+    return sum;
+  }
+
+  // Every fourth division is by zero and caught.
+  public static int catches(int n) {
+    int sum = 0;
+    for (int i = 0; i < n; i++) {
+      try {
+        sum += 12 / (i & 3);
+      } catch (ArithmeticException e) {
+        sum++;
+      }
     }
     return sum;
   }
