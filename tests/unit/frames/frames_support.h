@@ -16,18 +16,20 @@
 #include "engine/ooFrame.h"
 #include "engine/ooLinkFrame.h"
 #include "engine/ooPendingRecords.h"
+#include "engine/ooThrowable.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
+#include "tests/unit/common/vm_world.h"
 
-// Throwables, Strings and test objects live in the Java heap, made once per process.
+// Throwables, Strings and test objects live in the Java heap; throwables are instances of the
+// core classes. Both are made once per process.
 inline void EnsureJavaHeap() {
   if (ooMemory::sJavaHeap != nullptr) return;
-  ASSERT_EQ(1, ooMemory_InitGlobals());
-  ASSERT_EQ(1, ooMemory_Startup());
+  StartTestVM();
 }
 
 // Every test runs on the primordial thread record with empty chains and must leave them
