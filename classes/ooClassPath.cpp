@@ -59,6 +59,9 @@ i8 ooClassPath::sBootRuleDisabled = -1;
 static bool bootRuleDisabled() {
   i8 disabled = __atomic_load_n(&ooClassPath::sBootRuleDisabled, __ATOMIC_RELAXED);
   if (disabled < 0) {
+    // After start-up the property is read through Java, whose classes load through this very
+    // test: meanwhile the rule is in force, or the lookups would recurse without end.
+    __atomic_store_n(&ooClassPath::sBootRuleDisabled, (i8)0, __ATOMIC_RELAXED);
     disabled = ooVM_HasProperty("quirn.disable.bootclasspath") ? 1 : 0;
     __atomic_store_n(&ooClassPath::sBootRuleDisabled, disabled, __ATOMIC_RELAXED);
   }

@@ -38,31 +38,23 @@ u8 resultTypeOf(u8 returnKind) {
   return returnKind < sizeof(kCodes) ? kCodes[returnKind] : 0;
 }
 
-// Code `index` of the key (code 0 is the return kind); 0 past the end.
-u8 keyCode(const u8* key, u32 index) {
-  for (u32 i = 0; i < index / 2; i++) {
-    if (key[i] == 0) return 0;
-  }
-  u8 byte = key[index / 2];
-  return (index & 1) != 0 ? (u8)(byte & 0xF) : (u8)(byte >> 4);
-}
-
 // The argument array holds a long or double low word first; the interpreter's locals hold it
 // high word first. Walks the key's argument kinds (receiver included) and exchanges each pair.
 void swapWideArguments(ooMethod* method, const u8* key, u32* arguments) {
   u32 slot = 0;
-  for (u32 index = 1;; index++) {
-    u8 kind = keyCode(key, index);
+  // Code 0 is the return kind; a zero byte or a zero code ends the list.
+  for (u32 index = 1; key[index / 2] != 0 && slot < method->fNumArgs; index++) {
+    u8 kind = (index & 1) != 0 ? (u8)(key[index / 2] & 0xF) : (u8)(key[index / 2] >> 4);
     if (kind == 0) break;
-    if (kind == kKindLong || kind == kKindDouble) {
-      if (slot + 1 >= method->fNumArgs) break;
-      u32 low = arguments[slot];
-      arguments[slot] = arguments[slot + 1];
-      arguments[slot + 1] = low;
-      slot += 2;
-    } else {
+    if (kind != kKindLong && kind != kKindDouble) {
       slot++;
+      continue;
     }
+    if (slot + 1 >= method->fNumArgs) break;
+    u32 low = arguments[slot];
+    arguments[slot] = arguments[slot + 1];
+    arguments[slot + 1] = low;
+    slot += 2;
   }
 }
 

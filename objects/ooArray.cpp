@@ -7,8 +7,11 @@
 
 #include "classes/ooArrayClass.h"
 #include "classes/ooClass.h"
+#include "classes/ooNameSpace.h"
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
+#include "engine/ooJValue.h"
+#include "engine/ooJavaCall.h"
 #include "engine/ooLinkFrame.h"
 #include "memory/ooHeapBlock.h"
 #include "memory/ooMemory.h"
@@ -171,9 +174,16 @@ ooObject* ooClass_NewInstanceForThread(ooThread* thread, ooClass* klass) {
 
 ooObject* ooClass_NewInstance(ooClass* klass, int runConstructor) {
   ooObject* object = ooClass_NewInstanceForThread(0, klass);
-  // Running "<init>" needs calls into Java, which do not exist yet.
-  if (runConstructor) throwObject(ooException::InternalError("ooClass_NewInstance", __LINE__));
-  return object;
+  if (!runConstructor) return object;
+  // The constructor runs Java code, which may move the new object.
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = object;
+  ooNameSpace* nameSpace = klass->fNameSpace != 0 ? klass->fNameSpace : ooNameSpace::sInstance;
+  ooJValue result;
+  ooJava_CallNonvirtualMethod(&result, klass, nameSpace->fName_init, nameSpace->fSig_V, roots[0]);
+  return ooGCFrame_PopResult(&frame, roots[0]);
 }
 
 ooArray* ooClass_NewArray(ooClass* element, i32 length) {

@@ -1,0 +1,281 @@
+// Running Java code from unit tests. A test binary starts one VM per process (the launcher's
+// start-up, the embedded System.qar and the binary's fixture archive on the class path) and
+// calls methods through the VM's calls into Java, each inside a try frame, getting the typed
+// result or what was thrown. A binary gets its archive from quirn_java_fixtures in its
+// unit.cmake (QUIRN_JAVA_FIXTURE).
+//
+//   StartJavaVM(QUIRN_JAVA_FIXTURE);                    // once, before the first call
+//   JavaResult r = CallStatic("pkg/Cls", "add", "(JI)J", (i64)5, 3);
+//   EXPECT_EQ(r.Long(), 8) << r;                        // a throw or other type fails here
+//   EXPECT_EQ(r.Thrown(), "java/lang/ArithmeticException: / by zero");
+//
+// C++ arguments follow the C promotions of the calls into Java: an int (or narrower integer)
+// for B, C, S, I and Z, an i64 for J, a double for F and D, a pointer for a reference; a call
+// whose arguments do not match the descriptor fails the test and runs nothing.
+// The collector moves objects: a test holds objects across calls only while none runs.
+#ifndef JAVA_HARNESS_H
+#define JAVA_HARNESS_H
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "classes/ooClass.h"
+#include "classes/ooMethod.h"
+#include "classes/ooNameSpace.h"
+#include "engine/ooCatchHandler.h"
+#include "engine/ooJValue.h"
+#include "engine/ooJavaCall.h"
+#include "engine/ooPendingRecords.h"
+#include "engine/ooRegisters.h"
+#include "launcher/ooVM.h"
+#include "objects/ooArray.h"
+#include "objects/ooObject.h"
+#include "objects/ooString.h"
+
+// The outcome of one call.
+struct JavaResult {
+  bool fCalled = false;     // false: the arguments did not fit the descriptor, nothing ran
+  ooJValue fValue = {};     // the result when nothing was thrown (fType kNone for void)
+  ooObject* fThrown = 0;    // the Java throwable thrown, 0 when none
+  std::string fClass;       // its class (slash form); "" when nothing, "<other>" for a non-Java throw
+  std::string fMessage;     // its detail message, "<null>" when none
+  std::string fCause;       // the class of its cause, "" when none
+
+  bool Threw() const { return !fClass.empty(); }
+  // "class: message" (or the class alone without a message), "" when nothing was thrown.
+  std::string Thrown() const {
+    if (!Threw()) return "";
+    return fMessage == "<null>" ? fClass : fClass + ": " + fMessage;
+  }
+
+  // The result, as the type the method returns; anything else (a throw included) fails the
+  // test and answers 0.
+  i32 Int() const { return Expect(ooJValue::kInt) ? (i32)fValue.fValue.fLong : 0; }
+  i64 Long() const { return Expect(ooJValue::kLong) ? fValue.fValue.fLong : 0; }
+  double Double() const { return Expect(ooJValue::kDouble) ? fValue.fValue.fDouble : 0; }
+  double Float() const { return Expect(ooJValue::kFloat) ? fValue.fValue.fDouble : 0; }
+  ooObject* Object() const { return Expect(ooJValue::kReference) ? fValue.fValue.fObject : 0; }
+  // Byte, char, short and boolean results, as the calls widen them.
+  i64 Narrow(u8 type) const { return Expect(type) ? fValue.fValue.fLong : 0; }
+  bool Void() const { return Expect(ooJValue::kNone); }
+
+  bool Expect(u8 type) const {
+    if (fCalled && !Threw() && fValue.fType == type) return true;
+    ADD_FAILURE() << "expected a result of type " << (int)type << ", got " << *this;
+    return false;
+  }
+
+  friend std::ostream& operator<<(std::ostream& out, const JavaResult& result) {
+    if (!result.fCalled) return out << "[not called]";
+    if (result.Threw()) return out << "[threw " << result.Thrown() << "]";
+    out << "[type " << (int)result.fValue.fType << ", value 0x" << std::hex << result.fValue.fValue.fLong
+        << std::dec;
+    if (result.fValue.fType == ooJValue::kFloat || result.fValue.fType == ooJValue::kDouble) {
+      out << " = " << result.fValue.fValue.fDouble;
+    }
+    return out << "]";
+  }
+};
+
+namespace java_harness {
+
+inline std::string Text(ooString* string) {
+  if (string == 0) return "<null>";
+  const char* text = ooString_EnsureUTF8(string);  // before the length: it may make the text
+  return std::string(text, ooString_UTFLength(string));
+}
+
+// Runs body in a try frame; true when a throw arrived, with its tag and value. Only plain
+// words live across the jump back.
+__attribute__((noinline)) inline bool Caught(void (*body)(void* context), void* context, const char** outType,
+                                             void** outValue) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    body(context);
+    ooCatchHandler_Pop(&handler);
+    return false;
+  }
+  ooCatchHandler_Pop(&handler);
+  *outType = handler.fType;
+  *outValue = handler.fValue;
+  return true;
+}
+
+// Runs body in a try frame; fills the thrown part of result.
+inline void RunCaught(void (*body)(void* context), void* context, JavaResult* result) {
+  const char* type = 0;
+  void* value = 0;
+  if (!Caught(body, context, &type, &value)) return;
+  if (type == 0 || strcmp(type, kCatchTypeObject) != 0 || value == 0) {
+    result->fClass = "<other>";
+    result->fMessage = type != 0 && strcmp(type, kCatchTypeText) == 0 && value != 0 ? (const char*)value : "<null>";
+    return;
+  }
+  ooObject* thrown = (ooObject*)value;
+  result->fThrown = thrown;
+  result->fClass = ooObject::GetClassName(thrown);
+  result->fMessage = Text(ooThrowable_GetDetailMessage(thrown));
+  ooObject* cause = ((ooPendingThrowable*)thrown)->fCause;
+  if (cause != 0) result->fCause = ooObject::GetClassName(cause);
+}
+
+template <typename F>
+void RunCaught(F body, JavaResult* result) {
+  RunCaught([](void* context) { (*(F*)context)(); }, &body, result);
+}
+
+// The kind a C++ argument travels as: 'I' int, 'J' 64-bit integer, 'D' double, 'L' pointer.
+template <typename T>
+constexpr char ArgumentKind() {
+  using U = std::decay_t<T>;
+  if constexpr (std::is_pointer_v<U> || std::is_null_pointer_v<U>) return 'L';
+  else if constexpr (std::is_floating_point_v<U>) return 'D';
+  else if constexpr (std::is_integral_v<U> && sizeof(U) == 8) return 'J';
+  else if constexpr (std::is_integral_v<U> || std::is_enum_v<U>) return 'I';
+  else return '?';
+}
+
+// The kinds the descriptor's parameters take in the C argument list.
+inline std::string ParameterKinds(const char* descriptor) {
+  std::string kinds;
+  const char* p = descriptor[0] == '(' ? descriptor + 1 : descriptor;
+  while (*p != 0 && *p != ')') {
+    switch (*p) {
+      case 'J': kinds += 'J'; break;
+      case 'F': case 'D': kinds += 'D'; break;
+      case 'L': case '[':
+        kinds += 'L';
+        while (*p == '[') p++;
+        if (*p == 'L') {
+          while (*p != 0 && *p != ';') p++;
+        }
+        break;
+      default: kinds += 'I'; break;
+    }
+    if (*p != 0) p++;
+  }
+  return kinds;
+}
+
+template <typename... Args>
+bool ArgumentsFit(const char* descriptor) {
+  static_assert(((ArgumentKind<Args>() != '?') && ...), "an argument of no Java kind");
+  std::string given = {ArgumentKind<Args>()...};
+  std::string wanted = ParameterKinds(descriptor);
+  if (given == wanted) return true;
+  ADD_FAILURE() << "arguments of kinds \"" << given << "\" for " << descriptor << ", which takes \"" << wanted << "\"";
+  return false;
+}
+
+inline ooNameSpace* NameSpace() { return ooNameSpace::sInstance; }
+
+inline ooString* Intern(const char* text) { return ooNameSpace::InternConstString(NameSpace(), text, -1); }
+
+}  // namespace java_harness
+
+// Starts this process's VM (once; later calls do nothing): "quirn", options, "-cp" archive
+// and a main class that is never run.
+inline void StartJavaVM(const char* archive, const std::vector<std::string>& options = {}) {
+  static bool sStarted;
+  if (sStarted) return;
+  sStarted = true;
+  // The option record may keep pointers into the command line: it lives as long as the VM.
+  static std::vector<std::string> sWords;
+  static std::vector<char*> sArguments;
+  sWords.push_back("quirn");
+  sWords.insert(sWords.end(), options.begin(), options.end());
+  sWords.insert(sWords.end(), {"-cp", archive, "NoMainClass"});
+  for (std::string& word : sWords) sArguments.push_back(&word[0]);
+  sArguments.push_back(0);
+  static ooVM sVM;
+  ASSERT_EQ(sVM.Initialize((int)sWords.size(), sArguments.data()), 0) << "the VM did not start";
+  ASSERT_NE(ooNameSpace::sInstance, nullptr);
+}
+
+// Calls the static method of the class (slash form) through ooJava_CallStaticMethodByName; the
+// class is loaded, linked and initialised first.
+template <typename... Args>
+JavaResult CallStatic(const char* className, const char* name, const char* descriptor, Args... arguments) {
+  JavaResult result;
+  if (!java_harness::ArgumentsFit<Args...>(descriptor)) return result;
+  result.fCalled = true;
+  ooJValue* out = &result.fValue;
+  java_harness::RunCaught(
+      [&] { ooJava_CallStaticMethodByName(out, java_harness::NameSpace(), className, name, descriptor, arguments...); },
+      &result);
+  return result;
+}
+
+// Calls the method itself (no virtual dispatch) through ooJava_CallMethod; receiver 0 for a
+// static method.
+template <typename... Args>
+JavaResult CallMethod(ooMethod* method, ooObject* receiver, Args... arguments) {
+  JavaResult result;
+  if (method == 0) {
+    ADD_FAILURE() << "no method to call";
+    return result;
+  }
+  if (!java_harness::ArgumentsFit<Args...>(ooString_EnsureUTF8(method->fSignature))) return result;
+  result.fCalled = true;
+  ooJValue* out = &result.fValue;
+  java_harness::RunCaught([&] { ooJava_CallMethod(out, method, receiver, arguments...); }, &result);
+  return result;
+}
+
+// The class (slash form or array descriptor), loaded and linked but not initialised; 0 after a
+// test failure when it cannot be had.
+inline ooClass* JavaClass(const char* className) {
+  ooClass* klass = 0;
+  JavaResult result;
+  result.fCalled = true;
+  java_harness::RunCaught(
+      [&] { klass = ooNameSpace::LoadClass(java_harness::NameSpace(), className, 0, 1, 1, 0, 0, 0); }, &result);
+  if (result.Threw()) ADD_FAILURE() << "loading " << className << ": " << result;
+  return result.Threw() ? 0 : klass;
+}
+
+// The class's method (declared or inherited, static or not); 0 after a test failure when it has
+// none.
+inline ooMethod* JavaMethod(const char* className, const char* name, const char* descriptor) {
+  ooClass* klass = JavaClass(className);
+  if (klass == 0) return 0;
+  ooMethod* method = ooClass::FindMethod(klass, java_harness::Intern(name), java_harness::Intern(descriptor), 0, 0);
+  if (method == 0) ADD_FAILURE() << className << " has no method " << name << descriptor;
+  return method;
+}
+
+// A new instance without its constructor run.
+inline ooObject* NewJavaObject(const char* className) {
+  ooClass* klass = JavaClass(className);
+  if (klass == 0) return 0;
+  ooObject* object = 0;
+  JavaResult result;
+  result.fCalled = true;
+  java_harness::RunCaught([&] { object = ooClass_NewInstance(klass, 0); }, &result);
+  if (result.Threw()) ADD_FAILURE() << "instance of " << className << ": " << result;
+  return object;
+}
+
+// A new array of the array class ("[B", "[Ljava/lang/String;"), its elements zero.
+inline ooArray* NewJavaArray(const char* arrayDescriptor, i32 length) {
+  ooClass* klass = JavaClass(arrayDescriptor);
+  if (klass == 0) return 0;
+  ooArray* array = 0;
+  JavaResult result;
+  result.fCalled = true;
+  java_harness::RunCaught([&] { array = ooArray_New(klass, length); }, &result);
+  if (result.Threw()) ADD_FAILURE() << "array " << arrayDescriptor << ": " << result;
+  return array;
+}
+
+// The interned String of the text (what ldc of that constant gives).
+inline ooString* JavaString(const char* text) { return java_harness::Intern(text); }
+inline std::string JavaText(ooObject* string) { return java_harness::Text((ooString*)string); }
+
+#endif
