@@ -3,6 +3,8 @@
 // Java in between, so both walks see the same frames.
 #include "engine/ooThrowable.h"
 
+#include <string.h>
+
 #include "classes/ooClass.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
@@ -27,6 +29,14 @@ bool isThrowable(ooObject* object) {
   ooNameSpace* nameSpace = ooObject_Class(object)->fNameSpace;
   return nameSpace != 0 && nameSpace->fThrowableClass != 0 &&
          ooObject::InstanceOf(object, nameSpace->fThrowableClass) != 0;
+}
+
+// The object's class or a superclass has the name; looked up without loading anything.
+bool isKindOf(ooObject* object, const char* className) {
+  for (ooClass* klass = ooObject_Class(object); klass != 0; klass = klass->fSuperClass) {
+    if (strcmp(ooString_EnsureUTF8(klass->fName), className) == 0) return true;
+  }
+  return false;
 }
 
 ooObject* readField(ooWellKnownIndex index, ooObject* object) {
@@ -98,19 +108,13 @@ void ooThrowable_SetDetailMessage(ooObject* throwable, ooString* message) {
 
 ooObject* ooThrowable_GetCause(ooObject* throwable) {
   if (!isThrowable(throwable)) return 0;
-  ooObject* roots[1];
-  ooGCFrame frame;
-  ooGCFrame_Push(&frame, roots, sizeof(roots));
-  roots[0] = throwable;
   ooWellKnownIndex field = kWK_Throwable_cause;
-  if (ooObject::InstanceOf(roots[0], ooWellKnown_Class(kWK_ExceptionInInitializerError))) {
+  if (isKindOf(throwable, "java/lang/ExceptionInInitializerError")) {
     field = kWK_ExceptionInInitializerError_exception;
-  } else if (ooObject::InstanceOf(roots[0], ooWellKnown_Class(kWK_InvocationTargetException))) {
+  } else if (isKindOf(throwable, "java/lang/reflect/InvocationTargetException")) {
     field = kWK_InvocationTargetException_target;
   }
-  ooObject* cause = readField(field, roots[0]);
-  ooLinkFrame_Pop(&frame);
-  return cause;
+  return readField(field, throwable);
 }
 
 ooArray* ooThrowable_GetStackTrace(ooObject* throwable) {
