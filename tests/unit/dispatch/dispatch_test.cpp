@@ -202,14 +202,13 @@ TEST_F(DispatchJava, TheCallingClassOfAThreadStoppedInJavaFrames) {
   static Spinner spinner;
   spinner.flag = NewJavaArray("[I", 2);
   ASSERT_NE(spinner.flag, nullptr);
-  ASSERT_NE(ooThreadUnix::NewSystemThread(RunSpin, &spinner, "spinner", -1, false), nullptr);
+  // Registered like a Java thread: the stop holds it at its next instruction, its frames
+  // published there.
+  ASSERT_NE(ooThreadUnix::NewSystemThread(RunSpin, &spinner, "spinner", -1, true), nullptr);
   ASSERT_TRUE(WaitUntil([] { return spinner.record != 0 && InJava(spinner.record); }));
   ASSERT_TRUE(WaitUntil([] { return __atomic_load_n(&spinner.flag->fInt[1], __ATOMIC_RELAXED) != 0; }));
   ooThreadUnix* thread = spinner.record;
   ooThreadQueue::StopTheWorld(false, true);
-  // A system thread is not held through its lock: it parks at its next check, its frames
-  // published there.
-  ASSERT_TRUE(WaitUntil([&] { return ooJThread_GetCallingClass(thread, 0) == spinnerClass; }));
   ooClass* depths[4];
   for (u32 depth = 0; depth < 4; depth++) depths[depth] = ooJThread_GetCallingClass(thread, depth);
   ooObject* loader = ooJThread_GetCallingClassLoader(thread, kFirstClassLoader);
