@@ -1618,8 +1618,9 @@ op_invalid:
 exception_exit: {
   sp = (u32*)frame;
   PUBLISH();
-  ooHandlerSearch search = {frame, pc, sp, locals};
+  ooHandlerSearch search = {frame, pc, sp, locals, 0};
   ooInterpreter_FindHandler(thread, pending, &search);
+  pending = search.fException;
   if (search.fFrame == 0) {
     ooCatchHandler_Pop(&act->fHandler);
     thread->fLinkFrameQueue = link->fPrevious;

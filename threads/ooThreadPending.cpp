@@ -22,7 +22,4 @@ void ooObjMonitor_InstallSingleThreadHooks() {
 }
 void ooObjMonitor_ReleaseThreadMonitors(ooThreadUnix* thread) {}
 
-ooObject* ooJThread_GetCallingClassLoader(ooThreadUnix* thread, u32 depth) { return 0; }
-
-ooObject* ooWellKnown_NewThreadDeath() { return ooPendingThrowable_New("java/lang/ThreadDeath"); }
 void ooWellKnown_MakeMainThreadObjects(ooThreadUnix* record) {}

@@ -53,9 +53,7 @@ TEST_F(FlowTest, FinallySubroutinesReturnAndResumeAfterTheirCall) {
   EXPECT_EQ(CallStatic("bx/Fin", "count", "()I").Int(), 1121);
 }
 
-// Known failure until the handler search is merged (it passes with it): the finally's
-// catch-all handler is never found, so the subroutine does not run.
-TEST_F(FlowTest, DISABLED_FinallySubroutineRunsOnTheWayOutOfAThrow) {
+TEST_F(FlowTest, FinallySubroutineRunsOnTheWayOutOfAThrow) {
   CallStatic("bx/Fin", "reset", "()V");
   EXPECT_EQ(CallStatic("bx/Fin", "rethrows", "([I)I", (ooObject*)0).Thrown(), "java/lang/NullPointerException");
   EXPECT_EQ(CallStatic("bx/Fin", "count", "()I").Int(), 10000);
@@ -68,8 +66,7 @@ TEST_F(FlowTest, WideSubroutinesAndGotoWResumeAfterTheCall) {
   EXPECT_EQ(CallStatic("bx/Asm", "gotoW", "(I)I", 4).Int(), 18);     // 2 x 4 + 4 + 3 + 2 + 1
 }
 
-// Known failure until the handler search is merged (it passes with it): no handler matches.
-TEST_F(FlowTest, DISABLED_ARangeCatchesFromItsStartButNotAtItsEnd) {
+TEST_F(FlowTest, ARangeCatchesFromItsStartButNotAtItsEnd) {
   EXPECT_EQ(CallStatic("bx/Asm", "rangeStartsAtFault", "(I)I", 0).Int(), -1);
   EXPECT_EQ(CallStatic("bx/Asm", "rangeStartsAtFault", "(I)I", 5).Int(), 2);
   EXPECT_EQ(CallStatic("bx/Asm", "rangeEndsAtFault", "(I)I", 0).Thrown(), "java/lang/ArithmeticException: / by zero");
