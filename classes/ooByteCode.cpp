@@ -2,8 +2,8 @@
 // in their stored order, never sorted; the record is one native block booked under ByteCode.
 #include "classes/ooByteCode.h"
 
-#include "classes/ooClassSeams.h"
 #include "memory/ooNativeAlloc.h"
+#include "verifier/ooDataFlow.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ i32 ooByteCode::PCToLine(ooByteCode* code, i32 pc, i32* outIndex) {
 
 void ooByteCode::Free(ooByteCode* code) {
   if (code == 0) return;
-  ooClassSeam_FreeAnalyses(code);
+  ooDataFlow_FreeCode(code);
   ooMemory_RemoveNativeUsage(kNativeByteCode, code);
   ::operator delete(code);
 }

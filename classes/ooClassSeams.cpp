@@ -1,9 +1,6 @@
 // Interim bridges; see the header.
 #include "classes/ooClassSeams.h"
 
-// No analysis exists before data-flow analysis does.
-void ooClassSeam_FreeAnalyses(void* code) {}
-
 // Before the monitor hooks are installed they do nothing, as at start-up.
 void ooClassSeam_MonitorEnter(void* object) {}
 void ooClassSeam_MonitorExit(void* object, int quiet) {}

@@ -34,9 +34,9 @@ const u8 ooByteCode::kOpcodeLength[256] = {
     // 192-207: checkcast, instanceof, monitorenter, monitorexit, wide, multianewarray, ifnull,
     // ifnonnull, goto_w, jsr_w, quick forms 202-207
     3, 3, 1, 1, 1, 4, 3, 3, 5, 5, 3, 3, 8, 8, 3, 2,
-    // 208-223: 208, wide ret 209 (its trailing zero byte runs as nop), 210-215, wide loads
-    // 216-220, wide stores 221-223
-    1, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4,
+    // 208-223: 208, wide ret 209 (its trailing zero byte runs as nop), 210-215 (214,
+    // multianewarray_q, keeps its dimension byte: 4), wide loads 216-220, wide stores 221-223
+    1, 3, 3, 3, 3, 3, 4, 3, 4, 4, 4, 4, 4, 4, 4, 4,
     // 224-239: wide stores 224-225, wide iinc 226, quick forms 227-239
     4, 4, 6, 3, 3, 3, 5, 5, 2, 3, 3, 1, 3, 3, 3, 3,
     // 240-255: quick forms 240-253, lookupswitch without pairs 254, breakpoint 255

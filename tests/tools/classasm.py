@@ -20,10 +20,11 @@ Source (.jasm), one statement a line, '#' starts a comment:
     end
 
 Instructions take the JVM mnemonics. Operands: a local index; an int (bipush, sipush,
-iinc's delta); a label (branches, jsr, jsr_w, goto_w); 'owner.name descriptor' for fields and
-methods; a class name (new, checkcast, instanceof, anewarray); 'class dims' for
-multianewarray; an atype name for newarray (int, byte, ...); for ldc and ldc_w an int, a
-float ('1.5f'), a "string" or 'class pkg/Name'; for ldc2_w a long ('5L') or double ('2.5d').
+iinc's delta); a label (branches, jsr, jsr_w, goto_w) or '@N', a raw offset from the branch;
+'owner.name descriptor' for fields and methods; a class name (new, checkcast, instanceof,
+anewarray); 'class dims' for multianewarray; an atype name (int, byte, ...) or number for
+newarray; for ldc and ldc_w an int, a float ('1.5f'), a "string", 'class pkg/Name' or, for
+faulty code, a long ('5L'); for ldc2_w a long ('5L') or double ('2.5d').
   tableswitch LOW default=LABEL LABEL...    (the labels of LOW, LOW+1, ...)
   lookupswitch default=LABEL KEY:LABEL...   (pairs in the order given, unsorted, repeats kept)
   wide iload|...|astore|ret N, wide iinc N DELTA
@@ -340,6 +341,8 @@ class _Assembler:
         return self.labels[name]
 
     def _offset(self, at, name, where, width):
+        if name.startswith("@"):
+            return int(name[1:], 0)
         offset = self._label(name, where) - at
         if width == 2 and not -0x8000 <= offset <= 0x7FFF:
             raise AsmError("%s: branch to %s out of 16-bit range" % (where, name))
@@ -379,7 +382,7 @@ class _Assembler:
                 name, dims = operand.split()
                 out += struct.pack(">HB", pool.klass(name), int(dims))
             elif kind == "newarray":
-                out += struct.pack(">B", ATYPES[operand])
+                out += struct.pack(">B", ATYPES[operand] if operand in ATYPES else int(operand, 0))
             elif kind == "iinc":
                 index, delta = (int(w) for w in operand.split())
                 method.use_local(index)
@@ -442,6 +445,8 @@ class _Assembler:
             return pool.klass(operand[6:].strip())
         if operand[-1] in "fF" and not operand.startswith("0x"):
             return pool.float_(float(operand[:-1]))
+        if operand[-1] in "lL":
+            return pool.long_(int(operand[:-1], 0))
         return pool.integer(int(operand, 0))
 
 

@@ -1,0 +1,35 @@
+package vsyn;
+
+// Instructions that quicken when they first run: fields of every width and kind, calls,
+// constants, allocation and type checks. Nothing here calls a native method.
+public class Quick {
+  Object ref = "r";
+  int count = 2;
+  long big = 5L;
+  static Object shared;
+  static long total;
+
+  public static Object run(Quick q, Object o) {
+    String s = "text";
+    Class c = Quick.class;
+    Object[] array = new Object[q.count];
+    int[][] grid = new int[2][3];
+    long sum = q.big + total;
+    total = sum;
+    q.count = grid.length;
+    q.ref = o instanceof String ? (String) o : s;
+    Object r = q.ref;
+    shared = c;
+    array[0] = r;
+    Object named = q.same(r);
+    return q.width(sum) > 0 ? (Object) array : named;
+  }
+
+  Object same(Object o) {
+    return o;
+  }
+
+  final int width(long value) {
+    return value > 0 ? 1 : 0;
+  }
+}
