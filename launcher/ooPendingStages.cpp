@@ -41,6 +41,10 @@ void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
+void ooJVMPI_PostClassLoadHook(const u8* bytes, u32 length, const u8** outBytes, u32* outLength) {
+  *outBytes = bytes;
+  *outLength = length;
+}
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested) {}
 void ooJVMPI_PostMethodEntry(ooMethod* method) {}
 void ooJVMPI_PostMethodEntry2(ooMethod* method) {}

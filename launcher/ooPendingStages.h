@@ -62,6 +62,9 @@ void ooVM_WriteMemoryProfile();
 extern u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event);
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested);
+// CLASS_LOAD_HOOK: the class bytes the parser is to use (those given while no agent takes the
+// event). Never fails, never throws.
+void ooJVMPI_PostClassLoadHook(const u8* bytes, u32 length, const u8** outBytes, u32* outLength);
 // CLASS_LOAD for a class that has just been linked.
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested);
 // METHOD_ENTRY, METHOD_ENTRY2 (the receiver read from the innermost Java frame) and

@@ -369,7 +369,7 @@ TEST(ParseDispatch, ImagesAreTakenOnlyFromTheReaderThatIssuedThem) {
     std::string fBytes;
     std::string fThrown;
   } cases[] = {
-      {std::string("\xCA\xFE\xBA\xBE\0\0\0\x32", 8), "java/lang/ClassFormatError: class files are not supported yet"},
+      {std::string("\xCA\xFE\xBA\xBE\0\0\0\x32", 8), "java/lang/ClassFormatError"},  // a cut class file
       {std::string("\xCA\xFE\xBA", 3), "java/lang/ClassFormatError"},
       {std::string("\xCA\xFE\xBA\xBC\0\0\0\0", 8), "java/lang/ClassFormatError"},
       {copy, kNotIssued},
