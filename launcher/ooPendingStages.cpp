@@ -52,5 +52,4 @@ void ooJVMPI_PostMethodExit(ooMethod* method) {}
 bool ooVM_IsThreadDeath(ooObject* throwable) {
   return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }
-bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
 void ooNativeBinder_CreateLookup() {}

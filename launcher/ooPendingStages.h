@@ -4,7 +4,6 @@
 #ifndef OO_PENDING_STAGES_H
 #define OO_PENDING_STAGES_H
 
-#include "classes/ooJarFile.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
@@ -78,7 +77,6 @@ void ooJVMPI_PostMethodExit(ooMethod* method);
 bool ooVM_IsThreadDeath(ooObject* throwable);
 
 // Archives.
-bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
 void ooNativeBinder_CreateLookup();
 
 #endif
