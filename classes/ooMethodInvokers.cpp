@@ -7,6 +7,7 @@
 #include "classes/ooNameSpace.h"
 #include "engine/ooInvokers.h"
 #include "engine/ooLinkFrame.h"
+#include "objects/ooArray.h"
 #include "objects/ooString.h"
 #include "verifier/ooVerifierError.h"
 
@@ -17,6 +18,14 @@ bool isProfilerStop(ooMethod* method) {
   ooNameSpace* nameSpace = method->fClass->fNameSpace;
   return nameSpace != 0 && method->fClass->fName == nameSpace->fName_VMSupport &&
          method->fName == nameSpace->fName_methodProfilerStop && method->fSignature == nameSpace->fSig_V;
+}
+
+// A class's methods without a special invoker get the routines of the NameSpace's mode.
+void resetInvokers(ooClass* klass) {
+  for (u32 m = 0; m < klass->fMethodCount; m++) {
+    ooMethod* method = &klass->fMethods[m];
+    if (!ooMethod::HasSpecialInvoker(method)) ooMethod::SetInvokers(method, false);
+  }
 }
 
 }  // namespace
@@ -70,14 +79,18 @@ void ooNameSpace::SetMethodEventMode(ooNameSpace* nameSpace, bool on) {
   ooCSectionFrame_Push(&frame, nameSpace->fLock);
   nameSpace->fMethodEventMode = mode;
   for (u32 i = 0; i < nameSpace->fClassTableSize; i++) {
-    for (ooClass* klass = nameSpace->fClassTable[i]; klass != 0; klass = klass->fLink) {
-      for (u32 m = 0; m < klass->fMethodCount; m++) {
-        ooMethod* method = &klass->fMethods[m];
-        if (!ooMethod::HasSpecialInvoker(method)) ooMethod::SetInvokers(method, false);
-      }
+    for (ooClass* klass = nameSpace->fClassTable[i]; klass != 0; klass = klass->fLink) resetInvokers(klass);
+  }
+  // The classes that registered class loaders keep, outside the table.
+  u32 loaders = ooNameSpace::GetClassLoaderCount(nameSpace);
+  for (u32 n = 0; n < loaders; n++) {
+    ooClassLoaderNode* node = ooNameSpace::GetClassLoaderNode(nameSpace, n);
+    ooArray* classes = ooClassLoaderNode::GetClassesData(node);
+    i32 count = ooClassLoaderNode::GetClassesCount(node);
+    for (i32 c = 0; c < count; c++) {
+      ooClass* klass = (ooClass*)classes->fObject[c];
+      if (klass != 0) resetInvokers(klass);
     }
   }
-  // The classes of registered class loaders (outside this table) join here once the
-  // class-loader registry exists.
   ooCSectionFrame_Pop(&frame);
 }
