@@ -13,6 +13,7 @@
 #include "classes/ooJarDirectory.h"
 #include "classes/ooJarFile.h"
 #include "classes/ooNameSpace.h"
+#include "tests/fuzz/fuzz_world.h"
 #include "engine/ooException.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
@@ -51,13 +52,7 @@ void ReadEverything(ooJarFile* file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  char* arguments[] = {(char*)"quirn", (char*)"-Xmx200M", 0};
-  ooOptions::EarlyPass(&ooOptions::sInstance, 2, arguments);
-  ooThreadQueue::CreateLock();
-  if (ooThread_GetCurrent() == 0) ooThreadUnix_InitializePrimordial();
-  if (ooMemory_InitGlobals() != 1 || ooMemory_Startup() != 1) abort();
-  ooException::Initialize();
-  ooNameSpace::Create(&sNameSpace);
+  sNameSpace = StartFuzzWorld("-Xmx200M");
   ooJarFile::Startup();
   int fd = mkstemp(sPath);
   if (fd < 0) abort();
