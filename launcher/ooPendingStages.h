@@ -33,6 +33,8 @@ struct ooString;
 // Loads a native library by name or from a directory path (either may be null); non-zero
 // when loaded.
 int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag);
+// The JNI-named symbol of the native method in the loaded libraries; 0 when none has it.
+void* ooDLL_FindNativeMethod(ooMethod* method);
 void ooObjMonitor_Initialize();
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;
@@ -76,6 +78,5 @@ bool ooVM_IsThreadDeath(ooObject* throwable);
 
 // Archives.
 bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
-void ooNativeBinder_CreateLookup();
 
 #endif

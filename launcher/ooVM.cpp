@@ -28,6 +28,7 @@
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
+#include "natives/ooNativeTables.h"
 #include "objects/ooObject.h"
 #include "options/ooCommandLine.h"
 #include "platform/ooFileList.h"
@@ -498,7 +499,10 @@ void ooVM_AddMemoryArchive(const u8* data, u32 size, const char* name, int bootF
   ooClassPath::Add(&nameSpace->fClassPath, source, false);
 }
 
-void ooVM::RegisterNativeTables() { ooNativeBinder_CreateLookup(); }
+// The registered list itself is the binder's lookup structure: nothing else is made first.
+void ooVM::RegisterNativeTables() {
+  for (u32 i = 0; i < kNativeTableCount; i++) ooNativeTable_Register(kNativeTables[i]);
+}
 
 // ---------------------------------------------------------------------------------
 // Plug-in scan

@@ -4,6 +4,7 @@
 void* const JNINativeInterface[4] = {0, 0, 0, 0};
 ooThreadUnix* ooJNIFrame_Push(void* frame, u32 capacity) { return 0; }
 ooObject* ooJNIFrame_Pop(ooObject* result, int popAll) { return result; }
+void* ooJNI_TakeRegisteredNative(ooMethod* method) { return 0; }
 
 void ooObjMonitor_Enter(ooObject* object) {}
 int ooObjMonitor_Exit(ooObject* object, int quiet) { return 0; }
