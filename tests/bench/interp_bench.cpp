@@ -1,6 +1,7 @@
 // Interpreter throughput: static Java kernels (recursive fib, nested loops, a sieve over an
-// array, long and double arithmetic) timed through calls into Java, each next to the same code
-// compiled as C++. Prints milliseconds per kernel and the ratio.
+// array, long and double arithmetic, calls of a trivial static built-in native) timed through
+// calls into Java, each next to the same code compiled as C++. Prints milliseconds per kernel
+// and the ratio.
 //   qemu-i386 -R 0xc0000000 build/product/bench_interp [scale]
 #include <stdio.h>
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooJValue.h"
 #include "engine/ooJavaCall.h"
+#include "engine/ooNativeTable.h"
 #include "engine/ooRegisters.h"
 #include "launcher/ooVM.h"
 #include "platform/ooTypes.h"
@@ -62,6 +64,19 @@ double doubles(int n) {
   return sum;
 }
 
+// The native bench/Kernels.identity and its table, registered before the VM starts.
+extern "C" i32 bench_identity(i32 x) { return x; }
+ooNativeMethodEntry kKernelRows[] = {{"identity", "(I)I", (void*)bench_identity}, {0, 0, 0}};
+ooNativeTable sKernelTable = {"bench/Kernels", kKernelRows, 0, 0};
+
+// The same loop calling the function through a pointer the compiler cannot see through.
+i32 (*volatile sIdentity)(i32) = bench_identity;
+int natives(int n) {
+  int sum = 0;
+  for (int i = 0; i < n; i++) sum += sIdentity(i);
+  return sum;
+}
+
 // One Java call inside a try frame; false when it threw.
 bool callJava(const char* name, const char* signature, int argument, ooJValue* out) {
   ooCatchHandler handler;
@@ -87,6 +102,7 @@ double loopsNative(int n) { return loops(n); }
 double sieveNative(int n) { return sieve(n); }
 double longsNative(int n) { return (double)longs(n); }
 double doublesNative(int n) { return doubles(n); }
+double nativesNative(int n) { return natives(n); }
 
 }  // namespace
 
@@ -95,6 +111,7 @@ int main(int argc, char** argv) {
   if (scale < 1) scale = 1;
   char archive[] = QUIRN_JAVA_FIXTURE;
   char* words[] = {(char*)"bench_interp", (char*)"-cp", archive, (char*)"NoMainClass", 0};
+  ooNativeTable_Register(&sKernelTable);
   static ooVM vm;
   if (vm.Initialize(4, words) != 0) {
     fprintf(stderr, "the VM did not start\n");
@@ -106,6 +123,7 @@ int main(int argc, char** argv) {
       {"sieve", "(I)I", 1000000 * scale, sieveNative},
       {"longs", "(I)J", 1000000 * scale, longsNative},
       {"doubles", "(I)D", 1000000 * scale, doublesNative},
+      {"natives", "(I)I", 1000000 * scale, nativesNative},
   };
   printf("%-8s %10s %10s %8s\n", "kernel", "java ms", "c++ ms", "ratio");
   for (const Kernel& kernel : kernels) {
