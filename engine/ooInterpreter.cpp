@@ -327,8 +327,10 @@ void run(ooActivation* act, ooObject* pending) {
   ooILinkFrame* const link = act->fLink;
   const u32 ownerID = ooThread_GetCurrentID();
   ooFrame* frame = link->fFP;
-  u8* pc = (u8*)link->fPC;
-  u32* sp = link->fSP;
+  // pc and sp are touched by nearly every handler: kept in registers of their own (i386 has
+  // few; left to itself the allocator moves sp to memory).
+  register u8* pc __asm__("edi") = (u8*)link->fPC;
+  register u32* sp __asm__("esi") = link->fSP;
   u32* locals = link->fFSP;
   ooMethod* method = frame->fMethod;
   u32* constants = constantsOf(method);
@@ -1455,31 +1457,37 @@ return_void_sync:
 return_void_traced:
   TRACE_EXIT();
   goto return_void;
+// Back in the caller: its frame, method, constants, locals and the pc after the invoke. The
+// arguments end at the returning frame's locals, with the caller's own words above them.
+#define RESTORE_CALLER(returnPC) \
+  locals = frame->fFSP;          \
+  frame = frame->fFP;            \
+  method = frame->fMethod;       \
+  RELOAD();                      \
+  pc = (returnPC)
+
 return_void: {
   u8* returnPC = (u8*)frame->fPC;
   if (returnPC == 0) goto leave_activation;
   sp = locals + 1;
-  locals = frame->fFSP;
-  frame = frame->fFP;
-  method = frame->fMethod;
-  RELOAD();
-  pc = returnPC;
+  RESTORE_CALLER(returnPC);
   UNSPILL();
   DISPATCH();
 }
 
+// The reference routines behave as the one-word ones but are entry points of their own: each
+// ends in the plain reference routine, whose no-op keeps every address apart.
 return_reference_sync_traced:
   EXIT_FRAME_MONITOR();
   TRACE_EXIT();
-  goto return_word;
+  goto return_reference;
 return_reference_sync:
   EXIT_FRAME_MONITOR();
-  goto return_word;
+  goto return_reference;
 return_reference_traced:
   TRACE_EXIT();
-  goto return_word;
+  goto return_reference;
 return_reference:
-  // Same as the one-word routine; its own entry point (the no-op keeps the address apart).
   __asm__ volatile("nop");
   goto return_word;
 return_word_sync_traced:
@@ -1496,11 +1504,7 @@ return_word: {
   u8* returnPC = (u8*)frame->fPC;
   if (returnPC == 0) goto leave_activation;
   sp = locals + 1;
-  locals = frame->fFSP;
-  frame = frame->fFP;
-  method = frame->fMethod;
-  RELOAD();
-  pc = returnPC;
+  RESTORE_CALLER(returnPC);
   DISPATCH();
 }
 
@@ -1519,15 +1523,12 @@ return_long: {
   if (returnPC == 0) goto leave_activation;
   locals[0] = sp[0];
   sp = locals;
-  locals = frame->fFSP;
-  frame = frame->fFP;
-  method = frame->fMethod;
-  RELOAD();
-  pc = returnPC;
+  RESTORE_CALLER(returnPC);
   DISPATCH();
 }
 #undef TRACE_EXIT
 #undef EXIT_FRAME_MONITOR
+#undef RESTORE_CALLER
 
 leave_activation: {
   // The first frame returned: the result's low word is top, its high word (two-word results
