@@ -140,6 +140,11 @@ i32 nat_jPending(ooThread* env, ooClass* klass, i32 x) {
 }
 ooObject* nat_jBadObject(ooThread* env, ooClass* klass) { return (ooObject*)0x12345678; }
 
+void nat_bLeaks() {
+  static ooGCFrame sLeaked;
+  ooGCFrame_Push(&sLeaked, 0, 0);
+}
+
 ooMethod* sRecurse;
 i32 nat_recurse(i32 depth) {
   ooJValue out;
@@ -170,6 +175,7 @@ ooNativeMethodEntry kKindsRows[] = {
     {"bWords", "(JI)J", (void*)nat_bWords},
     {"bSelf", "(I)I", (void*)nat_bSelf},
     {"bThrows", "(I)I", (void*)nat_bThrows},
+    {"bLeaks", "()V", (void*)nat_bLeaks},
     {"recurse", "(I)I", (void*)nat_recurse},
     {0, 0, 0},
 };
@@ -412,6 +418,18 @@ TEST_F(NativesTest, ANativeCallingItselfEndsInStackOverflowError) {
   EXPECT_EQ(thread->fLinkFrameQueue, top);
   // The thread goes on calling natives afterwards.
   EXPECT_EQ(CallStatic(kKinds, "callBI", "()I").Int(), (i32)0x89ABCDEF);
+}
+
+// A native that leaves a link frame behind is reported and the frame dropped.
+TEST_F(NativesTest, ALinkFrameLeftByANativeIsReportedAndDropped) {
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  ooILinkFrame* top = thread->fLinkFrameQueue;
+  std::string printed = Printed([] { EXPECT_TRUE(CallStatic(kKinds, "bLeaks", "()V").Void()); });
+  EXPECT_EQ(printed, "NORQ ERROR: Method nat/Kinds.bLeaks()V left wrong linkframe on stack!\n");
+  EXPECT_EQ(thread->fLinkFrameQueue, top);
+  printed = Printed([] { EXPECT_TRUE(CallStatic(kKinds, "callBLeaks", "()V").Void()); });
+  EXPECT_EQ(printed, "NORQ ERROR: Native method nat/Kinds.bLeaks()V left wrong linkframe on stack!\n");
+  EXPECT_EQ(thread->fLinkFrameQueue, top);
 }
 
 // ---- The JNI options -----------------------------------------------------------------------

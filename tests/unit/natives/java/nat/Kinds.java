@@ -69,6 +69,10 @@ public class Kinds {
     public static native Object jBadObject();
     public static Object callJBadObject() { return jBadObject(); }
 
+    // A native that leaves a link frame of its own behind.
+    public static native void bLeaks();
+    public static void callBLeaks() { bLeaks(); }
+
     // A native that calls itself again through a call into Java.
     public static native int recurse(int depth);
 }
