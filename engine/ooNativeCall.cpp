@@ -39,7 +39,16 @@ void throwObject(ooObject* throwable) { ooCatchHandler_Throw(kCatchTypeObject, t
 
 // Signature-key kinds (two 4-bit codes per byte, the first in the high nibble: the return kind,
 // then the receiver of an instance method as a reference, then the arguments).
-enum : u8 { kKindByte = 2, kKindShort = 3, kKindCharReturn = 4, kKindReference = 7, kKindLong = 8, kKindDouble = 9 };
+enum : u8 {
+  kKindByte = 2,        // boolean or byte
+  kKindShort = 3,       // short, and char as an argument
+  kKindCharReturn = 4,
+  kKindInt = 5,
+  kKindFloat = 6,
+  kKindReference = 7,
+  kKindLong = 8,
+  kKindDouble = 9,
+};
 
 // Frame fFlags: how the call came in, and what was called.
 enum : u16 {
@@ -338,8 +347,8 @@ u32* ooNative_Invoke(ooThread* thread, ooMethod* method, u32* sp) {
     case kKindCharReturn:
       *--sp = narrow(returnKind, low);
       break;
-    case 5:  // int
-    case 6:  // float
+    case kKindInt:
+    case kKindFloat:
     case kKindReference:
       *--sp = low;
       break;
