@@ -10,6 +10,7 @@
 #include "engine/ooPendingRecords.h"
 #include "objects/ooArray.h"
 #include "options/ooOptions.h"
+#include "options/ooVMProperties.h"
 #include "memory/ooNativeAlloc.h"
 
 #include <string.h>
@@ -52,7 +53,8 @@ void ooVM_CallMain(ooMethod* method, ooOptions* record) {
   ooArray* arguments = ooArray_New(nameSpace->fStringArrayClass, count);
   record->fArgumentArray = ooMemory_AddGlobalRef((ooObject*)arguments);
   for (i32 i = 0; i < count; i++) {
-    ooString* text = ooNameSpace::InternConstString(nameSpace, record->fArguments[i], -1);
+    // Arguments come from the host as they are: never refused for their bytes.
+    ooString* text = ooVM_InternHostText(record->fArguments[i]);
     ooArray_StoreObject((ooArray*)record->fArgumentArray, i, (ooObject*)text, 1);
     delete[] record->fArguments[i];
     record->fArguments[i] = 0;

@@ -31,6 +31,7 @@
 #include "natives/ooNativeTables.h"
 #include "objects/ooObject.h"
 #include "options/ooCommandLine.h"
+#include "platform/ooFileIO.h"
 #include "platform/ooFileList.h"
 #include "options/ooOptions.h"
 #include "options/ooSystemProperties.h"
@@ -97,9 +98,12 @@ u8 ooVM_IsStarted() { return ooVM::sStarted; }
 void ooVM::Nop() {}
 
 // Appends the command line, password values masked, to "cmdlines.txt" in the current
-// directory. The file is never followed through a link and is private to the user.
+// directory: only to a regular file of this user (a new one private to the user), never
+// through a link, and never waiting on a FIFO that would hand the line to its reader.
 static void logCommandLine(int argc, char** argv) {
-  int fd = open("cmdlines.txt", O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+  bool refused = false;
+  int fd = ooFileIO_OpenDiagnostic("cmdlines.txt", O_WRONLY | O_CREAT | O_APPEND, &refused);
+  if (refused) ooFormat_fdprintf(2, "%s\n", "cmdlines.txt is not a regular file of this user: the command line is not logged.");
   if (fd < 0) return;
   char* arguments = ooCommandLine_Join(argc, argv, 1, false);
   static const char kPrefix[] = "$QUIRNHOME/quirn ";

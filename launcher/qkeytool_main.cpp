@@ -10,10 +10,15 @@
 static char* sVector[OO_LAUNCHER_MAX_ARGS];
 static int sCount;
 
+// User arguments accepted: the vector keeps room for the fixed head, "-cp" and its value,
+// and the main class.
+static const int kMaxUserArguments = OO_LAUNCHER_MAX_ARGS - 7;
+
 // Fills the VM command line: the fixed head, "-cp" with the value of the first
 // "-providerpath", the main class, then the user's arguments without any
-// "-providerpath" pair. Returns false when the line would not fit the vector.
+// "-providerpath" pair. Returns false when there are more than kMaxUserArguments.
 static bool buildCommandLine(int argc, char** argv) {
+  if (argc - 1 > kMaxUserArguments) return false;
   static char kProgram[] = "QKEYTOOL", kInt[] = "-Xint", kMs[] = "-Xms120M", kMx[] = "-Xmx500M";
   static char kClassPath[] = "-cp", kMainClass[] = "qkeytool";
   int count = 0;
@@ -37,7 +42,6 @@ static bool buildCommandLine(int argc, char** argv) {
       i++;
       continue;
     }
-    if (count >= OO_LAUNCHER_MAX_ARGS) return false;
     sVector[count++] = argv[i];
   }
   sCount = count;
@@ -46,7 +50,7 @@ static bool buildCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (sCount == 0 && !buildCommandLine(argc, argv)) {
-    ooFormat_fdprintf(2, "qkeytool: too many arguments (at most %d are accepted).\n", OO_LAUNCHER_MAX_ARGS - 7);
+    ooFormat_fdprintf(2, "qkeytool: too many arguments (at most %d are accepted).\n", kMaxUserArguments);
     return 1;
   }
   ooVMArgs args = {sCount, sVector};

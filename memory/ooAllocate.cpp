@@ -197,15 +197,26 @@ static void printFallback(u32 initialSize, u32 reached) {
   static const char kRule[] = "-------------------------------------------------------------";
   ooOptions* options = &ooOptions::sInstance;
   ooFormat_printf("%s\n", kRule);
-  ooFormat_printf("Failed to allocate %d byte heap, falling back to %d bytes\n", (int)initialSize, (int)reached);
-  if (options->fHeapInitial != 0) ooFormat_printf("\t-Xms  : %d\n", (int)options->fHeapInitial);
-  if (options->fHeapMax != 0) ooFormat_printf("\t-Xmx  : %d\n", (int)options->fHeapMax);
-  if (options->fNativeHeapInitial != 0) ooFormat_printf("\t-Xnms : %d\n", (int)options->fNativeHeapInitial);
-  if (options->fNativeHeapMax != 0) ooFormat_printf("\t-Xnmx : %d\n", (int)options->fNativeHeapMax);
+  ooFormat_printf("Failed to allocate %u byte heap, falling back to %u bytes\n", initialSize, reached);
+  if (options->fHeapInitial != 0) ooFormat_printf("\t-Xms  : %u\n", (u32)options->fHeapInitial);
+  if (options->fHeapMax != 0) ooFormat_printf("\t-Xmx  : %u\n", (u32)options->fHeapMax);
+  if (options->fNativeHeapInitial != 0) ooFormat_printf("\t-Xnms : %u\n", (u32)options->fNativeHeapInitial);
+  if (options->fNativeHeapMax != 0) ooFormat_printf("\t-Xnmx : %u\n", (u32)options->fNativeHeapMax);
   ooFormat_printf("%s\n", kRule);
 }
 
 static u32 roundToPage(u32 value) { return value > kSizeLimit ? kSizeLimit + 1 : (value + kPage - 1) & ~(kPage - 1); }
+
+// A growth length rounded to whole pages. A length that fits the heap's room but whose
+// rounding would not is rounded down instead, so that the first try is not bound to fail
+// (the largest initial size is 4 bytes short of a page multiple).
+static u32 roundWithinRoom(ooMemory* heap, u32 value) {
+  u32 rounded = roundToPage(value);
+  u32 room = heap->fMaxSize > heap->fHeapSize ? heap->fMaxSize - heap->fHeapSize : 0;
+  if (room > kSizeLimit) room = kSizeLimit;
+  if (value <= room && rounded > room && value >= kPage) rounded = value & ~(kPage - 1);
+  return rounded;
+}
 
 // Growth for a large block of `size` bytes: a segment sized for it when it exceeds the
 // growth step, else growth steps (the initial size for the first segment), each try
@@ -224,7 +235,7 @@ static u32* grow(ooMemory* heap, u32 size) {
   bool failed = false;
   u32* block = 0;
   while (length > size) {
-    length = roundToPage(length);
+    length = roundWithinRoom(heap, length);
     if (length <= kSizeLimit) block = newSegment(heap, length);
     if (block != 0) break;
     failed = true;

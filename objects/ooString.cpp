@@ -274,7 +274,7 @@ ooString* ooString_NewFromCharArray(ooArray* chars, i32 offset, i32 count, int s
   return (ooString*)ooGCFrame_PopResult(&roots.fFrame, string);
 }
 
-ooString* ooString_NewFromStandardUTF8(const u8* bytes, u32 length, int lenient) {
+static ooString* newFromUTF8(const u8* bytes, u32 length, int mode) {
   u64 bufferBytes = (u64)length * 6;
   if (bufferBytes > 0x7FFFFFFF) return 0;
   // The work buffer is freed by a throw as well (pointer frame).
@@ -285,12 +285,21 @@ ooString* ooString_NewFromStandardUTF8(const u8* bytes, u32 length, int lenient)
   u16* buffer = (u16*)blocks[0];
   const u8* source = bytes;
   u16* target = buffer;
-  int result = ConvertUTF8toUTF16(&source, bytes + length, &target, buffer + length * 3,
-                                  lenient ? kConversionLenient : kConversionStrict);
+  int result = ConvertUTF8toUTF16(&source, bytes + length, &target, buffer + length * 3, mode);
   ooString* string = 0;
   if (result == kConversionOK) string = ooString_NewFromUnicode(buffer, (i32)(target - buffer));
   ooPtrFrame_Pop(&frame);
   ooMemory_Free(buffer);
+  return string;
+}
+
+ooString* ooString_NewFromStandardUTF8(const u8* bytes, u32 length, int lenient) {
+  return newFromUTF8(bytes, length, lenient ? kConversionLenient : kConversionStrict);
+}
+
+ooString* ooString_NewFromHostText(const u8* bytes, u32 length) {
+  ooString* string = newFromUTF8(bytes, length, kConversionReplace);
+  if (string == 0) throwObject(ooException::OutOfMemory());
   return string;
 }
 

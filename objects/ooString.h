@@ -69,6 +69,10 @@ ooString* ooString_NewFromCharArray(ooArray* chars, i32 offset, i32 count, int s
 // Standard UTF-8 (supplementary characters become surrogate pairs); 0 when the conversion
 // fails. Throws nothing but OutOfMemoryError of the String itself.
 ooString* ooString_NewFromStandardUTF8(const u8* bytes, u32 length, int lenient);
+// Text from the host (program arguments, property definitions) read as standard UTF-8:
+// supplementary characters become surrogate pairs, each ill-formed part one U+FFFD.
+// Throws OutOfMemoryError only.
+ooString* ooString_NewFromHostText(const u8* bytes, u32 length);
 ooString* ooString_Concat(ooString* a, ooString* b);
 ooString* ooString_ConcatChars(ooString* a, const char* text);
 ooString* ooString_ConcatBytes(const u8* a, u32 lengthA, const u8* b, u32 lengthB);

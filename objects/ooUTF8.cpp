@@ -190,12 +190,54 @@ static u32 trailingBytes(u32 lead) {
 static const u32 kOffsetsFromUTF8[6] = {0x00000000u, 0x00003080u, 0x000E2080u,
                                         0x03C82080u, 0xFA082080u, 0x82082080u};
 
+// Length (1-4) of the well-formed standard UTF-8 sequence at source, or 0 when the bytes
+// there do not form one; then *outPrefix is the number of bytes (at least 1) that begin a
+// well-formed sequence, the part that stands for one U+FFFD.
+static u32 wellFormedLength(const u8* source, const u8* end, u32* outPrefix) {
+  u32 lead = source[0];
+  *outPrefix = 1;
+  if (lead < 0x80) return 1;
+  u32 length, low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;  // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  for (u32 k = 1; k < length; k++) {
+    if (source + k >= end) return 0;
+    u32 byte = source[k];
+    if (byte < (k == 1 ? low : 0x80) || byte > (k == 1 ? high : 0xBF)) return 0;
+    *outPrefix = k + 1;
+  }
+  return length;
+}
+
 int ConvertUTF8toUTF16(const u8** sourceStart, const u8* sourceEnd, u16** targetStart, u16* targetEnd,
                        int mode) {
   int result = kConversionOK;
   const u8* source = *sourceStart;
   u16* target = *targetStart;
   while (source < sourceEnd) {
+    if (mode == kConversionReplace) {
+      u32 prefix;
+      if (wellFormedLength(source, sourceEnd, &prefix) == 0) {
+        if (target >= targetEnd) {
+          result = kConversionTargetExhausted;
+          break;
+        }
+        *target++ = 0xFFFD;
+        source += prefix;
+        continue;
+      }
+    }
     u32 extra = trailingBytes(*source);
     if ((i32)extra >= sourceEnd - source) {
       result = kConversionSourceExhausted;

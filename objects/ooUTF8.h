@@ -48,9 +48,13 @@ enum {
 enum {
   kConversionStrict = 1,   // every sequence must pass ooUTF8_IsLegalSequence
   kConversionLenient = 2,  // anything decodes; values above U+10FFFF and F8-FF leads give U+FFFD
+  kConversionReplace = 3,  // text from the host: each ill-formed part (the longest run of bytes
+                           // that begins a legal sequence, else one byte) gives one U+FFFD
 };
 // Surrogate code units decoded from 3-byte sequences are stored unchanged (so a pair written
-// as two sequences comes through); values above U+FFFF become a surrogate pair.
+// as two sequences comes through), except in replace mode, where they are ill-formed; values
+// above U+FFFF become a surrogate pair. Replace mode never stops on the source: at most one
+// unit per byte.
 int ConvertUTF8toUTF16(const u8** sourceStart, const u8* sourceEnd, u16** targetStart, u16* targetEnd,
                        int mode);
 

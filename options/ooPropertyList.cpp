@@ -2,14 +2,41 @@
 // start-up and emptied when the properties move into java/lang/System.
 #include "options/ooPropertyList.h"
 #include "platform/ooCString.h"
+#include "platform/ooTypes.h"
 
 #include <string.h>
 
 static ooPropertyNode* sHead;
 static char sFileSeparator = '/';
 
-static ooPropertyNode* findNode(const char* name) {
+// The hash index: sBucketCount chains (a power of two, 0 while empty) through fBucketNext,
+// doubled before the nodes would outnumber them.
+static ooPropertyNode** sBuckets;
+static u32 sBucketCount;
+static u32 sNodeCount;
+
+static u32 hashName(const char* name) {
+  u32 hash = 2166136261u;  // FNV-1a
+  for (const u8* p = (const u8*)name; *p != 0; p++) hash = (hash ^ *p) * 16777619u;
+  return hash;
+}
+
+static void rebuildIndex(u32 bucketCount) {
+  ooPropertyNode** buckets = new ooPropertyNode*[bucketCount];
+  memset(buckets, 0, bucketCount * sizeof(ooPropertyNode*));
   for (ooPropertyNode* node = sHead; node != 0; node = node->fNext) {
+    ooPropertyNode** bucket = &buckets[hashName(node->fPair->fName) & (bucketCount - 1)];
+    node->fBucketNext = *bucket;
+    *bucket = node;
+  }
+  delete[] sBuckets;
+  sBuckets = buckets;
+  sBucketCount = bucketCount;
+}
+
+static ooPropertyNode* findNode(const char* name) {
+  if (sBucketCount == 0) return 0;
+  for (ooPropertyNode* node = sBuckets[hashName(name) & (sBucketCount - 1)]; node != 0; node = node->fBucketNext) {
     if (strcmp(node->fPair->fName, name) == 0) return node;
   }
   return 0;
@@ -33,6 +60,7 @@ bool ooPropertyList_Set(const char* name, const char* value) {
     node->fPair->fValue = copy;
     return true;
   }
+  if (sNodeCount >= sBucketCount) rebuildIndex(sBucketCount == 0 ? 64 : sBucketCount * 2);
   ooPropertyPair* pair = new ooPropertyPair;
   pair->fName = ooCString_Copy(name);
   pair->fValue = ooCString_Copy(value);
@@ -40,6 +68,10 @@ bool ooPropertyList_Set(const char* name, const char* value) {
   node->fPair = pair;
   node->fNext = sHead;
   sHead = node;
+  ooPropertyNode** bucket = &sBuckets[hashName(name) & (sBucketCount - 1)];
+  node->fBucketNext = *bucket;
+  *bucket = node;
+  sNodeCount++;
   return true;
 }
 
@@ -77,6 +109,10 @@ void ooPropertyList_Clear() {
     ooPropertyList_FreePair(node->fPair);
     delete node;
   }
+  delete[] sBuckets;
+  sBuckets = 0;
+  sBucketCount = 0;
+  sNodeCount = 0;
 }
 
 char ooPropertyList_FileSeparator() { return sFileSeparator; }

@@ -1,5 +1,6 @@
 // The command-line property list: system properties known before java/lang/System
-// exists. New names go to the head; setting an existing name replaces its value.
+// exists. New names go to the head; setting an existing name replaces its value. Names
+// are found through a hash index over the same nodes.
 #ifndef OO_PROPERTY_LIST_H
 #define OO_PROPERTY_LIST_H
 
@@ -11,6 +12,7 @@ struct ooPropertyPair {
 struct ooPropertyNode {
   ooPropertyNode* fNext;
   ooPropertyPair* fPair;
+  ooPropertyNode* fBucketNext;  // next node of the same hash bucket
 };
 
 const char* ooPropertyList_Get(const char* name);

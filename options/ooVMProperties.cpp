@@ -14,24 +14,21 @@
 #include "launcher/ooVM.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
-#include "objects/ooUTF8.h"
 #include "options/ooOptions.h"
 #include "options/ooPropertyList.h"
 #include "platform/ooCString.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
 
-// A property text as an interned String: modified UTF-8 as it is, other texts read as
-// standard UTF-8 (bytes one to one when even that fails), so that no value makes it throw
-// anything but OutOfMemoryError.
-static ooString* internText(ooNameSpace* nameSpace, const char* text) {
+// ASCII is interned as it is; other text is decoded first, since modified UTF-8 would take
+// C0 80, encoded surrogates and overlong forms where the host's UTF-8 has none.
+ooString* ooVM_InternHostText(const char* text) {
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
   u32 length = (u32)strlen(text);
-  if (ooUTF8_ValidPrefixLength((const u8*)text, length) == length) {
-    return ooNameSpace::InternConstString(nameSpace, text, (i32)length);
-  }
-  ooString* decoded = ooString_NewFromStandardUTF8((const u8*)text, length, 1);
-  if (decoded != 0) return ooNameSpace::InternStringObject(nameSpace, decoded, 0);
-  return ooNameSpace::InternCString(nameSpace, text, (i32)length);
+  bool ascii = true;
+  for (u32 i = 0; i < length && ascii; i++) ascii = (u8)text[i] < 0x80;
+  if (ascii) return ooNameSpace::InternConstString(nameSpace, text, (i32)length);
+  return ooNameSpace::InternStringObject(nameSpace, ooString_NewFromHostText((const u8*)text, length), 0);
 }
 
 // ---------------------------------------------------------------------------------
@@ -39,10 +36,9 @@ static ooString* internText(ooNameSpace* nameSpace, const char* text) {
 
 // properties.put(name, value); roots[0] holds the Properties object.
 static void putProperty(ooObject** roots, const char* name, const char* value) {
-  ooNameSpace* nameSpace = ooNameSpace::sInstance;
   // Interned Strings are roots of the NameSpace: they stay put while the next one is made.
-  ooString* key = internText(nameSpace, name);
-  ooString* text = internText(nameSpace, value != 0 ? value : "");
+  ooString* key = ooVM_InternHostText(name);
+  ooString* text = ooVM_InternHostText(value != 0 ? value : "");
   ooJValue result;
   ooJava_CallVirtualMethodByName(&result, ooObject_Class(roots[0]), "put",
                                  "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;", roots[0], key, text);
@@ -84,7 +80,7 @@ static ooString* callGetProperty(ooNameSpace* nameSpace, const char* name) {
   ooGCFrame frame;
   ooGCFrame_Push(&frame, roots, sizeof roots);
   roots[0] = value.fValue.fObject;
-  ooString* key = internText(nameSpace, name);
+  ooString* key = ooVM_InternHostText(name);
   ooJava_CallVirtualMethodByName(&value, ooObject_Class(roots[0]), "getProperty",
                                  "(Ljava/lang/String;)Ljava/lang/String;", roots[0], key);
   return (ooString*)ooGCFrame_PopResult(&frame, value.fValue.fObject);

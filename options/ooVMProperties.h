@@ -18,6 +18,11 @@ bool ooVM_HasProperty(const char* name);
 // True when the value is "true" in any letter case.
 bool ooVM_IsPropertyTrue(const char* name);
 
+// Text from the host (a property, a program argument) as an interned String, read as
+// standard UTF-8 (ooString_NewFromHostText): no text makes it throw anything but
+// OutOfMemoryError. May collect.
+ooString* ooVM_InternHostText(const char* text);
+
 // Base 10: at most 8 decimal digits and nothing else; base 16: an optional "0x" or "0X", then
 // at most 8 hexadecimal digits. An empty text gives 0; any other base gives 0 and true.
 bool ooVM_ParsePropertyNumber(const char* text, i32* outValue, int base);

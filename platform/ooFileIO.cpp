@@ -45,8 +45,17 @@ static void InitActivityLog() {
     const char* name = getenv("QUIRNFILEACTIVITYLOG");
     if (name != 0) {
       int levels = LeaveMustComplete();
-      i32 fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+      bool refused = false;
+      i32 fd = ooFileIO_OpenDiagnostic(name, O_WRONLY | O_CREAT | O_TRUNC, &refused);
       ReturnMustComplete(levels);
+      if (refused) {
+        // Written straight to the descriptor: the VM's formatter writes through this layer,
+        // which would wait for the lock held here.
+        static const char kRefused[] = " is not a regular file of this user: file activity is logged to standard output.\n";
+        struct iovec parts[2] = {{const_cast<char*>(name), strlen(name)}, {const_cast<char*>(kRefused), sizeof kRefused - 1}};
+        ssize_t written = writev(2, parts, 2);
+        (void)written;
+      }
       sLogFD = fd >= 0 ? fd : 1;
       sLogEnabled = 1;
     }
@@ -98,6 +107,35 @@ void ooFileIO_CloseActivityLog() {
 
 // ---- Opening
 
+i32 ooFileIO_OpenDiagnostic(const char* path, int flags, bool* outRefused) {
+  bool truncate = (flags & O_TRUNC) != 0;
+  if (outRefused != 0) *outRefused = false;
+  i32 fd = open(path, (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // ELOOP: a link at the name; ENXIO: a FIFO or socket nobody reads; EISDIR: a directory.
+    int error = errno;
+    if (outRefused != 0) *outRefused = error == ELOOP || error == ENXIO || error == EISDIR;
+    errno = error;
+    return -1;
+  }
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid()) {
+    close(fd);
+    if (outRefused != 0) *outRefused = true;
+    errno = EPERM;
+    return -1;
+  }
+  int fileFlags = fcntl(fd, F_GETFL);
+  if (fileFlags != -1) fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK);
+  if (truncate && ftruncate(fd, 0) != 0) {
+    int error = errno;
+    close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
 // The open flags a mode text stands for.
 static int ModeFlags(const char* mode) {
   int flags = O_RDONLY;
@@ -135,14 +173,14 @@ static i32 KeepRegular(i32 fd) {
   return fd;
 }
 
-static i32 OpenWith(const char* path, const char* mode, int extraFlags, mode_t permissions) {
-  int flags = ModeFlags(mode) | extraFlags;
+static i32 OpenWith(const char* path, const char* mode, bool diagnostic) {
+  int flags = ModeFlags(mode);
   // A FIFO without a writer would block the open itself.
   bool regularOnly = strchr(mode, 'f') != 0;
   if (regularOnly) flags |= O_NONBLOCK;
   int levels = LeaveMustComplete();
   // The kernel applies the umask to the permissions of a new file.
-  i32 fd = open(path, flags, permissions);
+  i32 fd = diagnostic ? ooFileIO_OpenDiagnostic(path, flags, 0) : open(path, flags, 0666);
   if (fd >= 0 && regularOnly) fd = KeepRegular(fd);
   int savedErrno = errno;
   ReturnMustComplete(levels);
@@ -154,11 +192,9 @@ static i32 OpenWith(const char* path, const char* mode, int extraFlags, mode_t p
   return fd;
 }
 
-i32 ooFileIO_Open(const char* path, const char* mode) { return OpenWith(path, mode, 0, 0666); }
+i32 ooFileIO_Open(const char* path, const char* mode) { return OpenWith(path, mode, false); }
 
-i32 ooFileIO_OpenPrivate(const char* path, const char* mode) {
-  return OpenWith(path, mode, O_NOFOLLOW | O_CLOEXEC, 0600);
-}
+i32 ooFileIO_OpenPrivate(const char* path, const char* mode) { return OpenWith(path, mode, true); }
 
 i32 ooFileIO_Close(i32 fd) {
   int levels = LeaveMustComplete();

@@ -12,9 +12,17 @@
 // kind is refused with errno EISDIR (a directory) or EINVAL; any other letter ('b') is
 // ignored. New files get 0666 less the process umask.
 i32 ooFileIO_Open(const char* path, const char* mode);
-// The same for the VM's own diagnostic files: never follows a symbolic link at the name,
-// and a new file is readable and writable by its owner only.
+// The same for the VM's own diagnostic files, through ooFileIO_OpenDiagnostic.
 i32 ooFileIO_OpenPrivate(const char* path, const char* mode);
+
+// Opens a file the VM writes for diagnostics (cmdlines.txt, logs) with the open flags given:
+// never through a symbolic link at the name and never blocking (a FIFO or device is not
+// waited on); a new file is readable and writable by its owner only. What is there must be
+// a regular file owned by the effective user; O_TRUNC applies only once that holds. The
+// descriptor, or -1 with errno; *outRefused (may be 0) tells a name that is there but is
+// no such file (link, FIFO, device, directory, another user's file) from other failures.
+// A plain system call: the caller handles MustComplete.
+i32 ooFileIO_OpenDiagnostic(const char* path, int flags, bool* outRefused);
 
 i32 ooFileIO_Close(i32 fd);
 // One read or write call of itemSize * count bytes (no retry). Result: whole items moved,

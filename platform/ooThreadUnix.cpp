@@ -306,6 +306,19 @@ static void DiscardRecord(ooThreadUnix* thread) {
   FreeRecord(thread);
 }
 
+// Drops one hold of a started record; the last one destroys what both sides used (the
+// start gate, the events) and frees it.
+static void DropHold(ooThreadUnix* thread) {
+  if (__atomic_sub_fetch(&thread->fHolds, 1, __ATOMIC_ACQ_REL) != 0) return;
+  sem_destroy(&thread->fStartGate);
+  DestroyEvents(thread);
+  FreeRecord(thread);
+}
+
+void ooThreadUnix::Release(ooThreadUnix* thread) {
+  if (thread != 0) DropHold(thread);
+}
+
 // Identity of the calling thread in its record.
 static void BindCurrent(ooThreadUnix* thread) {
   thread->fPID = KernelThreadID();
@@ -323,9 +336,10 @@ static void Unregister(ooThreadUnix* thread) {
   ooThreadQueue::RemoveFromWaitQueue(thread);
   thread->fIsRunning = 0;
   ooThreadQueue::Leave();
+  // The events outlive the thread: a holder of the record may still signal them (they are
+  // destroyed with the record's last hold).
   ooSemaphore_Signal(&thread->fWaitEvent);
   ooSemaphore_Signal(&thread->fResumeEvent);
-  if (!thread->fIsMain) DestroyEvents(thread);
   ooJThread::ReleaseAllLocks(thread);
   pthread_setspecific(sCurrentKey, 0);
 }
@@ -401,9 +415,9 @@ static void RunSystemEntry(ooThreadUnix* thread) {
 static void* StartRoutine(void* argument) {
   ooThreadUnix* thread = (ooThreadUnix*)argument;
   BindCurrent(thread);
+  // The creator may still be inside sem_post: the gate is destroyed with the last hold.
   while (sem_wait(&thread->fStartGate) != 0 && errno == EINTR) {
   }
-  sem_destroy(&thread->fStartGate);
   ooThreadUnix::SetPriority(thread, thread->fJavaPriority);
   pthread_testcancel();
   SetStackFields(thread);
@@ -426,7 +440,7 @@ static void* StartRoutine(void* argument) {
   }
   ooJNIFrame_Pop(0, 0);
   Unregister(thread);
-  FreeRecord(thread);
+  DropHold(thread);
   ooThreadQueue::Enter();
   ooThreadQueue::NotifyShutdownWaiter();
   ooThreadQueue::Leave();
@@ -482,6 +496,7 @@ ooThreadUnix* ooThreadUnix::NewJavaThread(ooObject* javaThread, ooJavaThreadEntr
   ooThreadUnix* thread = AllocateRecord();
   if (!thread) ooCatchHandler_Throw(kCatchTypeObject, ooException::OutOfMemory());
   ConstructRecord(thread);
+  thread->fHolds = 2;
   thread->fEntry = (void*)entry;
   thread->fJavaThread = javaThread;
   ooThreadQueue::Enter();
@@ -512,6 +527,7 @@ ooThreadUnix* ooThreadUnix::NewSystemThread(ooSystemThreadEntry entry, void* arg
     return 0;
   }
   ConstructRecord(thread);
+  thread->fHolds = 2;
   thread->fNameText = CopyName(name);
   thread->fIsSystem = 1;
   thread->fEntry = (void*)entry;

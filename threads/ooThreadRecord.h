@@ -187,16 +187,23 @@ struct ooThreadUnix : ooJThread {
   u32 fJavaStackSize;       // bytes mapped, guard page included
   u32 fJavaStackLimit;      // lowest address a frame and its operand stack may use
   u32* fJavaStackTop;       // one past the highest word
-  u8 fReserved[368];  // room for words of later subsystems
+  i32 fHolds;               // started records: the thread and its creator's caller; freed at 0
+  u8 fReserved[364];  // room for words of later subsystems
 
   static u32 sDefaultStackSize;  // 0 until asked
 
   static void Initialize(ooThreadUnix* thread);
-  // Throws InternalError (the Thread object marked dead) when the OS thread cannot be made.
+  // A started thread's record is held by the thread and by the caller that started it, and
+  // freed when both have let it go: the caller may read it, set its priority and signal its
+  // events even after the thread ended, until it calls Release (once, also when it does not
+  // need the record). Throws InternalError (the Thread object marked dead) when the OS
+  // thread cannot be made.
   static ooThreadUnix* NewJavaThread(ooObject* javaThread, ooJavaThreadEntry entry, i32 stackSize);
-  // Prints "NOR-Q error thread creation" and returns 0 on failure.
+  // As NewJavaThread; prints "NOR-Q error thread creation" and returns 0 on failure.
   static ooThreadUnix* NewSystemThread(ooSystemThreadEntry entry, void* argument, const char* name,
                                        i32 stackSize, bool hasJavaThread);
+  // Gives back the creator's hold on a record from NewJavaThread or NewSystemThread.
+  static void Release(ooThreadUnix* thread);
   static ooThreadUnix* AttachCurrent();
   static void DetachCurrent();
   static i32 GetPriority(const ooThreadUnix* thread) { return thread->fJavaPriority; }
@@ -238,6 +245,7 @@ static_assert(offsetof(ooThreadUnix, fStartGate) == 296, "ooThreadUnix follows o
 static_assert(offsetof(ooThreadUnix, fWaitEvent) == 328, "layout");
 static_assert(offsetof(ooThreadUnix, fResumeEvent) == 408, "layout");
 static_assert(offsetof(ooThreadUnix, fJavaPriority) == 488, "layout");
+static_assert(offsetof(ooThreadUnix, fHolds) == 524, "taken from the reserved room");
 static_assert(sizeof(ooThreadUnix) == kThreadRecordSize, "the thread record is 892 bytes");
 #pragma GCC diagnostic pop
 

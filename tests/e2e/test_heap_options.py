@@ -46,6 +46,16 @@ class HeapOptions(unittest.TestCase):
                 self.assertEqual(messages + NO_CLASS, without_fallback(result.stdout))
                 self.assertEqual(1, result.status, result)
 
+    def test_largest_sizes_start_without_a_fallback(self):
+        # The largest initial size is rounded within the maximum, so the first segment is
+        # not refused by construction; sizes are never shown as negative numbers.
+        for args in (("-Xms512M",), ("-Xmx4095M",), ("-Xms512M", "-Xmx4095M")):
+            with self.subTest(args=args):
+                result = vmrun.quirn(*(args + ("Main",)))
+                self.assertNotIn("Failed to allocate", result.stdout)
+                self.assertNotIn(": -", result.stdout)
+                self.assertTrue(result.stdout.endswith(NO_CLASS), result)
+
     def test_key_tool_heap_starts(self):
         # The product launcher asks for a 120 MiB initial heap; start-up goes on to the
         # class world without any heap message.

@@ -90,6 +90,62 @@ TEST(FileIOTest, PrivateOpenRefusesASymbolicLinkAtTheName) {
   EXPECT_EQ(ReadFileText(target), "keep");
 }
 
+// What is at a diagnostic file's name must be a regular file of the effective user;
+// anything else is refused at once (a FIFO is never waited on) and left as it was.
+TEST(FileIOTest, DiagnosticOpenTakesOnlyRegularFilesOfTheUser) {
+  TempDir dir;
+  std::string own = dir / "own";
+  WriteFileText(own, "old");
+  std::string link = dir / "link";
+  ASSERT_EQ(symlink(own.c_str(), link.c_str()), 0);
+  std::string fifo = dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string other = dir / "other";
+  WriteFileText(other, "theirs");
+  bool canChown = geteuid() == 0 && chown(other.c_str(), 65534, 65534) == 0;
+  struct Case {
+    std::string path;
+    int flags;
+    i32 opened;   // 1: a descriptor, 0: refused, -1: failed otherwise
+  } cases[] = {
+      {dir / "new", O_WRONLY | O_CREAT | O_APPEND, 1},
+      {own, O_WRONLY | O_CREAT | O_TRUNC, 1},
+      {link, O_WRONLY | O_CREAT | O_TRUNC, 0},
+      {fifo, O_WRONLY | O_CREAT | O_APPEND, 0},  // nobody reads it
+      {dir.Path(), O_WRONLY | O_CREAT | O_APPEND, 0},
+      {"/dev/null", O_WRONLY | O_CREAT | O_APPEND, 0},
+      {dir / "missing/x", O_WRONLY | O_CREAT | O_APPEND, -1},
+      {other, O_WRONLY | O_CREAT | O_TRUNC, canChown ? 0 : 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    bool refused = true;
+    i32 fd = ooFileIO_OpenDiagnostic(c.path.c_str(), c.flags, &refused);
+    EXPECT_EQ(fd >= 0, c.opened == 1);
+    EXPECT_EQ(refused, c.opened == 0);
+    if (fd >= 0) {
+      EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << "writes to the file block as usual";
+      close(fd);
+    }
+  }
+  EXPECT_EQ(FileMode(dir / "new"), 0600);
+  EXPECT_EQ(ReadFileText(own), "") << "truncated once found to be the user's own";
+  if (canChown) {
+    EXPECT_EQ(ReadFileText(other), "theirs") << "another user's file is not truncated";
+  }
+
+  // A FIFO somebody reads is refused as well and gets nothing.
+  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  bool refused = false;
+  EXPECT_EQ(ooFileIO_OpenPrivate(fifo.c_str(), "a"), -1);
+  EXPECT_EQ(ooFileIO_OpenDiagnostic(fifo.c_str(), O_WRONLY | O_APPEND, &refused), -1);
+  EXPECT_TRUE(refused);
+  char byte;
+  EXPECT_LE(read(reader, &byte, 1), 0);
+  close(reader);
+}
+
 TEST(FileIOTest, ReadAndWriteCountWholeItems) {
   TempDir dir;
   std::string path = dir / "items";
@@ -207,6 +263,35 @@ TEST_F(ActivityLogTest, EveryCallWritesItsLine) {
   log.replace(at + 12, 8, "00000000");
   EXPECT_EQ(log, expected);
   EXPECT_EQ(FileMode(fDir / "activity.log"), 0600);
+}
+
+// A log named by a FIFO is refused without waiting for a reader (nor holding the log's
+// lock while waiting): the lines go to standard output, the FIFO gets none.
+TEST_F(ActivityLogTest, AFifoIsNotWaitedOnNorWrittenTo) {
+  std::string fifo = fDir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  setenv("QUIRNFILEACTIVITYLOG", fifo.c_str(), 1);
+  // Nobody reads: a blocking open would never return (the child is ended by its alarm).
+  EXPECT_EXIT(
+      {
+        alarm(120);
+        ooFileIO_Close(ooFileIO_Open((fDir / "data").c_str(), "w"));
+        exit(0);
+      },
+      testing::ExitedWithCode(0), "is not a regular file of this user: file activity is logged to standard output");
+  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  i32 fd = ooFileIO_Open((fDir / "data").c_str(), "w");
+  ooFileIO_Close(fd);
+  std::string out = testing::internal::GetCapturedStdout();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(out.find("-->fopen("), std::string::npos) << out;
+  EXPECT_EQ(err, fifo + " is not a regular file of this user: file activity is logged to standard output.\n");
+  char byte;
+  EXPECT_LE(read(reader, &byte, 1), 0) << "the FIFO's reader got a line";
+  close(reader);
 }
 
 TEST_F(ActivityLogTest, NothingIsLoggedWithoutTheVariable) {

@@ -51,7 +51,9 @@ TEST_F(InterpThreads, ALoopWithoutCallsIsStoppedAtEveryStopAndRunsOnAfterIt) {
   static Spinner spinner;
   spinner.flag = NewJavaArray("[I", 2);
   ASSERT_NE(spinner.flag, nullptr);
-  ASSERT_NE(ooThreadUnix::NewSystemThread(RunSpin, &spinner, "spinner", -1, false), nullptr);
+  ooThreadUnix* started = ooThreadUnix::NewSystemThread(RunSpin, &spinner, "spinner", -1, false);
+  ASSERT_NE(started, nullptr);
+  ooThreadUnix::Release(started);
   ASSERT_TRUE(WaitUntil([] { return spinner.record != 0 && InJava(spinner.record); }));
   ooThreadUnix* thread = spinner.record;
   ooMethod* spin = JavaMethod("interp/Spin", "spin", "([I)I");
@@ -147,7 +149,9 @@ TEST_F(InterpThreads, TraceLinesComeFromTheTracingThreadOnly) {
   static Tracer other;
   testing::internal::CaptureStdout();
   EXPECT_EQ(CallStatic("interp/Spin", "outer", "(I)I", 3).Int(), 8);
-  ASSERT_NE(ooThreadUnix::NewSystemThread(RunOuter, &other, "quiet", -1, false), nullptr);
+  ooThreadUnix* started = ooThreadUnix::NewSystemThread(RunOuter, &other, "quiet", -1, false);
+  ASSERT_NE(started, nullptr);
+  ooThreadUnix::Release(started);
   ASSERT_TRUE(WaitUntil([] { return __atomic_load_n(&other.done, __ATOMIC_ACQUIRE) != 0; }));
   std::string traced = testing::internal::GetCapturedStdout();
   ooNameSpace::SetMethodEventMode(ooNameSpace::sInstance, false);

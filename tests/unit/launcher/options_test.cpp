@@ -1,6 +1,7 @@
 // Option passes: each option reaches its field with the specified defaults, sizes and
 // messages.
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -248,6 +249,39 @@ TEST(PropertyList, SetReplaceAppendAndSeparator) {
   std::string longValue(5000, 'v');
   EXPECT_TRUE(ooPropertyList_Append("a", longValue.c_str(), ":"));
   EXPECT_EQ(5002u, strlen(ooPropertyList_Get("a")));
+  ooPropertyList_Clear();
+}
+
+// A command line of 50,000 definitions: each name is found again (set twice, the second
+// value wins), the list keeps one node per name, newest first, and Clear starts afresh.
+TEST(PropertyList, ManyNamesStayDistinctAndFindable) {
+  ooPropertyList_Clear();
+  const int kCount = 50000;
+  char name[32], value[32];
+  for (int round = 0; round < 2; round++) {
+    for (int i = 0; i < kCount; i++) {
+      snprintf(name, sizeof name, "p.%d", i);
+      snprintf(value, sizeof value, "%d.%d", round, i);
+      ASSERT_TRUE(ooPropertyList_Set(name, value));
+    }
+  }
+  for (int i = 0; i < kCount; i++) {
+    snprintf(name, sizeof name, "p.%d", i);
+    snprintf(value, sizeof value, "1.%d", i);
+    ASSERT_STREQ(value, ooPropertyList_Get(name)) << name;
+  }
+  EXPECT_FALSE(ooPropertyList_Has("p.50000"));
+  int nodes = 0;
+  for (ooPropertyNode* node = ooPropertyList_Head(); node != nullptr; node = node->fNext, nodes++) {
+    snprintf(name, sizeof name, "p.%d", kCount - 1 - nodes);
+    ASSERT_STREQ(name, node->fPair->fName);
+  }
+  EXPECT_EQ(kCount, nodes);
+  ooPropertyList_Clear();
+  EXPECT_EQ(nullptr, ooPropertyList_Head());
+  EXPECT_FALSE(ooPropertyList_Has("p.1"));
+  EXPECT_TRUE(ooPropertyList_Set("p.1", "again"));
+  EXPECT_STREQ("again", ooPropertyList_Get("p.1"));
   ooPropertyList_Clear();
 }
 

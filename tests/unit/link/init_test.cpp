@@ -157,7 +157,9 @@ TEST(Initialization, ThreadsRacingToInitialiseRunClinitOnce) {
     go[c] = 0;
     for (int t = 0; t < kThreads; t++) {
       racers[c][t] = Racer{klass, &go[c], 0, -1, 0, 0};
-      ASSERT_NE(ooThreadUnix::NewSystemThread(Race, &racers[c][t], "racer", -1, false), nullptr);
+      ooThreadUnix* started = ooThreadUnix::NewSystemThread(Race, &racers[c][t], "racer", -1, false);
+      ASSERT_NE(started, nullptr);
+      ooThreadUnix::Release(started);  // the test needs no record
     }
     go[c] = 1;
     for (int t = 0; t < kThreads; t++) ASSERT_TRUE(WaitUntil([&] { return racers[c][t].done != 0; }));
@@ -200,7 +202,9 @@ TEST(Initialization, AWaitingThreadFindsWhatTheInitialiserLeft) {
     static volatile int go = 1;
     static Racer racer;
     racer = Racer{klass, &go, 0, -1, 0, 0};
-    ASSERT_NE(ooThreadUnix::NewSystemThread(Race, &racer, "waiter", -1, false), nullptr);
+    ooThreadUnix* started = ooThreadUnix::NewSystemThread(Race, &racer, "waiter", -1, false);
+    ASSERT_NE(started, nullptr);
+    ooThreadUnix::Release(started);  // the test needs no record
     ASSERT_TRUE(WaitUntil([&] { return klass->fInitLockUsers == 2; }));
     usleep(50 * 1000);
     EXPECT_EQ(racer.done, 0) << c.what << ": the waiter must not pass the init lock";

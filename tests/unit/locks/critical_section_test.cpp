@@ -187,7 +187,9 @@ TEST(CriticalSection, WaiterLeavesItsMustCompleteAndNamesTheSection) {
   ooCriticalSection_Init(&section, "test::Held");
   ooCriticalSection_Enter(&section);
   BlockedThread blocked = {&section, nullptr, -1, nullptr, 0};
-  ASSERT_NE(ooThreadUnix::NewSystemThread(EnterHeldSection, &blocked, "blocked", -1, false), nullptr);
+  ooThreadUnix* started = ooThreadUnix::NewSystemThread(EnterHeldSection, &blocked, "blocked", -1, false);
+  ASSERT_NE(started, nullptr);
+  ooThreadUnix::Release(started);  // the test needs no record
   ASSERT_TRUE(WaitUntil([&] { return blocked.record && blocked.record->fNeedCSec == &section; }));
   EXPECT_EQ(blocked.record->fMCCounter, 0);
   EXPECT_EQ(blocked.record->fMustCompleteLock.fOwningThread, 0u);
@@ -215,7 +217,9 @@ TEST(CriticalSection, EndingThreadLeavesTheSectionsItStillOwns) {
   ooCriticalSectionMD section;
   ooCriticalSection_Init(&section, "test::Abandoned");
   Abandoned abandoned = {&section, 0};
-  ASSERT_NE(ooThreadUnix::NewSystemThread(EnterTwiceAndEnd, &abandoned, "abandon", -1, false), nullptr);
+  ooThreadUnix* started = ooThreadUnix::NewSystemThread(EnterTwiceAndEnd, &abandoned, "abandon", -1, false);
+  ASSERT_NE(started, nullptr);
+  ooThreadUnix::Release(started);  // the test needs no record
   ASSERT_TRUE(WaitUntil([&] { return abandoned.entered == 1; }));
   ASSERT_TRUE(WaitUntil([&] { return section.fLockCount == -1; }));
   EXPECT_EQ(section.fOwningThread, 0u);

@@ -113,7 +113,9 @@ TEST(Semaphore, WaitIsMadeOutsideMustComplete) {
   ooSemaphore semaphore;
   ooSemaphore_Init(&semaphore, 1);
   RecordWaiter waiter = {&semaphore, nullptr, -1, -1, 0};
-  ASSERT_NE(ooThreadUnix::NewSystemThread(WaitWithRecord, &waiter, "waiter", -1, false), nullptr);
+  ooThreadUnix* started = ooThreadUnix::NewSystemThread(WaitWithRecord, &waiter, "waiter", -1, false);
+  ASSERT_NE(started, nullptr);
+  ooThreadUnix::Release(started);  // the test needs no record
   ASSERT_TRUE(WaitUntil([&] { return waiter.record && waiter.record->fMCCounter == 0; }));
   EXPECT_EQ(waiter.record->fMustCompleteLock.fOwningThread, 0u);
   ooSemaphore_Signal(&semaphore);

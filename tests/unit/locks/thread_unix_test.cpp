@@ -167,8 +167,51 @@ TEST(ThreadUnix, SystemThreadRunsWithItsRecordStackAndName) {
     EXPECT_EQ(seen->queueList, c.expectedList);
     EXPECT_EQ(ooThreadQueue::sSystemThreadCount, systemBefore + (c.hasJavaThread ? 1 : 0));
     Finish(seen);
+    ooThreadUnix::Release(thread);
     ASSERT_TRUE(WaitUntil([&] { return ooThreadQueue::sSystemThreadCount == systemBefore; }));
   }
+}
+
+void EndSystemAtOnce(ooThreadUnix*, void* argument) { __atomic_add_fetch((int*)argument, 1, __ATOMIC_RELEASE); }
+void EndJavaAtOnce(ooThreadUnix* thread) { __atomic_add_fetch((int*)thread->fJavaThread, 1, __ATOMIC_RELEASE); }
+
+// Threads that end at once, many of them, so that ends overtake their creators' returns:
+// each record stays readable and its events can be signalled after its thread let it go,
+// until the creator releases it (the checking build reports any use after a free).
+TEST(ThreadUnix, ShortLivedThreadsLeaveTheirRecordsToTheCreator) {
+  EnsureVMThreads();
+  const int kThreads = 60;
+  static int ended;  // also the stand-in Java object of the Java threads
+  ended = 0;
+  i32 before = ooThreadQueue::GetThreadCount();
+  i32 systemBefore = ooThreadQueue::sSystemThreadCount;
+  ooThreadUnix* records[kThreads];
+  for (int i = 0; i < kThreads; i++) {
+    switch (i % 3) {
+      case 0: records[i] = ooThreadUnix::NewSystemThread(EndSystemAtOnce, &ended, "short", -1, false); break;
+      case 1: records[i] = ooThreadUnix::NewSystemThread(EndSystemAtOnce, &ended, "short", -1, true); break;
+      default: records[i] = ooThreadUnix::NewJavaThread((ooObject*)&ended, EndJavaAtOnce, -1); break;
+    }
+    ASSERT_NE(records[i], nullptr) << i;
+  }
+  ASSERT_TRUE(WaitUntil([&] { return __atomic_load_n(&ended, __ATOMIC_ACQUIRE) == kThreads; }));
+  for (int i = 0; i < kThreads; i++) {
+    ASSERT_TRUE(WaitUntil([&] { return __atomic_load_n(&records[i]->fHolds, __ATOMIC_ACQUIRE) == 1; })) << i;
+  }
+  EXPECT_EQ(ooThreadQueue::GetThreadCount(), before);
+  EXPECT_EQ(ooThreadQueue::sSystemThreadCount, systemBefore);
+  for (int i = 0; i < kThreads; i++) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(records[i]->fIsSystem, i % 3 != 2 ? 1 : 0);
+    if (i % 3 != 2) {
+      EXPECT_STREQ(records[i]->fNameText, "short");
+    }
+    EXPECT_EQ(records[i]->fIsRunning, 0);
+    for (int j = 0; j < i; j++) EXPECT_NE(records[i]->fThreadNumber, records[j]->fThreadNumber);
+    ooThreadUnix::Notify(records[i]);
+    ooThreadUnix::Resume(records[i]);
+  }
+  for (ooThreadUnix* record : records) ooThreadUnix::Release(record);
 }
 
 void ObserveJava(ooThreadUnix* thread) {
@@ -189,6 +232,7 @@ bool JavaThreadStackHasRoomForJavaCalls() {
             seen->outOfStackLimit == seen->stackLimit + 51200 && seen->state == kThreadRunnable &&
             seen->queueList == kQueueAllThreads && ooThreadQueue::GetThreadCount() == before + 1 &&
             thread->fIsSystem == 0 && seen->mcLevel == 1;
+  ooThreadUnix::Release(thread);
   if (!ok) {
     fprintf(stderr, "size %u top 0x%x oos 0x%x state %u list %u count %d/%d\n", seen->stackSize,
             seen->stackTop, seen->outOfStackLimit, seen->state, seen->queueList,
@@ -242,7 +286,9 @@ void ChangePriorities(ooThreadUnix* thread, void* argument) {
 TEST(ThreadUnix, SetPriorityAppliesANiceValueOnlyWhenItChanges) {
   EnsureVMThreads();
   NiceSteps steps = {{-100, -100, -100}, 0};
-  ASSERT_NE(ooThreadUnix::NewSystemThread(ChangePriorities, &steps, "nice", -1, false), nullptr);
+  ooThreadUnix* started = ooThreadUnix::NewSystemThread(ChangePriorities, &steps, "nice", -1, false);
+  ASSERT_NE(started, nullptr);
+  ooThreadUnix::Release(started);  // the test needs no record
   ASSERT_TRUE(WaitUntil([&] { return steps.done == 1; }));
   EXPECT_EQ(steps.niceAfter[0], 4);
   EXPECT_EQ(steps.niceAfter[1], 6);
@@ -337,8 +383,9 @@ void WaitForNotifications(ooThreadUnix* thread, void* argument) {
 TEST(ThreadUnix, WaitForNotifyReportsTimeOutsAndSkipsWhenAStopIsPending) {
   EnsureVMThreads();
   Notified notified = {};
-  ASSERT_NE(ooThreadUnix::NewSystemThread(WaitForNotifications, &notified, "notified", -1, false),
-            nullptr);
+  ooThreadUnix* started = ooThreadUnix::NewSystemThread(WaitForNotifications, &notified, "notified", -1, false);
+  ASSERT_NE(started, nullptr);
+  ooThreadUnix::Release(started);  // the test needs no record
   ASSERT_TRUE(WaitUntil([&] { return notified.record && notified.record->fState == kThreadWaiting; }));
   EXPECT_EQ(notified.record->fRunState, (u32)kRunStateWaiting);
   ooThreadUnix::Notify(notified.record);
@@ -441,7 +488,9 @@ bool StartOneThreadOverThreshold(const char* file) {
   if (file) setenv("QUIRN_THREAD_THRESHOLD_FILE", file, 1);
   static ooSemaphore park;
   ooSemaphore_Init(&park, 1);
-  return ooThreadUnix::NewJavaThread((ooObject*)&park, ParkJava, -1) != nullptr;
+  ooThreadUnix* started = ooThreadUnix::NewJavaThread((ooObject*)&park, ParkJava, -1);
+  ooThreadUnix::Release(started);
+  return started != nullptr;
 }
 
 const char kBanner[] =

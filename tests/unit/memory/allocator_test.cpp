@@ -274,16 +274,32 @@ TEST_F(Allocator, SegmentsAndGrowth) {
 }
 
 TEST_F(Allocator, FirstSegmentFallsBackWithReport) {
-  ooOptions::sInstance.fHeapInitial = 0;
+  // Sizes from 2 GiB up are printed as the unsigned numbers they are.
+  ooOptions::sInstance.fHeapInitial = 0xFFF00000u;
   ooOptions::sInstance.fHeapMax = 8192;
   ooOptions::sInstance.fNativeHeapInitial = 0;
-  ooOptions::sInstance.fNativeHeapMax = 0;
+  ooOptions::sInstance.fNativeHeapMax = 0x80000000u;
   ooMemory* heap = Make(0x1000, 0x3000, 0x2000);
   testing::internal::CaptureStdout();
   void* block = ooMemory::AllocMem(heap, 100);
   std::string rule(61, '-');
-  EXPECT_EQ(rule + "\nFailed to allocate 12288 byte heap, falling back to 8192 bytes\n\t-Xmx  : 8192\n" + rule + "\n",
+  EXPECT_EQ(rule + "\nFailed to allocate 12288 byte heap, falling back to 8192 bytes\n"
+                   "\t-Xms  : 4293918720\n\t-Xmx  : 8192\n\t-Xnmx : 2147483648\n" + rule + "\n",
             testing::internal::GetCapturedStdout());
+  EXPECT_NE(nullptr, block);
+  EXPECT_EQ(0x2000u, heap->fInitialSize);
+  EXPECT_EQ(0x2000u, heap->fHeapSize);
+  ooOptions::sInstance.fHeapInitial = 0;
+  ooOptions::sInstance.fNativeHeapMax = 0;
+}
+
+// An initial size that fits the maximum but is not a page multiple (the clamped -Xms is 4
+// bytes short of one) is rounded down within the maximum: the first try succeeds quietly.
+TEST_F(Allocator, FirstSegmentRoundsWithinTheMaximum) {
+  ooMemory* heap = Make(0x1000, 0x2FFC, 0x2FFC);
+  testing::internal::CaptureStdout();
+  void* block = ooMemory::AllocMem(heap, 100);
+  EXPECT_EQ("", testing::internal::GetCapturedStdout());
   EXPECT_NE(nullptr, block);
   EXPECT_EQ(0x2000u, heap->fInitialSize);
   EXPECT_EQ(0x2000u, heap->fHeapSize);

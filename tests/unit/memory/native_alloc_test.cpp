@@ -3,6 +3,7 @@
 // usage table adds up, and zlib runs on native-heap memory.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -94,6 +95,22 @@ TEST(NativeAlloc, RequestsBeyondTheSizeFieldGiveNothing) {
   EXPECT_EQ(soft, heap->fSoftRequest) << "the heap was not asked";
   EXPECT_EQ(used, heap->fUsed);
   ooMemory::sCollectHook = nullptr;
+}
+
+// Before the native heap exists the C library serves requests; one it cannot serve
+// answers 0 (in the checking build too), so that the caller's own fallback runs.
+TEST(NativeAlloc, LibraryRequestsBeforeTheHeapCanFail) {
+  volatile u32 hugeSize = 0xE0000000u;  // beyond what a 32-bit process can map
+  ooMemory* saved = ooMemory::sNativeHeap;
+  ooMemory::sNativeHeap = nullptr;
+  void* huge = ooMemory_MallocNoThrow(hugeSize);
+  void* operatorHuge = ::operator new(hugeSize, std::nothrow);
+  void* small = ooMemory_MallocNoThrow(64);
+  ooMemory::sNativeHeap = saved;
+  EXPECT_EQ(nullptr, huge);
+  EXPECT_EQ(nullptr, operatorHuge);
+  EXPECT_NE(nullptr, small);
+  free(small);
 }
 
 TEST(NativeAlloc, UsageTableAddsUpPerCategory) {

@@ -146,6 +146,13 @@ TEST_F(Strings, StandardUTF8) {
   EXPECT_EQ(0u, empty->fCharLength);
 }
 
+TEST_F(Strings, HostTextNeverFails) {
+  ooString* text = ooString_NewFromHostText((const u8*)"a\xFF\xF0\x9F\x98\x80\xC0\x80", 8);
+  ASSERT_NE(nullptr, text);
+  EXPECT_EQ((std::vector<u16>{'a', 0xFFFD, 0xD83D, 0xDE00, 0xFFFD, 0xFFFD}), Chars(text));
+  EXPECT_EQ(0u, ooString_NewFromHostText((const u8*)"", 0)->fCharLength);
+}
+
 TEST_F(Strings, InlineTextBoundary) {
   // {length, inline}: the record's usable bytes must reach length + 41.
   struct Case {

@@ -267,6 +267,43 @@ TEST(UTF8Conversion, LenientModeAcceptsModifiedForms) {
   EXPECT_EQ(kConversionSourceExhausted, convert({0xE2, 0x82}, kConversionLenient).result);
 }
 
+TEST(UTF8Conversion, ReplaceModeTurnsEachIllFormedPartIntoOneReplacementChar) {
+  const u16 R = 0xFFFD;
+  struct Case {
+    std::vector<u8> bytes;
+    std::vector<u16> units;
+  } cases[] = {
+      {{'a', 0xC3, 0xA9, 0xEF, 0xBF, 0xBF}, {'a', 0xE9, 0xFFFF}},
+      {{0xF0, 0x9F, 0x98, 0x80, 'z'}, {0xD83D, 0xDE00, 'z'}},  // an emoji: a surrogate pair
+      {{0xF4, 0x8F, 0xBF, 0xBF}, {0xDBFF, 0xDFFF}},
+      {{0xFF}, {R}},
+      {{0xFE, 'A'}, {R, 'A'}},
+      {{0x80, 'A'}, {R, 'A'}},                    // a stray continuation byte
+      {{0xC0, 0x80}, {R, R}},                     // modified UTF-8's zero is not UTF-8
+      {{0xE0, 0x80, 0x80}, {R, R, R}},            // overlong
+      {{0xED, 0xA0, 0x80}, {R, R, R}},            // an encoded surrogate
+      {{0xF4, 0x90, 0x80, 0x80}, {R, R, R, R}},   // above U+10FFFF
+      {{0xF5, 0x80}, {R, R}},
+      {{0xF8, 0x88, 0x80, 0x80, 0x80}, {R, R, R, R, R}},
+      {{0xE2, 0x82}, {R}},                        // cut at the end: one part
+      {{0xE2, 0x82, 'A'}, {R, 'A'}},
+      {{0xF0, 0x9F, 0x98}, {R}},
+      {{0xF0, 0x9F, 'A', 0xC3}, {R, 'A', R}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    Conversion got = convert(c.bytes, kConversionReplace);
+    EXPECT_EQ(kConversionOK, got.result);
+    EXPECT_EQ(c.units, got.units);
+    EXPECT_EQ(c.bytes.size(), got.consumed);
+  }
+  // A full target stops before the part that does not fit.
+  Conversion full = convert({0xFF, 0xE2, 0x82}, kConversionReplace, 1);
+  EXPECT_EQ(kConversionTargetExhausted, full.result);
+  EXPECT_EQ((std::vector<u16>{R}), full.units);
+  EXPECT_EQ(1u, full.consumed);
+}
+
 TEST(UTF8Conversion, TargetFull) {
   // Room for one unit: the supplementary character does not fit and is left in the source.
   Conversion c = convert({'a', 0xF0, 0x9F, 0x98, 0x80}, kConversionStrict, 2);

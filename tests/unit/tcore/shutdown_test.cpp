@@ -95,7 +95,9 @@ TEST(ShutdownWait, ReturnsWhenOnlyDaemonAndSystemThreadsRemainEvenWithADaemonInA
   ASSERT_TRUE(StartUserThread(&userThread, UserWork, &user));
   ASSERT_TRUE(StartUserThread(&spinnerThread, Daemon<SpinAtChecks>, &spinner));
   ASSERT_TRUE(StartUserThread(&readerThread, Daemon<ReadAndCheck>, &reader));
-  ASSERT_NE(ooThreadUnix::NewSystemThread(SystemWork, &system, "system", -1, true), nullptr);
+  ooThreadUnix* started = ooThreadUnix::NewSystemThread(SystemWork, &system, "system", -1, true);
+  ASSERT_NE(started, nullptr);
+  ooThreadUnix::Release(started);  // the test needs no record
   ASSERT_TRUE(WaitForThreadCount(baseline + 4));
   ASSERT_TRUE(WaitUntil([&] { return reader.blocked == 1 && Settled(readerThread.tid); }));
   ASSERT_TRUE(WaitUntil([&] { return ooThreadQueue::GetDaemonCount() == daemons + 2; }));

@@ -73,7 +73,9 @@ TEST(StopTheWorld, StopperHoldsEveryOtherThreadAndAllResume) {
     worker->blocks = i == 3;
     ooSemaphore_Init(&worker->gate, 1);
     if (i == kWorkers - 1) {
-      ASSERT_NE(ooThreadUnix::NewSystemThread(WorkSystem, worker, "spinner", -1, true), nullptr);
+      ooThreadUnix* started = ooThreadUnix::NewSystemThread(WorkSystem, worker, "spinner", -1, true);
+      ASSERT_NE(started, nullptr);
+      ooThreadUnix::Release(started);  // the test needs no record
     } else {
       ASSERT_TRUE(StartUserThread(&tests[i], Work, worker));
     }

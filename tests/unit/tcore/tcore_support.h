@@ -69,7 +69,9 @@ inline bool StartUserThread(TestThread* test, TestBody body, void* argument) {
   test->record = 0;
   test->tid = 0;
   test->ended = 0;
-  if (!ooThreadUnix::NewJavaThread((ooObject*)test, RunTestBody, -1)) return false;
+  ooThreadUnix* started = ooThreadUnix::NewJavaThread((ooObject*)test, RunTestBody, -1);
+  if (!started) return false;
+  ooThreadUnix::Release(started);  // the body stores the record it runs on
   return WaitUntil([&] { return test->record != 0; });
 }
 
