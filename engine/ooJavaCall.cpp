@@ -19,6 +19,7 @@
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 #include "threads/ooThread.h"
+#include "threads/ooJThreadStack.h"
 #include "threads/ooThreadPending.h"
 
 namespace {

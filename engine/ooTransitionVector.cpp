@@ -18,6 +18,7 @@
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 #include "threads/ooThread.h"
+#include "threads/ooJThreadStack.h"
 #include "threads/ooThreadPending.h"
 
 void ooTransitionVector_Init(ooTransitionVector* vector, u8 kind, const char* className, const char* memberName,

@@ -21,6 +21,8 @@ int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag) {
 void* ooDLL_FindNativeMethod(ooMethod* method) { return 0; }
 void ooObjMonitor_Initialize() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
+ooDebugServer* ooDebugServer::sInstance;
+bool ooDebugServer::IsConnected() { return false; }
 void ooDebugServer::Startup() {}
 void ooDebugServer::Shutdown() {}
 void ooDebugServer::OnVMDeath() {}
@@ -33,6 +35,9 @@ u8 ooDebugServer::OnBreakpointOrStep() {
   u8* pc = (u8*)thread->fLinkFrameQueue->fPC;
   return GetOriginalOpcode(pc, *pc);
 }
+void ooDebugServer::OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32 throwOffset, ooMethod* catchMethod,
+                                i32 catchOffset, ooObject* exception) {}
+void ooDebugServer::ResetStepTargets(ooThreadUnix* thread) {}
 u8 ooDebugServer::UpdatePatchedOpcode(u8* address, u8 opcode) { return opcode; }
 void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}

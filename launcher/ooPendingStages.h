@@ -39,6 +39,10 @@ void ooObjMonitor_Initialize();
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;
 struct ooDebugServer {
+  // The running server; stays 0 until the debugger is built.
+  static ooDebugServer* sInstance;
+  // Its transport reports a debugger attached.
+  bool IsConnected();
   static void Startup();
   static void Shutdown();
   static void OnVMDeath();
@@ -53,6 +57,12 @@ struct ooDebugServer {
   // The interpreter met a breakpoint byte or a step check with its frame state published: the
   // opcode to run at the published pc (the one under a breakpoint).
   static u8 OnBreakpointOrStep();
+  // An exception thrown at (throwMethod, throwOffset) that the handler search will catch at
+  // (catchMethod, catchOffset; method 0: no handler in the activation): EXCEPTION events.
+  static void OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32 throwOffset, ooMethod* catchMethod,
+                          i32 catchOffset, ooObject* exception);
+  // The handler search has moved the thread to another frame: pending steps start again there.
+  static void ResetStepTargets(ooThreadUnix* thread);
   // Quickening wrote opcode at address: a patch there keeps 0xFF and records opcode under it.
   static u8 UpdatePatchedOpcode(u8* address, u8 opcode);
 };

@@ -51,7 +51,7 @@ TEST_F(InterpThreads, ALoopWithoutCallsIsStoppedAtEveryStopAndRunsOnAfterIt) {
   static Spinner spinner;
   spinner.flag = NewJavaArray("[I", 2);
   ASSERT_NE(spinner.flag, nullptr);
-  ooThreadUnix* started = ooThreadUnix::NewSystemThread(RunSpin, &spinner, "spinner", -1, false);
+  ooThreadUnix* started = ooThreadUnix::NewSystemThread(RunSpin, &spinner, "spinner", -1, true);
   ASSERT_NE(started, nullptr);
   ooThreadUnix::Release(started);
   ASSERT_TRUE(WaitUntil([] { return spinner.record != 0 && InJava(spinner.record); }));

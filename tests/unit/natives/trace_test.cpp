@@ -80,7 +80,7 @@ TEST_F(TraceTest, MethodEventsTraceInvokesAndNativesFirstCalledWhileOn) {
     EXPECT_EQ(CallStatic(kCalls, "callEarly", "()I").Int(), 11);
     EXPECT_EQ(CallStatic(kCalls, "callLate", "()I").Int(), 12);
   });
-  EXPECT_EQ(printed, Line("ENTER", "run()V") + Line("ENTER", "helper()I") + Line("EXIT", "helper()I") +
+  EXPECT_EQ(printed, Line("ENTER", "run()V") + Line("ENTER", "helper(I)I") + Line("EXIT", "helper(I)I") +
                          Line("EXIT", "run()V") + Line("ENTER", "callEarly()I") + Line("EXIT", "callEarly()I") +
                          Line("ENTER", "callLate()I") + Line("ENTER NATIVE", "late()I") +
                          Line("EXIT NATIVE", "late()I") + Line("EXIT", "callLate()I"));

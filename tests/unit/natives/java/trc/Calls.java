@@ -12,11 +12,16 @@ public class Calls {
     }
 
     public static void run() {
-        helper();
+        helper(3);
     }
 
-    static int helper() {
-        return 1;
+    // Enough of a body not to be inlined at its call.
+    static int helper(int n) {
+        int sum = 0;
+        for (int i = 0; i < n; i++) {
+            sum += i;
+        }
+        return sum;
     }
 
     static native int early();
