@@ -282,10 +282,12 @@ void ooPLATFORM_MarshallFromNative(ooTransitionVector* record, ooMethod* method,
     frame->fFlags = record == kDirectCall ? kCallerVM : kCallerNative;
   }
 
-  // Without a MustComplete lock the call could not be made safe against a world stop.
+  // Without a MustComplete lock the call could not be made safe against a world stop. A new
+  // InternalError would run its constructor through this same call: the preallocated one.
   if (thread == 0 || (thread->fMCCounter < 1 && !thread->fMCValid)) {
     ooVM_ErrorPrintf("Thread MC counter must be positive (mc=%d)\n", thread != 0 ? (int)thread->fMCCounter : 0);
-    throwObject(ooException::InternalError("ooPLATFORM_MarshallFromNative", __LINE__));
+    throwObject(ooException::sExceptionsReady ? ooException::sInternalError
+                                              : ooException::InternalError("ooPLATFORM_MarshallFromNative", __LINE__));
   }
   if (thread->fMCCounter < 1) {
     callEnteringMustComplete(thread, method, receiver, arguments, frame);

@@ -504,9 +504,7 @@ void ooVM_AddMemoryArchive(const u8* data, u32 size, const char* name, int bootF
 }
 
 // The registered list itself is the binder's lookup structure: nothing else is made first.
-void ooVM::RegisterNativeTables() {
-  for (u32 i = 0; i < kNativeTableCount; i++) ooNativeTable_Register(kNativeTables[i]);
-}
+void ooVM::RegisterNativeTables() { ooNativeTables_RegisterAll(); }
 
 // ---------------------------------------------------------------------------------
 // Plug-in scan

@@ -9,6 +9,10 @@ ooNativeTable* const kNativeTables[kNativeTableCount] = {
 #undef OO_NATIVE_TABLE
 };
 
+void ooNativeTables_RegisterAll() {
+  for (u32 i = 0; i < kNativeTableCount; i++) ooNativeTable_Register(kNativeTables[i]);
+}
+
 namespace {
 ooNativeMethodEntry kNoRows[] = {{0, 0, 0}};
 }  // namespace
@@ -57,7 +61,6 @@ OO_TABLE_WITHOUT_ROWS(java_nio_MappedByteBuffer, "java/nio/MappedByteBuffer")
 OO_TABLE_WITHOUT_ROWS(java_lang_String, "java/lang/String")
 OO_TABLE_WITHOUT_ROWS(java_lang_StringBuffer, "java/lang/StringBuffer")
 OO_TABLE_WITHOUT_ROWS(java_lang_Thread, "java/lang/Thread")
-OO_TABLE_WITHOUT_ROWS(java_lang_Throwable, "java/lang/Throwable")
 OO_TABLE_WITHOUT_ROWS(java_lang_reflect_Array, "java/lang/reflect/Array")
 OO_TABLE_WITHOUT_ROWS(java_lang_reflect_Field, "java/lang/reflect/Field")
 OO_TABLE_WITHOUT_ROWS(java_lang_reflect_Method, "java/lang/reflect/Method")

@@ -21,4 +21,7 @@ enum : u32 {
 // Every table, in registration order.
 extern ooNativeTable* const kNativeTables[kNativeTableCount];
 
+// Registers every table in that order (start-up, before the core classes load).
+void ooNativeTables_RegisterAll();
+
 #endif
