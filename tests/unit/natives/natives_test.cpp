@@ -9,6 +9,7 @@
 #include "engine/ooInvokers.h"
 #include "engine/ooLinkFrame.h"
 #include "engine/ooNativeCall.h"
+#include "engine/ooTransitionVector.h"
 #include "natives/ooNativeTables.h"
 #include "natives_support.h"
 #include "objects/ooCharacter.h"
@@ -430,6 +431,36 @@ TEST_F(NativesTest, ALinkFrameLeftByANativeIsReportedAndDropped) {
   printed = Printed([] { EXPECT_TRUE(CallStatic(kKinds, "callBLeaks", "()V").Void()); });
   EXPECT_EQ(printed, "NORQ ERROR: Native method nat/Kinds.bLeaks()V left wrong linkframe on stack!\n");
   EXPECT_EQ(thread->fLinkFrameQueue, top);
+}
+
+// Calls through method references go through the transition's kind checks: a reference whose
+// kind does not fit its method is named and refused; a fitting one runs the native.
+TEST_F(NativesTest, MethodReferenceCallsAreCheckedByKind) {
+  ooMethod* self = JavaMethod(kKinds, "bSelf", "(I)I");
+  ooObject* kinds = NewJavaObject(kKinds);
+  ASSERT_TRUE(self != nullptr && kinds != nullptr);
+  auto call = [&](u8 kind, ooObject* receiver) {
+    ooTransitionVector record;
+    memset(&record, 0, sizeof(record));
+    record.fClass = self->fClass;
+    record.fMethod = self;
+    record.fState = (u8)((kind << ooTransitionVector::kKindShift) | ooTransitionVector::kResolved |
+                         ooTransitionVector::kClassCached);
+    JavaResult result;
+    result.fCalled = true;
+    ooJValue* out = &result.fValue;
+    java_harness::RunCaught([&] { ooTransitionVector_CallMethod(out, &record, receiver, 4); }, &result);
+    return result;
+  };
+  JavaResult refused;
+  std::string printed = Printed([&] { refused = call(ooTransitionVector::kStaticMethod, kinds); });
+  EXPECT_EQ(printed,
+            "NORQ ERROR: Attempted to call non-static method through static transition vector nat/Kinds.bSelf(I)I\n");
+  EXPECT_EQ(refused.fClass, "java/lang/InternalError");
+  sSeen = {};
+  EXPECT_EQ(call(ooTransitionVector::kNonvirtualMethod, kinds).Int(), 5);
+  EXPECT_EQ(sSeen.self, kinds);
+  EXPECT_EQ(call(ooTransitionVector::kNonvirtualMethod, nullptr).fClass, "java/lang/NullPointerException");
 }
 
 // ---- The JNI options -----------------------------------------------------------------------
