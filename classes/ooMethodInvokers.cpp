@@ -7,6 +7,7 @@
 #include "classes/ooNameSpace.h"
 #include "engine/ooInvokers.h"
 #include "engine/ooLinkFrame.h"
+#include "engine/ooNativeCallStub.h"
 #include "objects/ooArray.h"
 #include "objects/ooString.h"
 #include "verifier/ooVerifierError.h"
@@ -38,7 +39,6 @@ void ooMethod::SetInvokers(ooMethod* method, bool trace) {
 
   void* invoker;
   if (flags & NATIVE) {
-    // Natives are called through the general native call; no per-method stub is generated.
     invoker = traced ? ooInvoker_NativeTraced : ooInvoker_Native;
   } else if (flags & ABSTRACT) {
     invoker = ooInvoker_Abstract;
@@ -50,6 +50,9 @@ void ooMethod::SetInvokers(ooMethod* method, bool trace) {
     invoker = traced ? ooInvoker_InterpretedSyncTraced : ooInvoker_InterpretedSync;
   }
   method->fInvoker = invoker;
+  // An untraced native gets its own entry once bound; binding may throw UnsatisfiedLinkError,
+  // which leaves ooInvoker_Native in place.
+  if ((flags & NATIVE) && !traced) ooNativeCallStub_Generate(method);
 }
 
 bool ooMethod::HasSpecialInvoker(ooMethod* method) {

@@ -18,6 +18,7 @@ void ooNativeThreadGroup_InitLock() {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag) { return 0; }
+void* ooDLL_FindNativeMethod(ooMethod* method) { return 0; }
 void ooObjMonitor_Initialize() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 ooDebugServer* ooDebugServer::sInstance;
@@ -57,4 +58,3 @@ void ooJVMPI_PostMethodExit(ooMethod* method) {}
 bool ooVM_IsThreadDeath(ooObject* throwable) {
   return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }
-void ooNativeBinder_CreateLookup() {}

@@ -32,6 +32,8 @@ struct ooString;
 // Loads a native library by name or from a directory path (either may be null); non-zero
 // when loaded.
 int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag);
+// The JNI-named symbol of the native method in the loaded libraries; 0 when none has it.
+void* ooDLL_FindNativeMethod(ooMethod* method);
 void ooObjMonitor_Initialize();
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;
@@ -82,11 +84,7 @@ void ooJVMPI_PostMethodEntry(ooMethod* method);
 void ooJVMPI_PostMethodEntry2(ooMethod* method);
 void ooJVMPI_PostMethodExit(ooMethod* method);
 
-
 // True for an instance of java/lang/ThreadDeath.
 bool ooVM_IsThreadDeath(ooObject* throwable);
-
-// Archives.
-void ooNativeBinder_CreateLookup();
 
 #endif

@@ -27,6 +27,7 @@
 #include "engine/ooTransitionVector.h"
 #include "launcher/ooSystemArchive.h"
 #include "memory/ooMemory.h"
+#include "natives/ooNativeTables.h"
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
@@ -118,8 +119,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   ooThreadQueue::CreateLock();
   if (ooThread_GetCurrent() == 0) ooThreadUnix_InitializePrimordial();
   if (ooMemory_InitGlobals() != 1 || ooMemory_Startup() != 1) abort();
-  // The exceptions the parser throws are instances of the core classes: those load first.
+  // The exceptions the parser throws are instances of the core classes, made by their
+  // constructors (which reach Throwable's built-in natives): those load first.
   ooTransitionVector_InitializeAll();
+  ooNativeTables_RegisterAll();
   if (ooNameSpace::Startup() != 0) abort();
   sNameSpace = ooNameSpace::sInstance;
   ooQARFile* archive = new ooQARFile();
