@@ -1,11 +1,12 @@
 // Base of the verifier tests: the VM of this process with the fixture classes (packages vbad,
 // vok, vok14, vmiss, vsyn) on its class path. Archive classes are never verified when they
-// link, so the tests run the verifier on them directly, as linking does for class files, on
-// records read afresh from the archives.
+// link, so the tests run the verifier on records read afresh from the class files the archives
+// were packed from, as linking does for class files.
 #ifndef VERIFIER_SUPPORT_H
 #define VERIFIER_SUPPORT_H
 
 #include <dirent.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -13,9 +14,7 @@
 
 #include "classes/ooByteCode.h"
 #include "classes/ooJClass.h"
-#include "classes/ooQARReader.h"
 #include "engine/ooLinkFrame.h"
-#include "launcher/ooSystemArchive.h"
 #include "tests/unit/common/java_harness.h"
 #include "verifier/ooVerifier.h"
 
@@ -33,20 +32,22 @@ struct ClassCheck {
 
 namespace verifier_support {
 
-// The archives, kept open for the process.
-inline ooQARReader* Archive(bool system) {
-  static ooQARReader* sSystem;
-  static ooQARReader* sFixtures;
-  ooQARReader*& reader = system ? sSystem : sFixtures;
-  if (reader == 0) {
-    reader = new ooQARReader;
-    if (system) {
-      reader->OpenMemory(ooSystemArchive_Data, ooSystemArchive_Size);
-    } else {
-      reader->OpenFile(QUIRN_JAVA_FIXTURE);
-    }
+// The bytes of the class file of name (slash form) from the fixture class directories, else
+// from the library's; empty when there is none.
+inline std::string ClassFile(const char* name) {
+  const std::string fixtures = QUIRN_FIXTURE_CLASSES_DIR;
+  for (const std::string& root :
+       {fixtures + "/classes", fixtures + "/classes14", fixtures + "/assembled", std::string(QUIRN_CLASSLIB_CLASSES_DIR)}) {
+    FILE* file = fopen((root + "/" + name + ".class").c_str(), "rb");
+    if (file == 0) continue;
+    std::string bytes;
+    char buffer[4096];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    fclose(file);
+    return bytes;
   }
-  return reader;
+  return "";
 }
 
 inline ClassCheck Check(ooJClass* klass) {
@@ -66,20 +67,15 @@ inline ClassCheck Check(ooJClass* klass) {
 
 }  // namespace verifier_support
 
-// Checks a record of the class read afresh from its archive (the fixtures', else the system
-// archive) and laid out, never entered in the class table nor run: its code as linking meets
-// it. The loaded class of that name may have run and quickened its code meanwhile.
+// Checks a record of the class read afresh from its class file and laid out, never entered in
+// the class table nor run: its code as linking meets it. (The loaded class of that name comes
+// from an archive, is never verified and may have run and quickened its code meanwhile.)
 inline ClassCheck CheckClass(const char* name) {
   ClassCheck check;
-  u8* data = 0;
-  u32 length = 0;
-  ooQARReader* reader = verifier_support::Archive(false);
-  if (!reader->LoadEntry(name, &data, &length, true)) {
-    reader = verifier_support::Archive(true);
-    if (!reader->LoadEntry(name, &data, &length, true)) {
-      check.fThrown = "<not in an archive>";
-      return check;
-    }
+  std::string bytes = verifier_support::ClassFile(name);
+  if (bytes.empty()) {
+    check.fThrown = "<no class file>";
+    return check;
   }
   ooObject* roots[1] = {0};
   ooGCFrame frame;
@@ -89,11 +85,10 @@ inline ClassCheck CheckClass(const char* name) {
   java_harness::RunCaught(
       [&] {
         ooJClass::Allocate(java_harness::NameSpace(), 0, 0, (ooJClass**)&roots[0]);
-        ooJClass::Parse((ooJClass*)roots[0], data, length);
+        ooJClass::Parse((ooJClass*)roots[0], (const u8*)bytes.data(), (u32)bytes.size());
         ooClass::Prepare((ooClass*)roots[0], 0, 0);
       },
       &made);
-  delete[] data;
   if (made.Threw()) {
     check.fThrown = "reading: " + made.Thrown();
   } else {
