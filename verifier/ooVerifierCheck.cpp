@@ -123,7 +123,6 @@ enum : u8 {
   kBreakpoint = 255,
 };
 
-inline i16 read16(const u8* p) { return (i16)(p[0] | (p[1] << 8)); }
 inline u16 readU16(const u8* p) { return (u16)(p[0] | (p[1] << 8)); }
 
 bool isReference(u16 code) { return code == kTypeNull || code >= kTypeFirstReference; }

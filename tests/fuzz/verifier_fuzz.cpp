@@ -1,0 +1,238 @@
+// Fuzz target of the bytecode verifier and the data-flow analysis: a method's code, max_stack,
+// max_locals and handler table, put in place of the code of one method of a compiled class, so
+// that the constant pool fits the code's indexes. The class file is parsed, laid out and linked
+// with verification on, then every method of the record is analysed at its instruction starts,
+// verified or not. Each step must finish with its records or a Java error, never read or write
+// outside what it was given, and end (merges only move types up).
+// Input: root (u8: the class directory, index into QUIRN_VERIFIER_FUZZ_ROOTS), the class name
+// (u8 length, text), the method (u8: index among the class's methods with code), then max_stack,
+// max_locals and the code length (u16 each, big-endian), the code, the handler count (u16) and
+// the handlers (8 bytes each). Fields the input cuts short are taken as zero; the code is at
+// most what the input holds.
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "classes/ooByteCode.h"
+#include "classes/ooClass.h"
+#include "classes/ooClassPath.h"
+#include "classes/ooClassSource.h"
+#include "classes/ooDirectoryEntry.h"
+#include "classes/ooJClass.h"
+#include "classes/ooMethod.h"
+#include "classes/ooNameSpace.h"
+#include "engine/ooCatchHandler.h"
+#include "engine/ooLinkFrame.h"
+#include "engine/ooRegisters.h"
+#include "options/ooOptions.h"
+#include "tests/fuzz/fuzz_world.h"
+#include "verifier/ooDataFlow.h"
+
+namespace {
+
+std::vector<std::string> sRoots;
+std::map<std::string, std::string> sClassFiles;  // "root/name" -> bytes ("" when absent)
+
+// A bounded reader of the input; reads past the end give zeros.
+struct Input {
+  const u8* fData;
+  size_t fSize;
+  size_t fAt = 0;
+  u32 U1() { return fAt < fSize ? fData[fAt++] : (fAt++, 0); }
+  u32 U2() {
+    u32 high = U1();
+    return high << 8 | U1();
+  }
+  // count bytes, or as many as are left when pad is false.
+  std::string Bytes(size_t count, bool pad = true) {
+    size_t start = fAt < fSize ? fAt : fSize;
+    size_t end = fAt + count < fSize ? fAt + count : fSize;
+    fAt += count;
+    std::string bytes((const char*)fData + start, end - start);
+    if (pad) bytes.resize(count, '\0');
+    return bytes;
+  }
+};
+
+const std::string& ClassFile(u32 root, const std::string& name) {
+  std::string key = sRoots[root] + "/" + name;
+  auto found = sClassFiles.find(key);
+  if (found != sClassFiles.end()) return found->second;
+  std::string bytes;
+  if (name.find("..") == std::string::npos) {
+    if (FILE* file = fopen((key + ".class").c_str(), "rb")) {
+      char buffer[4096];
+      size_t got;
+      while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+      fclose(file);
+    }
+  }
+  return sClassFiles[key] = bytes;
+}
+
+u32 Get2(const std::string& data, size_t at) { return (u32)(u8)data[at] << 8 | (u8)data[at + 1]; }
+u32 Get4(const std::string& data, size_t at) { return Get2(data, at) << 16 | Get2(data, at + 2); }
+
+void Put2(std::string* out, u32 value) {
+  out->push_back((char)(value >> 8));
+  out->push_back((char)value);
+}
+
+// The class file with the code of its method'th method with code replaced; "" when the class
+// file is not one this walk understands (the seeds' classes all are).
+std::string Splice(const std::string& data, u32 method, u32 maxStack, u32 maxLocals, const std::string& code,
+                   const std::string& handlers) {
+  if (data.size() < 10) return "";
+  size_t at = 8;
+  u32 count = Get2(data, at);
+  at += 2;
+  std::map<u32, std::string> texts;
+  for (u32 index = 1; index < count; index++) {
+    if (at >= data.size()) return "";
+    u8 tag = (u8)data[at];
+    if (tag == 1) {
+      u32 length = Get2(data, at + 1);
+      texts[index] = data.substr(at + 3, length);
+      at += 3 + length;
+    } else if (tag == 3 || tag == 4 || (tag >= 9 && tag <= 12)) {
+      at += 5;
+    } else if (tag == 5 || tag == 6) {
+      at += 9;
+      index++;
+    } else if (tag == 7 || tag == 8) {
+      at += 3;
+    } else {
+      return "";
+    }
+  }
+  at += 6;
+  at += 2 + 2 * Get2(data, at);
+  // Fields, then methods: {access, name, descriptor, attributes {name, length, bytes}}.
+  std::vector<std::pair<size_t, size_t>> codes;  // each Code attribute: start and end
+  for (int part = 0; part < 2; part++) {
+    u32 members = Get2(data, at);
+    at += 2;
+    for (u32 m = 0; m < members; m++) {
+      u32 attributes = Get2(data, at + 6);
+      at += 8;
+      for (u32 a = 0; a < attributes; a++) {
+        if (at + 6 > data.size()) return "";
+        u32 length = Get4(data, at + 2);
+        if (part == 1 && texts[Get2(data, at)] == "Code") codes.push_back({at, at + 6 + length});
+        at += 6 + length;
+      }
+    }
+  }
+  if (codes.empty() || at > data.size()) return "";
+  std::pair<size_t, size_t> chosen = codes[method % codes.size()];
+  std::string body;
+  Put2(&body, maxStack);
+  Put2(&body, maxLocals);
+  Put2(&body, 0);
+  Put2(&body, (u32)code.size());
+  body += code;
+  body += handlers;
+  Put2(&body, 0);  // no attributes: the line table would name pcs of the old code
+  std::string out = data.substr(0, chosen.first + 2);
+  Put2(&out, (u32)(body.size() >> 16));
+  Put2(&out, (u32)body.size());
+  return out + body + data.substr(chosen.second);
+}
+
+// The maps at a bounded number of instruction starts of each method with code; a frame whose
+// locals point into the code, so that subroutine entries find return addresses to follow.
+void Analyze(ooJClass* klass) {
+  for (u32 i = 0; i < klass->fMethodCount; i++) {
+    ooMethod* method = &klass->fMethods[i];
+    ooByteCode* code = method->fByteCode;
+    if (code == 0 || (method->fFlags & ooMethod::NATIVE) != 0) continue;
+    std::vector<u32> locals(code->fLocalSize + 1u);
+    for (u32 n = 0; n < locals.size(); n++) {
+      locals[n] = (u32)(uintptr_t)(code->fCode + (n * 7u) % (code->fCodeLength + 1u));
+    }
+    u32* base = &locals[locals.size() - 1];
+    u32 queries = 0;
+    for (u32 pc = 0; pc <= code->fCodeLength && queries < 64; queries++) {
+      ooDataFlowAnalysis* maps =
+          ooDataFlow_GetReferenceMaps(method, code->fCode + pc, base, code->fCode + (pc * 3u) % (code->fCodeLength + 1u));
+      // Code that cannot be analysed fails the same way at every pc.
+      if (maps == 0 && ooDataFlow_Analyze(code, method) == 0) break;
+      if (pc == code->fCodeLength) break;
+      u32 size = ooByteCode::kOpcodeLength[code->fCode[pc]];
+      pc += size != 0 ? size : 1;
+      if (pc > code->fCodeLength) pc = code->fCodeLength;
+    }
+    ooDataFlow_FreeCode(code);
+  }
+}
+
+}  // namespace
+
+// Records of linked classes and refused inputs' throwables stay in the Java heap, which nothing
+// collects in this process: a large heap lets long runs go on.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  ooNameSpace* nameSpace = StartFuzzWorld("-Xmx400M");
+  std::string roots = QUIRN_VERIFIER_FUZZ_ROOTS;
+  for (size_t start = 0; start <= roots.size();) {
+    size_t end = roots.find(':', start);
+    if (end == std::string::npos) end = roots.size();
+    sRoots.push_back(roots.substr(start, end - start));
+    start = end + 1;
+  }
+  // The directories also serve the classes the checked ones name.
+  for (const std::string& root : sRoots) {
+    ooDirectoryEntry* entry = new ooDirectoryEntry();
+    entry->Open(root.c_str(), nameSpace);
+    ooClassPath::Add(&nameSpace->fClassPath, new ooDirectoryClassSource(entry, false), false);
+  }
+  ooOptions::sInstance.fVerifyBootClasses = 1;
+  ooOptions::sInstance.fVerifyLoaderClasses = 1;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Input input{data, size};
+  u32 root = input.U1() % sRoots.size();
+  std::string name = input.Bytes(input.U1());
+  u32 method = input.U1();
+  u32 maxStack = input.U2();
+  u32 maxLocals = input.U2();
+  // The code is what the input holds: a length alone makes no code.
+  std::string code = input.Bytes(input.U2(), false);
+  u32 handlerCount = input.U2();
+  std::string handlers;
+  Put2(&handlers, handlerCount);
+  handlers += input.Bytes(8 * (size_t)handlerCount);
+  const std::string& original = ClassFile(root, name);
+  if (original.empty() || code.empty()) return 0;
+  std::string bytes = Splice(original, method, maxStack, maxLocals, code, handlers);
+  if (bytes.empty()) return 0;
+
+  ooObject* roots[1] = {0};
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof roots);
+  volatile bool parsed = false;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ooJClass::Allocate(ooNameSpace::sInstance, 0, 0, (ooJClass**)&roots[0]);
+    ooJClass::Parse((ooJClass*)roots[0], (const u8*)bytes.data(), (u32)bytes.size());
+    parsed = true;
+    ooClass::Prepare((ooClass*)roots[0], 1, 0);
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+    if (!ooCatchHandler_IsType(&handler, kCatchTypeObject) || handler.fValue == 0) abort();
+  }
+  ooJClass* klass = (ooJClass*)roots[0];
+  // The analysis meets the code whether it verified or not (a debugger may ask of any).
+  if (parsed) Analyze(klass);
+  ooLinkFrame_Pop(&frame);
+  return 0;
+}
