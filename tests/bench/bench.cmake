@@ -24,3 +24,9 @@ add_dependencies(bench_load load_bench_inputs)
 target_compile_definitions(bench_load PRIVATE
   QUIRN_LOAD_BENCH_COUNT=${QUIRN_LOAD_BENCH_COUNT}
   QUIRN_LOAD_BENCH_PATH="${QUIRN_LOAD_BENCH_DIR}/load.jar:${QUIRN_LOAD_BENCH_DIR}/classes")
+
+# Verifying the library's class files against loading them without verification:
+#   qemu-i386 -R 0xc0000000 build/product/bench_verify [rounds]
+quirn_executable(bench_verify ${CMAKE_SOURCE_DIR}/tests/bench/verify_bench.cpp)
+add_dependencies(bench_verify quirn_classlib_classes)
+target_compile_definitions(bench_verify PRIVATE QUIRN_CLASSLIB_CLASSES_DIR="${QUIRN_CLASSLIB_CLASSES}")
