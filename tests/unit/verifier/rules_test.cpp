@@ -10,7 +10,7 @@ namespace {
 
 enum : u8 {
   NOP = 0, ACONST_NULL = 1, ICONST_0 = 3, ICONST_1 = 4, LCONST_0 = 9, LCONST_1 = 10, FCONST_0 = 11,
-  BIPUSH = 16, SIPUSH = 17, ILOAD = 21, LLOAD = 22, ALOAD = 25, ILOAD_0 = 26, ILOAD_1 = 27, LLOAD_0 = 30,
+  BIPUSH = 16, SIPUSH = 17, LDC = 18, ILOAD = 21, LLOAD = 22, ALOAD = 25, ILOAD_0 = 26, ILOAD_1 = 27, LLOAD_0 = 30,
   FLOAD_0 = 34, ALOAD_0 = 42, ALOAD_1 = 43, IALOAD = 46, BALOAD = 51, ISTORE = 54, ISTORE_0 = 59,
   ISTORE_1 = 60, LSTORE_0 = 63, ASTORE_0 = 75, ASTORE_1 = 76, IASTORE = 79, BASTORE = 84, POP = 87, POP2 = 88,
   DUP = 89, DUP2 = 92, SWAP = 95, IADD = 96, L2I = 136, IINC = 132, IFEQ = 153, IF_ICMPLT = 161,
@@ -222,6 +222,15 @@ TEST_F(VerifierTest, ExceptionHandlers) {
        {ACONST_NULL, ASTORE_0, NOP, RETURN, POP, ALOAD_0, ATHROW}, "", {2, 4, 4, 0}},
       {"a handler sees every type a local had in the range", "v", "()V", 1, 1,
        {ACONST_NULL, ASTORE_0, ICONST_0, ISTORE_0, RETURN, POP, ALOAD_0, ATHROW}, kMismatch, {2, 5, 5, 0}},
+  });
+}
+
+// Normalisation checks the u16 indexes of member and class instructions; ldc's u8 index is the
+// verifier's to check.
+TEST_F(VerifierTest, ConstantPoolIndexesAreChecked) {
+  CheckAll({
+      {"ldc past the pool", "v", "()V", 1, 0, {LDC, 250, POP, RETURN}, "constant pool index out of range"},
+      {"ldc of entry 0", "v", "()V", 1, 0, {LDC, 0, POP, RETURN}, "constant pool index out of range"},
   });
 }
 
