@@ -1,11 +1,11 @@
-// The data flow of the verifier: the initial frame, the work list of blocks, merging frames
+// The data flow of the verifier: the initial state, the work list of blocks, merging states
 // at block entries, the instruction rules, constructors, subroutines (jsr/ret) and exception
-// handlers. A block is checked again whenever its entry frame changes; merges only move slots
+// handlers. A block is checked again whenever its entry state changes; merges only move slots
 // up (towards Object, unusable and conflict), subroutine sets only shrink and written-locals
 // sets only grow, so the work list runs dry.
 //
-// Subroutines: a frame carries the set of subroutines whose body it lies in. A ret returns to
-// every jsr of its subroutine, with the locals the body wrote from the ret's frame and the others
+// Subroutines: a state carries the set of subroutines whose body it lies in. A ret returns to
+// every jsr of its subroutine, with the locals the body wrote from the ret's state and the others
 // from the jsr's. A return address whose subroutine leaves the set becomes unusable, so a ret
 // can only use an address whose subroutine stayed entered on every path from its jsr.
 #include <string.h>
@@ -140,16 +140,16 @@ ooVerifierSlot plainSlot(u16 code) {
 
 bool chainHas(const u32* chain, u32 index) { return (chain[index / 32] >> (index % 32)) & 1; }
 
-ooVerifierFrame* frameOf(ooVerifierContext* context) { return &context->fFrame; }
+ooVerifierState* stateOf(ooVerifierContext* context) { return &context->fState; }
 
-void allocateFrame(ooVerifierContext* context, ooVerifierFrame* frame) {
+void allocateState(ooVerifierContext* context, ooVerifierState* state) {
   ooVerifierArena* arena = &context->fStateArena;
-  frame->fLocals = (ooVerifierSlot*)ooVerifierArena_Alloc(arena, context->fMaxLocals * sizeof(ooVerifierSlot));
-  frame->fStack = (ooVerifierSlot*)ooVerifierArena_Alloc(arena, context->fMaxStack * sizeof(ooVerifierSlot));
-  frame->fChain = (u32*)ooVerifierArena_Alloc(arena, context->fChainWords * 4);
+  state->fLocals = (ooVerifierSlot*)ooVerifierArena_Alloc(arena, context->fMaxLocals * sizeof(ooVerifierSlot));
+  state->fStack = (ooVerifierSlot*)ooVerifierArena_Alloc(arena, context->fMaxStack * sizeof(ooVerifierSlot));
+  state->fChain = (u32*)ooVerifierArena_Alloc(arena, context->fChainWords * 4);
 }
 
-void copyFrame(ooVerifierContext* context, ooVerifierFrame* to, const ooVerifierFrame* from) {
+void copyState(ooVerifierContext* context, ooVerifierState* to, const ooVerifierState* from) {
   memcpy(to->fLocals, from->fLocals, context->fMaxLocals * sizeof(ooVerifierSlot));
   memcpy(to->fStack, from->fStack, from->fDepth * sizeof(ooVerifierSlot));
   memcpy(to->fChain, from->fChain, context->fChainWords * 4);
@@ -157,15 +157,15 @@ void copyFrame(ooVerifierContext* context, ooVerifierFrame* to, const ooVerifier
   to->fThisInitialized = from->fThisInitialized;
 }
 
-// Return addresses of subroutines the frame no longer lies in become unusable.
-void dropStaleReturnAddresses(ooVerifierContext* context, ooVerifierFrame* frame) {
+// Return addresses of subroutines the state no longer lies in become unusable.
+void dropStaleReturnAddresses(ooVerifierContext* context, ooVerifierState* state) {
   for (u32 i = 0; i < context->fMaxLocals; i++) {
-    ooVerifierSlot* slot = &frame->fLocals[i];
-    if (slot->fCode == kTypeReturnAddress && !chainHas(frame->fChain, slot->fValue)) *slot = plainSlot(kTypeUnusable);
+    ooVerifierSlot* slot = &state->fLocals[i];
+    if (slot->fCode == kTypeReturnAddress && !chainHas(state->fChain, slot->fValue)) *slot = plainSlot(kTypeUnusable);
   }
-  for (u32 i = 0; i < frame->fDepth; i++) {
-    ooVerifierSlot* slot = &frame->fStack[i];
-    if (slot->fCode == kTypeReturnAddress && !chainHas(frame->fChain, slot->fValue)) *slot = plainSlot(kTypeUnusable);
+  for (u32 i = 0; i < state->fDepth; i++) {
+    ooVerifierSlot* slot = &state->fStack[i];
+    if (slot->fCode == kTypeReturnAddress && !chainHas(state->fChain, slot->fValue)) *slot = plainSlot(kTypeUnusable);
   }
 }
 
@@ -232,30 +232,30 @@ ooVerifierBlock* dequeue(ooVerifierContext* context) {
   return block;
 }
 
-// Passes a frame into a block's entry: the first time a copy, later a merge.
-void flowInto(ooVerifierContext* context, ooVerifierBlock* target, const ooVerifierFrame* frame) {
+// Passes a state into a block's entry: the first time a copy, later a merge.
+void flowInto(ooVerifierContext* context, ooVerifierBlock* target, const ooVerifierState* state) {
   if (target == 0) ooVerifier_Error(kVerifyEndOfCode);
   if (target->fFlags & kBlockIllegal) ooVerifier_Error(kVerifyReachableIllegalCode);
-  ooVerifierFrame* entry = &target->fEntry;
+  ooVerifierState* entry = &target->fEntry;
   if ((target->fFlags & kBlockEntered) == 0) {
-    allocateFrame(context, entry);
-    copyFrame(context, entry, frame);
+    allocateState(context, entry);
+    copyState(context, entry, state);
     target->fFlags |= kBlockEntered;
     enqueue(context, target);
     return;
   }
-  if (entry->fDepth != frame->fDepth) ooVerifier_Error(kVerifyStackDepths);
+  if (entry->fDepth != state->fDepth) ooVerifier_Error(kVerifyStackDepths);
   bool changed = false;
-  for (u32 i = 0; i < context->fMaxLocals; i++) changed |= mergeSlot(context, &entry->fLocals[i], &frame->fLocals[i]);
-  for (u32 i = 0; i < frame->fDepth; i++) changed |= mergeSlot(context, &entry->fStack[i], &frame->fStack[i]);
+  for (u32 i = 0; i < context->fMaxLocals; i++) changed |= mergeSlot(context, &entry->fLocals[i], &state->fLocals[i]);
+  for (u32 i = 0; i < state->fDepth; i++) changed |= mergeSlot(context, &entry->fStack[i], &state->fStack[i]);
   bool chainChanged = false;
   for (u32 w = 0; w < context->fChainWords; w++) {
-    u32 merged = entry->fChain[w] & frame->fChain[w];
+    u32 merged = entry->fChain[w] & state->fChain[w];
     if (merged != entry->fChain[w]) chainChanged = true;
     entry->fChain[w] = merged;
   }
   if (chainChanged) dropStaleReturnAddresses(context, entry);
-  if (entry->fThisInitialized && !frame->fThisInitialized) {
+  if (entry->fThisInitialized && !state->fThisInitialized) {
     entry->fThisInitialized = 0;
     changed = true;
   }
@@ -267,15 +267,15 @@ void flowToHandlers(ooVerifierContext* context) {
   ooVerifierBlock* block = context->fCurrentBlock;
   if (block->fHandlerCount == 0) return;
   if (context->fMaxStack < 1) ooVerifier_Error(kVerifyStackOverflow);
-  ooVerifierFrame* frame = frameOf(context);
-  ooVerifierFrame handlerFrame = *frame;
+  ooVerifierState* state = stateOf(context);
+  ooVerifierState handlerState = *state;
   ooVerifierSlot exception[1];
-  handlerFrame.fStack = exception;
-  handlerFrame.fDepth = 1;
+  handlerState.fStack = exception;
+  handlerState.fDepth = 1;
   for (u32 i = 0; i < block->fHandlerCount; i++) {
     ooVerifierBlock* target = context->fHandlers[block->fHandlers[i]].fBlock;
     exception[0] = plainSlot(target->fExceptionCode);
-    flowInto(context, target, &handlerFrame);
+    flowInto(context, target, &handlerState);
   }
 }
 
@@ -283,9 +283,9 @@ void flowToHandlers(ooVerifierContext* context) {
 // The operand stack and the locals
 
 void push(ooVerifierContext* context, ooVerifierSlot slot) {
-  ooVerifierFrame* frame = frameOf(context);
-  if (frame->fDepth >= context->fMaxStack) ooVerifier_Error(kVerifyStackOverflow);
-  frame->fStack[frame->fDepth++] = slot;
+  ooVerifierState* state = stateOf(context);
+  if (state->fDepth >= context->fMaxStack) ooVerifier_Error(kVerifyStackOverflow);
+  state->fStack[state->fDepth++] = slot;
 }
 
 // Pushes a value of the slot code (two slots for long and double).
@@ -295,14 +295,16 @@ void pushType(ooVerifierContext* context, u16 code) {
 }
 
 ooVerifierSlot popSlot(ooVerifierContext* context) {
-  ooVerifierFrame* frame = frameOf(context);
-  if (frame->fDepth == 0) ooVerifier_Error(kVerifyStackUnderflow);
-  return frame->fStack[--frame->fDepth];
+  ooVerifierState* state = stateOf(context);
+  if (state->fDepth == 0) ooVerifier_Error(kVerifyStackUnderflow);
+  return state->fStack[--state->fDepth];
 }
+
+}  // namespace
 
 // Pops a value that must fit expected (a slot code; long and double take both slots). An
 // uninitialised object fits only where allowUninitialized says so.
-ooVerifierSlot pop(ooVerifierContext* context, u16 expected, bool allowUninitialized = false) {
+ooVerifierSlot ooVerifier_Pop(ooVerifierContext* context, u16 expected, bool allowUninitialized) {
   if (isWide(expected)) {
     ooVerifierSlot upper = popSlot(context);
     ooVerifier_CheckType(context, upper.fCode, secondHalf(expected));
@@ -325,16 +327,18 @@ ooVerifierSlot pop(ooVerifierContext* context, u16 expected, bool allowUninitial
   return slot;
 }
 
+namespace {
+
 void checkLocalIndex(ooVerifierContext* context, u32 index, u32 slots) {
   if ((u64)index + slots > context->fMaxLocals) ooVerifier_Error(kVerifyIllegalLocal);
 }
 
-// The current block lies in the body of every subroutine of the frame's set: a write there is
+// The current block lies in the body of every subroutine of the state's set: a write there is
 // one the subroutine makes.
 void noteWritten(ooVerifierContext* context, u32 index) {
-  ooVerifierFrame* frame = frameOf(context);
+  ooVerifierState* state = stateOf(context);
   for (u32 s = 0; s < context->fSubroutineCount; s++) {
-    if (!chainHas(frame->fChain, s)) continue;
+    if (!chainHas(state->fChain, s)) continue;
     ooVerifierSubroutine* sub = context->fSubroutines[s];
     u32 bit = 1u << (index % 32);
     if ((sub->fWritten[index / 32] & bit) == 0) {
@@ -345,16 +349,16 @@ void noteWritten(ooVerifierContext* context, u32 index) {
 }
 
 void loadLocal(ooVerifierContext* context, u32 index, u16 expected) {
-  ooVerifierFrame* frame = frameOf(context);
+  ooVerifierState* state = stateOf(context);
   if (isWide(expected)) {
     checkLocalIndex(context, index, 2);
-    ooVerifier_CheckType(context, frame->fLocals[index].fCode, expected);
-    ooVerifier_CheckType(context, frame->fLocals[index + 1].fCode, secondHalf(expected));
+    ooVerifier_CheckType(context, state->fLocals[index].fCode, expected);
+    ooVerifier_CheckType(context, state->fLocals[index + 1].fCode, secondHalf(expected));
     pushType(context, expected);
     return;
   }
   checkLocalIndex(context, index, 1);
-  ooVerifierSlot slot = frame->fLocals[index];
+  ooVerifierSlot slot = state->fLocals[index];
   if (expected == kTypeNull) {
     if (slot.fCode == kTypeReturnAddress) ooVerifier_Error(kVerifyCodeAddress);
     if (!isReference(slot.fCode)) ooVerifier_Error(kVerifyTypeMismatch);
@@ -368,10 +372,10 @@ void loadLocal(ooVerifierContext* context, u32 index, u16 expected) {
 // Writes slot (and its second half for long and double) to a local. A value that overlapped
 // half of a long or double leaves the other half unusable.
 void storeLocal(ooVerifierContext* context, u32 index, ooVerifierSlot slot) {
-  ooVerifierFrame* frame = frameOf(context);
+  ooVerifierState* state = stateOf(context);
   u32 slots = isWide(slot.fCode) ? 2 : 1;
   checkLocalIndex(context, index, slots);
-  ooVerifierSlot* locals = frame->fLocals;
+  ooVerifierSlot* locals = state->fLocals;
   if (index > 0 && isSecondHalf(locals[index].fCode)) locals[index - 1] = plainSlot(kTypeUnusable);
   u32 last = index + slots - 1;
   if (isWide(locals[last].fCode) && last + 1 < context->fMaxLocals) locals[last + 1] = plainSlot(kTypeUnusable);
@@ -485,25 +489,25 @@ void fieldInstruction(ooVerifierContext* context, u8 op, u32 index) {
       pushType(context, type);
       break;
     case kPutstatic:
-      pop(context, type);
+      ooVerifier_Pop(context, type);
       break;
     case kGetfield: {
       u16 owner = classNameType(context, ref.fClassName, ref.fClassLength);
-      ooVerifierSlot object = pop(context, owner);
+      ooVerifierSlot object = ooVerifier_Pop(context, owner);
       checkProtected(context, object.fCode, &ref, false);
       pushType(context, type);
       break;
     }
     default: {  // putfield
-      pop(context, type);
+      ooVerifier_Pop(context, type);
       u16 owner = classNameType(context, ref.fClassName, ref.fClassLength);
-      ooVerifierFrame* frame = frameOf(context);
+      ooVerifierState* state = stateOf(context);
       // Compilers store this$0 and captured values before the super constructor runs.
-      bool uninitializedThis = frame->fDepth > 0 && isUninitialized(&frame->fStack[frame->fDepth - 1]) &&
-                               frame->fStack[frame->fDepth - 1].fValue == kValueThis &&
-                               (frame->fStack[frame->fDepth - 1].fFlags & kSlotAmbiguous) == 0 &&
+      bool uninitializedThis = state->fDepth > 0 && isUninitialized(&state->fStack[state->fDepth - 1]) &&
+                               state->fStack[state->fDepth - 1].fValue == kValueThis &&
+                               (state->fStack[state->fDepth - 1].fFlags & kSlotAmbiguous) == 0 &&
                                declaresField(context, &ref);
-      ooVerifierSlot object = pop(context, owner, uninitializedThis);
+      ooVerifierSlot object = ooVerifier_Pop(context, owner, uninitializedThis);
       checkProtected(context, object.fCode, &ref, false);
       break;
     }
@@ -512,23 +516,23 @@ void fieldInstruction(ooVerifierContext* context, u8 op, u32 index) {
 
 // Every slot holding the uninitialised object (type and value word) becomes initialised.
 void initializeObject(ooVerifierContext* context, const ooVerifierSlot* object) {
-  ooVerifierFrame* frame = frameOf(context);
+  ooVerifierState* state = stateOf(context);
   bool localsChanged = false;
   for (u32 i = 0; i < context->fMaxLocals; i++) {
-    ooVerifierSlot* slot = &frame->fLocals[i];
+    ooVerifierSlot* slot = &state->fLocals[i];
     if (slot->fCode == object->fCode && slot->fValue == object->fValue && slot->fFlags == object->fFlags) {
       *slot = plainSlot(slot->fCode);
       noteWritten(context, i);
       localsChanged = true;
     }
   }
-  for (u32 i = 0; i < frame->fDepth; i++) {
-    ooVerifierSlot* slot = &frame->fStack[i];
+  for (u32 i = 0; i < state->fDepth; i++) {
+    ooVerifierSlot* slot = &state->fStack[i];
     if (slot->fCode == object->fCode && slot->fValue == object->fValue && slot->fFlags == object->fFlags) {
       *slot = plainSlot(slot->fCode);
     }
   }
-  if (object->fValue == kValueThis) frame->fThisInitialized = 1;
+  if (object->fValue == kValueThis) state->fThisInitialized = 1;
   if (localsChanged) flowToHandlers(context);
 }
 
@@ -567,13 +571,13 @@ void invokeInstruction(ooVerifierContext* context, u8 op, u32 pc) {
     if (code[pc + 3] != type.fSlots + 1) ooVerifier_Error(kVerifyInterfaceArguments);
     if (code[pc + 4] != 0) ooVerifier_Error(kVerifyPadding);
   }
-  for (u32 i = type.fCount; i-- > 0;) pop(context, type.fArguments[i]);
+  for (u32 i = type.fCount; i-- > 0;) ooVerifier_Pop(context, type.fArguments[i]);
   if (constructor) {
     if (type.fReturnKind != kKindVoid) ooVerifier_Error(kVerifyInitIllegalType);
     constructorCall(context, &ref);
   } else if (op != kInvokestatic) {
     u16 owner = classNameType(context, ref.fClassName, ref.fClassLength);
-    ooVerifierSlot object = pop(context, owner);
+    ooVerifierSlot object = ooVerifier_Pop(context, owner);
     if (op != kInvokeinterface) checkProtected(context, object.fCode, &ref, true);
   }
   if (type.fReturnKind != kKindVoid) pushType(context, type.fReturn);
@@ -625,10 +629,10 @@ const char* arithmeticForm(u8 op) {
 void arithmetic(ooVerifierContext* context, u8 op) {
   const char* form = arithmeticForm(op);
   if (form[0] == '-') {
-    pop(context, letterCode(form[1]));
+    ooVerifier_Pop(context, letterCode(form[1]));
   } else {
-    pop(context, letterCode(form[0]));
-    pop(context, letterCode(form[1]));
+    ooVerifier_Pop(context, letterCode(form[0]));
+    ooVerifier_Pop(context, letterCode(form[1]));
   }
   pushType(context, letterCode(form[2]));
 }
@@ -636,7 +640,7 @@ void arithmetic(ooVerifierContext* context, u8 op) {
 // Array element: the array slot must be null or an array whose elements suit the opcode.
 // kinds: the element kinds accepted (two for byte and boolean).
 ooVerifierType* popArray(ooVerifierContext* context, u8 kind, u8 otherKind) {
-  ooVerifierSlot array = pop(context, kTypeNull);
+  ooVerifierSlot array = ooVerifier_Pop(context, kTypeNull);
   if (array.fCode == kTypeNull) return 0;
   ooVerifierType* type = ooVerifier_TypeOf(context, array.fCode);
   if (type->fKind != kKindArray) ooVerifier_Error(kVerifyExpectedArray);
@@ -655,7 +659,7 @@ const u16 kArrayValues[8] = {kTypeInt, kTypeLong, kTypeFloat, kTypeDouble, kType
 
 void arrayLoad(ooVerifierContext* context, u8 op) {
   u32 which = op - kIaload;
-  pop(context, kTypeInt);
+  ooVerifier_Pop(context, kTypeInt);
   u8 kind = kArrayKinds[which];
   ooVerifierType* array = popArray(context, kind, kind == kKindByte ? (u8)kKindBoolean : kind);
   if (kind != kKindClass) return pushType(context, kArrayValues[which]);
@@ -667,15 +671,15 @@ void arrayStore(ooVerifierContext* context, u8 op) {
   u32 which = op - kIastore;
   u8 kind = kArrayKinds[which];
   if (kind != kKindClass) {
-    pop(context, kArrayValues[which]);
-    pop(context, kTypeInt);
+    ooVerifier_Pop(context, kArrayValues[which]);
+    ooVerifier_Pop(context, kTypeInt);
     popArray(context, kind, kind == kKindByte ? (u8)kKindBoolean : kind);
     return;
   }
   // aastore: the array lies below the value and the index.
-  ooVerifierFrame* frame = frameOf(context);
-  if (frame->fDepth < 3) ooVerifier_Error(kVerifyStackUnderflow);
-  u16 arrayCode = frame->fStack[frame->fDepth - 3].fCode;
+  ooVerifierState* state = stateOf(context);
+  if (state->fDepth < 3) ooVerifier_Error(kVerifyStackUnderflow);
+  u16 arrayCode = state->fStack[state->fDepth - 3].fCode;
   bool referenceArray = arrayCode == kTypeNull;
   ooVerifierType* arrayType = 0;
   if (arrayCode >= kTypeFirstReference) {
@@ -684,9 +688,9 @@ void arrayStore(ooVerifierContext* context, u8 op) {
                      (arrayType->fElementKind == kKindClass || arrayType->fElementKind == kKindArray);
   }
   if (!referenceArray) ooVerifier_Error(kVerifyArrayStoreType);
-  ooVerifierSlot value = pop(context, kTypeNull);
-  pop(context, kTypeInt);
-  pop(context, kTypeNull);
+  ooVerifierSlot value = ooVerifier_Pop(context, kTypeNull);
+  ooVerifier_Pop(context, kTypeInt);
+  ooVerifier_Pop(context, kTypeNull);
   // The store checks class elements at run time; an array of arrays takes arrays that fit.
   if (arrayType != 0 && arrayType->fElementKind == kKindArray) {
     ooVerifier_CheckType(context, value.fCode, ooVerifier_Element(context, arrayType)->fCode);
@@ -697,58 +701,58 @@ void arrayStore(ooVerifierContext* context, u8 op) {
 // or double (the top slot of a group never is its lower half: that always has its upper half
 // right above it).
 void checkGroups(ooVerifierContext* context, u32 needed, const u32* lowest, u32 count) {
-  ooVerifierFrame* frame = frameOf(context);
-  if (frame->fDepth < needed) ooVerifier_Error(kVerifyStackUnderflow);
+  ooVerifierState* state = stateOf(context);
+  if (state->fDepth < needed) ooVerifier_Error(kVerifyStackUnderflow);
   for (u32 i = 0; i < count; i++) {
-    if (isSecondHalf(frame->fStack[frame->fDepth - lowest[i]].fCode)) ooVerifier_Error(kVerifyDoubleOrLong);
+    if (isSecondHalf(state->fStack[state->fDepth - lowest[i]].fCode)) ooVerifier_Error(kVerifyDoubleOrLong);
   }
 }
 
 void stackInstruction(ooVerifierContext* context, u8 op) {
-  ooVerifierFrame* frame = frameOf(context);
-  ooVerifierSlot* s = frame->fStack;
+  ooVerifierState* state = stateOf(context);
+  ooVerifierSlot* s = state->fStack;
   switch (op) {
     case kPop: {
       static const u32 groups[] = {1};
       checkGroups(context, 1, groups, 1);
-      frame->fDepth -= 1;
+      state->fDepth -= 1;
       break;
     }
     case kPop2: {
       static const u32 groups[] = {2};
       checkGroups(context, 2, groups, 1);
-      frame->fDepth -= 2;
+      state->fDepth -= 2;
       break;
     }
     case kDup: {
       static const u32 groups[] = {1};
       checkGroups(context, 1, groups, 1);
-      push(context, s[frame->fDepth - 1]);
+      push(context, s[state->fDepth - 1]);
       break;
     }
     case kDupX1: {
       static const u32 groups[] = {1, 2};
       checkGroups(context, 2, groups, 2);
-      ooVerifierSlot v1 = s[frame->fDepth - 1], v2 = s[frame->fDepth - 2];
+      ooVerifierSlot v1 = s[state->fDepth - 1], v2 = s[state->fDepth - 2];
       push(context, v1);
-      s[frame->fDepth - 2] = v2;
-      s[frame->fDepth - 3] = v1;
+      s[state->fDepth - 2] = v2;
+      s[state->fDepth - 3] = v1;
       break;
     }
     case kDupX2: {
       static const u32 groups[] = {1, 3};
       checkGroups(context, 3, groups, 2);
-      ooVerifierSlot v1 = s[frame->fDepth - 1], v2 = s[frame->fDepth - 2], v3 = s[frame->fDepth - 3];
+      ooVerifierSlot v1 = s[state->fDepth - 1], v2 = s[state->fDepth - 2], v3 = s[state->fDepth - 3];
       push(context, v1);
-      s[frame->fDepth - 2] = v2;
-      s[frame->fDepth - 3] = v3;
-      s[frame->fDepth - 4] = v1;
+      s[state->fDepth - 2] = v2;
+      s[state->fDepth - 3] = v3;
+      s[state->fDepth - 4] = v1;
       break;
     }
     case kDup2: {
       static const u32 groups[] = {2};
       checkGroups(context, 2, groups, 1);
-      ooVerifierSlot v1 = s[frame->fDepth - 1], v2 = s[frame->fDepth - 2];
+      ooVerifierSlot v1 = s[state->fDepth - 1], v2 = s[state->fDepth - 2];
       push(context, v2);
       push(context, v1);
       break;
@@ -756,33 +760,33 @@ void stackInstruction(ooVerifierContext* context, u8 op) {
     case kDup2X1: {
       static const u32 groups[] = {2, 3};
       checkGroups(context, 3, groups, 2);
-      ooVerifierSlot v1 = s[frame->fDepth - 1], v2 = s[frame->fDepth - 2], v3 = s[frame->fDepth - 3];
+      ooVerifierSlot v1 = s[state->fDepth - 1], v2 = s[state->fDepth - 2], v3 = s[state->fDepth - 3];
       push(context, v2);
       push(context, v1);
-      s[frame->fDepth - 3] = v3;
-      s[frame->fDepth - 4] = v1;
-      s[frame->fDepth - 5] = v2;
+      s[state->fDepth - 3] = v3;
+      s[state->fDepth - 4] = v1;
+      s[state->fDepth - 5] = v2;
       break;
     }
     case kDup2X2: {
       static const u32 groups[] = {2, 4};
       checkGroups(context, 4, groups, 2);
-      ooVerifierSlot v1 = s[frame->fDepth - 1], v2 = s[frame->fDepth - 2], v3 = s[frame->fDepth - 3],
-                     v4 = s[frame->fDepth - 4];
+      ooVerifierSlot v1 = s[state->fDepth - 1], v2 = s[state->fDepth - 2], v3 = s[state->fDepth - 3],
+                     v4 = s[state->fDepth - 4];
       push(context, v2);
       push(context, v1);
-      s[frame->fDepth - 3] = v3;
-      s[frame->fDepth - 4] = v4;
-      s[frame->fDepth - 5] = v1;
-      s[frame->fDepth - 6] = v2;
+      s[state->fDepth - 3] = v3;
+      s[state->fDepth - 4] = v4;
+      s[state->fDepth - 5] = v1;
+      s[state->fDepth - 6] = v2;
       break;
     }
     default: {  // swap
       static const u32 groups[] = {1, 2};
       checkGroups(context, 2, groups, 2);
-      ooVerifierSlot v1 = s[frame->fDepth - 1];
-      s[frame->fDepth - 1] = s[frame->fDepth - 2];
-      s[frame->fDepth - 2] = v1;
+      ooVerifierSlot v1 = s[state->fDepth - 1];
+      s[state->fDepth - 1] = s[state->fDepth - 2];
+      s[state->fDepth - 2] = v1;
       break;
     }
   }
@@ -797,13 +801,13 @@ u16 kindCode(u32 kind) {
 void storeInstruction(ooVerifierContext* context, u32 kind, u32 index) {
   if (kind != 4) {
     u16 code = kindCode(kind);
-    pop(context, code);
+    ooVerifier_Pop(context, code);
     storeLocal(context, index, plainSlot(code));
     return;
   }
   // astore also takes return addresses and uninitialised objects.
   context->fAllowReturnAddress = 1;
-  ooVerifierSlot slot = pop(context, kTypeNull, true);
+  ooVerifierSlot slot = ooVerifier_Pop(context, kTypeNull, true);
   context->fAllowReturnAddress = 0;
   storeLocal(context, index, slot);
 }
@@ -813,26 +817,26 @@ void checkReturn(ooVerifierContext* context, u8 op) {
   switch (op) {
     case kIreturn:
       if (kind != 'Z' && kind != 'C' && kind != 'B' && kind != 'S' && kind != 'I') ooVerifier_Error(kVerifyReturnType);
-      pop(context, kTypeInt);
+      ooVerifier_Pop(context, kTypeInt);
       break;
     case kLreturn:
     case kFreturn:
     case kDreturn:
       if (kind != (op == kLreturn ? 'J' : op == kFreturn ? 'F' : 'D')) ooVerifier_Error(kVerifyReturnType);
-      pop(context, context->fReturnType);
+      ooVerifier_Pop(context, context->fReturnType);
       break;
     case kAreturn:
       if (kind != 'L' && kind != '[') ooVerifier_Error(kVerifyReturnType);
-      pop(context, context->fReturnType);
+      ooVerifier_Pop(context, context->fReturnType);
       break;
     default:
       if (kind != 'V') ooVerifier_Error(kVerifyReturnType);
-      if (context->fIsConstructor && !frameOf(context)->fThisInitialized) ooVerifier_Error(kVerifySuperNotInitialized);
+      if (context->fIsConstructor && !stateOf(context)->fThisInitialized) ooVerifier_Error(kVerifySuperNotInitialized);
       break;
   }
 }
 
-// One instruction's effect on the frame (control flow is the block's).
+// One instruction's effect on the state (control flow is the block's).
 void checkInstruction(ooVerifierContext* context, u32 pc, u8 op) {
   const u8* code = context->fCode;
   switch (op) {
@@ -905,28 +909,28 @@ void checkInstruction(ooVerifierContext* context, u32 pc, u8 op) {
     case kWideIinc: {
       u32 index = op == kIinc ? code[pc + 1] : readU16(code + pc + 1);
       checkLocalIndex(context, index, 1);
-      ooVerifier_CheckType(context, frameOf(context)->fLocals[index].fCode, kTypeInt);
+      ooVerifier_CheckType(context, stateOf(context)->fLocals[index].fCode, kTypeInt);
       break;
     }
     case kIfeq ... kIfle:
     case kTableswitch:
     case kLookupswitch:
-      pop(context, kTypeInt);
+      ooVerifier_Pop(context, kTypeInt);
       break;
     case kIfIcmpeq ... kIfIcmple:
-      pop(context, kTypeInt);
-      pop(context, kTypeInt);
+      ooVerifier_Pop(context, kTypeInt);
+      ooVerifier_Pop(context, kTypeInt);
       break;
     case kIfAcmpeq:
     case kIfAcmpne:
-      pop(context, kTypeNull);
-      pop(context, kTypeNull);
+      ooVerifier_Pop(context, kTypeNull);
+      ooVerifier_Pop(context, kTypeNull);
       break;
     case kIfnull:
     case kIfnonnull:
     case kMonitorenter:
     case kMonitorexit:
-      pop(context, kTypeNull);
+      ooVerifier_Pop(context, kTypeNull);
       break;
     case kIreturn ... kReturn:
       checkReturn(context, op);
@@ -949,13 +953,13 @@ void checkInstruction(ooVerifierContext* context, u32 pc, u8 op) {
     case kNewarray: {
       u8 atype = code[pc + 1];
       if (atype < 4 || atype > 11) ooVerifier_Error(kVerifyNewarrayType);
-      pop(context, kTypeInt);
+      ooVerifier_Pop(context, kTypeInt);
       const char* descriptor = ooVerifier_NewarrayDescriptors[atype];
       pushType(context, ooVerifier_ReferenceCode(context, descriptor, 2));
       break;
     }
     case kAnewarray: {
-      pop(context, kTypeInt);
+      ooVerifier_Pop(context, kTypeInt);
       pushType(context, ooVerifier_ArrayOf(context, classRefType(context, readU16(code + pc + 1))));
       break;
     }
@@ -965,28 +969,28 @@ void checkInstruction(ooVerifierContext* context, u32 pc, u8 op) {
       u16 type = classRefType(context, readU16(code + pc + 1));
       ooVerifierType* record = ooVerifier_TypeOf(context, type);
       if (record->fKind != kKindArray || record->fDimensions < dimensions) ooVerifier_Error(kVerifyAnewarrayType);
-      for (u32 i = 0; i < dimensions; i++) pop(context, kTypeInt);
+      for (u32 i = 0; i < dimensions; i++) ooVerifier_Pop(context, kTypeInt);
       pushType(context, type);
       break;
     }
     case kArraylength:
-      pop(context, kTypeAnyArray);
+      ooVerifier_Pop(context, kTypeAnyArray);
       pushType(context, kTypeInt);
       break;
     case kAthrow: {
-      ooVerifierSlot thrown = pop(context, kTypeNull);
+      ooVerifierSlot thrown = ooVerifier_Pop(context, kTypeNull);
       if (thrown.fCode != kTypeNull && !ooVerifier_IsAssignable(context, thrown.fCode, context->fThrowableType)) {
         ooVerifier_Error(kVerifyNotThrowable);
       }
       break;
     }
     case kCheckcast:
-      pop(context, kTypeNull);
+      ooVerifier_Pop(context, kTypeNull);
       pushType(context, classRefType(context, readU16(code + pc + 1)));
       break;
     case kInstanceof:
       classRefType(context, readU16(code + pc + 1));
-      pop(context, kTypeNull);
+      ooVerifier_Pop(context, kTypeNull);
       pushType(context, kTypeInt);
       break;
     default:
@@ -998,82 +1002,84 @@ void checkInstruction(ooVerifierContext* context, u32 pc, u8 op) {
 // second one of the same new while the first is still around).
 void checkBackwardBranch(ooVerifierContext* context, ooVerifierBlock* target) {
   if (target == 0 || target->fStart > context->fCurrentBlock->fLastPc) return;
-  ooVerifierFrame* frame = frameOf(context);
-  for (u32 i = 0; i < frame->fDepth; i++) {
-    if (isUninitialized(&frame->fStack[i])) ooVerifier_Error(kVerifyUninitializedBackwards);
+  ooVerifierState* state = stateOf(context);
+  for (u32 i = 0; i < state->fDepth; i++) {
+    if (isUninitialized(&state->fStack[i])) ooVerifier_Error(kVerifyUninitializedBackwards);
   }
   for (u32 i = 0; i < context->fMaxLocals; i++) {
-    if (isUninitialized(&frame->fLocals[i])) ooVerifier_Error(kVerifyUninitializedBackwards);
+    if (isUninitialized(&state->fLocals[i])) ooVerifier_Error(kVerifyUninitializedBackwards);
   }
 }
 
 void branchTo(ooVerifierContext* context, ooVerifierBlock* target) {
   checkBackwardBranch(context, target);
-  flowInto(context, target, frameOf(context));
+  flowInto(context, target, stateOf(context));
 }
 
 void callSubroutine(ooVerifierContext* context, ooVerifierBlock* block) {
-  ooVerifierFrame* frame = frameOf(context);
+  ooVerifierState* state = stateOf(context);
   ooVerifierSubroutine* sub = block->fSubroutine;
-  if (chainHas(frame->fChain, sub->fIndex)) ooVerifier_Error(kVerifyRecursiveJsr);
+  if (chainHas(state->fChain, sub->fIndex)) ooVerifier_Error(kVerifyRecursiveJsr);
   if ((block->fFlags & kBlockJsrSeen) == 0) {
     block->fJsrLocals =
         (ooVerifierSlot*)ooVerifierArena_Alloc(&context->fStateArena, context->fMaxLocals * sizeof(ooVerifierSlot));
     block->fJsrChain = (u32*)ooVerifierArena_Alloc(&context->fStateArena, context->fChainWords * 4);
     block->fFlags |= kBlockJsrSeen;
   }
-  memcpy(block->fJsrLocals, frame->fLocals, context->fMaxLocals * sizeof(ooVerifierSlot));
-  memcpy(block->fJsrChain, frame->fChain, context->fChainWords * 4);
-  block->fJsrThisInitialized = frame->fThisInitialized;
+  memcpy(block->fJsrLocals, state->fLocals, context->fMaxLocals * sizeof(ooVerifierSlot));
+  memcpy(block->fJsrChain, state->fChain, context->fChainWords * 4);
+  block->fJsrThisInitialized = state->fThisInitialized;
   ooVerifierSlot address = {sub->fIndex, kTypeReturnAddress, kSlotInitialized, 0};
   push(context, address);
-  frame->fChain[sub->fIndex / 32] |= 1u << (sub->fIndex % 32);
+  state->fChain[sub->fIndex / 32] |= 1u << (sub->fIndex % 32);
   branchTo(context, sub->fEntry);
   // A known ret returns here too, with this jsr's locals.
   if (sub->fRet != 0) enqueue(context, sub->fRet);
 }
 
 void returnFromSubroutine(ooVerifierContext* context, ooVerifierBlock* block) {
-  ooVerifierFrame* frame = frameOf(context);
+  ooVerifierState* state = stateOf(context);
   const u8* code = context->fCode;
   u32 pc = block->fLastPc;
   u32 index = block->fLastOpcode == kRet ? code[pc + 1] : readU16(code + pc + 1);
   checkLocalIndex(context, index, 1);
-  ooVerifierSlot address = frame->fLocals[index];
+  ooVerifierSlot address = state->fLocals[index];
   ooVerifier_CheckType(context, address.fCode, kTypeReturnAddress);
   ooVerifierSubroutine* sub = context->fSubroutines[address.fValue];
-  if (!chainHas(frame->fChain, sub->fIndex)) ooVerifier_Error(kVerifyReturnAddressUnusable);
+  if (!chainHas(state->fChain, sub->fIndex)) ooVerifier_Error(kVerifyReturnAddressUnusable);
   if (sub->fRet != 0 && sub->fRet != block) ooVerifier_Error(kVerifyMultipleRets);
   sub->fRet = block;
   for (u32 i = 0; i < context->fMaxLocals; i++) {
-    ooVerifierSlot* slot = &frame->fLocals[i];
+    ooVerifierSlot* slot = &state->fLocals[i];
     if (slot->fCode == kTypeReturnAddress && slot->fValue == sub->fIndex) *slot = plainSlot(kTypeUnusable);
   }
-  for (u32 i = 0; i < frame->fDepth; i++) {
-    ooVerifierSlot* slot = &frame->fStack[i];
+  for (u32 i = 0; i < state->fDepth; i++) {
+    ooVerifierSlot* slot = &state->fStack[i];
     if (slot->fCode == kTypeReturnAddress && slot->fValue == sub->fIndex) *slot = plainSlot(kTypeUnusable);
   }
-  ooVerifierFrame* back = &context->fReturnFrame;
+  ooVerifierState* back = &context->fReturnState;
   for (u32 c = 0; c < sub->fCallerCount; c++) {
     ooVerifierBlock* caller = sub->fCallers[c];
     if ((caller->fFlags & kBlockJsrSeen) == 0) continue;
     for (u32 i = 0; i < context->fMaxLocals; i++) {
       bool written = (sub->fWritten[i / 32] >> (i % 32)) & 1;
-      back->fLocals[i] = written ? frame->fLocals[i] : caller->fJsrLocals[i];
+      back->fLocals[i] = written ? state->fLocals[i] : caller->fJsrLocals[i];
     }
-    memcpy(back->fStack, frame->fStack, frame->fDepth * sizeof(ooVerifierSlot));
-    back->fDepth = frame->fDepth;
+    memcpy(back->fStack, state->fStack, state->fDepth * sizeof(ooVerifierSlot));
+    back->fDepth = state->fDepth;
     memcpy(back->fChain, caller->fJsrChain, context->fChainWords * 4);
-    back->fThisInitialized = frame->fThisInitialized | caller->fJsrThisInitialized;
+    back->fThisInitialized = state->fThisInitialized | caller->fJsrThisInitialized;
     dropStaleReturnAddresses(context, back);
     flowInto(context, caller->fNext, back);
   }
 }
 
-void checkBlock(ooVerifierContext* context, ooVerifierBlock* block) {
+}  // namespace
+
+void ooVerifier_CheckBlock(ooVerifierContext* context, ooVerifierBlock* block) {
   context->fCurrentBlock = block;
-  ooVerifierFrame* frame = frameOf(context);
-  copyFrame(context, frame, &block->fEntry);
+  ooVerifierState* state = stateOf(context);
+  copyState(context, state, &block->fEntry);
   flowToHandlers(context);
   u32 end = block->fStart + block->fLength;
   for (u32 pc = block->fStart; pc < end;) {
@@ -1086,13 +1092,13 @@ void checkBlock(ooVerifierContext* context, ooVerifierBlock* block) {
   }
   switch (block->fKind) {
     case kBlockFallThrough:
-      flowInto(context, block->fNext, frame);
+      flowInto(context, block->fNext, state);
       break;
     case kBlockGoto:
       branchTo(context, block->fTarget);
       break;
     case kBlockBranch:
-      flowInto(context, block->fNext, frame);
+      flowInto(context, block->fNext, state);
       branchTo(context, block->fTarget);
       break;
     case kBlockSwitch:
@@ -1109,25 +1115,27 @@ void checkBlock(ooVerifierContext* context, ooVerifierBlock* block) {
   }
 }
 
-// The frame at the method's entry: this (uninitialised in a constructor), the parameters,
+namespace {
+
+// The state at the method's entry: this (uninitialised in a constructor), the parameters,
 // the remaining locals unusable. A parameter whose first slot does not fit in max_locals is a
 // ClassFormatError; only the second half of a long or double missing is a VerifyError.
-void initialFrame(ooVerifierContext* context, const MethodType* type) {
-  ooVerifierFrame* frame = frameOf(context);
-  for (u32 i = 0; i < context->fMaxLocals; i++) frame->fLocals[i] = plainSlot(kTypeUnusable);
-  frame->fDepth = 0;
-  memset(frame->fChain, 0, context->fChainWords * 4);
-  frame->fThisInitialized = 1;
+void initialState(ooVerifierContext* context, const MethodType* type) {
+  ooVerifierState* state = stateOf(context);
+  for (u32 i = 0; i < context->fMaxLocals; i++) state->fLocals[i] = plainSlot(kTypeUnusable);
+  state->fDepth = 0;
+  memset(state->fChain, 0, context->fChainWords * 4);
+  state->fThisInitialized = 1;
   u32 next = 0;
   ooMethod* method = context->fMethod;
   if ((method->fFlags & ooMethod::STATIC) == 0) {
     if (context->fMaxLocals < 1) ooVerifier_FormatError(kVerifyParameterLocals);
     if (context->fIsConstructor) {
       ooVerifierSlot self = {kValueThis, context->fClassType, 0, 0};
-      frame->fLocals[0] = self;
-      frame->fThisInitialized = 0;
+      state->fLocals[0] = self;
+      state->fThisInitialized = 0;
     } else {
-      frame->fLocals[0] = plainSlot(context->fClassType);
+      state->fLocals[0] = plainSlot(context->fClassType);
     }
     next = 1;
   }
@@ -1135,12 +1143,12 @@ void initialFrame(ooVerifierContext* context, const MethodType* type) {
   for (u32 i = 0; i < type->fCount; i++) {
     u16 code = type->fArguments[i];
     if (next >= context->fMaxLocals) ooVerifier_FormatError(kVerifyParameterLocals);
-    frame->fLocals[next++] = plainSlot(code);
+    state->fLocals[next++] = plainSlot(code);
     if (isWide(code)) {
       if (next >= context->fMaxLocals) {
         halfMissing = true;
       } else {
-        frame->fLocals[next] = plainSlot(secondHalf(code));
+        state->fLocals[next] = plainSlot(secondHalf(code));
       }
       next++;
     }
@@ -1156,11 +1164,11 @@ void ooVerifier_CheckMethodFlow(ooVerifierContext* context) {
   const char* close = strchr(ooString_EnsureUTF8(context->fMethod->fSignature), ')');
   context->fReturnKind = close[1];
   context->fReturnType = type.fReturn;
-  allocateFrame(context, &context->fFrame);
-  allocateFrame(context, &context->fReturnFrame);
-  initialFrame(context, &type);
+  allocateState(context, &context->fState);
+  allocateState(context, &context->fReturnState);
+  initialState(context, &type);
   context->fWorkHead = context->fWorkTail = 0;
   context->fCurrentBlock = context->fFirstBlock;
-  flowInto(context, context->fFirstBlock, &context->fFrame);
-  for (ooVerifierBlock* block = dequeue(context); block != 0; block = dequeue(context)) checkBlock(context, block);
+  flowInto(context, context->fFirstBlock, &context->fState);
+  for (ooVerifierBlock* block = dequeue(context); block != 0; block = dequeue(context)) ooVerifier_CheckBlock(context, block);
 }

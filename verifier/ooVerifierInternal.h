@@ -115,9 +115,10 @@ struct ooVerifierSlot {
 };
 static_assert(sizeof(ooVerifierSlot) == 8, "slot layout");
 
-// A block's view of the machine: locals, stack, the subroutines whose body it lies in (a bit
-// per subroutine) and whether the super or this constructor has been called on every path.
-struct ooVerifierFrame {
+// The state at a point of the method: the locals and the operand stack, the subroutines whose
+// body it lies in (a bit per subroutine) and whether the super or this constructor has been
+// called on every path there. Each block keeps the state at its entry.
+struct ooVerifierState {
   ooVerifierSlot* fLocals;   // max_locals slots
   ooVerifierSlot* fStack;    // max_stack slots, fDepth in use
   u32* fChain;               // subroutine bit set, context fChainWords words
@@ -140,7 +141,7 @@ enum : u8 {
 };
 
 enum : u16 {
-  kBlockEntered = 0x1,      // the entry frame is valid
+  kBlockEntered = 0x1,      // the entry state is valid
   kBlockQueued = 0x2,       // on the work list
   kBlockHandler = 0x4,      // an exception handler starts here
   kBlockInTry = 0x8,        // covered by at least one handler
@@ -159,12 +160,12 @@ struct ooVerifierBlock {
   u8 fKind;
   u8 fLastOpcode;
   u32 fLastPc;                  // pc of the last instruction
-  ooVerifierFrame fEntry;
+  ooVerifierState fEntry;
   ooVerifierBlock* fTarget;     // kinds 5, 6, 7
   ooVerifierBlock** fTargets;   // kind 8: the switch targets, default last
   u32 fTargetCount;
   ooVerifierSubroutine* fSubroutine;  // kind 6: the subroutine called
-  // Kind 6: the frame at the jsr (before the return address is pushed), for the returns.
+  // Kind 6: the state at the jsr (before the return address is pushed), for the returns.
   ooVerifierSlot* fJsrLocals;
   u32* fJsrChain;
   u8 fJsrThisInitialized;
@@ -231,8 +232,8 @@ struct ooVerifierContext {
   ooVerifierBlock** fBlockAt;   // per pc: the block starting there, else 0
   ooVerifierBlock* fWorkHead;
   ooVerifierBlock* fWorkTail;
-  ooVerifierFrame fFrame;       // the current frame
-  ooVerifierFrame fReturnFrame; // a frame returning from a subroutine, being built
+  ooVerifierState fState;       // the current state
+  ooVerifierState fReturnState; // a state returning from a subroutine, being built
   ooVerifierHandler* fHandlers;
   u32 fHandlerCount;
   ooVerifierSubroutine** fSubroutines;
@@ -249,6 +250,8 @@ ooVerifierName* ooVerifier_Name(ooVerifierContext* context, const char* text, u3
 // first need; a failure sets fLoadFailed and is thrown on.
 ooClass* ooVerifier_LoadName(ooVerifierContext* context, ooVerifierName* name);
 ooVerifierType* ooVerifier_TypeOf(ooVerifierContext* context, u16 code);
+// The type's code: the next one of the type table when the type is first used.
+u16 ooVerifier_TypeCode(ooVerifierContext* context, ooVerifierType* type);
 // The reference type of a class name or array descriptor (checked), as a code.
 u16 ooVerifier_ReferenceCode(ooVerifierContext* context, const char* text, u32 length);
 // The slot code of the field descriptor starting at *cursor (advanced past it); *outKind gets
@@ -288,5 +291,11 @@ void ooVerifier_MemberRef(ooVerifierContext* context, u32 index, u8 tag, ooVerif
 void ooVerifier_BuildBlocks(ooVerifierContext* context, ooMethod* method);
 // Runs the data flow from the method's first block until no state changes.
 void ooVerifier_CheckMethodFlow(ooVerifierContext* context);
+// Checks a block from its entry state: its instructions, then the flow into its successors
+// (and the handlers covering it), which queues those whose entry states change.
+void ooVerifier_CheckBlock(ooVerifierContext* context, ooVerifierBlock* block);
+// Pops a value of the current state's stack that must fit expected (a slot code; long and double
+// take both slots); an uninitialised object fits only where allowUninitialized says so.
+ooVerifierSlot ooVerifier_Pop(ooVerifierContext* context, u16 expected, bool allowUninitialized = false);
 
 #endif

@@ -55,7 +55,10 @@ u16 primitiveCode(u8 kind) {
 
 bool isPrimitiveKind(u8 kind) { return kind >= kKindBoolean && kind <= kKindLong; }
 
-u16 addType(ooVerifierContext* context, ooVerifierType* type) {
+}  // namespace
+
+u16 ooVerifier_TypeCode(ooVerifierContext* context, ooVerifierType* type) {
+  if (type->fCode != 0) return type->fCode;
   if (context->fTypeCount == context->fTypeCapacity) {
     if (context->fTypeCount >= 0xFFFFu - kTypeFirstReference) ooVerifier_ThrowVerifyError("too many types");
     u32 capacity = context->fTypeCapacity == 0 ? 64 : 2 * context->fTypeCapacity;
@@ -69,6 +72,8 @@ u16 addType(ooVerifierContext* context, ooVerifierType* type) {
   type->fCode = (u16)(kTypeFirstReference + context->fTypeCount++);
   return type->fCode;
 }
+
+namespace {
 
 // The reference type of a name: a class for a name, an array for a descriptor (whose syntax
 // the caller has checked).
@@ -87,7 +92,7 @@ ooVerifierType* typeOfName(ooVerifierContext* context, ooVerifierName* name) {
     type->fKind = kKindClass;
   }
   name->fType = type;
-  addType(context, type);
+  ooVerifier_TypeCode(context, type);
   return type;
 }
 
