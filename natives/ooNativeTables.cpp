@@ -71,7 +71,6 @@ OO_TABLE_WITHOUT_ROWS(java_lang_ref_ReferenceQueue, "java/lang/ref/ReferenceQueu
 OO_TABLE_WITHOUT_ROWS(java_math_BitLevel, "java/math/BitLevel")
 OO_TABLE_WITHOUT_ROWS(java_math_Division, "java/math/Division")
 OO_TABLE_WITHOUT_ROWS(java_math_Multiplication, "java/math/Multiplication")
-OO_TABLE_WITHOUT_ROWS(norq_util_JarFile, "norq/util/JarFile")
 OO_TABLE_WITHOUT_ROWS(norq_lang_UnixProcess, "norq/lang/UnixProcess")
 OO_TABLE_WITHOUT_ROWS(norq_io_TextEncodingConverter, "norq/io/TextEncodingConverter")
 OO_TABLE_WITHOUT_ROWS(norq_util_UTF, "norq/util/UTF")
