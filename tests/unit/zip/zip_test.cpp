@@ -85,3 +85,19 @@ TEST_F(ZipTest, EndedAndEmptyObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZipTest, StreamWrappersRoundTrip) {
+  struct Case {
+    int size, piece, readSize;
+  } cases[] = {{20000, 20000, 4096}, {20000, 333, 100}, {3000, 1, 1}, {0, 1, 10}, {1, 1, 1}};
+  for (const Case& c : cases) {
+    JavaResult r = CallStatic("zt/Streams", "roundTrip", "(III)I", c.size, c.piece, c.readSize);
+    EXPECT_GT(r.Int(), 0) << "size " << c.size << " piece " << c.piece << " read " << c.readSize << " " << r;
+  }
+  EXPECT_EQ(CallStatic("zt/Streams", "damaged", "(Z)I", 0).Int(), 1);
+  EXPECT_EQ(CallStatic("zt/Streams", "damaged", "(Z)I", 1).Int(), 2);
+}
+
+}  // namespace

@@ -15,8 +15,12 @@ public class Deflater {
     private static final int Z_NO_FLUSH = 0;
     private static final int Z_FINISH = 4;
 
+    private static final byte[] EMPTY = new byte[0];
+
     private int zstream;
-    private byte[] inputBuffer;
+    // Never null while open: without an input array the native step reports the stream
+    // finished without writing it, so no input is an empty array.
+    private byte[] inputBuffer = EMPTY;
     private int inputOffset;
     private int inputLength;
     private boolean zFinished;
@@ -144,7 +148,7 @@ public class Deflater {
     public synchronized void reset() {
         ensureOpen();
         endImpl();
-        inputBuffer = null;
+        inputBuffer = EMPTY;
         inputOffset = 0;
         inputLength = 0;
         finish = false;
