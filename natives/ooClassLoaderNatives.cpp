@@ -54,13 +54,15 @@ extern "C" ooObject* ooClassLoader_defineClassNative(ooObject* self, ooString* n
                                                       i32 length) {
   if (bytes == 0) throwObject(ooException::NullPointer());
   if (offset < 0 || length < 0 || length > bytes->fLength - offset) throwObject(ooException::ArrayIndexOutOfBounds());
-  // Parsing collects: it reads a copy, not the moving array.
-  u8* volatile copy = (u8*)ooMemory_Malloc(length > 0 ? (u32)length : 1);
-  memcpy(copy, bytes->fByte + offset, (u32)length);
   ooNativeRoots<4> roots;
   roots.Push();
   roots[0] = self;
   roots[1] = (ooObject*)name;
+  // Parsing collects: it reads a copy, not the moving array (held in slot 3 until copied).
+  roots[3] = bytes;
+  u8* volatile copy = (u8*)ooMemory_Malloc(length > 0 ? (u32)length : 1);
+  memcpy(copy, ((ooArray*)roots[3])->fByte + offset, (u32)length);
+  roots[3] = 0;
   ooNameSpace* nameSpace = ooNameSpace::sInstance;
   ooNativeTry attempt;
   attempt.Push();

@@ -138,7 +138,8 @@ extern "C" void ooJarFile_openBytes(ooObject* self, ooArray* bytes, i32 offset, 
   bool archive = length > 4 && ((u32)data[0] << 24 | (u32)data[1] << 16 | (u32)data[2] << 8 | data[3]) ==
                                    kQARFirstVersionMagic;
   ooNameSpace* nameSpace = ooNameSpace::sInstance;
-  // The readers below neither allocate Java objects nor collect: the array stays in place.
+  // The handles come from the native heap, so the array stays in place until it is copied; the
+  // opens intern names (and may collect), so the field is stored before them.
   if (archive) {
     ooQARFile* handle = newHandle<ooQARFile>((u32)length);
     if (handle == 0) throwObject(ooException::OutOfMemory());
