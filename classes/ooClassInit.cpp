@@ -18,21 +18,12 @@
 
 namespace {
 
-// Throwables made before their classes load carry a placeholder class outside every NameSpace,
-// without superclass; the VM makes those only for its own classes, whose names tell errors.
-bool placeholderIsError(const ooClass* klass) {
-  const char* name = ooString_EnsureUTF8(klass->fName);
-  u32 length = ooString_UTFLength(klass->fName);
-  static const char kSuffix[] = "Error";
-  u32 suffix = sizeof(kSuffix) - 1;
-  return (length >= suffix && memcmp(name + length - suffix, kSuffix, suffix) == 0) ||
-         strcmp(name, "java/lang/ThreadDeath") == 0;
-}
-
+// An Error of the thrown object's own class world; a class outside every NameSpace is judged
+// by the NameSpace given.
 bool isError(ooNameSpace* nameSpace, ooObject* thrown) {
   if (thrown == 0 || thrown->fVTable == 0) return false;
   ooClass* klass = ooObject_Class(thrown);
-  if (klass->fNameSpace == 0) return placeholderIsError(klass);
+  if (klass->fNameSpace != 0) nameSpace = klass->fNameSpace;
   return nameSpace->fErrorClass != 0 && ooObject::InstanceOf(thrown, nameSpace->fErrorClass) != 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/ooFrameIterator.h"
 #include "engine/ooLinkFrame.h"
+#include "engine/ooThrowable.h"
 #include "launcher/ooVMExit.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
@@ -50,28 +51,6 @@ ooObject* ooCatchHandler_GetException(const ooCatchHandler* handler) {
   return ooCatchHandler_IsType(handler, kCatchTypeObject) ? (ooObject*)handler->fValue : 0;
 }
 
-// "\tat Class.method(descriptor) (path file location)" for one frame of a recorded trace.
-static void printRecordedFrame(ooMethod* method, i32 offset, i32 line) {
-  ooOptions* options = &ooOptions::sInstance;
-  ooClass* owner = method->fClass;
-  const char* file = "";
-  const char* path = "";
-  if (owner->fDebugInfo != 0) {
-    if (owner->fDebugInfo[0] != 0) file = ooString_EnsureUTF8(owner->fDebugInfo[0]);
-    if (options->fFullPath && owner->fDebugInfo[1] != 0) path = ooString_EnsureUTF8(owner->fDebugInfo[1]);
-  }
-  char location[64];
-  if (line == -1 && offset == -1) {
-    ooFormat_snprintf(location, sizeof(location), " (unknown)");
-  } else if (options->fDecimalOffsets) {
-    ooFormat_snprintf(location, sizeof(location), ":%ld:%ld", (long)line, (long)offset);
-  } else {
-    ooFormat_snprintf(location, sizeof(location), ":%ld:0x%lx", (long)line, (unsigned long)offset);
-  }
-  ooFormat_printf("\tat %s.%s%s (%s%s%s)\n", ooString_EnsureUTF8(owner->fName), ooString_EnsureUTF8(method->fName),
-         ooString_EnsureUTF8(method->fSignature), path, file, location);
-}
-
 static void traceThrow(ooObject* throwable) {
   const char* className = ooObject::GetClassName(throwable);
   if (strcmp(className, "java/lang/ClassNotFoundException") == 0) return;
@@ -81,12 +60,15 @@ static void traceThrow(ooObject* throwable) {
   if (detail != 0) ooFormat_printf("Detail    : %s\n", ooString_EnsureUTF8(detail));
   ooFrameIterator iterator(0);
   iterator.PrintStackTrace(0);
-  const i32* trace = ooThrowable_GetStackTrace(throwable);
+  ooArray* trace = ooThrowable_GetStackTrace(throwable);
   if (trace != 0) {
     ooFormat_printf("Caused by:\n");
-    for (i32 i = 0; i < trace[0]; i++) {
-      const i32* frame = trace + 1 + 3 * i;
-      printRecordedFrame((ooMethod*)(uintptr_t)(u32)frame[0], frame[1], frame[2]);
+    i32 count = trace->fLength > 0 ? trace->fInt[0] : 0;
+    for (i32 i = 0; i < count && 3 * i + 3 < trace->fLength; i++) {
+      const i32* frame = &trace->fInt[1 + 3 * i];
+      char text[2000];
+      ooThrowable_FormatFrame(text, sizeof(text), (ooMethod*)(uintptr_t)(u32)frame[0], frame[1], frame[2]);
+      ooFormat_printf("%s\n", text);
     }
   }
 }

@@ -1,6 +1,7 @@
-// The exception creators: one per exception class, each making a new throwable with its
-// message or cause set; none throws the object (the caller does, with ooCatchHandler_Throw
-// and the tag "ooObject*"). Each may allocate and so may throw OutOfMemoryError itself.
+// The exception creators: one per exception class, each making a new instance of its loaded
+// class with its message or cause set and the current Java stack recorded; none throws the
+// object (the caller does, with ooCatchHandler_Throw and the tag "ooObject*"). Each may
+// allocate and so may throw OutOfMemoryError itself.
 // A creator used before Initialize has made the preallocated throwables ends the VM, unless
 // an early-failure scope is open (see sEarlyFailureScopes).
 #ifndef OO_EXCEPTION_H
@@ -10,7 +11,8 @@
 #include "platform/ooTypes.h"
 
 struct ooException {
-  // Start-up: makes the preallocated throwables and sets sExceptionsReady.
+  // Start-up, once the core classes are loaded: makes the preallocated throwables and sets
+  // sExceptionsReady. Without the core classes it does nothing.
   static void Initialize();
 
   static u8 sExceptionsReady;  // 0 until the preallocated throwables exist

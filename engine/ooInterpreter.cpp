@@ -51,6 +51,7 @@ void* ooInvoker_InterpretedStaticSync;
 void* ooInvoker_InterpretedStaticSyncTraced;
 void* ooInvoker_Native;
 void* ooInvoker_NativeTraced;
+void* ooInvoker_NativeStub;
 void* ooInvoker_Abstract;
 void* ooInvoker_FirstCall;
 void* ooReturn_Void;
@@ -227,7 +228,7 @@ void run(ooActivation* act, ooObject* pending) {
       &&op_push00, &&op_dconst_1,
       // 0x10: bipush, sipush, ldc, ldc_w, ldc2_w, iload, lload, fload, dload, aload, iload_0..3,
       // lload_0/1
-      &&op_bipush, &&op_sipush, &&op_ldc, &&op_ldc, &&op_ldc2_w, &&op_load, &&op_load2, &&op_load, &&op_load2,
+      &&op_bipush, &&op_sipush, &&op_ldc, &&op_ldc_w, &&op_ldc2_w, &&op_load, &&op_load2, &&op_load, &&op_load2,
       &&op_load, &&op_load_0, &&op_load_1, &&op_load_2, &&op_load_3, &&op_load2_0, &&op_load2_1,
       // 0x20: lload_2/3, fload_0..3, dload_0..3, aload_0..3, iaload, laload
       &&op_load2_2, &&op_load2_3, &&op_load_0, &&op_load_1, &&op_load_2, &&op_load_3, &&op_load2_0,
@@ -268,12 +269,13 @@ void run(ooActivation* act, ooObject* pending) {
       // 0xB0: areturn, return, getstatic, putstatic, getfield, putfield, invokevirtual,
       // invokespecial, invokestatic, invokeinterface, reserved, new, newarray, anewarray,
       // arraylength, athrow
-      &&op_return, &&op_return, &&op_fieldref, &&op_fieldref, &&op_fieldref, &&op_fieldref, &&op_invoke,
-      &&op_invoke, &&op_invoke, &&op_invoke, &&op_invalid, &&op_classref, &&op_newarray, &&op_classref,
+      &&op_return, &&op_return, &&op_getstatic, &&op_putstatic, &&op_getfield, &&op_putfield,
+      &&op_invokevirtual, &&op_invokespecial, &&op_invokestatic, &&op_invokeinterface, &&op_invalid, &&op_new,
+      &&op_newarray, &&op_anewarray,
       &&op_arraylength, &&op_athrow,
       // 0xC0: checkcast, instanceof, monitorenter, monitorexit, wide, multianewarray, ifnull,
       // ifnonnull, goto_w, jsr_w, invokevirtual_rq, invokevirtual_rtq, execute, ignore, nop3, nop2
-      &&op_classref, &&op_classref, &&op_monitorenter, &&op_monitorexit, &&op_invalid, &&op_classref,
+      &&op_checkcast, &&op_instanceof, &&op_monitorenter, &&op_monitorexit, &&op_invalid, &&op_multianewarray,
       &&op_ifeq, &&op_ifne, &&op_goto_w, &&op_jsr_w, &&op_invokevirtual_rq, &&op_invokevirtual_rtq,
       &&op_invalid, &&op_invalid, &&op_nop3, &&op_nop2,
       // 0xD0: reserved, ret_w, new_q, checkcast_q, instanceof_q, anewarray_q, multianewarray_q,
@@ -304,7 +306,7 @@ void run(ooActivation* act, ooObject* pending) {
     static void* const kRoutines[] = {
         &&suspend_check, &&step_check, &&invoker_interpreted, &&invoker_interpreted_traced,
         &&invoker_interpreted_sync, &&invoker_interpreted_sync_traced, &&invoker_interpreted_static_sync, &&invoker_interpreted_static_sync_traced,
-        &&invoker_native, &&invoker_native_traced, &&invoker_abstract, &&invoker_first_call,
+        &&invoker_native, &&invoker_native_traced, &&invoker_native_stub, &&invoker_abstract, &&invoker_first_call,
         &&return_void, &&return_void_traced, &&return_void_sync, &&return_void_sync_traced,
         &&return_word, &&return_word_traced, &&return_word_sync, &&return_word_sync_traced,
         &&return_reference, &&return_reference_traced, &&return_reference_sync, &&return_reference_sync_traced,
@@ -313,7 +315,7 @@ void run(ooActivation* act, ooObject* pending) {
     void** const words[] = {
         &sSuspendCheckEntry, &sStepCheckEntry, &ooInvoker_Interpreted, &ooInvoker_InterpretedTraced,
         &ooInvoker_InterpretedSync, &ooInvoker_InterpretedSyncTraced, &ooInvoker_InterpretedStaticSync, &ooInvoker_InterpretedStaticSyncTraced,
-        &ooInvoker_Native, &ooInvoker_NativeTraced, &ooInvoker_Abstract, &ooInvoker_FirstCall,
+        &ooInvoker_Native, &ooInvoker_NativeTraced, &ooInvoker_NativeStub, &ooInvoker_Abstract, &ooInvoker_FirstCall,
         &ooReturn_Void, &ooReturn_VoidTraced, &ooReturn_VoidSync, &ooReturn_VoidSyncTraced,
         &ooReturn_Word, &ooReturn_WordTraced, &ooReturn_WordSync, &ooReturn_WordSyncTraced,
         &ooReturn_Reference, &ooReturn_ReferenceTraced, &ooReturn_ReferenceSync, &ooReturn_ReferenceSyncTraced,
@@ -342,6 +344,9 @@ void run(ooActivation* act, ooObject* pending) {
   u32 invokeLength = 3;
   // The return routines' flavour: exit hook wanted, monitor to leave.
   bool traced = false;
+  // The standard opcode a resolving handler was dispatched for. The byte at pc is not read
+  // again: another thread may have rewritten it meanwhile, or a breakpoint may cover it.
+  u8 standard = 0;
 
   if (pending != 0) goto exception_exit;
   DISPATCH();
@@ -397,10 +402,16 @@ op_sipush:
   PUSH((u32)(i32)ooCode_S16(pc + 1));
   NEXT(3);
 
-op_ldc: {
+op_ldc:
+  standard = 0x12;
+  goto ldc;
+op_ldc_w:
+  standard = 0x13;
+  goto ldc;
+ldc: {
   // ldc and ldc_w: constants that need no resolution quicken at once; class constants go to
   // the class resolver.
-  u8 opcode = *pc;
+  u8 opcode = standard;
   u32 index = opcode == 0x12 ? pc[1] : ooCode_U16(pc + 1);
   u8* tags = ((ooJClass*)method->fClass)->fTags;
   u8 tag = tags[index];
@@ -1058,10 +1069,22 @@ op_lookupswitch: {
 
   // ---- Fields ------------------------------------------------------------------------------
 
-op_fieldref: {
+op_getstatic:
+  standard = 0xB2;
+  goto field_ref;
+op_putstatic:
+  standard = 0xB3;
+  goto field_ref;
+op_getfield:
+  standard = 0xB4;
+  goto field_ref;
+op_putfield:
+  standard = 0xB5;
+  goto field_ref;
+field_ref: {
   SPILL();
   PUBLISH();
-  u8 next = ooInterpreter_QuickenFieldRef(method->fClass, *pc, method, pc);
+  u8 next = ooInterpreter_QuickenFieldRef(method->fClass, standard, method, pc);
   UNSPILL();
   RELOAD();
   DISPATCH_PRISTINE(next);
@@ -1153,10 +1176,22 @@ op_putfielda_qr: {
 
   // ---- Invocations -------------------------------------------------------------------------
 
-op_invoke: {
+op_invokevirtual:
+  standard = 0xB6;
+  goto invoke_ref;
+op_invokespecial:
+  standard = 0xB7;
+  goto invoke_ref;
+op_invokestatic:
+  standard = 0xB8;
+  goto invoke_ref;
+op_invokeinterface:
+  standard = 0xB9;
+  goto invoke_ref;
+invoke_ref: {
   SPILL();
   PUBLISH();
-  u8 next = ooInterpreter_QuickenInvoke(method->fClass, *pc, method, pc);
+  u8 next = ooInterpreter_QuickenInvoke(method->fClass, standard, method, pc);
   UNSPILL();
   RELOAD();
   DISPATCH_PRISTINE(next);
@@ -1220,10 +1255,25 @@ op_invokevirtual_rtq: {
 
   // ---- Objects and arrays --------------------------------------------------------------------
 
-op_classref: {
+op_new:
+  standard = 0xBB;
+  goto class_ref;
+op_anewarray:
+  standard = 0xBD;
+  goto class_ref;
+op_checkcast:
+  standard = 0xC0;
+  goto class_ref;
+op_instanceof:
+  standard = 0xC1;
+  goto class_ref;
+op_multianewarray:
+  standard = 0xC5;
+  goto class_ref;
+class_ref: {
   SPILL();
   PUBLISH();
-  u8 next = ooInterpreter_QuickenClassRef(method->fClass, *pc, method, pc);
+  u8 next = ooInterpreter_QuickenClassRef(method->fClass, standard, method, pc);
   UNSPILL();
   RELOAD();
   DISPATCH_PRISTINE(next);
@@ -1264,7 +1314,9 @@ op_multianewarray_q: {
   SPILL();
   PUBLISH();
   ooClass* arrayClass = (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)];
-  ooArray* array = ooArrayClass_NewMultiArray(arrayClass, (i32)dimensions, (const i32*)(sp + dimensions - 1));
+  // The counts lie first dimension deepest: the last one at sp, the first at the highest
+  // address, which is the order the builder reads them in from the base it is given.
+  ooArray* array = ooArrayClass_NewMultiArray(arrayClass, (i32)dimensions, (const i32*)sp);
   sp += dimensions;
   top = (u32)(uintptr_t)array;
   thread->fResultObject = 0;
@@ -1396,6 +1448,11 @@ enter_frame_monitor:
 #undef BUILD_FRAME
 
 invoker_native:
+  traced = false;
+  goto call_native;
+invoker_native_stub:
+  // As the plain native invoker; its own entry point (the no-op keeps the address apart).
+  __asm__ volatile("nop");
   traced = false;
   goto call_native;
 invoker_native_traced:
@@ -1568,8 +1625,9 @@ op_invalid:
 exception_exit: {
   sp = (u32*)frame;
   PUBLISH();
-  ooHandlerSearch search = {frame, pc, sp, locals};
+  ooHandlerSearch search = {frame, pc, sp, locals, 0};
   ooInterpreter_FindHandler(thread, pending, &search);
+  pending = search.fException;
   if (search.fFrame == 0) {
     ooCatchHandler_Pop(&act->fHandler);
     thread->fLinkFrameQueue = link->fPrevious;

@@ -14,6 +14,7 @@ struct ooILinkFrame;
 struct ooMethod;
 struct ooNameSpace;
 struct ooObject;
+struct ooString;
 struct ooThread;
 
 const u32 kDispatchTableSize = 256;
@@ -49,5 +50,16 @@ u8 ooInterpreter_QuickenInvoke(ooClass* klass, u8 opcode, ooMethod* method, u8* 
 // Where a frame's code address lies: its method and the offset into the code (0 for a native
 // or missing method; both 0 when frame or address is 0).
 void ooInterpreter_GetLocation(ooFrame* frame, const u8* address, ooMethod** outMethod, i32* outOffset);
+
+// Where the exception thrown in frame at code address pc would be caught within the
+// activation, found with the handler search's rules but unwinding nothing: the handler's
+// method and offset, or method 0 and offset 0 when no frame has a handler. May resolve catch
+// types (not in emergency, where unresolved types are matched by name).
+void ooInterpreter_FindCatchLocation(bool emergency, ooObject* exception, ooFrame* frame, const u8* pc,
+                                     ooMethod** outMethod, i32* outOffset);
+
+// True when name (an interned class name) is the class of the preallocated StackOverflowError
+// or OutOfMemoryError or one of their superclasses below java/lang/Object.
+bool ooInterpreter_IsEmergencyCatchName(ooString* name);
 
 #endif

@@ -30,11 +30,13 @@ struct ooHandlerSearch {
   u8* fPC;
   u32* fSP;
   u32* fLocals;
+  ooObject* fException;  // out: the exception, re-read after the search (which may collect)
 };
 
 // Searches the activation's frames from search->fFrame (at search->fPC) outward for a handler
 // of exception, unwinding every frame that has none (exit hook, monitor of a synchronized
-// method). The exception is held as a root meanwhile.
+// method). A ThreadDeath once shut-down has started passes every handler. The exception is
+// held as a root meanwhile; catch types may be resolved (loading classes, running Java).
 void ooInterpreter_FindHandler(ooThreadUnix* thread, ooObject* exception, ooHandlerSearch* search);
 
 #endif

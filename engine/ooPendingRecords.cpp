@@ -84,25 +84,6 @@ bool ooMemory_NeedsVisit(ooObject* object) {
 ooObject* ooMemory_AddGlobalRef(ooObject* object) { return ooMemory::AddGlobalRef(ooMemory::sJavaHeap, object); }
 
 // ---------------------------------------------------------------------------------
-// Throwables
-
-ooObject* ooPendingThrowable_New(const char* className) {
-  return ooPendingObject_New(className, sizeof(ooPendingThrowable));
-}
-
-void ooThrowable_SetDetailMessage(ooObject* throwable, ooString* message) {
-  ((ooPendingThrowable*)throwable)->fDetailMessage = message;
-}
-
-void ooThrowable_SetCause(ooObject* throwable, ooObject* cause) { ((ooPendingThrowable*)throwable)->fCause = cause; }
-
-ooString* ooThrowable_GetDetailMessage(ooObject* throwable) {
-  return ((ooPendingThrowable*)throwable)->fDetailMessage;
-}
-
-i32* ooThrowable_GetStackTrace(ooObject* throwable) { return ((ooPendingThrowable*)throwable)->fStackTrace; }
-
-// ---------------------------------------------------------------------------------
 // Object monitors
 
 static int noMonitorExit(ooObject* object, int quiet) { return 0; }

@@ -36,34 +36,16 @@ u32* ooPendingObject_Header(ooObject* object);
 ooObject* ooMemory_AddGlobalRef(ooObject* object);
 
 // ---------------------------------------------------------------------------------
-// Throwables. Until classes load a throwable is a placeholder object of its class carrying
-// the fields the VM reads and writes.
-
-struct ooPendingThrowable : ooObject {
-  ooString* fDetailMessage;  // java/lang/Throwable.detailMessage
-  ooObject* fCause;          // ExceptionInInitializerError.exception, InvocationTargetException.target
-  i32* fStackTrace;          // java/lang/Throwable.stacktrace: count, then {method, pc offset, line}
-};
-
-// Makes a throwable of the class (slash form), its constructor run; 0 when it cannot.
-ooObject* ooPendingThrowable_New(const char* className);
-// The checked stores into Throwable.detailMessage and into the cause field of
-// ExceptionInInitializerError (exception) or InvocationTargetException (target).
-void ooThrowable_SetDetailMessage(ooObject* throwable, ooString* message);
-void ooThrowable_SetCause(ooObject* throwable, ooObject* cause);
-ooString* ooThrowable_GetDetailMessage(ooObject* throwable);
-// The recorded trace, 0 when none: element 0 the frame count, then three words per frame.
-i32* ooThrowable_GetStackTrace(ooObject* throwable);
-
-// ---------------------------------------------------------------------------------
 // Native memory: the real front-ends.
 
 #include "memory/ooNativeAlloc.h"
 
 // ---------------------------------------------------------------------------------
-// Object monitors: the exit hook slot, a no-op answering 0 until monitors are installed.
+// Object monitors: the hook slots, no-ops (exit answering 0) until monitors are installed.
+// The enter slot is defined with the monitor operations (threads/ooThreadPending.cpp).
 
 struct ooObjMonitor {
+  static void (*sEnterProc)(ooObject* object);
   static int (*sExitProc)(ooObject* object, int quiet);
 };
 

@@ -2,6 +2,9 @@
 // rewrites the instruction into its quick form. Resolution runs outside the class lock; the
 // rewrite writes the operand bytes before the opcode byte (another thread that reads the new
 // opcode also sees its operands) and keeps a debugger breakpoint that covers the instruction.
+// A call of a trivial callee may be replaced by the callee's stack effect; only where the call
+// cannot owe a NullPointerException (invokestatic, constructors), or where the replacement
+// keeps the null check (getters).
 #include <string.h>
 
 #include "classes/ooClass.h"
@@ -52,14 +55,23 @@ u8 quickClassOpcode(u8 opcode) {
   }
 }
 
-// Reads the instruction under the class lock. Another thread may have rewritten it already:
-// then its opcode is returned through outCurrent and the caller dispatches that.
-bool stillStandard(ooClass* klass, u8* pc, u8 expected, u8* outCurrent, bool* outBreakpoint) {
+// The instruction as read under the class lock: its opcode byte and its constant index.
+struct Instruction {
+  u8 fOpcode;
+  bool fBreakpoint;  // a debugger's 0xFF covers the instruction
+  u32 fIndex;        // u8 operand of ldc, else the u16 operand
+};
+
+// Reads the instruction under the class lock: the operands with the opcode, since a rewrite
+// by another thread may replace them (field word offsets, inlined bodies). False when the
+// instruction is no longer the standard one: dispatch its fOpcode instead.
+bool readStandard(ooClass* klass, u8* pc, u8 expected, Instruction* out) {
   ooClass::Lock(klass);
   u8 current = __atomic_load_n(pc, __ATOMIC_ACQUIRE);
+  out->fIndex = expected == kLdc ? pc[1] : ooCode_U16(pc + 1);
   ooClass::Unlock(klass);
-  *outCurrent = current;
-  *outBreakpoint = current == kBreakpoint;
+  out->fOpcode = current;
+  out->fBreakpoint = current == kBreakpoint;
   return current == expected || current == kBreakpoint;
 }
 
@@ -82,24 +94,160 @@ void initializeForStaticUse(ooClass* klass) {
   if ((klass->fFlags & ooClass::CLASSINITIALIZED) == 0) ooClass::Prepare(klass, 1, 1);
 }
 
+// ---- Call-site inlining -------------------------------------------------------------------
+
+enum : u8 {
+  kNop = 0x00,
+  kAconstNull = 0x01,
+  kIconstM1 = 0x02,
+  kIconst5 = 0x08,
+  kLconst0 = 0x09,
+  kDconst1 = 0x0F,
+  kBipush = 0x10,
+  kSipush = 0x11,
+  kAload0 = 0x2A,
+  kPop = 0x57,
+  kPop2 = 0x58,
+  kIreturn = 0xAC,
+  kLreturn = 0xAD,
+  kFreturn = 0xAE,
+  kDreturn = 0xAF,
+  kAreturn = 0xB0,
+  kReturn = 0xB1,
+  kNop3 = 0xCE,
+  kNop2 = 0xCF,
+  kGetFieldQr = 0xEC,
+  kGetFieldaQr = 0xED,
+  kGetFieldQ = 0xF0,
+};
+
+// Which patterns a call site may use. A body pattern drops the call and its null check, so it
+// is only for calls whose receiver cannot be null: invokestatic and constructors.
+struct InlineKinds {
+  bool fBody;    // `return` and the constant patterns
+  bool fGetter;  // aload_0, getfield_q, return: keeps the null check in getfield_qr
+};
+
+// Appends the pops of n argument slots (pop2 per pair, pop for an odd one).
+u32 appendPops(u8* out, u32 n) {
+  u32 at = 0;
+  for (; n >= 2; n -= 2) out[at++] = kPop2;
+  if (n == 1) out[at++] = kPop;
+  return at;
+}
+
+// The replacement of a call whose callee body is `return` or pushes one constant and returns
+// it; false when the body is none of those or the pops and the constant do not fit in three
+// bytes. Long, float and double constants only without arguments.
+bool matchBody(const u8* code, u32 length, u32 n, u8 out[3]) {
+  u8 constant[3];
+  u32 constantLength;
+  u32 maxArgs;
+  u8 op = code[0];
+  if (op == kReturn) {
+    constantLength = 0;
+    maxArgs = 6;
+  } else if (length >= 2 && op >= kAconstNull && op <= kIconst5 && code[1] == (op == kAconstNull ? kAreturn : kIreturn)) {
+    constant[0] = op;
+    constantLength = 1;
+    maxArgs = 4;
+  } else if (length >= 2 && op >= kLconst0 && op <= kDconst1 &&
+             code[1] == (op <= 0x0A ? kLreturn : op <= 0x0D ? kFreturn : kDreturn)) {
+    constant[0] = op;
+    constantLength = 1;
+    maxArgs = 0;
+  } else if (length >= 3 && op == kBipush && code[2] == kIreturn) {
+    constant[0] = op;
+    constant[1] = code[1];
+    constantLength = 2;
+    maxArgs = 2;
+  } else if (length >= 4 && op == kSipush && code[3] == kIreturn) {
+    memcpy(constant, code, 3);  // operand already in code order
+    constantLength = 3;
+    maxArgs = 0;
+  } else {
+    return false;
+  }
+  if (n > maxArgs) return false;
+  u32 at = appendPops(out, n);
+  memcpy(out + at, constant, constantLength);
+  at += constantLength;
+  switch (3 - at) {
+    case 3: out[0] = kNop3, out[1] = kNop, out[2] = kNop; break;
+    case 2:
+      if (op == kAconstNull) {
+        out[1] = kNop, out[2] = kNop;
+      } else {
+        out[1] = kNop2, out[2] = kNop;
+      }
+      break;
+    case 1: out[2] = kNop; break;
+    default: break;
+  }
+  return true;
+}
+
+// A getter `aload_0, getfield_q index, ireturn | freturn | areturn` of an instance callee with
+// only its receiver becomes the field read itself, getfield_qr or getfielda_qr with the word
+// offset. The callee's getfield must already be in its getfield_q form. A word offset the
+// two-byte operand cannot hold (or 0, the header) leaves the call as it is.
+bool matchGetter(ooMethod* callee, u32 n, u8 out[3]) {
+  if (n != 1 || (callee->fFlags & ooMethod::STATIC) != 0) return false;
+  ooByteCode* byteCode = callee->fByteCode;
+  const u8* code = byteCode->fCode;
+  if (byteCode->fCodeLength < 5 || code[0] != kAload0) return false;
+  if (__atomic_load_n(&code[1], __ATOMIC_ACQUIRE) != kGetFieldQ) return false;
+  u8 returnOp = code[4];
+  if (returnOp != kIreturn && returnOp != kFreturn && returnOp != kAreturn) return false;
+  ooField* field = ooJClass::ResolveFieldRef((ooJClass*)callee->fClass, ooCode_U16(code + 2), 0, 1, 0);
+  if ((field->fFlags & ooField::WIDE64) != 0) return false;
+  u32 wordOffset = field->fOffset / 4;
+  if (wordOffset == 0 || wordOffset >= 0x10000) return false;
+  out[0] = returnOp == kAreturn ? kGetFieldaQr : kGetFieldQr;
+  out[1] = (u8)wordOffset;
+  out[2] = (u8)(wordOffset >> 8);
+  return true;
+}
+
+// The three bytes that replace the call of callee from caller, when inlining is allowed there
+// and a pattern matches.
+bool tryInline(ooClass* caller, ooMethod* callee, InlineKinds kinds, u8 out[3]) {
+  if (!kinds.fBody && !kinds.fGetter) return false;
+  if (caller->fNameSpace->fDebugger != 0 || ooOptions::sInstance.fNoInline) return false;
+  // A method the verifier refused keeps failing at each call, and a synchronized one must
+  // still take its monitor (and wait for it): inlining would hide both.
+  if ((callee->fFlags & (ooMethod::NATIVE | ooMethod::ABSTRACT | ooMethod::SYNC)) != 0 || callee->fByteCode == 0 ||
+      (callee->fVMFlags & ooMethod::VM_VERIFYFAILED) != 0) {
+    return false;
+  }
+  u32 n = callee->fNumArgs;
+  if (kinds.fBody && matchBody(callee->fByteCode->fCode, callee->fByteCode->fCodeLength, n, out)) return true;
+  return kinds.fGetter && matchGetter(callee, n, out);
+}
+
+void printCallSite(const char* what, ooMethod* callee, ooClass* klass, ooMethod* method) {
+  ooFormat_printf("[inline] %s %s.%s%s at %s.%s%s\n", what, ooString_EnsureUTF8(callee->fClass->fName),
+                  ooString_EnsureUTF8(callee->fName), ooString_EnsureUTF8(callee->fSignature),
+                  ooString_EnsureUTF8(klass->fName), ooString_EnsureUTF8(method->fName),
+                  ooString_EnsureUTF8(method->fSignature));
+}
+
 }  // namespace
 
 u8 ooInterpreter_QuickenClassRef(ooClass* klass, u8 opcode, ooMethod* method, u8* pc) {
-  u8 current;
-  bool breakpoint;
-  if (!stillStandard(klass, pc, opcode, &current, &breakpoint)) return current;
-  u32 index = opcode == kLdc ? pc[1] : ooCode_U16(pc + 1);
-  ooJClass::ResolveClassRef((ooJClass*)klass, index, opcode == kNew ? 1 : 0);
-  return rewrite(klass, pc, quickClassOpcode(opcode), 0, 0, breakpoint);
+  Instruction instruction;
+  if (!readStandard(klass, pc, opcode, &instruction)) return instruction.fOpcode;
+  ooJClass::ResolveClassRef((ooJClass*)klass, instruction.fIndex, opcode == kNew ? 1 : 0);
+  return rewrite(klass, pc, quickClassOpcode(opcode), 0, 0, instruction.fBreakpoint);
 }
 
 u8 ooInterpreter_QuickenFieldRef(ooClass* klass, u8 opcode, ooMethod* method, u8* pc) {
-  u8 current;
-  bool breakpoint;
-  if (!stillStandard(klass, pc, opcode, &current, &breakpoint)) return current;
+  Instruction instruction;
+  if (!readStandard(klass, pc, opcode, &instruction)) return instruction.fOpcode;
+  bool breakpoint = instruction.fBreakpoint;
   bool isStatic = opcode == kGetStatic || opcode == kPutStatic;
   bool isWrite = opcode == kPutStatic || opcode == kPutField;
-  ooField* field = ooJClass::ResolveFieldRef((ooJClass*)klass, ooCode_U16(pc + 1), isStatic, 1, isWrite);
+  ooField* field = ooJClass::ResolveFieldRef((ooJClass*)klass, instruction.fIndex, isStatic, 1, isWrite);
   if (isStatic) initializeForStaticUse(field->fClass);
   bool wide = (field->fFlags & ooField::WIDE64) != 0;
   bool reference = (field->fFlags & (ooField::OBJECTREF | ooField::ARRAYREF)) != 0;
@@ -120,26 +268,31 @@ u8 ooInterpreter_QuickenFieldRef(ooClass* klass, u8 opcode, ooMethod* method, u8
 }
 
 u8 ooInterpreter_QuickenInvoke(ooClass* klass, u8 opcode, ooMethod* method, u8* pc) {
-  u8 current;
-  bool breakpoint;
-  if (!stillStandard(klass, pc, opcode, &current, &breakpoint)) return current;
+  Instruction instruction;
+  if (!readStandard(klass, pc, opcode, &instruction)) return instruction.fOpcode;
+  bool breakpoint = instruction.fBreakpoint;
   int kind = opcode == kInvokeStatic ? 1 : opcode == kInvokeSpecial ? 2 : 0;
-  ooMethod* callee = ooJClass::ResolveMethodRef((ooJClass*)klass, ooCode_U16(pc + 1), kind, 1);
+  ooMethod* callee = ooJClass::ResolveMethodRef((ooJClass*)klass, instruction.fIndex, kind, 1);
   // Package access across class loaders: refused at every execution (nothing is rewritten).
   if ((callee->fFlags & ooMethod::ACCESS_MASK) == ooMethod::PACKAGE &&
       callee->fClass->fClassLoader != klass->fClassLoader) {
     ooCatchHandler_Throw(kCatchTypeObject, ooException::IllegalAccessError(ooString_EnsureUTF8(callee->fName)));
   }
   if (opcode == kInvokeStatic) initializeForStaticUse(callee->fClass);
-  // A method without a method-table slot cannot be overridden: called directly.
-  if (opcode == kInvokeVirtual && callee->fOffset == 0) return rewrite(klass, pc, 0xE4, 0, 0, breakpoint);
-  if (opcode == kInvokeVirtual && (callee->fFlags & ooMethod::FINAL) != 0) {
-    if (ooOptions::sInstance.fVerboseInline) {
-      ooFormat_printf("[inline] Changed virtual call to non-virtual %s.%s%s at %s.%s%s\n",
-                      ooString_EnsureUTF8(callee->fClass->fName), ooString_EnsureUTF8(callee->fName),
-                      ooString_EnsureUTF8(callee->fSignature), ooString_EnsureUTF8(klass->fName),
-                      ooString_EnsureUTF8(method->fName), ooString_EnsureUTF8(method->fSignature));
-    }
+  // A virtual call of a method that cannot be overridden (final, or private: no method-table
+  // slot) is made directly.
+  bool direct = opcode == kInvokeVirtual &&
+                ((callee->fFlags & ooMethod::FINAL) != 0 || callee->fOffset == 0);
+  bool constructor = (callee->fFlags & (ooMethod::CONSTRUCTOR | ooMethod::STATIC)) == ooMethod::CONSTRUCTOR;
+  InlineKinds kinds = {opcode == kInvokeStatic || (opcode == kInvokeSpecial && constructor),
+                       opcode == kInvokeSpecial || direct};
+  u8 body[3];
+  if (tryInline(klass, callee, kinds, body)) {
+    if (ooOptions::sInstance.fVerboseInline) printCallSite("Inlined call site", callee, klass, method);
+    return rewrite(klass, pc, body[0], body + 1, 2, breakpoint);
+  }
+  if (direct) {
+    if (ooOptions::sInstance.fVerboseInline) printCallSite("Changed virtual call to non-virtual", callee, klass, method);
     return rewrite(klass, pc, 0xE4, 0, 0, breakpoint);
   }
   switch (opcode) {

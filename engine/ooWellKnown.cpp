@@ -11,6 +11,7 @@
 #include "engine/ooException.h"
 #include "engine/ooJValue.h"
 #include "engine/ooLinkFrame.h"
+#include "engine/ooThrowable.h"
 #include "engine/ooWellKnownSeams.h"
 #include "memory/ooWriteBarrier.h"
 #include "objects/ooArray.h"
@@ -231,7 +232,7 @@ bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) {
 }
 
 int ooWellKnown_CallParameterPassingTest(bool toNative) {
-  if (!canCallJava()) return -1;
+  if (!ooWellKnown_IsAvailable()) return -1;
   ooJValue result;
   // The C promotions of the Java arguments: the float goes as a double, longs as 64 bits.
   ooWellKnown_Call(&result,
@@ -239,6 +240,17 @@ int ooWellKnown_CallParameterPassingTest(bool toNative) {
                             : kWK_VMSupport_assertParameterPassingFromNative,
                    0, 1, 2.0, 3, 4.0, (i64)5, 6, 7, 8.0, 9.0, (i64)10, 11);
   return (int)result.fValue.fLong;
+}
+
+ooObject* ooWellKnown_NewThreadDeath() {
+  if (!ooWellKnown_IsAvailable() && !ooTransitionVector_IsResolved(ooWellKnown_Slot(kWK_ThreadDeath))) return 0;
+  // Made as the exception creators make theirs: Throwable's constructor needs a native.
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = ooClass_NewInstance(ooWellKnown_Class(kWK_ThreadDeath), 0);
+  ooThrowable_FillInStackTrace(roots[0], 0);
+  return ooGCFrame_PopResult(&frame, roots[0]);
 }
 
 void ooWellKnown_CallPrintStackTrace(ooObject* throwable) {

@@ -100,6 +100,9 @@ bool ooWellKnown_CallRuntimeLoadLibrary(const char* name);
 // VMSupport's parameter-passing check in one direction, with 1, 2.0, 3, 4.0f, 5L, 6, 7, 8.0,
 // 9.0, 10L, 11: 42 when every argument arrived; -1 when there is no Java to ask.
 int ooWellKnown_CallParameterPassingTest(bool toNative);
+// A new java/lang/ThreadDeath holding the current stack; 0 when its class cannot be had (before
+// the class world exists).
+ooObject* ooWellKnown_NewThreadDeath();
 // The throwable's printStackTrace()V (virtual).
 void ooWellKnown_CallPrintStackTrace(ooObject* throwable);
 // Makes a java/lang/Throwable (constructor run) and prints its stack trace; false when there is

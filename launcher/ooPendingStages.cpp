@@ -18,8 +18,11 @@ void ooNativeThreadGroup_InitLock() {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag) { return 0; }
+void* ooDLL_FindNativeMethod(ooMethod* method) { return 0; }
 void ooObjMonitor_Initialize() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
+ooDebugServer* ooDebugServer::sInstance;
+bool ooDebugServer::IsConnected() { return false; }
 void ooDebugServer::Startup() {}
 void ooDebugServer::Shutdown() {}
 void ooDebugServer::OnVMDeath() {}
@@ -32,6 +35,9 @@ u8 ooDebugServer::OnBreakpointOrStep() {
   u8* pc = (u8*)thread->fLinkFrameQueue->fPC;
   return GetOriginalOpcode(pc, *pc);
 }
+void ooDebugServer::OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32 throwOffset, ooMethod* catchMethod,
+                                i32 catchOffset, ooObject* exception) {}
+void ooDebugServer::ResetStepTargets(ooThreadUnix* thread) {}
 u8 ooDebugServer::UpdatePatchedOpcode(u8* address, u8 opcode) { return opcode; }
 void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
@@ -41,6 +47,10 @@ void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
+void ooJVMPI_PostClassLoadHook(const u8* bytes, u32 length, const u8** outBytes, u32* outLength) {
+  *outBytes = bytes;
+  *outLength = length;
+}
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested) {}
 void ooJVMPI_PostMethodEntry(ooMethod* method) {}
 void ooJVMPI_PostMethodEntry2(ooMethod* method) {}
@@ -48,5 +58,3 @@ void ooJVMPI_PostMethodExit(ooMethod* method) {}
 bool ooVM_IsThreadDeath(ooObject* throwable) {
   return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }
-bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
-void ooNativeBinder_CreateLookup() {}

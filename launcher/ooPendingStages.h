@@ -4,7 +4,6 @@
 #ifndef OO_PENDING_STAGES_H
 #define OO_PENDING_STAGES_H
 
-#include "classes/ooJarFile.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
@@ -33,10 +32,16 @@ struct ooString;
 // Loads a native library by name or from a directory path (either may be null); non-zero
 // when loaded.
 int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag);
+// The JNI-named symbol of the native method in the loaded libraries; 0 when none has it.
+void* ooDLL_FindNativeMethod(ooMethod* method);
 void ooObjMonitor_Initialize();
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;
 struct ooDebugServer {
+  // The running server; stays 0 until the debugger is built.
+  static ooDebugServer* sInstance;
+  // Its transport reports a debugger attached.
+  bool IsConnected();
   static void Startup();
   static void Shutdown();
   static void OnVMDeath();
@@ -51,6 +56,12 @@ struct ooDebugServer {
   // The interpreter met a breakpoint byte or a step check with its frame state published: the
   // opcode to run at the published pc (the one under a breakpoint).
   static u8 OnBreakpointOrStep();
+  // An exception thrown at (throwMethod, throwOffset) that the handler search will catch at
+  // (catchMethod, catchOffset; method 0: no handler in the activation): EXCEPTION events.
+  static void OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32 throwOffset, ooMethod* catchMethod,
+                          i32 catchOffset, ooObject* exception);
+  // The handler search has moved the thread to another frame: pending steps start again there.
+  static void ResetStepTargets(ooThreadUnix* thread);
   // Quickening wrote opcode at address: a patch there keeps 0xFF and records opcode under it.
   static u8 UpdatePatchedOpcode(u8* address, u8 opcode);
 };
@@ -62,6 +73,9 @@ void ooVM_WriteMemoryProfile();
 extern u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event);
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested);
+// CLASS_LOAD_HOOK: the class bytes the parser is to use (those given while no agent takes the
+// event). Never fails, never throws.
+void ooJVMPI_PostClassLoadHook(const u8* bytes, u32 length, const u8** outBytes, u32* outLength);
 // CLASS_LOAD for a class that has just been linked.
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested);
 // METHOD_ENTRY, METHOD_ENTRY2 (the receiver read from the innermost Java frame) and
@@ -70,12 +84,7 @@ void ooJVMPI_PostMethodEntry(ooMethod* method);
 void ooJVMPI_PostMethodEntry2(ooMethod* method);
 void ooJVMPI_PostMethodExit(ooMethod* method);
 
-
 // True for an instance of java/lang/ThreadDeath.
 bool ooVM_IsThreadDeath(ooObject* throwable);
-
-// Archives.
-bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
-void ooNativeBinder_CreateLookup();
 
 #endif

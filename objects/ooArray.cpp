@@ -32,11 +32,12 @@ static void prepareClass(ooClass* klass) {
   }
 }
 
-// The array class one dimension deeper (the NameSpace's GetArrayClassOf); until the NameSpace
-// builds array classes, the one cached in the class record.
+// The array class one dimension deeper: the cached one of an element class, else the
+// NameSpace's (only element classes cache theirs, so arrays of arrays always ask it).
 static ooClass* arrayClassOf(ooClass* klass) {
-  if (klass->fArrayClass == 0) throwObject(ooException::NoClassDef(klass->fName));
-  return klass->fArrayClass;
+  if (klass->fArrayClass != 0) return klass->fArrayClass;
+  if (klass->fNameSpace == 0) throwObject(ooException::NoClassDef(klass->fName));
+  return ooNameSpace::GetArrayClassOf(klass->fNameSpace, klass);
 }
 
 // ---------------------------------------------------------------------------------

@@ -1,24 +1,37 @@
 // Interim forms of what the thread core uses from subsystems not built yet: the JNI
-// function table and local frames, object monitors, the Java stack's calling class loader,
-// and the Thread objects made at start-up. Each keeps its final name where the
+// function table and local frames, object monitors, and the Thread objects made at
+// start-up. Each keeps its final name where the
 // subsystem gives one; the issue that builds a subsystem deletes its lines here. Until
 // then the Java-level steps they stand for do nothing, and no Java object exists.
 #ifndef OO_THREADPENDING_H
 #define OO_THREADPENDING_H
 
+#include "engine/ooLinkFrame.h"
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
 
+struct ooMethod;
 struct ooThreadUnix;
 
 // The JNI function table (jni/); its four reserved words until the JNI is built.
 extern void* const JNINativeInterface[4];
+// A JNI local-reference frame the caller provides: the kind-44 link frame and its 16 inline
+// reference slots.
+struct ooJNIFrame {
+  ooILinkFrame fLink;
+  ooObject* fSlots[16];
+};
 // Pushes a JNI local-reference frame on the calling thread (0: allocated here); pops the
 // first one, or with popAll every one down to the first the caller provided.
 ooThreadUnix* ooJNIFrame_Push(void* frame, u32 capacity);
 ooObject* ooJNIFrame_Pop(ooObject* result, int popAll);
+// The function JNI RegisterNatives recorded for the native method (cleared when taken); 0
+// while nothing registers natives.
+void* ooJNI_TakeRegisteredNative(ooMethod* method);
 
-// Object monitors (threads/ monitor store). Exit answers 0 on success.
+// Object monitors (threads/ monitor store). Enter and exit call the hook slots
+// ooObjMonitor::sEnterProc and sExitProc; exit answers 0 on success, else the caller does not
+// own the monitor. InstallSingleThreadHooks points both back at their no-ops.
 void ooObjMonitor_Enter(ooObject* object);
 int ooObjMonitor_Exit(ooObject* object, int quiet);
 void ooObjMonitor_Notify(ooObject* object, int all);
@@ -27,12 +40,6 @@ void ooObjMonitor_InstallSingleThreadHooks();
 // An ending thread's record is about to be unregistered.
 void ooObjMonitor_ReleaseThreadMonitors(ooThreadUnix* thread);
 
-// The class loader of the class depth Java frames up the thread's stack; 0 when there is no
-// such frame. No Java frame exists before the interpreter: always the boot loader.
-ooObject* ooJThread_GetCallingClassLoader(ooThreadUnix* thread, u32 depth);
-
-// A new java/lang/ThreadDeath (constructor without arguments); 0 when none can be made.
-ooObject* ooWellKnown_NewThreadDeath();
 // The system and main thread groups and the main Thread object for the primordial record:
 // fJavaThread set, the Thread's priority, nativeThread and ismain fields, its constructor run.
 void ooWellKnown_MakeMainThreadObjects(ooThreadUnix* record);

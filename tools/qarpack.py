@@ -286,7 +286,8 @@ def check_bytecode(code, where):
             raise PackError("%s: unknown opcode 0x%02X at offset %d" % (where, op, pc))
         if op in (0xAA, 0xAB):
             base = (pc + 4) & ~3
-            if base + 12 > n:
+            # default, low, high (tableswitch) or default, pair count (lookupswitch)
+            if base + (12 if op == 0xAA else 8) > n:
                 raise PackError("%s: truncated switch at offset %d" % (where, pc))
             if op == 0xAA:
                 low, high = struct.unpack(">ii", code[base + 4:base + 12])

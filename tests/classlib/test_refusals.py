@@ -84,6 +84,10 @@ ACCEPTED = [
          "0000" "1a" "aa" "00000010" "00000000" "00000001" "00000010" "00000010"  # at 3: no pad
          "1a" "ab0000" "00000000" "00000001" "00000005" "00000000"        # at 25: two pad bytes
          "c4840001ffff" "c41500ff" "57" "b1"))),                             # wide iinc, iload
+    ("lookupswitch without pairs just before the last instruction",
+     lambda: with_method("(I)V", code=bytes.fromhex("1a" "ab0000" "0000000b" "00000000" "b1"))),
+    ("class file version 48 (1.4)", lambda: q.ClassBuilder(NAME, major=48).build()),
+    ("class file version 49 (5.0)", lambda: q.ClassBuilder(NAME, major=49).build()),
     # Each store's index byte reads as an unknown opcode unless the store is two bytes long.
     ("local stores with an index byte", lambda: with_method("()V", code=bytes.fromhex(
         "0336ca" "0937ca" "0b38ca" "0e39ca" "013aca" "b1"))),

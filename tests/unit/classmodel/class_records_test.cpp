@@ -8,6 +8,7 @@
 #include "classes/ooByteCode.h"
 #include "engine/ooCatchHandler.h"
 #include "memory/ooNativeAlloc.h"
+#include "objects/ooArray.h"
 #include "classes/ooField.h"
 #include "classes/ooMethod.h"
 #include "platform/ooCRC32.h"
@@ -154,7 +155,9 @@ TEST(ArrayClasses, RecordFieldsInterfacesAndTheirOwnStaticFields) {
 // Preparing the record asks its loader for java/lang/Object, a call into Java; whether that
 // succeeds or throws, the record is in the out slot and carries the loader.
 TEST(ArrayClasses, ALoaderIsRecordedAndTheOutSlotFilled) {
-  static ooObject loader = {0, 0};
+  // A plain Object as the loader: asking it for the element's supertypes throws.
+  static ooObject* loader;
+  loader = ooClass_NewInstance(ooNameSpace::sInstance->fObjectClass, 0);
   static ooClass* slot;
   static ooClass* volatile made;
   slot = 0;
@@ -162,7 +165,7 @@ TEST(ArrayClasses, ALoaderIsRecordedAndTheOutSlotFilled) {
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    made = ooClass::NewArrayClass(NS(), Primitive('C'), 1, &slot, &loader);
+    made = ooClass::NewArrayClass(NS(), Primitive('C'), 1, &slot, loader);
     ooCatchHandler_Pop(&handler);
   } else {
     ooCatchHandler_Pop(&handler);
@@ -171,7 +174,7 @@ TEST(ArrayClasses, ALoaderIsRecordedAndTheOutSlotFilled) {
   if (made != nullptr) {
     EXPECT_EQ(slot, made);
   }
-  EXPECT_EQ(slot->fClassLoader, &loader);
+  EXPECT_EQ(slot->fClassLoader, loader);
   EXPECT_TRUE(slot->IsArray());
 }
 

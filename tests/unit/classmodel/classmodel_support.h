@@ -28,7 +28,9 @@ void AddTestClass(ooClass* klass);
 inline ooString* Intern(const char* text) { return ooNameSpace::InternConstString(TestNameSpace(), text, -1); }
 
 inline std::string Text(ooString* string) {
-  return string == 0 ? std::string("<null>") : std::string(ooString_EnsureUTF8(string), ooString_UTFLength(string));
+  if (string == 0) return "<null>";
+  const char* text = ooString_EnsureUTF8(string);  // before the length: it may make the text
+  return std::string(text, ooString_UTFLength(string));
 }
 
 // A class record as the parser leaves it: name, NameSpace, access flags and the class lock.

@@ -21,8 +21,9 @@ inline ooClassPath* TestPath() { return &TestNameSpace()->fClassPath; }
 inline void ClearTestPath() { ooClassPath::Destroy(TestPath()); }
 
 inline std::string Text(ooString* string) {
-  return string == nullptr ? std::string("<null>")
-                           : std::string(ooString_EnsureUTF8(string), ooString_UTFLength(string));
+  if (string == nullptr) return "<null>";
+  const char* text = ooString_EnsureUTF8(string);  // before the length: it may make the text
+  return std::string(text, ooString_UTFLength(string));
 }
 
 // "B:" or "U:" (boot or user source) and the source's path, one per source in order.

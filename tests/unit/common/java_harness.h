@@ -32,6 +32,7 @@
 #include "engine/ooJavaCall.h"
 #include "engine/ooPendingRecords.h"
 #include "engine/ooRegisters.h"
+#include "engine/ooThrowable.h"
 #include "launcher/ooVM.h"
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
@@ -121,7 +122,7 @@ inline void RunCaught(void (*body)(void* context), void* context, JavaResult* re
   result->fThrown = thrown;
   result->fClass = ooObject::GetClassName(thrown);
   result->fMessage = Text(ooThrowable_GetDetailMessage(thrown));
-  ooObject* cause = ((ooPendingThrowable*)thrown)->fCause;
+  ooObject* cause = ooThrowable_GetCause(thrown);
   if (cause != 0) result->fCause = ooObject::GetClassName(cause);
 }
 

@@ -1,6 +1,7 @@
 // Start-up steps the runtime tests share: the thread lock and primordial record, the heaps,
-// the preallocated throwables; and a try frame that names what a body threw. Call the start
-// from one set-up per process, before any test body allocates.
+// the NameSpace with the embedded System.qar and its core classes, the preallocated
+// throwables; and a try frame that names what a body threw. Call the start from one set-up
+// per process, before any test body allocates.
 #ifndef VM_WORLD_H
 #define VM_WORLD_H
 
@@ -9,11 +10,19 @@
 #include <functional>
 #include <string>
 
+#include "classes/ooClassPath.h"
+#include "classes/ooClassSource.h"
+#include "classes/ooNameSpace.h"
+#include "classes/ooQARFile.h"
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "engine/ooPendingRecords.h"
 #include "engine/ooRegisters.h"
+#include "engine/ooThrowable.h"
+#include "engine/ooTransitionVector.h"
+#include "launcher/ooSystemArchive.h"
 #include "memory/ooMemory.h"
+#include "natives/ooNativeTables.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 #include "options/ooOptions.h"
@@ -21,9 +30,22 @@
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
 
-// "ThreadQueue::Lock", the primordial thread record, the heaps and the exception creators.
-// The heaps take the current options, or with bareCommandLine those of a command line
-// holding only the program name.
+// The NameSpace (ooNameSpace::sInstance) with System.qar as its boot class path, the built-in
+// native tables registered and the core classes loaded, as start-up makes it.
+inline void LoadTestClassWorld() {
+  ooTransitionVector_InitializeAll();
+  ooNativeTables_RegisterAll();
+  ASSERT_EQ(0, ooNameSpace::Startup());
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
+  ooQARFile* archive = new ooQARFile();
+  archive->OpenMemory(ooSystemArchive_Data, ooSystemArchive_Size, nameSpace, "System.qar");
+  ooClassPath::Add(&nameSpace->fClassPath, new ooQARClassSource(archive, true), false);
+  ooNameSpace::LoadCoreClasses(nameSpace);
+}
+
+// "ThreadQueue::Lock", the primordial thread record, the heaps, the class world and the
+// exception creators. The heaps take the current options, or with bareCommandLine those of a
+// command line holding only the program name.
 inline void StartTestVM(bool bareCommandLine = false) {
   if (bareCommandLine) {
     char* argv[] = {(char*)"quirn", nullptr};
@@ -33,7 +55,9 @@ inline void StartTestVM(bool bareCommandLine = false) {
   if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
   ASSERT_EQ(1, ooMemory_InitGlobals());
   ASSERT_EQ(1, ooMemory_Startup());
+  LoadTestClassWorld();
   ooException::Initialize();
+  ASSERT_EQ(1, ooException::sExceptionsReady);
 }
 
 // Runs body inside a try frame: "" when it returned, "<other>" for a throw that is not a Java
@@ -52,7 +76,10 @@ inline std::string ThrownBy(const std::function<void()>& body, bool withMessage 
   if (thrown == nullptr) return "<other>";
   std::string result = ooObject::GetClassName(thrown);
   ooString* message = withMessage ? ooThrowable_GetDetailMessage(thrown) : nullptr;
-  if (message != nullptr) result += ": " + std::string(ooString_EnsureUTF8(message), ooString_UTFLength(message));
+  if (message != nullptr) {
+    const char* text = ooString_EnsureUTF8(message);  // before the length: it may make the text
+    result += ": " + std::string(text, ooString_UTFLength(message));
+  }
   return result;
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/ooFrameIterator.h"
+#include "engine/ooWellKnown.h"
+#include "objects/ooArray.h"
 #include "frames_support.h"
 
 namespace {
@@ -22,7 +24,7 @@ void __attribute__((noinline)) throwFrom(int depth, const char* type, void* valu
 }
 
 TEST_F(CatchHandlerTest, InnermostFrameCatchesAndRethrowReachesTheOuter) {
-  ooObject* thrown = ooPendingThrowable_New("java/lang/Error");
+  ooObject* thrown = ooException::LinkageError();
   ooCatchHandler outer;
   ooCatchHandler inner;
   volatile int innerCaught = 0;
@@ -114,8 +116,8 @@ TEST_F(CatchHandlerTest, ThrowReleasesWhatTheFramesAboveTheTryFrameHold) {
 
 TEST_F(CatchHandlerTest, CatchSitesMatchTagsByTheirBytes) {
   const char* const tags[] = {kCatchTypeObject, kCatchTypeText, kCatchTypeConstText, kCatchTypeTransport};
-  ooObject* thrown = ooPendingThrowable_New("java/lang/Error");
-  ooObject* earlier = ooPendingThrowable_New("java/lang/Error");
+  ooObject* thrown = ooException::LinkageError();
+  ooObject* earlier = ooException::LinkageError();
   for (const char* tag : tags) {
     // A copy of the tag: catch sites compare text, not addresses.
     char copy[32];
@@ -164,17 +166,25 @@ std::string traceOf(ooObject* thrown) {
 }
 
 TEST_F(CatchHandlerTest, TraceNamesTheExceptionButNeverClassNotFound) {
-  ooException::Initialize();
   EXPECT_EQ("", traceOf(ooException::ClassNotFound("Missing")));
+  // A creator records the stack, here without frames.
+  ooObject* recorded = ooException::NullPointer();
+  EXPECT_EQ(
+      "---=== EXCEPTION THROWN TRACE ===---\n"
+      "Exception thrown java/lang/NullPointerException at\n"
+      "\tThread is not running (no stack).\n"
+      "Caused by:\n",
+      traceOf(recorded));
+  ooObject* unrecorded = ooException::NullPointer();
+  ooWellKnown_SetObject(kWK_Throwable_stacktrace, unrecorded, nullptr);
   EXPECT_EQ(
       "---=== EXCEPTION THROWN TRACE ===---\n"
       "Exception thrown java/lang/NullPointerException at\n"
       "\tThread is not running (no stack).\n",
-      traceOf(ooException::NullPointer()));
+      traceOf(unrecorded));
 }
 
 TEST_F(CatchHandlerTest, TraceShowsDetailStackAndRecordedFrames) {
-  ooException::Initialize();
   FakeMethod running("app/Main", "main", "([Ljava/lang/String;)V", 1, 1, {0, 40});
   running.SetSource("Main.java", "/src/app/");
   FakeMethod recorded("app/Util", "parse", "(I)I", 1, 2);
@@ -185,9 +195,11 @@ TEST_F(CatchHandlerTest, TraceShowsDetailStackAndRecordedFrames) {
   activation.Publish(&link, 7);
 
   ooObject* thrown = ooException::IOException("disk full");
-  i32 trace[] = {3, (i32)(uintptr_t)&recorded.fMethod, 31, 12, (i32)(uintptr_t)&recorded.fMethod, -1, -1,
-                 (i32)(uintptr_t)&recorded.fMethod, -1, 9};
-  ((ooPendingThrowable*)thrown)->fStackTrace = trace;
+  const i32 words[] = {3, (i32)(uintptr_t)&recorded.fMethod, 31, 12, (i32)(uintptr_t)&recorded.fMethod, -1, -1,
+                       (i32)(uintptr_t)&recorded.fMethod, -1, 9};
+  ooArray* trace = ooArray_New(ooNameSpace::sInstance->fIntArrayClass, 10);
+  memcpy(trace->fInt, words, sizeof(words));
+  ooWellKnown_SetObject(kWK_Throwable_stacktrace, thrown, trace);
   EXPECT_EQ(
       "---=== EXCEPTION THROWN TRACE ===---\n"
       "Exception thrown java/io/IOException at\n"

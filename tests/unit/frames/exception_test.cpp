@@ -5,17 +5,12 @@
 
 #include <string>
 
+#include "engine/ooWellKnown.h"
 #include "frames_support.h"
 
 namespace {
 
-class ExceptionTest : public FramesTest {
- protected:
-  void SetUp() override {
-    FramesTest::SetUp();
-    ooException::Initialize();
-  }
-};
+class ExceptionTest : public FramesTest {};
 
 ooString* S(const char* text) { return ooString_New(text, -1); }
 
@@ -95,14 +90,16 @@ TEST_F(ExceptionTest, ObjectArgumentsAreStoredUnchanged) {
   ooString* message = S("why");
   EXPECT_EQ(message, ooThrowable_GetDetailMessage(ooException::NumberFormat(message)));
   ooObject* cause = ooException::NullPointer();
-  ooPendingThrowable* wrapped = (ooPendingThrowable*)ooException::ExceptionInInitializer(cause);
+  ooObject* wrapped = ooException::ExceptionInInitializer(cause);
   EXPECT_STREQ("java/lang/ExceptionInInitializerError", ooObject::GetClassName(wrapped));
-  EXPECT_EQ(cause, wrapped->fCause);
-  EXPECT_EQ(nullptr, wrapped->fDetailMessage);
-  ooPendingThrowable* target = (ooPendingThrowable*)ooException::InvocationTarget(cause, message);
+  EXPECT_EQ(cause, ooThrowable_GetCause(wrapped));
+  EXPECT_EQ(nullptr, ooThrowable_GetDetailMessage(wrapped));
+  ooObject* target = ooException::InvocationTarget(cause, message);
   EXPECT_STREQ("java/lang/reflect/InvocationTargetException", ooObject::GetClassName(target));
-  EXPECT_EQ(cause, target->fCause);
-  EXPECT_EQ(message, target->fDetailMessage);
+  EXPECT_EQ(cause, ooThrowable_GetCause(target));
+  EXPECT_EQ(message, ooThrowable_GetDetailMessage(target));
+  // Throwable's own cause field stays for the Java code.
+  EXPECT_EQ(nullptr, ooWellKnown_GetObject(kWK_Throwable_cause, target));
   EXPECT_EQ(ooThrowable_GetDetailMessage(ooException::Arithmetic()),
             ooThrowable_GetDetailMessage(ooException::Arithmetic()));
 }

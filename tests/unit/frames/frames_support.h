@@ -16,18 +16,20 @@
 #include "engine/ooFrame.h"
 #include "engine/ooLinkFrame.h"
 #include "engine/ooPendingRecords.h"
+#include "engine/ooThrowable.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
+#include "tests/unit/common/vm_world.h"
 
-// Throwables, Strings and test objects live in the Java heap, made once per process.
+// Throwables, Strings and test objects live in the Java heap; throwables are instances of the
+// core classes. Both are made once per process.
 inline void EnsureJavaHeap() {
   if (ooMemory::sJavaHeap != nullptr) return;
-  ASSERT_EQ(1, ooMemory_InitGlobals());
-  ASSERT_EQ(1, ooMemory_Startup());
+  StartTestVM();
 }
 
 // Every test runs on the primordial thread record with empty chains and must leave them
@@ -67,8 +69,9 @@ inline void OnUnknownThread(void (*body)()) {
   pthread_join(thread, nullptr);
 }
 
-// A class with one method; the code record holds codeLength nop bytes and an optional line
-// table behind them, laid out as the class-file parser lays it out.
+// A class with one method; the code record holds codeLength nop bytes and optional exception
+// and line tables behind them (handlerWords: start, end, handler, catch type per entry), laid
+// out as the class-file parser lays them out.
 struct FakeMethod {
   ooClass fClass{};
   ooMethod fMethod{};
@@ -77,7 +80,8 @@ struct FakeMethod {
   std::vector<u32> fRecord;  // the code record's storage, word-aligned
 
   FakeMethod(const char* className, const char* name, const char* signature, u16 numArgs, u16 localSize,
-             std::initializer_list<u16> linePairs = {}, u16 codeLength = 32) {
+             std::initializer_list<u16> linePairs = {}, u16 codeLength = 32,
+             std::initializer_list<u16> handlerWords = {}) {
     EnsureJavaHeap();
     fClass.fName = ooString_New(className, -1);
     fMethod.fName = ooString_New(name, -1);
@@ -85,19 +89,29 @@ struct FakeMethod {
     fMethod.fNumArgs = numArgs;
     fMethod.fClass = &fClass;
     u32 paddedCode = (codeLength + 1u) & ~1u;
-    u32 tableBytes = linePairs.size() != 0 ? 2 + 2 * (u32)linePairs.size() : 0;
-    fRecord.assign((sizeof(ooByteCode) + paddedCode + tableBytes + 3) / 4, 0);
+    u32 handlerBytes = handlerWords.size() != 0 ? 2 + 2 * (u32)handlerWords.size() : 0;
+    u32 lineBytes = linePairs.size() != 0 ? 2 + 2 * (u32)linePairs.size() : 0;
+    fRecord.assign((sizeof(ooByteCode) + paddedCode + handlerBytes + lineBytes + 3) / 4, 0);
     fCode = (ooByteCode*)fRecord.data();
     fCode->fCodeLength = codeLength;
     fCode->fLocalSize = localSize;
+    u16* table = (u16*)(fCode->fCode + paddedCode);
+    if (handlerWords.size() != 0) {
+      fCode->fFlags |= ooByteCode::kExceptionTable;
+      table = Fill(table, handlerWords, 4);
+    }
     if (linePairs.size() != 0) {
       fCode->fFlags |= ooByteCode::kLineNumberTable;
-      u16* table = (u16*)(fCode->fCode + paddedCode);
-      table[0] = (u16)(linePairs.size() / 2);
-      u32 i = 1;
-      for (u16 word : linePairs) table[i++] = word;
+      Fill(table, linePairs, 2);
     }
     fMethod.fByteCode = fCode;
+  }
+  // A table of entries of entryWords words at table; returns the address after it.
+  static u16* Fill(u16* table, std::initializer_list<u16> words, u32 entryWords) {
+    table[0] = (u16)(words.size() / entryWords);
+    u32 i = 1;
+    for (u16 word : words) table[i++] = word;
+    return table + i;
   }
   void SetSource(const char* file, const char* directory) {
     fDebugInfo[0] = file != nullptr ? ooString_New(file, -1) : nullptr;

@@ -23,7 +23,11 @@ class ImageEnvironment : public testing::Environment {
 
 testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new ImageEnvironment);
 
-std::string Utf8(ooString* s) { return s == nullptr ? "" : std::string(ooString_EnsureUTF8(s), ooString_UTFLength(s)); }
+std::string Utf8(ooString* s) {
+  if (s == nullptr) return "";
+  const char* text = ooString_EnsureUTF8(s);  // before the length: it may make the text
+  return std::string(text, ooString_UTFLength(s));
+}
 
 }  // namespace
 

@@ -22,8 +22,9 @@ ooNameSpace* TestNameSpace();
 inline ooString* Intern(const char* text) { return ooNameSpace::InternConstString(TestNameSpace(), text, -1); }
 
 inline std::string Text(ooString* string) {
-  return string == nullptr ? std::string("<null>")
-                           : std::string(ooString_EnsureUTF8(string), ooString_UTFLength(string));
+  if (string == nullptr) return "<null>";
+  const char* text = ooString_EnsureUTF8(string);  // before the length: it may make the text
+  return std::string(text, ooString_UTFLength(string));
 }
 
 // Runs body inside a try frame: "" when nothing was thrown, else the class name of the Java

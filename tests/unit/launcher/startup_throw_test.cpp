@@ -21,12 +21,12 @@ namespace {
 // The stage at which a subsystem "fails", and what it throws there.
 const char* sThrowAt;
 const char* sThrowType;
-const char* sThrowClass;  // a Java throwable of this class, or
+const char* sThrowClass;  // an object of this class name, or
 const char* sThrowText;   // this text as the thrown value
 
 void throwAtStage(const char* stage) {
   if (sThrowAt == nullptr || strcmp(stage, sThrowAt) != 0) return;
-  void* value = sThrowClass != nullptr ? (void*)ooPendingThrowable_New(sThrowClass) : (void*)sThrowText;
+  void* value = sThrowClass != nullptr ? (void*)ooPendingObject_New(sThrowClass, 16) : (void*)sThrowText;
   ooCatchHandler_Throw(sThrowType, value);
 }
 

@@ -4,7 +4,10 @@
 #include "link_support.h"
 
 #include "classes/ooClassInit.h"
+#include "engine/ooException.h"
 #include "engine/ooPendingRecords.h"
+#include "engine/ooThrowable.h"
+#include "engine/ooWellKnown.h"
 #include "memory/ooMemory.h"
 #include "tests/unit/common/thread_waits.h"
 #include "threads/ooThreadRecord.h"
@@ -253,9 +256,9 @@ TEST(InitializerFailure, ErrorsAreThrownOnAndOtherThrowablesWrapped) {
   } cases[] = {
       {"loaded Error subclass", instance(errorClass), false},
       {"loaded non-Error", instance(exceptionClass), true},
-      {"VM-made InternalError", ooPendingThrowable_New("java/lang/InternalError"), false},
-      {"VM-made ThreadDeath", ooPendingThrowable_New("java/lang/ThreadDeath"), false},
-      {"VM-made RuntimeException", ooPendingThrowable_New("java/lang/IllegalStateException"), true},
+      {"VM-made InternalError", ooException::Internal("init"), false},
+      {"VM-made ThreadDeath", ooWellKnown_NewThreadDeath(), false},
+      {"VM-made RuntimeException", ooException::IllegalArgument(), true},
   };
   for (auto& c : cases) {
     ooObject* result = ooClassInit_FailureThrowable(NS(), c.thrown);
@@ -265,7 +268,7 @@ TEST(InitializerFailure, ErrorsAreThrownOnAndOtherThrowablesWrapped) {
     }
     ASSERT_NE(result, nullptr) << c.what;
     EXPECT_STREQ(ooObject::GetClassName(result), "java/lang/ExceptionInInitializerError") << c.what;
-    EXPECT_EQ(((ooPendingThrowable*)result)->fCause, c.thrown) << c.what;
+    EXPECT_EQ(ooThrowable_GetCause(result), c.thrown) << c.what;
   }
 }
 

@@ -24,7 +24,9 @@ inline ooString* Intern(const char* text) { return ooNameSpace::InternConstStrin
 inline ooString* Intern(const std::string& text) { return Intern(text.c_str()); }
 
 inline std::string Text(ooString* string) {
-  return string == 0 ? std::string("<null>") : std::string(ooString_EnsureUTF8(string), ooString_UTFLength(string));
+  if (string == 0) return "<null>";
+  const char* text = ooString_EnsureUTF8(string);  // before the length: it may make the text
+  return std::string(text, ooString_UTFLength(string));
 }
 
 struct MethodSpec {

@@ -19,6 +19,7 @@
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
 #include "memory/ooMemory.h"
+#include "tests/unit/common/vm_world.h"
 
 namespace {
 
@@ -101,8 +102,9 @@ ooObject* allocationThrowable(ooMemory* heap, u32 size) {
 TEST_F(Collecting, ExhaustionThrowsOutOfMemoryError) {
   ooThreadQueue::CreateLock();
   if (ooThread_GetCurrent() == nullptr) ooThreadUnix_InitializePrimordial();
-  // The throwables live in the Java heap.
+  // The throwables live in the Java heap and are instances of the core classes.
   ASSERT_EQ(1, ooMemory_Startup());
+  LoadTestClassWorld();
   ooException::Initialize();
   ooMemory* heap = MakeFull(0x4000);
   u32 used = heap->fUsed;

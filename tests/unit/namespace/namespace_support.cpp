@@ -10,6 +10,7 @@
 #include "classes/ooClassSource.h"
 #include "classes/ooQARFile.h"
 #include "engine/ooException.h"
+#include "engine/ooThrowable.h"
 #include "engine/ooTransitionVector.h"
 #include "launcher/ooSystemArchive.h"
 #include "memory/ooMemory.h"

@@ -174,8 +174,8 @@ TEST_F(Objects, StoreCheck) {
   }
   ooArray* array = ooArray_New(w->ArrayOf(w->fObject), 2);
   // A String made before its class existed has no class word: only an Object[] takes it.
-  ooObject* early = w->fPlain->fName;
-  ASSERT_EQ(0u, early->fVTable);
+  ooObject* early = ooString_New("early", -1);
+  early->fVTable = 0;
   EXPECT_EQ("", Thrown([&] { ooArray_StoreObjectChecked(array, 0, early); }));
   EXPECT_EQ("java/lang/ArrayStoreException",
             Thrown([&] { ooArray_StoreObjectChecked(ooArray_New(w->ArrayOf(w->fString), 1), 0, early); }));

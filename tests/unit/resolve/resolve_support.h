@@ -18,6 +18,7 @@
 #include "classes/ooNameSpace.h"
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
+#include "engine/ooThrowable.h"
 #include "engine/ooFrame.h"
 #include "engine/ooLinkFrame.h"
 #include "objects/ooString.h"

@@ -5,6 +5,7 @@
 #define TCORE_SUPPORT_H
 
 #include "tests/unit/common/thread_waits.h"
+#include "tests/unit/common/vm_world.h"
 #include "engine/ooInterpreter.h"
 #include "memory/ooMemory.h"
 #include "platform/ooThreadUnix.h"
@@ -26,12 +27,17 @@ inline void CheckInAtDispatch(ooThreadUnix* thread, u8 opcode) {
 }
 
 // "ThreadQueue::Lock" and the primordial record (the test's main thread), once per process.
-// Throwables live in the Java heap, which is made here as well.
+// Throwables live in the Java heap, which is made here as well, and are instances of the core
+// classes. The records here carry test arguments in place of Thread objects, so the class
+// world is hidden again once the throwables can be made: no Thread field is ever read.
 inline void EnsureVMThreads() {
   if (ooThread_GetCurrent()) return;
   ooThreadUnix_InitializePrimordial();
   ooJThread::InitializeMainThread();
   if (ooMemory::sJavaHeap == nullptr && !(ooMemory_InitGlobals() && ooMemory_Startup())) abort();
+  LoadTestClassWorld();
+  ooException::Initialize();
+  ooNameSpace::sInstance = nullptr;
 }
 
 // Blocked for good: asleep on every one of twenty looks.

@@ -6,6 +6,31 @@
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
+#include "tests/unit/common/vm_world.h"
+
+namespace {
+
+// The throwables the VM makes stay instances of the loaded classes of classWorld: the entries of
+// their classes and fields are resolved there, the rest are left to the tests' NameSpace.
+void resolveThrowableEntries(ooNameSpace* classWorld) {
+  ooNameSpace* testWorld = ooNameSpace::sInstance;
+  ooNameSpace::sInstance = classWorld;
+  for (u32 i = 0; i < kWK_Count; i++) {
+    const ooWellKnownEntry& entry = kWellKnownEntries[i];
+    std::string name = entry.fClassName;
+    bool throwableClass = entry.fKind == ooTransitionVector::kClass &&
+                          (name.size() > 5 && (name.compare(name.size() - 5, 5, "Error") == 0 ||
+                                               (name.size() > 9 && name.compare(name.size() - 9, 9, "Exception") == 0)));
+    bool throwableField = entry.fKind == ooTransitionVector::kInstanceField &&
+                          (name == "java/lang/Throwable" || name == "java/lang/ExceptionInInitializerError" ||
+                           name == "java/lang/reflect/InvocationTargetException");
+    // Classes the library does not have yet stay unresolved.
+    if (throwableClass || throwableField) Catch([&] { ooTransitionVector_Resolve(sWellKnownSlots[i], 0); });
+  }
+  ooNameSpace::sInstance = testWorld;
+}
+
+}  // namespace
 
 // Made on first use rather than by a global environment: the death tests, which gtest runs
 // first, start the VM from nothing in their children.
@@ -13,13 +38,11 @@ void EnsureWorld() {
   static bool sMade;
   if (sMade) return;
   sMade = true;
-  ASSERT_EQ(ooMemory_InitGlobals(), 1);
-  ASSERT_EQ(ooMemory_Startup(), 1);
-  ooThreadQueue::CreateLock();
-  ooThreadUnix_InitializePrimordial();
-  ooException::Initialize();
+  StartTestVM();
+  ooNameSpace* classWorld = ooNameSpace::sInstance;
   ASSERT_NE(ooNameSpace::Create(&ooNameSpace::sInstance), nullptr);
   ooTransitionVector_InitializeAll();
+  resolveThrowableEntries(classWorld);
 }
 
 ooNameSpace* TestNameSpace() {

@@ -14,6 +14,7 @@
 #include "classes/ooNameSpace.h"
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
+#include "engine/ooThrowable.h"
 #include "engine/ooJValue.h"
 #include "engine/ooTransitionVector.h"
 #include "engine/ooWellKnown.h"

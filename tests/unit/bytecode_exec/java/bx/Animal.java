@@ -1,0 +1,9 @@
+package bx;
+
+abstract class Animal {
+    abstract int sound();
+
+    int legs() {
+        return 4;
+    }
+}

@@ -1,0 +1,13 @@
+package bx;
+
+class Counted {
+    static int made;
+
+    static {
+        Objects.inits++;
+    }
+
+    Counted() {
+        made++;
+    }
+}

@@ -1,0 +1,7 @@
+package bx;
+
+class Dog extends Animal {
+    int sound() {
+        return 1;
+    }
+}

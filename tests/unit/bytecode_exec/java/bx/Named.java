@@ -1,0 +1,5 @@
+package bx;
+
+interface Named {
+    int id();
+}

@@ -1,0 +1,7 @@
+package bx;
+
+class Robot implements Named {
+    public int id() {
+        return 30;
+    }
+}
