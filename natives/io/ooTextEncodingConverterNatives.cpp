@@ -4,6 +4,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "natives/ooArrayRange.h"
+#include "natives/ooNativeTables.h"
 
 namespace {
 
@@ -44,3 +45,15 @@ i32 ooTextEncodingConverter_convertBytes(ooObject* self, ooArray* bytes, i32 byt
   for (i32 i = 0; i < count; i++) out[i] = in[i];
   return count;
 }
+
+namespace {
+
+ooNativeMethodEntry kRows[] = {
+    {"convert", "([CII[BII)I", (void*)ooTextEncodingConverter_convertChars},
+    {"convert", "([BI[CII)I", (void*)ooTextEncodingConverter_convertBytes},
+    {0, 0, 0},
+};
+
+}  // namespace
+
+ooNativeTable ooNatives_norq_io_TextEncodingConverter = {"norq/io/TextEncodingConverter", kRows, 0, 0};

@@ -9,6 +9,7 @@
 #include "engine/ooException.h"
 #include "natives/lang/ooDouble.h"
 #include "natives/lang/ooNumeric.h"
+#include "natives/ooNativeTables.h"
 #include "objects/ooString.h"
 #include "objects/ooUTF8.h"
 
@@ -153,3 +154,39 @@ double ooDouble_valueOf0(ooString* text) {
   }
   return value;
 }
+
+namespace {
+
+ooNativeMethodEntry kIntegerRows[] = {
+    {"toString", "(IIZ)Ljava/lang/String;", (void*)ooInteger_toString},
+    {"parseInt", "(Ljava/lang/String;I)I", (void*)ooInteger_parseInt},
+    {0, 0, 0},
+};
+
+ooNativeMethodEntry kLongRows[] = {
+    {"toString", "(JIZ)Ljava/lang/String;", (void*)ooLong_toString},
+    {"parseLong", "(Ljava/lang/String;I)J", (void*)ooLong_parseLong},
+    {0, 0, 0},
+};
+
+ooNativeMethodEntry kFloatRows[] = {
+    {"floatToIntBits", "(F)I", (void*)ooFloat_floatToIntBits},
+    {"floatToRawIntBits", "(F)I", (void*)ooFloat_floatToRawIntBits},
+    {"intBitsToFloat", "(I)F", (void*)ooFloat_intBitsToFloat},
+    {0, 0, 0},
+};
+
+ooNativeMethodEntry kDoubleRows[] = {
+    {"doubleToLongBits", "(D)J", (void*)ooDouble_doubleToLongBits},
+    {"doubleToRawLongBits", "(D)J", (void*)ooDouble_doubleToRawLongBits},
+    {"longBitsToDouble", "(J)D", (void*)ooDouble_longBitsToDouble},
+    {"valueOf0", "(Ljava/lang/String;)D", (void*)ooDouble_valueOf0},
+    {0, 0, 0},
+};
+
+}  // namespace
+
+ooNativeTable ooNatives_java_lang_Integer = {"java/lang/Integer", kIntegerRows, 0, 0};
+ooNativeTable ooNatives_java_lang_Long = {"java/lang/Long", kLongRows, 0, 0};
+ooNativeTable ooNatives_java_lang_Float = {"java/lang/Float", kFloatRows, 0, 0};
+ooNativeTable ooNatives_java_lang_Double = {"java/lang/Double", kDoubleRows, 0, 0};

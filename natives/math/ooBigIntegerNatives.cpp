@@ -3,6 +3,7 @@
 #include "natives/math/ooBigIntegerNatives.h"
 
 #include "natives/ooArrayRange.h"
+#include "natives/ooNativeTables.h"
 
 void ooBigInt_ShiftLeftOneBit(u32* result, const u32* source, i32 n) {
   u32 carry = 0;
@@ -109,3 +110,27 @@ void ooMultiplication_nativeMultPAP(ooArray* a, ooArray* b, ooArray* t, i32 aLen
   ooNative_CheckArrayRange(t, 0, aLength > 0 ? total : 0);
   ooBigInt_MultiplyAccumulate(digits(a), digits(b), digits(t), aLength, bLength);
 }
+
+namespace {
+
+ooNativeMethodEntry kBitLevelRows[] = {
+    {"shiftLeftOneBit", "([I[II)V", (void*)ooBitLevel_shiftLeftOneBit},
+    {0, 0, 0},
+};
+
+ooNativeMethodEntry kDivisionRows[] = {
+    {"nativeMonReduction", "([I[III)V", (void*)ooDivision_nativeMonReduction},
+    {0, 0, 0},
+};
+
+ooNativeMethodEntry kMultiplicationRows[] = {
+    {"square", "([II[I)[I", (void*)ooMultiplication_square},
+    {"nativeMultPAP", "([I[I[III)V", (void*)ooMultiplication_nativeMultPAP},
+    {0, 0, 0},
+};
+
+}  // namespace
+
+ooNativeTable ooNatives_java_math_BitLevel = {"java/math/BitLevel", kBitLevelRows, 0, 0};
+ooNativeTable ooNatives_java_math_Division = {"java/math/Division", kDivisionRows, 0, 0};
+ooNativeTable ooNatives_java_math_Multiplication = {"java/math/Multiplication", kMultiplicationRows, 0, 0};

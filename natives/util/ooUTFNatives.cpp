@@ -4,6 +4,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "natives/ooArrayRange.h"
+#include "natives/ooNativeTables.h"
 #include "objects/ooString.h"
 #include "objects/ooUTF8.h"
 
@@ -67,3 +68,19 @@ i32 ooUTF_utf8InputDataLength(ooArray* bytes, i32 count) {
   }
   return i;
 }
+
+namespace {
+
+ooNativeMethodEntry kUTFRows[] = {
+    {"getEncodedLength", "([CII)I", (void*)ooUTF_getEncodedLength},
+    {"getDecodedLength", "([BII)I", (void*)ooUTF_getDecodedLength},
+    {"encodeString", "(Ljava/lang/String;)[B", (void*)ooUTF_encodeString},
+    {"getTrailingBytesForUTF8", "(I)B", (void*)ooUTF_getTrailingBytesForUTF8},
+    {"nativeDecodeString", "([BII)Ljava/lang/String;", (void*)ooUTF_nativeDecodeString},
+    {"utf8InputDataLength", "([BI)I", (void*)ooUTF_utf8InputDataLength},
+    {0, 0, 0},
+};
+
+}  // namespace
+
+ooNativeTable ooNatives_norq_util_UTF = {"norq/util/UTF", kUTFRows, 0, 0};
