@@ -26,9 +26,7 @@ final class DecimalDigits {
         }
         double magnitude = negative ? -value : value;
         if (magnitude < 1e7 && magnitude == (long) magnitude) {
-            // whole numbers below 10^7 print exactly
-            String digits = Long.toString((long) magnitude);
-            return negative ? "-" + digits + ".0" : digits + ".0";
+            return wholeNumber(negative, (int) magnitude);  // whole numbers below 10^7 print exactly
         }
         long f = field == 0 ? fraction : fraction | 0x0010000000000000L;
         int e = field == 0 ? -1074 : field - 1075;
@@ -51,6 +49,21 @@ final class DecimalDigits {
         int e = field == 0 ? -149 : field - 150;
         boolean unequalGaps = field > 1 && fraction == 0;
         return format(negative, shortest(f, e, unequalGaps));
+    }
+
+    private static String wholeNumber(boolean negative, int value) {
+        char[] text = new char[10];
+        int position = 10;
+        text[--position] = '0';
+        text[--position] = '.';
+        do {
+            text[--position] = (char) ('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        if (negative) {
+            text[--position] = '-';
+        }
+        return new String(text, position, 10 - position, true);
     }
 
     /** The digits and the decimal exponent k of a shortest form 0.d1d2... * 10^k. */
@@ -113,6 +126,9 @@ final class DecimalDigits {
         }
         Digits out = new Digits();
         out.k = k;
+        // Scientific notation shows at least two digits: there a first digit that would end
+        // the digits goes on to the second one, which then ends them.
+        boolean twoDigits = k < -2 || k > 7;
         for (;;) {
             r.multiplySmall(10);
             mPlus.multiplySmall(10);
@@ -122,6 +138,7 @@ final class DecimalDigits {
                 r.subtract(s);
                 d++;
             }
+            int d0 = d;
             int low = r.compareTo(mMinus);
             boolean tc1 = even ? low <= 0 : low < 0;
             high = Big.sumCompare(r, mPlus, s);
@@ -135,51 +152,95 @@ final class DecimalDigits {
             } else if (tc2) {
                 d++;
             }
+            if ((tc1 || tc2) && twoDigits && out.count == 0) {
+                out.digits[out.count++] = (char) ('0' + d0);
+                continue;
+            }
             out.digits[out.count++] = (char) ('0' + d);
             if (tc1 || tc2) {
+                if (d == 10) {
+                    carry(out);
+                }
                 return out;
             }
         }
     }
 
+    /** A last digit of 10 (a second digit rounded up): carried into the digits before it. */
+    private static void carry(Digits out) {
+        int i = out.count - 1;
+        out.digits[i] = '0';
+        while (--i >= 0) {
+            if (out.digits[i] != '9') {
+                out.digits[i]++;
+                return;
+            }
+            out.digits[i] = '0';
+        }
+        // all nines: 1 followed by the zeros, one decimal place up
+        out.digits[0] = '1';
+        out.k++;
+    }
+
     /** Plain notation from 10^-3 to below 10^7, else d.dddE±n; at least one fraction digit. */
     private static String format(boolean negative, Digits d) {
-        StringBuilder text = new StringBuilder(32);
+        char[] text = new char[32];
+        int length = 0;
         if (negative) {
-            text.append('-');
+            text[length++] = '-';
         }
         int n = d.count;
         int k = d.k;
         if (k >= -2 && k <= 7) {
             if (k <= 0) {
-                text.append("0.");
+                text[length++] = '0';
+                text[length++] = '.';
                 for (int i = k; i < 0; i++) {
-                    text.append('0');
+                    text[length++] = '0';
                 }
-                text.append(d.digits, 0, n);
+                length = put(text, length, d.digits, 0, n);
             } else if (k >= n) {
-                text.append(d.digits, 0, n);
+                length = put(text, length, d.digits, 0, n);
                 for (int i = n; i < k; i++) {
-                    text.append('0');
+                    text[length++] = '0';
                 }
-                text.append(".0");
+                text[length++] = '.';
+                text[length++] = '0';
             } else {
-                text.append(d.digits, 0, k);
-                text.append('.');
-                text.append(d.digits, k, n - k);
+                length = put(text, length, d.digits, 0, k);
+                text[length++] = '.';
+                length = put(text, length, d.digits, k, n - k);
             }
         } else {
-            text.append(d.digits[0]);
-            text.append('.');
+            text[length++] = d.digits[0];
+            text[length++] = '.';
             if (n > 1) {
-                text.append(d.digits, 1, n - 1);
+                length = put(text, length, d.digits, 1, n - 1);
             } else {
-                text.append('0');
+                text[length++] = '0';
             }
-            text.append('E');
-            text.append(k - 1);
+            text[length++] = 'E';
+            int exponent = k - 1;
+            if (exponent < 0) {
+                text[length++] = '-';
+                exponent = -exponent;
+            }
+            if (exponent >= 100) {
+                text[length++] = (char) ('0' + exponent / 100);
+            }
+            if (exponent >= 10) {
+                text[length++] = (char) ('0' + exponent / 10 % 10);
+            }
+            text[length++] = (char) ('0' + exponent % 10);
         }
-        return text.toString();
+        return new String(text, 0, length, true);
+    }
+
+    private static int put(char[] text, int length, char[] digits, int from, int count) {
+        for (int i = 0; i < count; i++) {
+            text[length++] = digits[from + i];
+        }
+        return length;
     }
 
     /**
@@ -271,7 +332,9 @@ final class DecimalDigits {
         private void room(int needed) {
             if (needed > words.length) {
                 int[] larger = new int[needed + needed / 2];
-                System.arraycopy(words, 0, larger, 0, length);
+                for (int i = 0; i < length; i++) {
+                    larger[i] = words[i];
+                }
                 words = larger;
             }
         }

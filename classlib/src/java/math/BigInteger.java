@@ -609,7 +609,7 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             group++;
         }
         int capacity = BitLevel.bitLength(digits) + 2;  // at least one char per bit
-        char[] text = new char[capacity];
+        byte[] text = new byte[capacity];  // ASCII: one byte per char
         int position = capacity;
         int[] rest = digits;
         while (rest.length != 0) {
@@ -617,12 +617,12 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             int chunk = Division.divideByDigit(quotient, rest, groupFactor);
             rest = BitLevel.trim(quotient);
             for (int i = 0; i < group && (chunk != 0 || rest.length != 0); i++) {
-                text[--position] = Character.forDigit(chunk % radix, radix);
+                text[--position] = (byte) Character.forDigit(chunk % radix, radix);
                 chunk /= radix;
             }
         }
         if (sign < 0) {
-            text[--position] = '-';
+            text[--position] = (byte) '-';
         }
         return new String(text, position, capacity - position);
     }

@@ -11,6 +11,13 @@ final class BitLevel {
     /** result = source * 2 over sourceLength digits; result[sourceLength] = 1 only on a carry. */
     static native void shiftLeftOneBit(int[] result, int[] source, int sourceLength);
 
+    /** Copies count digits (a plain loop: the magnitudes are short and it needs nothing else). */
+    static void copy(int[] source, int sourceIndex, int[] target, int targetIndex, int count) {
+        for (int i = 0; i < count; i++) {
+            target[targetIndex + i] = source[sourceIndex + i];
+        }
+    }
+
     /** The digits in use: the length without leading zero digits (0 for zero). */
     static int usedLength(int[] digits, int length) {
         while (length > 0 && digits[length - 1] == 0) {
@@ -67,7 +74,7 @@ final class BitLevel {
         int bitShift = n & 31;
         int[] result = new int[digits.length + wordShift + 1];
         if (bitShift == 0) {
-            System.arraycopy(digits, 0, result, wordShift, digits.length);
+            copy(digits, 0, result, wordShift, digits.length);
         } else {
             int carry = 0;
             for (int i = 0; i < digits.length; i++) {
@@ -88,7 +95,7 @@ final class BitLevel {
         int bitShift = n & 31;
         int[] result = new int[digits.length - wordShift];
         if (bitShift == 0) {
-            System.arraycopy(digits, wordShift, result, 0, result.length);
+            copy(digits, wordShift, result, 0, result.length);
         } else {
             for (int i = 0; i < result.length; i++) {
                 int high = i + wordShift + 1 < digits.length ? digits[i + wordShift + 1] << (32 - bitShift) : 0;
@@ -115,14 +122,14 @@ final class BitLevel {
             return digits;
         }
         int[] result = new int[used];
-        System.arraycopy(digits, 0, result, 0, used);
+        copy(digits, 0, result, 0, used);
         return result;
     }
 
     /** Two's complement of a signed magnitude in the given number of words (sign-extended). */
     static int[] toTwos(int sign, int[] digits, int words) {
         int[] result = new int[words];
-        System.arraycopy(digits, 0, result, 0, Math.min(digits.length, words));
+        copy(digits, 0, result, 0, Math.min(digits.length, words));
         if (sign < 0) {
             int carry = 1;
             for (int i = 0; i < words; i++) {

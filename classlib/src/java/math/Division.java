@@ -97,8 +97,8 @@ final class Division {
         int[] v = new int[n];
         int[] u = new int[a.length + 1];
         if (shift == 0) {
-            System.arraycopy(b, 0, v, 0, n);
-            System.arraycopy(a, 0, u, 0, a.length);
+            BitLevel.copy(b, 0, v, 0, n);
+            BitLevel.copy(a, 0, u, 0, a.length);
         } else {
             for (int i = n - 1; i > 0; i--) {
                 v[i] = (b[i] << shift) | (b[i - 1] >>> (32 - shift));
@@ -163,7 +163,7 @@ final class Division {
         // the remainder is u[0..n-1] shifted back
         int[] r = new int[n];
         if (shift == 0) {
-            System.arraycopy(u, 0, r, 0, n);
+            BitLevel.copy(u, 0, r, 0, n);
         } else {
             for (int i = 0; i < n; i++) {
                 r[i] = (u[i] >>> shift) | (u[i + 1] << (32 - shift));
@@ -220,7 +220,7 @@ final class Division {
 
     private static int[] padded(int[] digits, int n) {
         int[] result = new int[n];
-        System.arraycopy(digits, 0, result, 0, digits.length);
+        BitLevel.copy(digits, 0, result, 0, digits.length);
         return result;
     }
 
@@ -254,7 +254,7 @@ final class Division {
                 borrow = difference < 0 ? 1 : 0;
             }
         } else {
-            System.arraycopy(res, 0, result, 0, n);
+            BitLevel.copy(res, 0, result, 0, n);
         }
         return result;
     }
