@@ -14,6 +14,7 @@
 #include "engine/ooTransitionVector.h"
 #include "launcher/ooSystemArchive.h"
 #include "memory/ooMemory.h"
+#include "natives/ooNativeTables.h"
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
@@ -27,6 +28,8 @@ inline ooNameSpace* StartFuzzWorld(const char* heapOption) {
   if (ooThread_GetCurrent() == 0) ooThreadUnix_InitializePrimordial();
   if (ooMemory_InitGlobals() != 1 || ooMemory_Startup() != 1) abort();
   ooTransitionVector_InitializeAll();
+  // Exceptions are made by their constructors, which reach Throwable's built-in natives.
+  ooNativeTables_RegisterAll();
   if (ooNameSpace::Startup() != 0) abort();
   ooNameSpace* nameSpace = ooNameSpace::sInstance;
   ooQARFile* archive = new ooQARFile();

@@ -13,21 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "classes/ooClassPath.h"
 #include "classes/ooClassReader.h"
-#include "classes/ooClassSource.h"
 #include "classes/ooJClass.h"
 #include "classes/ooJClassAnnotations.h"
 #include "classes/ooJClassPreparsed.h"
 #include "classes/ooNameSpace.h"
-#include "classes/ooQARFile.h"
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "engine/ooRegisters.h"
-#include "engine/ooTransitionVector.h"
-#include "launcher/ooSystemArchive.h"
+#include "tests/fuzz/fuzz_world.h"
 #include "memory/ooMemory.h"
-#include "natives/ooNativeTables.h"
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
@@ -114,23 +109,7 @@ void FreeAnnotations(ooJClass* klass) {
 // Refused inputs leave their throwables in the Java heap, and nothing collects it in this
 // process: a large heap lets long runs go on.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  char* arguments[] = {(char*)"quirn", (char*)"-Xmx400M", 0};
-  ooOptions::EarlyPass(&ooOptions::sInstance, 2, arguments);
-  ooThreadQueue::CreateLock();
-  if (ooThread_GetCurrent() == 0) ooThreadUnix_InitializePrimordial();
-  if (ooMemory_InitGlobals() != 1 || ooMemory_Startup() != 1) abort();
-  // The exceptions the parser throws are instances of the core classes, made by their
-  // constructors (which reach Throwable's built-in natives): those load first.
-  ooTransitionVector_InitializeAll();
-  ooNativeTables_RegisterAll();
-  if (ooNameSpace::Startup() != 0) abort();
-  sNameSpace = ooNameSpace::sInstance;
-  ooQARFile* archive = new ooQARFile();
-  archive->OpenMemory(ooSystemArchive_Data, ooSystemArchive_Size, sNameSpace, "System.qar");
-  ooClassPath::Add(&sNameSpace->fClassPath, new ooQARClassSource(archive, true), false);
-  ooNameSpace::LoadCoreClasses(sNameSpace);
-  ooException::Initialize();
-  if (!ooException::sExceptionsReady) abort();
+  sNameSpace = StartFuzzWorld("-Xmx400M");
   return 0;
 }
 
