@@ -85,7 +85,7 @@ final class DecimalDigits {
                 r = Big.of(f).shiftLeft(e + 1);
                 s = Big.of(2);
                 mPlus = Big.of(1).shiftLeft(e);
-                mMinus = Big.of(1).shiftLeft(e);
+                mMinus = mPlus;  // equal gaps: one number serves both
             } else {
                 r = Big.of(f).shiftLeft(e + 2);
                 s = Big.of(4);
@@ -97,7 +97,7 @@ final class DecimalDigits {
                 r = Big.of(f).shiftLeft(1);
                 s = Big.of(1).shiftLeft(1 - e);
                 mPlus = Big.of(1);
-                mMinus = Big.of(1);
+                mMinus = mPlus;
             } else {
                 r = Big.of(f).shiftLeft(2);
                 s = Big.of(1).shiftLeft(2 - e);
@@ -117,7 +117,9 @@ final class DecimalDigits {
         } else {
             r.multiplyPow10(-k);
             mPlus.multiplyPow10(-k);
-            mMinus.multiplyPow10(-k);
+            if (mMinus != mPlus) {
+                mMinus.multiplyPow10(-k);
+            }
         }
         int high = Big.sumCompare(r, mPlus, s);
         if (even ? high >= 0 : high > 0) {
@@ -132,12 +134,10 @@ final class DecimalDigits {
         for (;;) {
             r.multiplySmall(10);
             mPlus.multiplySmall(10);
-            mMinus.multiplySmall(10);
-            int d = 0;
-            while (r.compareTo(s) >= 0) {
-                r.subtract(s);
-                d++;
+            if (mMinus != mPlus) {
+                mMinus.multiplySmall(10);
             }
+            int d = r.divideDigit(s);
             int d0 = d;
             int low = r.compareTo(mMinus);
             boolean tc1 = even ? low <= 0 : low < 0;
@@ -423,6 +423,54 @@ final class DecimalDigits {
                 }
             }
             return 0;
+        }
+
+        /**
+         * floor(this / divisor) for a quotient below 10, leaving the remainder here: estimated
+         * from the leading words (at most one too large), taken one below, then corrected up.
+         */
+        int divideDigit(Big divisor) {
+            int n = divisor.length;
+            if (length < n) {
+                return 0;
+            }
+            int estimate = (int) (leading(n) / divisor.leading(n)) - 1;
+            if (estimate > 9) {
+                estimate = 9;
+            }
+            int d = 0;
+            if (estimate > 0) {
+                subtractMultiple(divisor, estimate);
+                d = estimate;
+            }
+            while (compareTo(divisor) >= 0) {
+                subtract(divisor);
+                d++;
+            }
+            return d;
+        }
+
+        /** The value divided by 2^(32 (n - 2)), from the words at n, n - 1 and n - 2. */
+        private double leading(int n) {
+            double value = 0;
+            for (int i = n; i >= n - 2 && i >= 0; i--) {
+                value = value * 4294967296.0 + (i < length ? words[i] & 0xffffffffL : 0);
+            }
+            return value;
+        }
+
+        /** this -= other * q, for other * q <= this and a small q. */
+        private void subtractMultiple(Big other, int q) {
+            long carry = 0;
+            long borrow = 0;
+            for (int i = 0; i < length; i++) {
+                long product = (i < other.length ? (other.words[i] & 0xffffffffL) * q : 0) + carry;
+                carry = product >>> 32;
+                long difference = (words[i] & 0xffffffffL) - (product & 0xffffffffL) - borrow;
+                words[i] = (int) difference;
+                borrow = difference < 0 ? 1 : 0;
+            }
+            trim();
         }
 
         /** this -= other, for other <= this. */
