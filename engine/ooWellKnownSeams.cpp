@@ -1,4 +1,4 @@
 // Interim bridge; see the header.
 #include "engine/ooWellKnownSeams.h"
 
-bool ooWellKnownSeam_JavaRuns() { return false; }
+bool ooWellKnownSeam_JavaRuns() { return true; }

@@ -2,6 +2,7 @@
 #include "natives/ooRuntimeNatives.h"
 
 #include "natives/ooNativeTables.h"
+#include "launcher/ooVMExit.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
 
@@ -10,10 +11,13 @@ void ooRuntime_traceMethodCalls(ooObject* runtime, i32 on) {
   if (thread != 0) thread->fTraceMethodCalls = (u8)on;
 }
 
+extern "C" void ooRuntime_exitNative(ooObject* runtime, i32 status, i32 restart) { ooVM_Exit(status, restart); }
+
 namespace {
 
 ooNativeMethodEntry kRows[] = {
     {"traceMethodCalls", "(Z)V", (void*)ooRuntime_traceMethodCalls},
+    {"exitNative", "(IZ)V", (void*)ooRuntime_exitNative},
     {0, 0, 0},
 };
 
