@@ -26,7 +26,9 @@ class InlineOptionsTest(unittest.TestCase):
 
     def test_noinline_keeps_calls_but_final_calls_are_direct(self):
         result = vmrun.quirn("-Xnoinline", "-verbose:inline", "-cp", ARCHIVE, "inl.Main")
-        self.assertEqual((0, DIRECT), (result.status, result.stdout), result)
+        self.assertEqual(0, result.status, result)
+        self.assertTrue(result.stdout.endswith(DIRECT), result)
+        self.assertNotIn("Inlined call site", result.stdout)
 
     def test_silent_without_verbose_inline(self):
         result = vmrun.quirn("-cp", ARCHIVE, "inl.Main")

@@ -43,7 +43,7 @@ public class ArrayCopy {
         attempt("past the end", a, 3, b, 0, 3);
         attempt("zero at the end", a, 5, b, 5, 0);
         attempt("zero past the end", a, 6, b, 0, 0);
-        Object[] mixed = {"a", "b", Integer.valueOf(3), "d"};
+        Object[] mixed = {"a", "b", new Object(), "d"};
         String[] strings = new String[4];
         attempt("mixed into String[]", mixed, 0, strings, 0, 4);
         show("stored before the misfit", strings[0] + strings[1] + strings[2] + strings[3]);

@@ -3,6 +3,29 @@ public class Strings {
         System.out.println(label + ": " + value);
     }
 
+    static void show(String label, boolean value) {
+        show(label, value ? "true" : "false");
+    }
+
+    static void show(String label, char value) {
+        show(label, String.valueOf(value));
+    }
+
+    // Decimal digits without the number classes.
+    static void show(String label, int value) {
+        char[] digits = new char[12];
+        int at = digits.length;
+        long v = value < 0 ? -(long) value : value;
+        do {
+            digits[--at] = (char) ('0' + (int) (v % 10));
+            v /= 10;
+        } while (v != 0);
+        if (value < 0) {
+            digits[--at] = '-';
+        }
+        show(label, new String(digits, at, digits.length - at));
+    }
+
     public static void main(String[] args) {
         String s = "hello, world";
         show("length", s.length());
