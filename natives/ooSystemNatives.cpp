@@ -10,6 +10,7 @@
 #include "engine/ooWellKnown.h"
 #include "memory/ooNativeAlloc.h"
 #include "memory/ooWriteBarrier.h"
+#include "natives/lang/ooObjectNatives.h"
 #include "natives/ooNativeFrame.h"
 #include "natives/ooNativeTables.h"
 #include "objects/ooArray.h"
@@ -63,6 +64,8 @@ void ooSystem_arraycopy(ooObject* source, i32 sourcePos, ooObject* destination, 
   }
 }
 
+i32 ooSystem_identityHashCode(ooObject* object) { return object == 0 ? 0 : ooObject_IdentityHashCode(object); }
+
 // Puts every property known before System existed into table (a Hashtable).
 void ooSystem_initializeProperties(ooObject* table) {
   if (table == 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::NullPointer());
@@ -101,6 +104,7 @@ ooNativeMethodEntry kRows[] = {
     {"currentTimeMillis", "()J", (void*)ooTime_CurrentTimeMillis},
     {"nanoTime", "()J", (void*)ooTime_NanoTime},
     {"arraycopy", "(Ljava/lang/Object;ILjava/lang/Object;II)V", (void*)ooSystem_arraycopy},
+    {"identityHashCode", "(Ljava/lang/Object;)I", (void*)ooSystem_identityHashCode},
     {"initializeProperties", "(Ljava/util/Hashtable;)V", (void*)ooSystem_initializeProperties},
     {"getenvNative", "(Ljava/lang/String;)Ljava/lang/String;", (void*)ooSystem_getenvNative},
     {0, 0, 0},

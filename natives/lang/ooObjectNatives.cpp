@@ -1,5 +1,6 @@
 // java/lang/Object natives: the class and the monitor's notifications.
 #include "engine/ooException.h"
+#include "natives/lang/ooObjectNatives.h"
 #include "natives/ooNativeFrame.h"
 #include "natives/ooNativeTables.h"
 #include "objects/ooObject.h"
@@ -8,6 +9,13 @@
 extern "C" {
 
 ooObject* ooObjectNative_getClass(ooObject* object) { return ooObject_Class(object); }
+
+// The heap does not move objects: the identity hash is the address >> 3.
+i32 ooObject_IdentityHashCode(ooObject* object) { return (i32)((uintptr_t)object >> 3); }
+
+i32 ooObjectNative_hashCode(ooObject* object) { return ooObject_IdentityHashCode(object); }
+
+ooObject* ooObjectNative_clone(ooObject* object) { return ooObject::Clone(object); }
 
 void ooObjectNative_notify(ooObject* object) { ooObjMonitor_Notify(object, 0); }
 
@@ -19,6 +27,8 @@ namespace {
 
 ooNativeMethodEntry kRows[] = {
     {"getClass", "()Ljava/lang/Class;", (void*)ooObjectNative_getClass},
+    {"hashCode", "()I", (void*)ooObjectNative_hashCode},
+    {"clone", "()Ljava/lang/Object;", (void*)ooObjectNative_clone},
     {"notify", "()V", (void*)ooObjectNative_notify},
     {"notifyAll", "()V", (void*)ooObjectNative_notifyAll},
     {0, 0, 0},
