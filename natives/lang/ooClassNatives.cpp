@@ -6,6 +6,14 @@
 #include "natives/ooNativeTables.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
+#include "classes/ooNameSpace.h"
+#include "engine/ooJValue.h"
+#include "engine/ooWellKnown.h"
+#include "memory/ooNativeAlloc.h"
+#include "threads/ooJThreadStack.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
+#include <string.h>
 
 namespace {
 
@@ -16,9 +24,101 @@ const i32 kModifierAbstract = 0x400;
 
 __attribute__((noreturn)) void throwNull() { ooCatchHandler_Throw(kCatchTypeObject, ooException::NullPointer()); }
 
+const char* const kPrimitiveNames[] = {"void", "boolean", "byte", "char", "short", "int", "long", "float", "double"};
+
+bool isPrimitiveName(const char* text) {
+  for (const char* name : kPrimitiveNames) {
+    if (strcmp(text, name) == 0) return true;
+  }
+  return false;
+}
+
+__attribute__((noreturn)) void throwClassNotFound(ooString* message) {
+  ooNativeRoots<1> roots;
+  roots.Push();
+  roots[0] = message;
+  ooObject* exception = ooException::ClassNotFound((const char*)0);
+  ooWellKnown_SetObject(kWK_Throwable_detailMessage, exception, roots[0]);
+  roots.Pop();
+  ooCatchHandler_Throw(kCatchTypeObject, exception);
+}
+
 }  // namespace
 
 extern "C" {
+
+ooObject* ooClassNative_forNameNative(ooString* name, i32 initialize, ooObject* loader) {
+  if (name == 0) throwClassNotFound(ooNameSpace::InternConstString(ooNameSpace::sInstance, "", 0));
+  ooNativeRoots<2> roots;
+  roots.Push();
+  roots[0] = name;
+  roots[1] = loader;
+  char check[16];
+  ooString_GetUTFChars(name, check, sizeof(check), 0, 0);
+  name = (ooString*)roots[0];
+  if ((name->fCharLength < sizeof(check) && isPrimitiveName(check)) || !ooString_IsValidClassName(name, 1)) {
+    throwClassNotFound((ooString*)roots[0]);
+  }
+  bool array = ooString_Length(name) > 0 && ooString_EnsureUTF8(name)[0] == '[';
+  if (roots[1] != 0 && !array) {
+    ooWellKnown_Resolve(kWK_ClassLoader_handleLoadClass, &roots[1], &roots[0]);
+    ooJValue result;
+    ooWellKnown_Call(&result, kWK_ClassLoader_handleLoadClass, roots[1], roots[0], initialize);
+    ooClass* found = (ooClass*)result.fValue.fObject;
+    if (found == 0) throwClassNotFound((ooString*)roots[0]);
+    roots[1] = found;
+    ooClass::Prepare(found, 1, 1);
+    return roots.PopResult(roots[1]);
+  }
+  if (roots[1] == 0) roots[1] = ooJThread_GetCallingClassLoader(0, 2);
+  char buffer[256];
+  char* text = ooString_GetSeparatedChars((ooString*)roots[0], buffer, sizeof(buffer), 0);
+  ooNativeTry attempt;
+  attempt.Push();
+  ooClass* volatile loaded = 0;
+  if (ooRegisters_SetJmp(&attempt.fHandler.fRegisters) == 0) {
+    loaded = ooNameSpace::LoadClass(ooNameSpace::sInstance, text, roots[1], 1, 1, initialize, 1, 0);
+    attempt.Pop();
+  } else {
+    attempt.Pop();
+    if (text != buffer) ooMemory_Free(text);
+    ooObject* thrown = attempt.JavaException();
+    if (thrown != 0) ooCatchHandler_Throw(kCatchTypeObject, thrown);
+    loaded = 0;
+    text = 0;
+  }
+  if (loaded == 0) {
+    ooString* message = ooString_NewWithSeparators((ooString*)roots[0], 0);
+    if (text != 0 && text != buffer) ooMemory_Free(text);
+    throwClassNotFound(message);
+  }
+  if (text != buffer) ooMemory_Free(text);
+  return roots.PopResult((ooClass*)loaded);
+}
+
+ooObject* ooClassNative_getCallingClassLoader() { return ooJThread_GetCallingClassLoader(0, 2); }
+
+ooObject* ooClassNative_getPrimitiveClass(ooString* name) {
+  if (name == 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::NullPointer());
+  char text[16];
+  ooString_GetUTFChars(name, text, sizeof(text), 0, 0);
+  ooClass* klass = isPrimitiveName(text) ? ooNameSpace::FindPrimitiveClass(ooNameSpace::sInstance, text) : 0;
+  if (klass == 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::NoClassDef(name));
+  return klass;
+}
+
+// The element class wrapped in one dimension fewer than the array's; null for a non-array.
+ooObject* ooClassNative_getComponentType(ooClass* klass) {
+  if (!klass->IsArray()) return 0;
+  ooArrayClass* arrays = ooArrayClass::From(klass);
+  ooNativeRoots<1> roots;
+  roots.Push();
+  roots[0] = arrays->fElementClass;
+  for (u32 i = 1; i < arrays->fDimensions; i++) {
+    roots[0] = ooNameSpace::GetArrayClassOf(ooNameSpace::sInstance, (ooClass*)roots[0]);
+  }
+  return roots.PopResult(roots[0]);
+}
 
 // The language form: dots for slashes ("java.lang.String", "[Ljava.lang.String;", "int").
 ooObject* ooClassNative_getName(ooClass* klass) { return ooString_NewWithSeparators(klass->fName, 1); }
@@ -73,6 +173,10 @@ ooNativeMethodEntry kRows[] = {
     {"getModifiers", "()I", (void*)ooClassNative_getModifiers},
     {"isInstance", "(Ljava/lang/Object;)Z", (void*)ooClassNative_isInstance},
     {"isAssignableFrom", "(Ljava/lang/Class;)Z", (void*)ooClassNative_isAssignableFrom},
+    {"forNameNative", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;", (void*)ooClassNative_forNameNative},
+    {"getCallingClassLoader", "()Ljava/lang/ClassLoader;", (void*)ooClassNative_getCallingClassLoader},
+    {"getPrimitiveClass", "(Ljava/lang/String;)Ljava/lang/Class;", (void*)ooClassNative_getPrimitiveClass},
+    {"getComponentType", "()Ljava/lang/Class;", (void*)ooClassNative_getComponentType},
     {0, 0, 0},
 };
 
