@@ -6,7 +6,9 @@
 #include "natives/ooNativeTables.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
+#include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
+#include "objects/ooArray.h"
 #include "engine/ooJValue.h"
 #include "engine/ooWellKnown.h"
 #include "memory/ooNativeAlloc.h"
@@ -96,6 +98,44 @@ ooObject* ooClassNative_forNameNative(ooString* name, i32 initialize, ooObject* 
   return roots.PopResult((ooClass*)loaded);
 }
 
+// Whether code of caller may run the constructor: its own class always; a public one of a
+// public class or of the caller's package; a package or protected one from the same package.
+static bool mayConstruct(ooClass* klass, ooMethod* constructor, ooClass* caller) {
+  if (caller == 0 || caller == klass) return true;
+  bool samePackage = ooClass::IsSamePackage(klass, caller) != 0;
+  switch (constructor->fFlags & ooMethod::ACCESS_MASK) {
+    case ooMethod::PUBLIC:
+      return (klass->fFlags & ooClass::ACCESS_MASK) == ooClass::PUBLIC || samePackage;
+    case ooMethod::PRIVATE:
+      return false;
+    default:
+      return samePackage;
+  }
+}
+
+ooObject* ooClassNative_newInstance(ooClass* klass) {
+  ooNativeRoots<1> roots;
+  roots.Push();
+  roots[0] = klass;
+  ooClass::Prepare(klass, 1, 1);
+  klass = (ooClass*)roots[0];
+  if (klass->IsInterface() || (klass->fFlags & ooClass::ABSTRACT) != 0 || klass->IsArray() || klass->IsPrimitive()) {
+    ooCatchHandler_Throw(kCatchTypeObject, ooException::InstantiationException(klass->fName));
+  }
+  ooClass* caller = ooJThread_GetCallingClass(0, 1);
+  ooMethod* constructor = ooClass::FindDefaultConstructor(klass);
+  if (constructor == 0) {
+    char name[512];
+    ooString_GetUTFChars(klass->fName, name, sizeof(name), 0, 0);
+    ooCatchHandler_Throw(kCatchTypeObject, ooException::NoSuchMethodException(name, "<init>()V"));
+  }
+  if (!mayConstruct(klass, constructor, caller)) {
+    ooCatchHandler_Throw(kCatchTypeObject, ooException::IllegalAccess("<init>()V"));
+  }
+  ooObject* object = ooClass_NewInstance((ooClass*)roots[0], 1);
+  return roots.PopResult(object);
+}
+
 ooObject* ooClassNative_getCallingClassLoader() { return ooJThread_GetCallingClassLoader(0, 2); }
 
 ooObject* ooClassNative_getPrimitiveClass(ooString* name) {
@@ -175,6 +215,7 @@ ooNativeMethodEntry kRows[] = {
     {"isAssignableFrom", "(Ljava/lang/Class;)Z", (void*)ooClassNative_isAssignableFrom},
     {"forNameNative", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;", (void*)ooClassNative_forNameNative},
     {"getCallingClassLoader", "()Ljava/lang/ClassLoader;", (void*)ooClassNative_getCallingClassLoader},
+    {"newInstance", "()Ljava/lang/Object;", (void*)ooClassNative_newInstance},
     {"getPrimitiveClass", "(Ljava/lang/String;)Ljava/lang/Class;", (void*)ooClassNative_getPrimitiveClass},
     {"getComponentType", "()Ljava/lang/Class;", (void*)ooClassNative_getComponentType},
     {0, 0, 0},
