@@ -93,6 +93,16 @@ ooObject* ooSystem_getenvNative(ooString* name) {
   return (ooObject*)ooString_NewFromHostText((const u8*)value, (u32)strlen(value));
 }
 
+// "lib<name>.so".
+ooObject* ooSystem_mapLibraryName(ooString* name) {
+  if (name == 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::NullPointer());
+  ooNativeRoots<1> roots;
+  roots.Push();
+  roots[0] = ooString_ConcatBytes((const u8*)"lib", 3, (const u8*)ooString_EnsureUTF8(name), ooString_UTFLength(name));
+  ooString* result = ooString_ConcatChars((ooString*)roots[0], ".so");
+  return roots.PopResult(result);
+}
+
 }  // extern "C"
 
 namespace {
@@ -106,6 +116,7 @@ ooNativeMethodEntry kRows[] = {
     {"arraycopy", "(Ljava/lang/Object;ILjava/lang/Object;II)V", (void*)ooSystem_arraycopy},
     {"identityHashCode", "(Ljava/lang/Object;)I", (void*)ooSystem_identityHashCode},
     {"initializeProperties", "(Ljava/util/Hashtable;)V", (void*)ooSystem_initializeProperties},
+    {"mapLibraryName", "(Ljava/lang/String;)Ljava/lang/String;", (void*)ooSystem_mapLibraryName},
     {"getenvNative", "(Ljava/lang/String;)Ljava/lang/String;", (void*)ooSystem_getenvNative},
     {0, 0, 0},
 };

@@ -6,5 +6,8 @@ public class Properties {
         System.out.println(System.getProperty("quirn.test.empty").length());
         System.out.println(System.getProperty("quirn.test.absent", "fallback"));
         System.out.println(System.getProperty("quirn.test.absent"));
+        System.out.println(System.mapLibraryName("zip"));
+        System.out.println(System.getenv("QUIRN_TEST_ABSENT_VARIABLE"));
+        System.out.println(System.getenv("LC_ALL"));
     }
 }
