@@ -23,4 +23,3 @@ void ooObjMonitor_InstallSingleThreadHooks() {
 }
 void ooObjMonitor_ReleaseThreadMonitors(ooThreadUnix* thread) {}
 
-void ooWellKnown_MakeMainThreadObjects(ooThreadUnix* record) {}
