@@ -1,0 +1,106 @@
+"""The Java test programs (tests/java) under -verify, compiled at every class-file version from 45
+to 50 (finally blocks are subroutines up to 48; a program whose source needs a later language
+level only at the levels it compiles at): every class verifies, and each program prints, writes
+and exits as its expected files say, bar the lines of -verbose:inline (-verify turns inlining
+off)."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import vmrun  # noqa: E402
+
+PROGRAMS = os.path.join(os.path.abspath(vmrun.SRC), "tests", "java")
+BOOT_CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "classlib", "classes")
+TARGETS = {
+    45: ["-source", "1.3", "-target", "1.1"],
+    46: ["-source", "1.3", "-target", "1.2"],
+    47: ["-source", "1.3", "-target", "1.3"],
+    48: ["-source", "1.4", "-target", "1.4"],
+    49: ["-1.5"],
+    50: ["-1.6"],
+}
+
+
+def lines_of(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as handle:
+        return [line.rstrip("\n") for line in handle if line.rstrip("\n") != ""]
+
+
+def read(path, default):
+    if not os.path.exists(path):
+        return default
+    with open(path, encoding="utf-8") as handle:
+        return handle.read()
+
+
+def without_inlining(text):
+    return "".join(line for line in text.splitlines(True) if not line.startswith("[inline]"))
+
+
+class VerifiedPrograms(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp()
+        cls.compiled = []  # (area, major, directory, name)
+        ecj = shutil.which("ecj")
+        for area in sorted(os.listdir(PROGRAMS)):
+            sources = sorted(name for name in os.listdir(os.path.join(PROGRAMS, area)) if name.endswith(".java"))
+            for major, options in TARGETS.items():
+                directory = os.path.join(cls.root, area, str(major))
+                os.makedirs(directory)
+                for source in sources:
+                    done = subprocess.run([ecj] + options + ["-proc:none", "-nowarn", "-encoding", "UTF-8",
+                                                             "-bootclasspath", BOOT_CLASSES, "-d", directory,
+                                                             os.path.join(PROGRAMS, area, source)],
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    if done.returncode == 0:
+                        cls.compiled.append((area, major, directory, source[:-5]))
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root)
+
+    def run_program(self, area, directory, name, *vm_options):
+        base = os.path.join(PROGRAMS, area, name)
+        return vmrun.quirn(*(lines_of(base + ".options") + list(vm_options) + ["-cp", directory, name]
+                             + lines_of(base + ".args")), cwd=os.path.join(PROGRAMS, area),
+                           env={"TZ": "UTC", "LC_ALL": "C.UTF-8"})
+
+    def test_every_version_of_every_program_compiles_somewhere(self):
+        for area in os.listdir(PROGRAMS):
+            for source in os.listdir(os.path.join(PROGRAMS, area)):
+                if source.endswith(".java"):
+                    self.assertIn((area, 50), [(a, m) for a, m, _, n in self.compiled if n == source[:-5]], source)
+        self.assertGreater(len([c for c in self.compiled if c[1] == 48]), 5)
+
+    def test_programs_run_as_expected_under_verify(self):
+        for area, major, directory, name in self.compiled:
+            with self.subTest(program=name, major=major):
+                base = os.path.join(PROGRAMS, area, name)
+                result = self.run_program(area, directory, name, "-verify")
+                self.assertEqual(int(read(base + ".status", "0").strip()), result.status, result)
+                self.assertEqual(without_inlining(read(base + ".out", "")), without_inlining(result.stdout))
+                self.assertEqual(read(base + ".err", ""), result.stderr)
+
+    def test_every_class_verifies(self):
+        for area, major, directory, name in self.compiled:
+            with self.subTest(program=name, major=major):
+                result = self.run_program(area, directory, name, "-verify", "-verbose:verify")
+                trace = [line for line in result.stdout.splitlines() if "[Verif" in line]
+                self.assertFalse([line for line in trace if "[Verification failed" in line], trace)
+                checked = [line.split("[Verifying class ", 1)[1].rstrip("]") for line in trace
+                           if "[Verifying class " in line]
+                passed = [line.split("[Verification successful, ", 1)[1].rstrip("]") for line in trace
+                          if "[Verification successful, " in line]
+                self.assertIn(name, checked, trace)
+                self.assertEqual(sorted(checked), sorted(passed), trace)
+
+
+if __name__ == "__main__":
+    vmrun.main()
