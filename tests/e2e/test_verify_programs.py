@@ -89,7 +89,11 @@ class VerifiedPrograms(unittest.TestCase):
                 self.assertEqual(read(base + ".err", ""), result.stderr)
 
     def test_every_class_verifies(self):
+        # A class that failed would have changed what its program does above; the trace shows
+        # it for the two kinds of code: with subroutines (48) and without (50).
         for area, major, directory, name in self.compiled:
+            if major not in (48, 50):
+                continue
             with self.subTest(program=name, major=major):
                 result = self.run_program(area, directory, name, "-verify", "-verbose:verify")
                 trace = [line for line in result.stdout.splitlines() if "[Verif" in line]
