@@ -59,9 +59,9 @@ TEST_F(CatchHandlerTest, ThrowReleasesWhatTheFramesAboveTheTryFrameHold) {
   sMonitorExits.clear();
   int (*savedExit)(ooObject*, int) = ooObjMonitor::sExitProc;
   ooObjMonitor::sExitProc = recordMonitorExit;
-  ooObject* synced = ooPendingObject_New("java/lang/Object", 8);
-  ooObject* nativeLock = ooPendingObject_New("java/lang/Object", 8);
-  ooObject* compiledLock = ooPendingObject_New("java/lang/Object", 8);
+  ooObject* synced = NewTestObject();
+  ooObject* nativeLock = NewTestObject();
+  ooObject* compiledLock = NewTestObject();
   FakeMethod plain("N", "run", "()V", 0, 0);
   FakeMethod compiled("N", "fast", "()V", 0, 0);
   compiled.fMethod.fFlags = kMethodCompiled;

@@ -41,12 +41,13 @@ class RootScanTest : public FramesTest {
   void SetUp() override {
     FramesTest::SetUp();
     sReports.clear();
-    for (ooObject*& object : fObjects) object = ooPendingObject_New("java/lang/Object", 8);
+    for (ooObject*& object : fObjects) object = NewTestObject();
+    fSavedCompact = ooMemory::sJavaHeap->fCompact;
     fA.fClass.fClassLoader = fObjects[0];  // a class with a loader is a root
     fB.fClass.fMoreFlags = 1;              // so is one marked collectable
   }
   void TearDown() override {
-    ooMemory_sCompact = 0;
+    ooMemory::sJavaHeap->fCompact = fSavedCompact;
     ooRootScan_sTraceStream = nullptr;
     FramesTest::TearDown();
   }
@@ -79,6 +80,7 @@ class RootScanTest : public FramesTest {
   }
 
   ooObject* fObjects[6];
+  u8 fSavedCompact = 0;
   FakeMethod fA{"app/A", "run", "(Ljava/lang/Object;)V", 1, 3};
   FakeMethod fB{"app/B", "work", "(Ljava/lang/Object;I)V", 2, 3};
   Activation fActivation;
@@ -135,17 +137,19 @@ TEST_F(RootScanTest, OtherFramesHandOverCopies) {
   u32 holdingKinds[4] = {kLinkFrameSync, kLinkFramePtr, kLinkFrameNative, kLinkFrameJIT};
   for (int i = 0; i < 4; i++) {
     holding[i].fType = holdingKinds[i];
-    holding[i].fLockedObject = fObjects[5];  // payload words that are never scanned
+    holding[i].fLockedObject = fObjects[5];
     holding[i].fSyncObject = fObjects[5];
     ooLinkFrame_Push(&holding[i]);
   }
 
-  std::vector<Report> expected = {
-      {true, nullptr, fObjects[3]}, {true, nullptr, fObjects[2]}, {true, nullptr, fObjects[1]}, {true, nullptr, (ooObject*)0x1234}};
+  // The native call's synchronized object is a root (it holds the object's monitor); the
+  // other frames' payload words are not.
+  std::vector<Report> expected = {{true, nullptr, fObjects[5]}, {true, nullptr, fObjects[3]}, {true, nullptr, fObjects[2]},
+                                  {true, nullptr, fObjects[1]}, {true, nullptr, (ooObject*)0x1234}};
   EXPECT_EQ(expected, Scan(onOther));
   // Without a second callback the first one gets them, still as copies.
   std::vector<Report> viaFirst = Scan(nullptr);
-  ASSERT_EQ(4u, viaFirst.size());
+  ASSERT_EQ(5u, viaFirst.size());
   for (const Report& r : viaFirst) {
     EXPECT_FALSE(r.fOther);
     EXPECT_TRUE(r.fSlot != (ooObject**)&jniSlots[1] && r.fSlot != (ooObject**)&gcSlots[0]);
@@ -162,9 +166,9 @@ TEST_F(RootScanTest, MarkedObjectsAreSkippedUnlessCompacting) {
   ooGCFrame_Push(&gc, gcSlots, sizeof(gcSlots));
   gcSlots[0] = fObjects[1];
   gcSlots[1] = fObjects[2];
-  *ooPendingObject_Header(fObjects[1]) = (*ooPendingObject_Header(fObjects[1]) & ~1u) | ooMemory_sMarkValue;
+  *ooHeapBlock_Header(fObjects[1]) |= ooMemory::sJavaHeap->fMarkedValue;
   EXPECT_EQ((std::vector<Report>{{true, nullptr, fObjects[2]}}), Scan(onOther));
-  ooMemory_sCompact = 1;
+  ooMemory::sJavaHeap->fCompact = 1;
   EXPECT_EQ((std::vector<Report>{{true, nullptr, fObjects[1]}, {true, nullptr, fObjects[2]}}), Scan(onOther));
   ooGCFrame_PopResult(&gc, nullptr);
 }

@@ -69,12 +69,11 @@ TEST_F(InterpThreads, ALoopWithoutCallsIsStoppedAtEveryStopAndRunsOnAfterIt) {
     EXPECT_EQ(frames.fMethod, spin) << round;
     sSought = spinner.flag;
     sSeen = 0;
-    // Reported as a marking cycle would see it: unmarked objects need a visit.
-    u32 savedMark = ooMemory_sMarkValue;
-    ooMemory_sMarkValue = 1;
+    // Reported as a marking cycle would see it: unmarked objects need a visit (a collection
+    // leaves survivors marked).
+    *ooHeapBlock_Header(spinner.flag) &= ~ooMemory::sJavaHeap->fMarkedValue;
     ooFrameIterator scan(thread);
     ooJThread::GcScanRoots(&scan, CountSought, 0, 0, -1);
-    ooMemory_sMarkValue = savedMark;
     EXPECT_GE(sSeen, 1) << "round " << round << ": the array is a root of the stopped thread";
     for (u32 i = 0; i < kDispatchTableSize; i++) EXPECT_EQ(sDispatchTable[i], sPristineDispatchTable[i]) << i;
     EXPECT_EQ(spinner.done, 0);
