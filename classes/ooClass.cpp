@@ -54,6 +54,8 @@ void ooClass::FreeNativeData(ooClass* klass) {
   release(klass->fFields, kNativeFieldBlocks);  // an array class's table is its own too
   if (!array) {
     release(klass->fInterfaceNames, kNativeClassMeta);
+    release(klass->fInnerClasses, kNativeClassMeta);
+    klass->fInnerClassCount = 0;
     for (u32 i = 0; i < klass->fMethodCount && klass->fMethods != 0; i++) {
       ooMethod* method = &klass->fMethods[i];
       if ((method->fFlags & ooMethod::NATIVE) == 0) {

@@ -12,6 +12,7 @@ struct ooString;
 struct ooMethod;
 struct ooField;
 struct ooNameSpace;
+struct ooInnerClass;
 
 // Layout (i386, 216 bytes; offsets in decimal):
 //   0 fVTable        4 fMonitor        8 fName          12 fPackageName   16 fLink
@@ -50,7 +51,7 @@ struct ooClass : ooObject {
   ooNameSpace* fNameSpace;  // the NameSpace that defined the class
   ooCriticalSectionMD fClassLock;  // "Class::Lock"; used only for classes without a loader
   u64 fSerialUID;         // valid with HASSERIALUID
-  void* fInnerClasses;    // inner-class table, laid out by the parser
+  ooInnerClass* fInnerClasses;  // fInnerClassCount InnerClasses records (Class Meta), or 0
   u32* fReflectionCache;  // eight words, 0 until first used
   u8* fStaticData;        // static fields; an array class points at its own fDimensions
   ooVTable* fCVTable;     // {class, fMVTable, fITable}: what instances carry in their header
@@ -264,6 +265,15 @@ OO_ASSERT_OFFSET(ooClass, fInitLock, 204)
 OO_ASSERT_OFFSET(ooClass, fInitLockUsers, 208)
 OO_ASSERT_OFFSET(ooClass, fProtectionDomain, 212)
 static_assert(sizeof(ooClass) == 216, "class record layout");
+
+// One record of a class's InnerClasses table, as the class file gives it.
+struct ooInnerClass {
+  ooString* fInner;  // the inner class's name
+  ooString* fOuter;  // the outer class's name; 0 when none
+  ooString* fName;   // the simple name; 0 for an anonymous class
+  u32 fFlags;        // the inner class's class-file access flags
+};
+static_assert(sizeof(ooInnerClass) == 16, "inner-class record layout");
 
 // May a value of class source be stored where the type is `dimensions` levels of array over
 // element (0: element itself)? The array store check asks this of an array's component type.

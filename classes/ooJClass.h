@@ -10,6 +10,7 @@ struct ooImageTables;
 struct ooClassAnnotations;
 struct ooFieldAnnotations;
 struct ooMethodAnnotations;
+struct ooThrowsList;
 
 // Layout (i386, 232 bytes): the ooClass record (0-215), 216 fConstants, 220 fTags,
 // 224 fAnnotations, 228 fEnclosingClassIndex(16), 230 fEnclosingNameAndTypeIndex(16).
@@ -53,6 +54,30 @@ struct ooJClass : ooClass {
   // stored there too. bytes starting with 0xCAFEBABF are taken only when the archive reader
   // that issued them claims them.
   static u32 Parse(ooJClass* klass, const u8* bytes, u32 length, u32* outConsumed = 0);
+
+  // Class files (ooJClassParse.cpp: header, constant pool, interfaces and class attributes;
+  // ooJClassMembers.cpp: fields, static data, methods, code and exceptions). Each reads from
+  // where the reader stands and throws ClassFormatError for bytes it cannot take; nested parts
+  // (Code, Exceptions) get a reader bounded by their attribute.
+  static u32 ParseClassFile(ooJClass* klass, ooClassReader* reader);  // answers this_class
+  static void ParseConstantPool(ooJClass* klass, ooClassReader* reader);
+  static void ParseInterfaces(ooJClass* klass, ooClassReader* reader);
+  static void ParseClassAttributes(ooJClass* klass, ooClassReader* reader);
+  static void ParseFields(ooJClass* klass, ooClassReader* reader);
+  static void ParseMethods(ooJClass* klass, ooClassReader* reader);
+  static void ParseCode(ooJClass* klass, ooClassReader* reader, ooMethod* method);
+  static void ParseExceptions(ooJClass* klass, ooClassReader* reader, ooMethod* method);
+
+  // Shared by both parsers (ooJClassMembers.cpp). LayoutStatics allocates fStaticSize zeroed
+  // bytes and gives each static field its address in declaration order (4 bytes, 8 for long and
+  // double); a CONSTANT field's offset word holds its constant's index until then.
+  static void LayoutStatics(ooJClass* klass);
+  // Whether the constant at index may initialise a static field of that descriptor.
+  static bool ConstantFitsField(ooJClass* klass, u32 index, ooString* descriptor);
+  // The marks of instance methods that finalization and serialization look for.
+  static void MarkSpecialMethod(ooJClass* klass, ooMethod* method);
+  // The throws block of a method with room for count names, pushed on fThrows.
+  static ooThrowsList* NewThrowsList(ooJClass* klass, ooMethod* method, u32 count);
 
   // Pre-parsed images (ooJClassPreparsed.cpp). The reader stands after the magic; the tables
   // are those of the archive reader that issued the image.

@@ -248,55 +248,6 @@ void* NewBooked(u32 size, ooNativeCategory category) {
 // ---------------------------------------------------------------------------------
 // Fields
 
-// A static field's constant must be of its type: kInteger for Z B C S I, kFloat for F, kLong
-// for J, kDouble for D, kString for java/lang/String.
-bool ConstantFits(ooJClass* klass, u32 index, ooString* descriptor) {
-  u8 tag;
-  const char* text = TextOf(descriptor);
-  if (descriptor == klass->fNameSpace->fSig_String) {
-    tag = kString;
-  } else if (text[0] != 0 && text[1] == 0) {
-    switch (text[0]) {
-      case 'Z': case 'B': case 'C': case 'S': case 'I': tag = kInteger; break;
-      case 'F': tag = kFloat; break;
-      case 'J': tag = kLong; break;
-      case 'D': tag = kDouble; break;
-      default: return false;
-    }
-  } else {
-    return false;
-  }
-  ooConstantPool pool = PoolOf(klass);
-  return ooConstantPool_IsIndex(&pool, index, tag);
-}
-
-// Static fields take 4 or 8 bytes each, in declaration order, without further alignment; a
-// CONSTANT field (its offset word holds the constant's index) receives the constant.
-void LayoutStatics(ooJClass* klass, u32 staticSize) {
-  ooNameSpace* nameSpace = klass->fNameSpace;
-  u8* data = (u8*)NewBooked(staticSize, kNativeStaticData);
-  klass->fStaticData = data;
-  klass->fStaticSize = staticSize;
-  u8* next = data;
-  for (u32 i = 0; i < klass->fFieldCount; i++) {
-    ooField* field = &klass->fFields[i];
-    if ((field->fFlags & ooField::STATIC) == 0) continue;
-    u32 width = (field->fFlags & ooField::WIDE64) ? 8 : 4;
-    u32 index = field->fOffset;
-    field->fAddress = next;
-    if (field->fFlags & ooField::CONSTANT) {
-      memcpy(next, &klass->fConstants[index], width);  // a long or double: low word first
-      if (field->fName == nameSpace->fAttrib_serialVersionUID && TextOf(field->fSignature)[0] == 'J') {
-        u64 value;
-        memcpy(&value, next, sizeof value);
-        klass->fSerialUID = value;
-        klass->fInternal |= ooClass::HASSERIALUID;
-      }
-    }
-    next += width;
-  }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------
@@ -511,7 +462,7 @@ void ooJClass::ParsePreparsedFields(ooJClass* klass, ooClassReader* reader, cons
       // static data exist.
       u32 index = Number(reader);
       if (isStatic) {
-        if (!ConstantFits(klass, index, field->fSignature)) Refuse();
+        if (!ConstantFitsField(klass, index, field->fSignature)) Refuse();
         fieldFlags |= ooField::CONSTANT;
         field->fOffset = index;
       }
@@ -522,7 +473,8 @@ void ooJClass::ParsePreparsedFields(ooJClass* klass, ooClassReader* reader, cons
     if (flags.fParts & kPartDeprecated) fieldFlags |= ooField::DEPRECATED;
     field->fFlags = (u16)fieldFlags;
   }
-  if (staticSize != 0) LayoutStatics(klass, staticSize);
+  klass->fStaticSize = staticSize;
+  if (staticSize != 0) LayoutStatics(klass);
 }
 
 namespace {
@@ -531,42 +483,10 @@ namespace {
 void ReadThrows(ooJClass* klass, ooClassReader* reader, ooMethod* method) {
   u32 count = Number(reader);
   if (count > 0xFFFF || count > Left(reader)) Refuse();
-  ooThrowsList* list = (ooThrowsList*)NewBooked(sizeof(ooThrowsList) + count * sizeof(ooString*), kNativeClassMeta);
-  list->fNext = (ooThrowsList*)klass->fThrows;
-  list->fMethod = method;
-  klass->fThrows = list;
-  for (u32 i = 0; i < count; i++) list->fNames[i] = ReadClassName(klass, reader);
-  list->fCount = (u16)count;
-}
-
-// java/lang/Object's finalize: a lone return, or one instruction of the kinds below followed
-// by a return.
-bool IsEmptyFinalizer(ooMethod* method) {
-  ooByteCode* code = method->fByteCode;
-  if (code == 0 || (method->fFlags & ooMethod::NATIVE)) return false;
-  const u8 kReturn = 0xB1;
-  u32 length = code->fCodeLength;
-  if (length == 1 && code->fCode[0] == kReturn) return true;
-  u8 op = code->fCode[0];
-  u32 size = ooByteCode::kOpcodeLength[0xFB];
-  return (op == 0xFB || op == 0xCC || op == 0xCD) && size != 0 && length == size + 1 && code->fCode[size] == kReturn;
-}
-
-// Marks of the methods that finalization and serialization look for (instance methods only).
-void MarkSpecialMethod(ooJClass* klass, ooMethod* method) {
-  ooNameSpace* nameSpace = klass->fNameSpace;
-  ooString* name = method->fName;
-  ooString* signature = method->fSignature;
-  if (name == nameSpace->fName_finalize && signature == nameSpace->fSig_V) {
-    if (!(IsEmptyFinalizer(method) && klass->fSuperName == 0)) klass->fInternal |= ooClass::FINALIZATION;
-  } else if (name == nameSpace->fName_readObject && signature == nameSpace->fSig_readObject) {
-    klass->fInternal |= ooClass::HASREADOBJECT;
-  } else if (name == nameSpace->fName_writeObject && signature == nameSpace->fSig_writeObject) {
-    klass->fInternal |= ooClass::HASWRITEOBJECT;
-  } else if (name == nameSpace->fName_writeReplace && signature == nameSpace->fSig_writeReplace) {
-    klass->fMoreFlags |= ooClass::MORE_WRITEREPLACE;
-  } else if (name == nameSpace->fName_readResolve && signature == nameSpace->fSig_readResolve) {
-    klass->fMoreFlags |= ooClass::MORE_READRESOLVE;
+  ooThrowsList* list = ooJClass::NewThrowsList(klass, method, count);
+  for (u32 i = 0; i < count; i++) {
+    list->fNames[i] = ReadClassName(klass, reader);
+    list->fCount = (u16)(i + 1);
   }
 }
 

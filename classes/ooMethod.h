@@ -44,7 +44,7 @@ struct ooMethod {
     INTRINSIC = 0x200,     // String.indexOf/charAt/charAtNative, the string builders' toString
     SYNTHETIC = 0x400,
     DONTJIT = 0x800,
-    DEPRECATED = 0x1000,
+    JNI = 0x1000,          // the bound function uses the JNI calling convention
   };
 
   // fVMFlags.
@@ -67,9 +67,11 @@ struct ooMethod {
 
   // Entry points (ooMethodInvokers.cpp). SetInvokers chooses fInvoker and fInvokerReturn from
   // the flags, the return type and whether method events are wanted (trace, or the NameSpace's
-  // mode). HasSpecialInvoker: fInvoker is the first-call check, the traced native invoker or a
-  // generated stub. VerifyOnFirstCall throws VerifyError for a method the verifier rejected
-  // (its invoker stays), else installs the normal entry points.
+  // mode); an untraced native is bound and gets its own entry (ooInvoker_NativeStub), so
+  // SetInvokers may throw UnsatisfiedLinkError. HasSpecialInvoker: fInvoker is the first-call
+  // check, the traced native invoker or a bound native's own entry. VerifyOnFirstCall throws
+  // VerifyError for a method the verifier rejected (its invoker stays), else installs the
+  // normal entry points.
   static void SetInvokers(ooMethod* method, bool trace);
   static bool HasSpecialInvoker(ooMethod* method);
   static void VerifyOnFirstCall(ooMethod* method);

@@ -7,6 +7,8 @@
 #include "classes/ooNameSpace.h"
 #include "engine/ooInvokers.h"
 #include "engine/ooLinkFrame.h"
+#include "engine/ooNativeCallStub.h"
+#include "objects/ooArray.h"
 #include "objects/ooString.h"
 #include "verifier/ooVerifierError.h"
 
@@ -19,6 +21,14 @@ bool isProfilerStop(ooMethod* method) {
          method->fName == nameSpace->fName_methodProfilerStop && method->fSignature == nameSpace->fSig_V;
 }
 
+// A class's methods without a special invoker get the routines of the NameSpace's mode.
+void resetInvokers(ooClass* klass) {
+  for (u32 m = 0; m < klass->fMethodCount; m++) {
+    ooMethod* method = &klass->fMethods[m];
+    if (!ooMethod::HasSpecialInvoker(method)) ooMethod::SetInvokers(method, false);
+  }
+}
+
 }  // namespace
 
 void ooMethod::SetInvokers(ooMethod* method, bool trace) {
@@ -29,7 +39,6 @@ void ooMethod::SetInvokers(ooMethod* method, bool trace) {
 
   void* invoker;
   if (flags & NATIVE) {
-    // Natives are called through the general native call; no per-method stub is generated.
     invoker = traced ? ooInvoker_NativeTraced : ooInvoker_Native;
   } else if (flags & ABSTRACT) {
     invoker = ooInvoker_Abstract;
@@ -41,6 +50,9 @@ void ooMethod::SetInvokers(ooMethod* method, bool trace) {
     invoker = traced ? ooInvoker_InterpretedSyncTraced : ooInvoker_InterpretedSync;
   }
   method->fInvoker = invoker;
+  // An untraced native gets its own entry once bound; binding may throw UnsatisfiedLinkError,
+  // which leaves ooInvoker_Native in place.
+  if ((flags & NATIVE) && !traced) ooNativeCallStub_Generate(method);
 }
 
 bool ooMethod::HasSpecialInvoker(ooMethod* method) {
@@ -70,14 +82,18 @@ void ooNameSpace::SetMethodEventMode(ooNameSpace* nameSpace, bool on) {
   ooCSectionFrame_Push(&frame, nameSpace->fLock);
   nameSpace->fMethodEventMode = mode;
   for (u32 i = 0; i < nameSpace->fClassTableSize; i++) {
-    for (ooClass* klass = nameSpace->fClassTable[i]; klass != 0; klass = klass->fLink) {
-      for (u32 m = 0; m < klass->fMethodCount; m++) {
-        ooMethod* method = &klass->fMethods[m];
-        if (!ooMethod::HasSpecialInvoker(method)) ooMethod::SetInvokers(method, false);
-      }
+    for (ooClass* klass = nameSpace->fClassTable[i]; klass != 0; klass = klass->fLink) resetInvokers(klass);
+  }
+  // The classes that registered class loaders keep, outside the table.
+  u32 loaders = ooNameSpace::GetClassLoaderCount(nameSpace);
+  for (u32 n = 0; n < loaders; n++) {
+    ooClassLoaderNode* node = ooNameSpace::GetClassLoaderNode(nameSpace, n);
+    ooArray* classes = ooClassLoaderNode::GetClassesData(node);
+    i32 count = ooClassLoaderNode::GetClassesCount(node);
+    for (i32 c = 0; c < count; c++) {
+      ooClass* klass = (ooClass*)classes->fObject[c];
+      if (klass != 0) resetInvokers(klass);
     }
   }
-  // The classes of registered class loaders (outside this table) join here once the
-  // class-loader registry exists.
   ooCSectionFrame_Pop(&frame);
 }

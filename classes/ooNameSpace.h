@@ -5,11 +5,13 @@
 #define OO_NAMESPACE_H
 
 #include "classes/ooClassPath.h"
+#include "memory/ooObjectTable.h"
 #include "platform/ooCriticalSection.h"
 #include "platform/ooTypes.h"
 
 struct ooClass;
 struct ooMethod;
+struct ooArray;
 struct ooObject;
 struct ooString;
 
@@ -17,6 +19,22 @@ struct ooString;
 struct ooSignatureKeyNode {
   ooSignatureKeyNode* fNext;
   char fKey[];
+};
+
+// A node of the class-loader registry: a loader that announced itself, held through a weak
+// handle of the Java heap (a node whose handle reads 0 is dead and goes at the next purge).
+// Nodes are read and changed only under the Java heap's lock.
+struct ooClassLoaderNode {
+  ooWeakHandle fHandle;
+  ooClassLoaderNode* fNext;
+  ooClassLoaderNode* fPrevious;
+
+  // The loader, or 0 once it has been collected.
+  static ooObject* GetLoader(ooClassLoaderNode* node);
+  // The loader's ClassLoader.classesData (a Class[]) or 0, and ClassLoader.classesCount (0 for a
+  // dead loader; never more than classesData holds).
+  static ooArray* GetClassesData(ooClassLoaderNode* node);
+  static i32 GetClassesCount(ooClassLoaderNode* node);
 };
 
 // A node of the pushed-loader list. Nodes are appended fully built and never removed, so the
@@ -168,10 +186,10 @@ struct ooNameSpace {
   ooString** fNativeLibraryNames;
   u32 fNativeLibraryCount;
 
-  // Class-loader registry: count, first and last node.
+  // Class-loader registry: count, first and last node (ooClassLoaderRegistry.cpp).
   u32 fClassLoaderCount;
-  void* fFirstClassLoader;
-  void* fLastClassLoader;
+  ooClassLoaderNode* fFirstClassLoader;
+  ooClassLoaderNode* fLastClassLoader;
 
   // Signature-key table.
   u32 fSigKeyTabSize;        // buckets, a power of two
@@ -250,6 +268,24 @@ struct ooNameSpace {
   static u8* GetSystemResourceBytes(ooNameSpace* nameSpace, const char* name, u32* outSize);
   static ooObject* GetSystemResourceAsStream(ooNameSpace* nameSpace, const char* name);
   static void VerifyClass(ooNameSpace* nameSpace, ooClass* klass);
+
+  // The class-loader registry (ooClassLoaderRegistry.cpp). Every operation runs under the Java
+  // heap's lock and purges dead nodes first. The counts and arrays add the classes that
+  // registered loaders keep (their classesData) to those of the class table; they may allocate.
+  static void AddClassLoader(ooNameSpace* nameSpace, ooObject* loader);
+  static void PurgeClassLoaders(ooNameSpace* nameSpace);
+  static u32 GetClassLoaderCount(ooNameSpace* nameSpace);
+  static ooClassLoaderNode* GetClassLoaderNode(ooNameSpace* nameSpace, u32 index);
+  static ooClassLoaderNode* FindClassLoaderNode(ooNameSpace* nameSpace, ooObject* loader);
+  static u32 GetLoadedClassCount(ooNameSpace* nameSpace);
+  static u32 GetTotalLoadedClassCount(ooNameSpace* nameSpace);
+  // A Class[]: the class table bucket by bucket, then (unless systemOnly) each loader's classes
+  // in registry order.
+  static ooArray* GetAllLoadedClasses(ooNameSpace* nameSpace, bool systemOnly);
+  // A copy of the loader's classes; empty for a loader that never registered.
+  static ooArray* GetClassesOfLoader(ooNameSpace* nameSpace, ooObject* loader);
+  // The first class of the class table whose name or simple name is name ('.' read as '/').
+  static ooClass* FindLoadedClassByName(ooNameSpace* nameSpace, const char* name);
   // Runs task with "NameSpace::Lock" held, the shared class buffer and one zeroed object root;
   // the buffer is released and the lock left before a throw of task travels on. Answers what
   // task answers; the root's object stays reachable in the thread's result slot.

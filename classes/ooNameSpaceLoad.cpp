@@ -25,8 +25,12 @@ namespace {
 // Names up to this many bytes are copied out of a descriptor on the stack.
 const u32 kDescriptorNameLocal = 99;
 
+// The whole name: a class-file name may hold a NUL that a C-text comparison would stop at.
 bool hasName(ooClass* klass, const char* name) {
-  return klass->fName != 0 && strcmp(ooString_EnsureUTF8(klass->fName), name) == 0;
+  if (klass->fName == 0) return false;
+  const char* text = ooString_EnsureUTF8(klass->fName);
+  size_t length = strlen(name);
+  return ooString_UTFLength(klass->fName) == length && memcmp(text, name, length) == 0;
 }
 
 // Step 2 of a system-class load, lock held: the class path's bytes parsed into a new record

@@ -3,8 +3,9 @@
 // recorded stack in Throwable's fields. Every object a creator holds while it allocates lives
 // in its GC frame; a composite message is built in native memory owned by a pointer frame, so
 // a throw while the String is made loses nothing.
-// Throwable's constructors call a native that is not bound yet: throwables are made without
-// their constructor, and the creator records the stack as the constructor would.
+// A throwable is made with its constructor run, which records the stack from the code that
+// created it outward; only StackOverflowError, made where no Java code should run, records the
+// stack without its constructor.
 #include "engine/ooException.h"
 
 #include <stdio.h>
@@ -12,6 +13,7 @@
 
 #include "engine/ooCatchHandler.h"
 #include "engine/ooFrameIterator.h"
+#include "engine/ooJValue.h"
 #include "engine/ooLinkFrame.h"
 #include "engine/ooThrowable.h"
 #include "engine/ooWellKnown.h"
@@ -29,11 +31,11 @@ ooObject* ooException::sOutOfMemoryError;
 ooObject* ooException::sStackOverflowError;
 ooObject* ooException::sArrayIndexOutOfBoundsException;
 
-// A new throwable of the class, its stack recorded, in *root (a slot of the caller's GC frame).
+// A new throwable of the class, its no-argument constructor run (which records the stack), in
+// *root (a slot of the caller's GC frame).
 static void newThrowable(ooWellKnownIndex index, ooObject** root) {
   ooClass* klass = ooWellKnown_Class(index);
-  *root = ooClass_NewInstance(klass, 0);
-  ooThrowable_FillInStackTrace(*root, 0);
+  *root = ooClass_NewInstance(klass, 1);
 }
 
 // The same, kept reachable for the caller until it stores it.
@@ -43,6 +45,18 @@ static ooObject* makeThrowable(ooWellKnownIndex index) {
   ooGCFrame_Push(&frame, roots, sizeof(roots));
   newThrowable(index, &roots[0]);
   return ooGCFrame_PopResult(&frame, roots[0]);
+}
+
+// A new throwable of the class made by one of its constructors (a well-known reference) with up
+// to two object arguments; the arguments live in the caller's GC frame slots, the object is
+// left in *root.
+static void constructThrowable(ooWellKnownIndex klassIndex, ooWellKnownIndex constructor, ooObject** root,
+                               ooObject** first, ooObject** second) {
+  ooClass* klass = ooWellKnown_Class(klassIndex);
+  *root = ooClass_NewInstance(klass, 0);
+  ooWellKnown_Resolve(constructor, root, first);
+  ooJValue result;
+  ooWellKnown_Call(&result, constructor, *root, first != 0 ? *first : 0, second != 0 ? *second : 0);
 }
 
 // One preallocated throwable, a global root from the moment it exists.
@@ -326,27 +340,66 @@ ooObject* ooException::ExceptionInInitializer(ooObject* cause) {
 }
 
 // ---------------------------------------------------------------------------------
-// Made through their constructors once constructors can run; until then the message (and
-// target) are stored as given.
+// Made through a constructor of their own
+
+// A throwable made by its (Ljava/lang/String;)V constructor; the message may be null.
+static ooObject* withStringConstructor(ooWellKnownIndex index, ooWellKnownIndex constructor, ooString* message) {
+  requireReady(index);
+  ooObject* roots[2];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[1] = message;
+  constructThrowable(index, constructor, &roots[0], &roots[1], 0);
+  return orInternalError(ooGCFrame_PopResult(&frame, roots[0]), index);
+}
+
+// The same with the message made from text (0: null).
+static ooObject* withTextConstructor(ooWellKnownIndex index, ooWellKnownIndex constructor, const char* text) {
+  requireReady(index);
+  ooObject* roots[2];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  if (text != 0) roots[1] = ooString_New(text, -1);
+  constructThrowable(index, constructor, &roots[0], &roots[1], 0);
+  return orInternalError(ooGCFrame_PopResult(&frame, roots[0]), index);
+}
 
 ooObject* ooException::SocketTimeoutException(const char* message) {
-  return withText(kWK_SocketTimeoutException, message);
+  return withTextConstructor(kWK_SocketTimeoutException, kWK_SocketTimeoutException_Constructor, message);
 }
-ooObject* ooException::SocketException(const char* message) { return withText(kWK_SocketException, message); }
+ooObject* ooException::SocketException(const char* message) {
+  return withTextConstructor(kWK_SocketException, kWK_SocketException_Constructor, message);
+}
 ooObject* ooException::UTFDataFormatException(ooString* message) {
-  return withObjects(kWK_UTFDataFormatException, message);
-}
-ooObject* ooException::TypeNotFoundException(ooString* typeName) {
-  return withObjects(kWK_TypeNotPresentException, typeName);
+  return withStringConstructor(kWK_UTFDataFormatException, kWK_UTFDataFormatException_Constructor, message);
 }
 ooObject* ooException::AnnotationFormatError(ooString* message) {
-  return withObjects(kWK_AnnotationFormatError, message);
+  return withStringConstructor(kWK_AnnotationFormatError, kWK_AnnotationFormatError_Constructor, message);
+}
+// These two constructors build their message with class-library natives that do not exist yet
+// (String.getChars, Class.getName): until they do, the name is stored as the message.
+ooObject* ooException::TypeNotFoundException(ooString* typeName) {
+  return withObjects(kWK_TypeNotPresentException, typeName);
 }
 ooObject* ooException::EnumConstantNotPresentException(ooObject* enumClass, ooString* name) {
   return withObjects(kWK_EnumConstantNotPresentException, name);
 }
+// (target) without a message when both are null, else (target, message).
 ooObject* ooException::InvocationTarget(ooObject* target, ooString* message) {
-  return withObjects(kWK_InvocationTargetException, message, kWK_InvocationTargetException_target, target);
+  requireReady(kWK_InvocationTargetException);
+  ooObject* roots[3];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[1] = target;
+  roots[2] = message;
+  if (target == 0 && message == 0) {
+    constructThrowable(kWK_InvocationTargetException, kWK_InvocationTargetException_Constructor_Throwable,
+                       &roots[0], &roots[1], 0);
+  } else {
+    constructThrowable(kWK_InvocationTargetException, kWK_InvocationTargetException_Constructor_Throwable_String,
+                       &roots[0], &roots[1], &roots[2]);
+  }
+  return orInternalError(ooGCFrame_PopResult(&frame, roots[0]), kWK_InvocationTargetException);
 }
 
 // ---------------------------------------------------------------------------------
@@ -379,7 +432,14 @@ ooObject* ooException::StackOverflowAt(u32 limit, u32 current, u32 size) {
     ooFrameIterator stack(0);
     stack.PrintStackTrace(0);
   }
-  ooObject* result = makeThrowable(kWK_StackOverflowError);
+  // No Java code runs this close to the end of a stack: the stack is recorded without the
+  // constructor.
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = ooClass_NewInstance(ooWellKnown_Class(kWK_StackOverflowError), 0);
+  ooThrowable_FillInStackTrace(roots[0], 0);
+  ooObject* result = ooGCFrame_PopResult(&frame, roots[0]);
   return result != 0 ? result : sStackOverflowError;
 }
 

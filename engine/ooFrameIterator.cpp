@@ -122,7 +122,7 @@ void ooFrameIterator::PrintStackTrace(ooOutputStream* stream) {
     char location[64];
     bool numbered;  // a location that starts with a number follows a ':'
     u16 flags = method->fFlags;
-    if (flags & kMethodJNINative) {
+    if (flags & ooMethod::JNI) {
       ooFormat_snprintf(location, sizeof(location), "<JNI Native>");
       numbered = false;
     } else if (flags & kMethodCompiled) {

@@ -62,6 +62,5 @@ static_assert(sizeof(ooFrameIterator) == 56, "iterator layout");
 
 // Method flags the walkers test.
 const u16 kMethodNative = 0x80;
-const u16 kMethodJNINative = 0x1000;
 
 #endif

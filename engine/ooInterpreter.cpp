@@ -50,6 +50,7 @@ void* ooInvoker_InterpretedStaticSync;
 void* ooInvoker_InterpretedStaticSyncTraced;
 void* ooInvoker_Native;
 void* ooInvoker_NativeTraced;
+void* ooInvoker_NativeStub;
 void* ooInvoker_Abstract;
 void* ooInvoker_FirstCall;
 void* ooReturn_Void;
@@ -304,7 +305,7 @@ void run(ooActivation* act, ooObject* pending) {
     static void* const kRoutines[] = {
         &&suspend_check, &&step_check, &&invoker_interpreted, &&invoker_interpreted_traced,
         &&invoker_interpreted_sync, &&invoker_interpreted_sync_traced, &&invoker_interpreted_static_sync, &&invoker_interpreted_static_sync_traced,
-        &&invoker_native, &&invoker_native_traced, &&invoker_abstract, &&invoker_first_call,
+        &&invoker_native, &&invoker_native_traced, &&invoker_native_stub, &&invoker_abstract, &&invoker_first_call,
         &&return_void, &&return_void_traced, &&return_void_sync, &&return_void_sync_traced,
         &&return_word, &&return_word_traced, &&return_word_sync, &&return_word_sync_traced,
         &&return_reference, &&return_reference_traced, &&return_reference_sync, &&return_reference_sync_traced,
@@ -313,7 +314,7 @@ void run(ooActivation* act, ooObject* pending) {
     void** const words[] = {
         &sSuspendCheckEntry, &sStepCheckEntry, &ooInvoker_Interpreted, &ooInvoker_InterpretedTraced,
         &ooInvoker_InterpretedSync, &ooInvoker_InterpretedSyncTraced, &ooInvoker_InterpretedStaticSync, &ooInvoker_InterpretedStaticSyncTraced,
-        &ooInvoker_Native, &ooInvoker_NativeTraced, &ooInvoker_Abstract, &ooInvoker_FirstCall,
+        &ooInvoker_Native, &ooInvoker_NativeTraced, &ooInvoker_NativeStub, &ooInvoker_Abstract, &ooInvoker_FirstCall,
         &ooReturn_Void, &ooReturn_VoidTraced, &ooReturn_VoidSync, &ooReturn_VoidSyncTraced,
         &ooReturn_Word, &ooReturn_WordTraced, &ooReturn_WordSync, &ooReturn_WordSyncTraced,
         &ooReturn_Reference, &ooReturn_ReferenceTraced, &ooReturn_ReferenceSync, &ooReturn_ReferenceSyncTraced,
@@ -1446,6 +1447,11 @@ enter_frame_monitor:
 #undef BUILD_FRAME
 
 invoker_native:
+  traced = false;
+  goto call_native;
+invoker_native_stub:
+  // As the plain native invoker; its own entry point (the no-op keeps the address apart).
+  __asm__ volatile("nop");
   traced = false;
   goto call_native;
 invoker_native_traced:

@@ -18,6 +18,7 @@ extern void* ooInvoker_InterpretedStaticSync;
 extern void* ooInvoker_InterpretedStaticSyncTraced;
 extern void* ooInvoker_Native;
 extern void* ooInvoker_NativeTraced;
+extern void* ooInvoker_NativeStub;  // a bound native's own entry (ooNativeCallStub_Generate)
 extern void* ooInvoker_Abstract;
 extern void* ooInvoker_FirstCall;  // checks the method on its first call, then re-enters
 

@@ -15,6 +15,7 @@
 #include "engine/ooException.h"
 #include "engine/ooLinkFrame.h"
 #include "engine/ooNativeCall.h"
+#include "engine/ooTransitionVector.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 #include "threads/ooThread.h"
@@ -172,6 +173,40 @@ void ooJava_CallMethodV(ooJValue* out, ooMethod* method, ooObject* receiver, va_
 
   ooILinkFrame frame;
   ooPLATFORM_MarshallFromNative(kDirectCall, method, isStatic ? 0 : receiver, slots, 0, 0, 0, &frame);
+  convertResult(out, *ooMethod::GetReturnDescriptor(method), frame.fResult);
+}
+
+void ooJava_CallReferenceV(ooJValue* out, ooTransitionVector* vector, ooObject* receiver, va_list arguments) {
+  clear(out);
+  ooMethod* method = vector->fMethod;
+  if (!ooClassState_HasFlags(method->fClass, ooClass::CLASSINITIALIZED)) {
+    ooObject* roots[1];
+    ooGCFrame frame;
+    ooGCFrame_Push(&frame, roots, sizeof(roots));
+    roots[0] = receiver;
+    ooClass::Prepare(method->fClass, 1, 1);
+    receiver = roots[0];
+    ooLinkFrame_Pop(&frame);
+  }
+  bool isStatic = (method->fFlags & ooMethod::STATIC) != 0;
+  // A virtual reference finds the receiver's override (or fails) itself; the others run the
+  // method as it is, which an object of another class must not reach.
+  if (!isStatic && receiver != 0 && ooTransitionVector_Kind(vector) != ooTransitionVector::kVirtualMethod) {
+    ooClass* receiverClass = ooObject_Class(receiver);
+    if (receiverClass != method->fClass && !ooClass::IsAssignableFrom(method->fClass, receiverClass)) {
+      throwObject(ooException::IllegalArgument());
+    }
+  }
+  u32 count = method->fNumArgs;
+  u32 bytes = ((count * 4 + 15) & ~15u) + 16;
+  u32* slots = (u32*)__builtin_alloca(bytes);
+  memset(slots, 0, bytes);
+  u32 at = 0;
+  if (!isStatic && count > 0) slots[at++] = (u32)(uintptr_t)receiver;
+  copyArguments(ooString_EnsureUTF8(method->fSignature), slots, at, count, arguments);
+
+  ooILinkFrame frame;
+  ooPLATFORM_MarshallFromNative(vector, 0, receiver, slots, 0, 0, 0, &frame);
   convertResult(out, *ooMethod::GetReturnDescriptor(method), frame.fResult);
 }
 

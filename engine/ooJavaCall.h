@@ -13,6 +13,7 @@ struct ooMethod;
 struct ooNameSpace;
 struct ooObject;
 struct ooString;
+struct ooTransitionVector;
 
 void ooJava_CallMethodV(ooJValue* out, ooMethod* method, ooObject* receiver, va_list arguments);
 void ooJava_CallMethod(ooJValue* out, ooMethod* method, ooObject* receiver, ...);
@@ -27,6 +28,10 @@ void ooJava_CallNonvirtualMethod(ooJValue* out, ooClass* klass, ooString* name, 
                                  ooObject* receiver, ...);
 void ooJava_CallNonvirtualMethodByName(ooJValue* out, ooClass* klass, const char* name, const char* signature,
                                        ooObject* receiver, ...);
+// A call through the resolved method reference: the arguments as for ooJava_CallMethodV, the
+// checks of the reference's kind made by ooPLATFORM_MarshallFromNative (receiver 0 for a
+// static reference).
+void ooJava_CallReferenceV(ooJValue* out, ooTransitionVector* vector, ooObject* receiver, va_list arguments);
 void ooJava_CallVirtualMethodByName(ooJValue* out, ooClass* klass, const char* name, const char* signature,
                                     ooObject* receiver, ...);
 

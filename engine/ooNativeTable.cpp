@@ -8,7 +8,11 @@
 #include "classes/ooByteCode.h"
 #include "classes/ooClass.h"
 #include "classes/ooMethod.h"
+#include "engine/ooCatchHandler.h"
+#include "engine/ooException.h"
+#include "launcher/ooPendingStages.h"
 #include "objects/ooString.h"
+#include "threads/ooThreadPending.h"
 
 namespace {
 
@@ -31,6 +35,7 @@ bool sameText(ooString* string, const char* text) {
 }  // namespace
 
 void ooNativeTable_Register(ooNativeTable* table) {
+  if (table == sFirstTable || table->fPrevious != 0) return;
   table->fNext = 0;
   table->fPrevious = sLastTable;
   if (sLastTable != 0) {
@@ -58,4 +63,39 @@ void ooClass::BindBuiltinNatives(ooClass* klass) {
       break;
     }
   }
+}
+
+void* ooNative_FindBuiltin(ooClass* klass, ooString* name, ooString* descriptor) {
+  if (sFirstTable == 0) return 0;
+  ooNativeTable* table = findTable(ooString_EnsureUTF8(klass->fName));
+  if (table == 0) return 0;
+  for (ooNativeMethodEntry* row = table->fMethods; row->fName != 0; row++) {
+    if (sameText(name, row->fName) && sameText(descriptor, row->fSignature)) return row->fFunction;
+  }
+  return 0;
+}
+
+// Readers test fNativeProc without a lock: the flag and the key are written before it, and the
+// function is published with release order.
+void* ooNative_ResolveOnFirstCall(ooMethod* method, int throwOnFailure) {
+  void* function = method->fNativeProc;
+  if (function != 0) {
+    ooMethod::GetSignatureKey(method);
+    return function;
+  }
+  bool jni = true;
+  function = ooJNI_TakeRegisteredNative(method);
+  if (function == 0) function = ooDLL_FindNativeMethod(method);
+  if (function == 0) {
+    jni = false;
+    function = ooNative_FindBuiltin(method->fClass, method->fName, method->fSignature);
+  }
+  if (function == 0) {
+    if (throwOnFailure) ooCatchHandler_Throw(kCatchTypeObject, ooException::UnsatisfiedLinkErrorNativeMethod(method));
+    return 0;
+  }
+  if (jni) method->fFlags |= ooMethod::JNI;
+  ooMethod::GetSignatureKey(method);
+  __atomic_store_n(&method->fNativeProc, function, __ATOMIC_RELEASE);
+  return function;
 }

@@ -227,23 +227,7 @@ void ooTransitionVector_CallMethodV(ooJValue* out, ooTransitionVector* vector, o
     receiver = roots[0];
     ooLinkFrame_Pop(&frame);
   }
-  ooMethod* method = vector->fMethod;
-  switch (ooTransitionVector_Kind(vector)) {
-    case ooTransitionVector::kStaticMethod:
-      receiver = 0;
-      break;
-    case ooTransitionVector::kConstructor:
-    case ooTransitionVector::kNonvirtualMethod:
-      if (receiver == 0) throwObject(ooException::NullPointer());
-      break;
-    case ooTransitionVector::kVirtualMethod:
-      if (receiver == 0) throwObject(ooException::NullPointer());
-      method = ooTransitionVector_FindTarget(vector, receiver);
-      break;
-    default:
-      throwObject(ooException::InternalError("ooTransitionVector_CallMethod", __LINE__));
-  }
-  ooJava_CallMethodV(out, method, receiver, arguments);
+  ooJava_CallReferenceV(out, vector, receiver, arguments);
 }
 
 void ooTransitionVector_CallMethod(ooJValue* out, ooTransitionVector* vector, ooObject* receiver, ...) {

@@ -232,7 +232,7 @@ bool ooWellKnown_CallRuntimeLoadLibrary(const char* name) {
 }
 
 int ooWellKnown_CallParameterPassingTest(bool toNative) {
-  if (!canCallJava()) return -1;
+  if (!ooWellKnown_IsAvailable()) return -1;
   ooJValue result;
   // The C promotions of the Java arguments: the float goes as a double, longs as 64 bits.
   ooWellKnown_Call(&result,

@@ -15,6 +15,7 @@ void ooNativeThreadGroup_InitLock() {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag) { return 0; }
+void* ooDLL_FindNativeMethod(ooMethod* method) { return 0; }
 void ooObjMonitor_Initialize() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 ooDebugServer* ooDebugServer::sInstance;
@@ -44,6 +45,10 @@ void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}
+void ooJVMPI_PostClassLoadHook(const u8* bytes, u32 length, const u8** outBytes, u32* outLength) {
+  *outBytes = bytes;
+  *outLength = length;
+}
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested) {}
 void ooJVMPI_PostGCFinish(u64 objectsBefore, u64 used, u64 heapSize) {}
 bool ooJVMPI_IsObjectFreeEnabled() { return false; }
@@ -54,5 +59,3 @@ void ooJVMPI_PostMethodExit(ooMethod* method) {}
 bool ooVM_IsThreadDeath(ooObject* throwable) {
   return strcmp(ooObject::GetClassName(throwable), "java/lang/ThreadDeath") == 0;
 }
-bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName) { return false; }
-void ooNativeBinder_CreateLookup() {}

@@ -4,7 +4,6 @@
 #ifndef OO_PENDING_STAGES_H
 #define OO_PENDING_STAGES_H
 
-#include "classes/ooJarFile.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
@@ -29,6 +28,8 @@ struct ooString;
 // Loads a native library by name or from a directory path (either may be null); non-zero
 // when loaded.
 int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag);
+// The JNI-named symbol of the native method in the loaded libraries; 0 when none has it.
+void* ooDLL_FindNativeMethod(ooMethod* method);
 void ooObjMonitor_Initialize();
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;
@@ -70,6 +71,9 @@ void ooVM_WriteMemoryProfile();
 extern u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event);
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested);
+// CLASS_LOAD_HOOK: the class bytes the parser is to use (those given while no agent takes the
+// event). Never fails, never throws.
+void ooJVMPI_PostClassLoadHook(const u8* bytes, u32 length, const u8** outBytes, u32* outLength);
 // CLASS_LOAD for a class that has just been linked.
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested);
 // GC_FINISH with the object count before the collection, the bytes used and the heap size.
@@ -83,12 +87,7 @@ void ooJVMPI_PostMethodEntry(ooMethod* method);
 void ooJVMPI_PostMethodEntry2(ooMethod* method);
 void ooJVMPI_PostMethodExit(ooMethod* method);
 
-
 // True for an instance of java/lang/ThreadDeath.
 bool ooVM_IsThreadDeath(ooObject* throwable);
-
-// Archives.
-bool ooOptions_ReadJarMainClass(ooOptions* record, const char* path, char** outName);
-void ooNativeBinder_CreateLookup();
 
 #endif

@@ -28,6 +28,7 @@
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
+#include "natives/ooNativeTables.h"
 #include "objects/ooObject.h"
 #include "options/ooCommandLine.h"
 #include "platform/ooFileIO.h"
@@ -502,7 +503,8 @@ void ooVM_AddMemoryArchive(const u8* data, u32 size, const char* name, int bootF
   ooClassPath::Add(&nameSpace->fClassPath, source, false);
 }
 
-void ooVM::RegisterNativeTables() { ooNativeBinder_CreateLookup(); }
+// The registered list itself is the binder's lookup structure: nothing else is made first.
+void ooVM::RegisterNativeTables() { ooNativeTables_RegisterAll(); }
 
 // ---------------------------------------------------------------------------------
 // Plug-in scan

@@ -10,6 +10,7 @@
 #include <string.h>
 #include <strings.h>
 
+#include "classes/ooJarFile.h"
 #include "classes/ooQARFile.h"
 #include "launcher/ooPendingStages.h"
 #include "options/ooPropertyList.h"

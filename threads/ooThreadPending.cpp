@@ -4,6 +4,7 @@
 void* const JNINativeInterface[4] = {0, 0, 0, 0};
 ooThreadUnix* ooJNIFrame_Push(void* frame, u32 capacity) { return 0; }
 ooObject* ooJNIFrame_Pop(ooObject* result, int popAll) { return result; }
+void* ooJNI_TakeRegisteredNative(ooMethod* method) { return 0; }
 
 // Every monitor operation goes through the hook slots. Until the monitor store exists there
 // are no real operations to install: the slots keep their no-ops unless a test points them

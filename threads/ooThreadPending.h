@@ -6,17 +6,28 @@
 #ifndef OO_THREADPENDING_H
 #define OO_THREADPENDING_H
 
+#include "engine/ooLinkFrame.h"
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
 
+struct ooMethod;
 struct ooThreadUnix;
 
 // The JNI function table (jni/); its four reserved words until the JNI is built.
 extern void* const JNINativeInterface[4];
+// A JNI local-reference frame the caller provides: the kind-44 link frame and its 16 inline
+// reference slots.
+struct ooJNIFrame {
+  ooILinkFrame fLink;
+  ooObject* fSlots[16];
+};
 // Pushes a JNI local-reference frame on the calling thread (0: allocated here); pops the
 // first one, or with popAll every one down to the first the caller provided.
 ooThreadUnix* ooJNIFrame_Push(void* frame, u32 capacity);
 ooObject* ooJNIFrame_Pop(ooObject* result, int popAll);
+// The function JNI RegisterNatives recorded for the native method (cleared when taken); 0
+// while nothing registers natives.
+void* ooJNI_TakeRegisteredNative(ooMethod* method);
 
 // Object monitors (threads/ monitor store). Enter and exit call the hook slots
 // ooObjMonitor::sEnterProc and sExitProc; exit answers 0 on success, else the caller does not

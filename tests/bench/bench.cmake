@@ -7,3 +7,20 @@ quirn_executable(bench_heap ${CMAKE_SOURCE_DIR}/tests/bench/heap_bench.cpp)
 #   qemu-i386 -R 0xc0000000 build/product/bench_interp [scale]
 quirn_executable(bench_interp ${CMAKE_SOURCE_DIR}/tests/bench/interp_bench.cpp)
 quirn_java_fixtures(bench_interp ${CMAKE_SOURCE_DIR}/tests/bench/java)
+
+# Class loading from a JAR against a directory (1,000 classes each, made by a script):
+#   qemu-i386 -R 0xc0000000 build/product/bench_load
+set(QUIRN_LOAD_BENCH_DIR ${CMAKE_BINARY_DIR}/load_bench)
+set(QUIRN_LOAD_BENCH_COUNT 1000)
+add_custom_command(OUTPUT ${QUIRN_LOAD_BENCH_DIR}/load.jar
+  COMMAND ${QUIRN_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/bench/make_load_bench.py
+          ${CMAKE_SOURCE_DIR}/tests/classlib/qartest.py ${QUIRN_LOAD_BENCH_DIR} ${QUIRN_LOAD_BENCH_COUNT}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench/make_load_bench.py ${CMAKE_SOURCE_DIR}/tests/classlib/qartest.py
+  COMMENT "Writing the class-loading benchmark's classes"
+  VERBATIM)
+add_custom_target(load_bench_inputs DEPENDS ${QUIRN_LOAD_BENCH_DIR}/load.jar)
+quirn_executable(bench_load ${CMAKE_SOURCE_DIR}/tests/bench/load_bench.cpp)
+add_dependencies(bench_load load_bench_inputs)
+target_compile_definitions(bench_load PRIVATE
+  QUIRN_LOAD_BENCH_COUNT=${QUIRN_LOAD_BENCH_COUNT}
+  QUIRN_LOAD_BENCH_PATH="${QUIRN_LOAD_BENCH_DIR}/load.jar:${QUIRN_LOAD_BENCH_DIR}/classes")

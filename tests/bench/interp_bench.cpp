@@ -1,6 +1,6 @@
 // Interpreter throughput: Java kernels (recursive fib, nested loops, a sieve over an array,
 // long and double arithmetic, virtual and interface calls, field loops, small objects, a
-// handler in a loop) timed through calls into Java, each next to the same code compiled as C++
+// handler in a loop, calls of a trivial static built-in native) timed through calls into Java, each next to the same code compiled as C++
 // (the handler as a test before the division). Prints milliseconds per kernel and the ratio; a
 // kernel that throws is reported and the others still run.
 //   qemu-i386 -R 0xc0000000 build/product/bench_interp [scale]
@@ -13,6 +13,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooJValue.h"
 #include "engine/ooJavaCall.h"
+#include "engine/ooNativeTable.h"
 #include "engine/ooRegisters.h"
 #include "launcher/ooVM.h"
 #include "platform/ooTypes.h"
@@ -131,6 +132,19 @@ int catches(int n) {
   return sum;
 }
 
+// The native bench/Kernels.identity and its table, registered before the VM starts.
+extern "C" i32 bench_identity(i32 x) { return x; }
+ooNativeMethodEntry kKernelRows[] = {{"identity", "(I)I", (void*)bench_identity}, {0, 0, 0}};
+ooNativeTable sKernelTable = {"bench/Kernels", kKernelRows, 0, 0};
+
+// The same loop calling the function through a pointer the compiler cannot see through.
+i32 (*volatile sIdentity)(i32) = bench_identity;
+int natives(int n) {
+  int sum = 0;
+  for (int i = 0; i < n; i++) sum += sIdentity(i);
+  return sum;
+}
+
 // One Java call inside a try frame; false when it threw.
 bool callJava(const char* name, const char* signature, int argument, ooJValue* out) {
   ooCatchHandler handler;
@@ -160,6 +174,7 @@ double virtualNative(int n) { return virtualCalls(n); }
 double fieldsNative(int n) { return (double)fields(n); }
 double allocationNative(int n) { return allocation(n); }
 double catchesNative(int n) { return catches(n); }
+double nativesNative(int n) { return natives(n); }
 
 }  // namespace
 
@@ -168,6 +183,7 @@ int main(int argc, char** argv) {
   if (scale < 1) scale = 1;
   char archive[] = QUIRN_JAVA_FIXTURE;
   char* words[] = {(char*)"bench_interp", (char*)"-cp", archive, (char*)"NoMainClass", 0};
+  ooNativeTable_Register(&sKernelTable);
   static ooVM vm;
   if (vm.Initialize(4, words) != 0) {
     fprintf(stderr, "the VM did not start\n");
@@ -184,6 +200,7 @@ int main(int argc, char** argv) {
       {"fields", "(I)J", 1000000 * scale, fieldsNative},
       {"allocation", "(I)I", 200000 * scale, allocationNative},
       {"catches", "(I)I", 100000 * scale, catchesNative},
+      {"natives", "(I)I", 1000000 * scale, nativesNative},
   };
   bool failed = false;
   printf("%-14s %10s %10s %8s\n", "kernel", "java ms", "c++ ms", "ratio");

@@ -1,6 +1,8 @@
 """-verbose:inline and -Xnoinline from the command line: a program whose main calls a static
 method returning a constant, a constructor (whose call of Object's empty one is inlined) and a
-final instance method (inl/Main of the bytecode tests' fixture archive)."""
+final instance method (inl/Main of the bytecode tests' fixture archive). Start-up itself runs
+Throwable's constructor (the preallocated throwables), whose call of Object's is inlined
+first."""
 import os
 import unittest
 
@@ -10,12 +12,13 @@ ARCHIVE = os.path.join(os.path.abspath(vmrun.BIN), "java_fixtures", "test_byteco
 INLINED = "[inline] Inlined call site inl/A.f()I at inl/B.g()V\n"
 CONSTRUCTOR = "[inline] Inlined call site java/lang/Object.<init>()V at inl/A.<init>()V\n"
 DIRECT = "[inline] Changed virtual call to non-virtual inl/A.fin()I at inl/B.fin(Linl/A;)I\n"
+START_UP = "[inline] Inlined call site java/lang/Object.<init>()V at java/lang/Throwable.<init>()V\n"
 
 
 class InlineOptionsTest(unittest.TestCase):
     def test_verbose_inline_names_each_site(self):
         result = vmrun.quirn("-verbose:inline", "-cp", ARCHIVE, "inl.Main")
-        self.assertEqual((0, INLINED + CONSTRUCTOR + DIRECT), (result.status, result.stdout), result)
+        self.assertEqual((0, START_UP + INLINED + CONSTRUCTOR + DIRECT), (result.status, result.stdout), result)
 
     def test_noinline_keeps_calls_but_final_calls_are_direct(self):
         result = vmrun.quirn("-Xnoinline", "-verbose:inline", "-cp", ARCHIVE, "inl.Main")

@@ -21,6 +21,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "engine/ooRegisters.h"
+#include "tests/fuzz/fuzz_world.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
@@ -108,13 +109,7 @@ void FreeAnnotations(ooJClass* klass) {
 // Refused inputs leave their throwables in the Java heap, and nothing collects it in this
 // process: a large heap lets long runs go on.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  char* arguments[] = {(char*)"quirn", (char*)"-Xmx400M", 0};
-  ooOptions::EarlyPass(&ooOptions::sInstance, 2, arguments);
-  ooThreadQueue::CreateLock();
-  if (ooThread_GetCurrent() == 0) ooThreadUnix_InitializePrimordial();
-  if (ooMemory_InitGlobals() != 1 || ooMemory_Startup() != 1) abort();
-  ooException::Initialize();
-  ooNameSpace::Create(&sNameSpace);
+  sNameSpace = StartFuzzWorld("-Xmx400M");
   return 0;
 }
 

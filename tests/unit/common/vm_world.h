@@ -22,6 +22,7 @@
 #include "engine/ooTransitionVector.h"
 #include "launcher/ooSystemArchive.h"
 #include "memory/ooMemory.h"
+#include "natives/ooNativeTables.h"
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
@@ -30,10 +31,11 @@
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
 
-// The NameSpace (ooNameSpace::sInstance) with System.qar as its boot class path and the core
-// classes loaded, as start-up makes it.
+// The NameSpace (ooNameSpace::sInstance) with System.qar as its boot class path, the built-in
+// native tables registered and the core classes loaded, as start-up makes it.
 inline void LoadTestClassWorld() {
   ooTransitionVector_InitializeAll();
+  ooNativeTables_RegisterAll();
   ASSERT_EQ(0, ooNameSpace::Startup());
   ooNameSpace* nameSpace = ooNameSpace::sInstance;
   ooQARFile* archive = new ooQARFile();

@@ -189,8 +189,8 @@ TEST_F(FrameIteratorTest, PrintedLocationForms) {
       {0, true, true, 0, 0, "(E.java:50:0x3)"},
       {0, true, true, 1, 1, "(/src/E.java:50:3)"},
       {0, false, false, 1, 0, "(:-1:3)"},
-      {kMethodJNINative, true, true, 1, 0, "(E.java <JNI Native>)"},
-      {kMethodJNINative, false, true, 1, 0, "(<JNI Native>)"},
+      {ooMethod::JNI, true, true, 1, 0, "(E.java <JNI Native>)"},
+      {ooMethod::JNI, false, true, 1, 0, "(<JNI Native>)"},
       {kMethodCompiled, true, true, 1, 0, "(E.java:50:3 <JIT>)"},  // %p prints bare hex
       {kMethodCompiled, true, false, 1, 0, "(E.java:0x00000003 <JIT>)"},
       {kMethodCompiled | kMethodNative, true, true, 1, 0, "(E.java:50:3 <JIT>)"},

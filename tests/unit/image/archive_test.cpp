@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -248,6 +249,75 @@ TEST(SystemArchive, EveryClassParsesVerifiedAndMatchesItsClassFile) {
   }
 }
 
+// Both parsers build the same records from one class: its image and its class file. They
+// differ only where they are meant to: the image's marks (pre-parsed, intrinsic methods, the
+// string builders) and the synchronized flag a class file's method drops when its code touches
+// nothing shared.
+TEST(SystemArchive, ImageAndClassFileGiveTheSameRecords) {
+  Archive* archive = SystemArchive();
+  for (const std::string& name : archive->fClassNames) {
+    ooJClass* image = nullptr;
+    ASSERT_EQ("", LoadAndParse(archive, name, &image)) << name;
+    std::ifstream in(std::string(QUIRN_CLASSLIB_CLASSES) + "/" + name + ".class", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << name;
+    ooJClass* file = nullptr;
+    ASSERT_EQ("", Thrown([&] {
+                ooJClass::Allocate(TestNameSpace(), nullptr, nullptr, &file);
+                ooJClass::Parse(file, (const u8*)bytes.data(), (u32)bytes.size());
+              }))
+        << name;
+    EXPECT_EQ(image->fName, file->fName);
+    EXPECT_EQ(image->fSuperName, file->fSuperName) << name;
+    EXPECT_EQ(image->fFlags & ~ooClass::STRINGBUILDER, file->fFlags) << name;
+    EXPECT_EQ(image->fInternal, file->fInternal) << name;
+    EXPECT_EQ(image->fMoreFlags & ~ooClass::MORE_PREPARSED, file->fMoreFlags) << name;
+    EXPECT_EQ(image->fSerialUID, file->fSerialUID) << name;
+    ASSERT_EQ(image->fInterfaceCount, file->fInterfaceCount) << name;
+    for (u32 i = 0; i < image->fInterfaceCount; i++) EXPECT_EQ(image->fInterfaceNames[i], file->fInterfaceNames[i]);
+    ASSERT_EQ(image->fFieldCount, file->fFieldCount) << name;
+    for (u32 i = 0; i < image->fFieldCount; i++) {
+      ooField* a = &image->fFields[i];
+      ooField* b = &file->fFields[i];
+      EXPECT_EQ(a->fName, b->fName) << name;
+      EXPECT_EQ(a->fSignature, b->fSignature);
+      EXPECT_EQ(a->fFlags, b->fFlags) << name << "." << Text(a->fName);
+      if (a->fFlags & ooField::STATIC) EXPECT_EQ(a->fAddress - image->fStaticData, b->fAddress - file->fStaticData);
+    }
+    ASSERT_EQ(image->fStaticSize, file->fStaticSize) << name;
+    if (image->fStaticSize != 0) EXPECT_EQ(0, memcmp(image->fStaticData, file->fStaticData, image->fStaticSize)) << name;
+    ASSERT_EQ(image->fMethodCount, file->fMethodCount) << name;
+    for (u32 i = 0; i < image->fMethodCount; i++) {
+      ooMethod* a = &image->fMethods[i];
+      ooMethod* b = &file->fMethods[i];
+      std::string where = name + "." + Text(a->fName) + Text(a->fSignature);
+      EXPECT_EQ(a->fName, b->fName) << where;
+      EXPECT_EQ(a->fSignature, b->fSignature) << where;
+      EXPECT_EQ(a->fNumArgs, b->fNumArgs) << where;
+      u16 flags = a->fFlags & ~ooMethod::INTRINSIC;
+      if (a->fByteCode != nullptr && (a->fByteCode->fFlags & ooByteCode::kFlaggedInstruction) == 0) {
+        flags &= ~ooMethod::SYNC;
+      }
+      EXPECT_EQ(flags, b->fFlags) << where;
+      ASSERT_EQ(a->fByteCode == nullptr, b->fByteCode == nullptr) << where;
+      if (a->fByteCode == nullptr) continue;
+      ooByteCode* x = a->fByteCode;
+      ooByteCode* y = b->fByteCode;
+      EXPECT_EQ(x->fStackSize, y->fStackSize) << where;
+      EXPECT_EQ(x->fLocalSize, y->fLocalSize) << where;
+      EXPECT_EQ(x->fFlags, y->fFlags) << where;
+      ASSERT_EQ(x->fCodeLength, y->fCodeLength) << where;
+      EXPECT_EQ(0, memcmp(x->fCode, y->fCode, x->fCodeLength)) << where;
+      for (auto table : {ooByteCode::GetExceptionTable, ooByteCode::GetLineNumberTable}) {
+        u16* t = table(x);
+        u16* u = table(y);
+        ASSERT_EQ(t == nullptr, u == nullptr) << where;
+        if (t != nullptr) EXPECT_EQ(t[0], u[0]) << where;
+      }
+    }
+  }
+}
+
 TEST(SystemArchive, KnownClassesCarryTheirLayoutAndMarks) {
   ooJClass* string = ParseSystemClass("java/lang/String");
   ASSERT_NE(nullptr, string);
@@ -369,7 +439,7 @@ TEST(ParseDispatch, ImagesAreTakenOnlyFromTheReaderThatIssuedThem) {
     std::string fBytes;
     std::string fThrown;
   } cases[] = {
-      {std::string("\xCA\xFE\xBA\xBE\0\0\0\x32", 8), "java/lang/ClassFormatError: class files are not supported yet"},
+      {std::string("\xCA\xFE\xBA\xBE\0\0\0\x32", 8), "java/lang/ClassFormatError"},  // a cut class file
       {std::string("\xCA\xFE\xBA", 3), "java/lang/ClassFormatError"},
       {std::string("\xCA\xFE\xBA\xBC\0\0\0\0", 8), "java/lang/ClassFormatError"},
       {copy, kNotIssued},

@@ -236,7 +236,8 @@ TEST_F(CallsTest, TheTransitionExchangesTheWordsOfWideArgumentsInPlace) {
   EXPECT_EQ(frame.fFlags, 2);       // a direct call of VM code
 }
 
-// A method reference whose kind does not fit the method is reported and nothing is called.
+// A method reference whose kind does not fit the method is reported, nothing is called, and the
+// caller gets InternalError (not a zero result that passes for success).
 TEST_F(CallsTest, AMethodReferenceOfTheWrongKindIsReportedAndNotCalled) {
   ooMethod* legs = JavaMethod("interp/Animal", "legs", "()I");
   ooMethod* add = JavaMethod(kCalls, "add", "(II)I");
@@ -250,11 +251,14 @@ TEST_F(CallsTest, AMethodReferenceOfTheWrongKindIsReportedAndNotCalled) {
     const char* thrown;
   } cases[] = {
       {ooTransitionVector::kStaticMethod, legs, bird,
-       "NORQ ERROR: Attempted to call non-static method through static transition vector interp/Animal.legs()I\n", ""},
+       "NORQ ERROR: Attempted to call non-static method through static transition vector interp/Animal.legs()I\n",
+       "java/lang/InternalError"},
       {ooTransitionVector::kNonvirtualMethod, add, bird,
-       "NORQ ERROR: Attempted to call static method through non-static transition vector interp/Calls.add(II)I\n", ""},
+       "NORQ ERROR: Attempted to call static method through non-static transition vector interp/Calls.add(II)I\n",
+       "java/lang/InternalError"},
       {ooTransitionVector::kVirtualMethod, add, bird,
-       "NORQ ERROR: Attempted to call static method through virtual transition vector interp/Calls.add(II)I\n", ""},
+       "NORQ ERROR: Attempted to call static method through virtual transition vector interp/Calls.add(II)I\n",
+       "java/lang/InternalError"},
       {ooTransitionVector::kNonvirtualMethod, legs, nullptr, "", "java/lang/NullPointerException"},
       {ooTransitionVector::kVirtualMethod, legs, nullptr, "", "java/lang/NullPointerException"},
   };
@@ -274,9 +278,7 @@ TEST_F(CallsTest, AMethodReferenceOfTheWrongKindIsReportedAndNotCalled) {
         [&] { ooPLATFORM_MarshallFromNative(&record, nullptr, c.receiver, arguments, 0, 0, 0, &frame); }, &result);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed) << (int)c.kind;
     EXPECT_EQ(result.Thrown(), c.thrown) << (int)c.kind;
-    if (!result.Threw()) {
-      EXPECT_EQ(frame.fResultType, 0) << "nothing was called";
-    }
+    EXPECT_EQ(frame.fResultType, 0) << "nothing was called";
   }
 }
 

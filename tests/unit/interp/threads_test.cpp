@@ -172,7 +172,7 @@ TEST(InterpRoutines, EveryInvokerAndReturnRoutineHasItsOwnAddress) {
   void* const routines[] = {
       ooInvoker_Interpreted, ooInvoker_InterpretedTraced, ooInvoker_InterpretedSync,
       ooInvoker_InterpretedSyncTraced, ooInvoker_InterpretedStaticSync, ooInvoker_InterpretedStaticSyncTraced,
-      ooInvoker_Native, ooInvoker_NativeTraced, ooInvoker_Abstract, ooInvoker_FirstCall,
+      ooInvoker_Native, ooInvoker_NativeTraced, ooInvoker_NativeStub, ooInvoker_Abstract, ooInvoker_FirstCall,
       ooReturn_Void, ooReturn_VoidTraced, ooReturn_VoidSync, ooReturn_VoidSyncTraced,
       ooReturn_Word, ooReturn_WordTraced, ooReturn_WordSync, ooReturn_WordSyncTraced,
       ooReturn_Reference, ooReturn_ReferenceTraced, ooReturn_ReferenceSync, ooReturn_ReferenceSyncTraced,

@@ -7,6 +7,7 @@
 #include "engine/ooFrame.h"
 #include "engine/ooInvokers.h"
 #include "engine/ooMethodTrace.h"
+#include "options/ooOptions.h"
 #include "platform/ooFormat.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
@@ -24,6 +25,7 @@ std::string EntryName(void* entry) {
       {ooInvoker_InterpretedStaticSyncTraced, "InterpretedStaticSyncTraced"},
       {ooInvoker_Native, "Native"},
       {ooInvoker_NativeTraced, "NativeTraced"},
+      {ooInvoker_NativeStub, "NativeStub"},
       {ooInvoker_Abstract, "Abstract"},
       {ooInvoker_FirstCall, "FirstCall"},
       {ooReturn_Void, "Void"},
@@ -53,6 +55,9 @@ std::string EntryPoints(ooMethod* method) {
 
 void Link(ooClass* klass) { ooClass::Prepare(klass, 1, 0); }
 
+// A native function for methods bound by hand; never called here.
+extern "C" void boundByHand() {}
+
 // Method events of the test NameSpace are switched off again whatever a test did.
 class EntryPointsTest : public testing::Test {
  protected:
@@ -77,6 +82,8 @@ TEST_F(EntryPointsTest, InvokerAndReturnRoutineFollowFlagsReturnTypeAndEvents) {
                    {"abs", "()C", u16(P | ooMethod::ABSTRACT)}};
   ooClass* klass = MakeClass(shape);
   Link(klass);
+  // An untraced native is bound when its invokers are set: bound, it gets its own entry.
+  for (const char* name : {"nat", "staticSyncNative"}) MethodOf(klass, name)->fNativeProc = (void*)boundByHand;
 
   struct Case {
     const char* name;
@@ -91,8 +98,8 @@ TEST_F(EntryPointsTest, InvokerAndReturnRoutineFollowFlagsReturnTypeAndEvents) {
       {"dbl", "Interpreted/Long", "InterpretedTraced/LongTraced"},
       {"nothing", "Interpreted/Void", "InterpretedTraced/VoidTraced"},
       {"syncVoid", "InterpretedSync/VoidSync", "InterpretedSyncTraced/VoidSyncTraced"},
-      {"nat", "Native/Word", "NativeTraced/WordTraced"},
-      {"staticSyncNative", "Native/WordSync", "NativeTraced/WordSyncTraced"},
+      {"nat", "NativeStub/Word", "NativeTraced/WordTraced"},
+      {"staticSyncNative", "NativeStub/WordSync", "NativeTraced/WordSyncTraced"},
       {"abs", "Abstract/Word", "Abstract/WordTraced"},
   };
   for (const Case& c : cases) {
@@ -108,6 +115,37 @@ TEST_F(EntryPointsTest, InvokerAndReturnRoutineFollowFlagsReturnTypeAndEvents) {
     EXPECT_EQ(EntryPoints(method), c.traced) << c.name << " with method events on";
     NS()->fMethodEventMode = 0;
   }
+}
+
+// A JNI native keeps the plain native invoker while -verify:jni or -verbose:jni is on, so
+// that every call goes through the checks; a built-in native gets its own entry regardless.
+TEST_F(EntryPointsTest, JNINativesKeepThePlainInvokerUnderTheJNIOptions) {
+  ClassShape shape;
+  shape.name = "entry/JNIOptions";
+  shape.methods = {{"jni", "()I", u16(ooMethod::PUBLIC | ooMethod::NATIVE)},
+                   {"builtin", "()I", u16(ooMethod::PUBLIC | ooMethod::NATIVE)}};
+  ooClass* klass = MakeClass(shape);
+  Link(klass);
+  ooMethod* jni = MethodOf(klass, "jni");
+  ooMethod* builtin = MethodOf(klass, "builtin");
+  jni->fNativeProc = (void*)boundByHand;
+  jni->fFlags |= ooMethod::JNI;
+  builtin->fNativeProc = (void*)boundByHand;
+  ooOptions* options = &ooOptions::sInstance;
+  struct Case {
+    u8 verify, verbose;
+    const char* jni;
+  } cases[] = {{0, 0, "NativeStub/Word"}, {1, 0, "Native/Word"}, {0, 1, "Native/Word"}};
+  for (const Case& c : cases) {
+    options->fVerifyJNI = c.verify;
+    options->fVerboseJNI = c.verbose;
+    ooMethod::SetInvokers(jni, false);
+    ooMethod::SetInvokers(builtin, false);
+    EXPECT_EQ(EntryPoints(jni), c.jni) << (int)c.verify << (int)c.verbose;
+    EXPECT_EQ(EntryPoints(builtin), "NativeStub/Word") << (int)c.verify << (int)c.verbose;
+  }
+  options->fVerifyJNI = 0;
+  options->fVerboseJNI = 0;
 }
 
 TEST_F(EntryPointsTest, SpecialInvokersAreFirstCallNativeTracedAndAnyOther) {
@@ -127,7 +165,8 @@ TEST_F(EntryPointsTest, SpecialInvokersAreFirstCallNativeTracedAndAnyOther) {
       {ooInvoker_InterpretedStaticSyncTraced, false},
       {ooInvoker_FirstCall, true},
       {ooInvoker_NativeTraced, true},
-      {&stub, true},  // a generated stub
+      {ooInvoker_NativeStub, true},
+      {&stub, true},  // any other entry
       {nullptr, true},  // not linked
   };
   for (const Case& c : cases) {
@@ -172,9 +211,13 @@ TEST_F(EntryPointsTest, EventsOnThenOffRestoreThePlainRoutinesAndLeaveSpecialInv
   ooMethod* nat = MethodOf(klass, "nat");
   ooMethod* stubbed = MethodOf(klass, "stubbed");
   ooMethod* notYetCalled = MethodOf(klass, "notYetCalled");
-  for (ooMethod* method : {plain, sync, nat, stubbed}) ooMethod::VerifyOnFirstCall(method);
-  int stub = 0;
-  stubbed->fInvoker = &stub;
+  // nat has no function: its first call fails and leaves the plain native invoker. stubbed is
+  // bound and gets its own entry.
+  stubbed->fNativeProc = (void*)boundByHand;
+  for (ooMethod* method : {plain, sync, stubbed}) ooMethod::VerifyOnFirstCall(method);
+  EXPECT_EQ(Catch([&] { ooMethod::VerifyOnFirstCall(nat); }).className, "java/lang/UnsatisfiedLinkError");
+  EXPECT_EQ(EntryPoints(nat), "Native/Void");
+  EXPECT_EQ(EntryPoints(stubbed), "NativeStub/Void");
   void* waitingReturn = notYetCalled->fInvokerReturn;
 
   ooNameSpace::SetMethodEventMode(NS(), true);
@@ -182,7 +225,7 @@ TEST_F(EntryPointsTest, EventsOnThenOffRestoreThePlainRoutinesAndLeaveSpecialInv
   EXPECT_EQ(EntryPoints(plain), "InterpretedTraced/WordTraced");
   EXPECT_EQ(EntryPoints(sync), "InterpretedSyncTraced/ReferenceSyncTraced");
   EXPECT_EQ(EntryPoints(nat), "NativeTraced/VoidTraced");
-  EXPECT_EQ(stubbed->fInvoker, (void*)&stub);
+  EXPECT_EQ(EntryPoints(stubbed), "NativeStub/Void");
   EXPECT_EQ(EntryPoints(notYetCalled), "FirstCall/Long");
   EXPECT_EQ(notYetCalled->fInvokerReturn, waitingReturn);
   // Its first call gives it the routines of the mode now in force.
@@ -194,7 +237,7 @@ TEST_F(EntryPointsTest, EventsOnThenOffRestoreThePlainRoutinesAndLeaveSpecialInv
   EXPECT_EQ(EntryPoints(plain), "Interpreted/Word");
   EXPECT_EQ(EntryPoints(sync), "InterpretedSync/ReferenceSync");
   EXPECT_EQ(EntryPoints(notYetCalled), "Interpreted/Long");
-  EXPECT_EQ(stubbed->fInvoker, (void*)&stub);
+  EXPECT_EQ(EntryPoints(stubbed), "NativeStub/Void");
   // The traced native invoker is special: it stays.
   EXPECT_EQ(EntryPoints(nat), "NativeTraced/VoidTraced");
 }

@@ -127,6 +127,9 @@ public class Runtime {
 
     public native void runFinalization();
 
+    /** Switches the ENTER and EXIT trace lines of the calling thread. */
+    public native void traceMethodCalls(boolean on);
+
     private native void exitNative(int status, boolean restart);
 
     private native Process execNative(String[] command, String[] environment, File directory,

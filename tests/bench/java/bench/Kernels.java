@@ -146,4 +146,15 @@ public class Kernels {
     }
     return sum;
   }
+
+  // A trivial static built-in native; the benchmark binds it through its own table.
+  static native int identity(int x);
+
+  public static int natives(int n) {
+    int sum = 0;
+    for (int i = 0; i < n; i++) {
+      sum += identity(i);
+    }
+    return sum;
+  }
 }

@@ -1,0 +1,98 @@
+// The registration order and the tables whose natives are not written yet: each has its
+// class name and no rows, so that the class behaves as if it had no table until its natives
+// arrive (a row then moves the table into the natives' own file).
+#include "natives/ooNativeTables.h"
+
+ooNativeTable* const kNativeTables[kNativeTableCount] = {
+#define OO_NATIVE_TABLE(symbol, className, rows) &ooNatives_##symbol,
+#include "natives/ooNativeTables.inc"
+#undef OO_NATIVE_TABLE
+};
+
+void ooNativeTables_RegisterAll() {
+  for (u32 i = 0; i < kNativeTableCount; i++) ooNativeTable_Register(kNativeTables[i]);
+}
+
+namespace {
+ooNativeMethodEntry kNoRows[] = {{0, 0, 0}};
+}  // namespace
+
+#define OO_TABLE_WITHOUT_ROWS(symbol, className) ooNativeTable ooNatives_##symbol = {className, kNoRows, 0, 0};
+
+OO_TABLE_WITHOUT_ROWS(norq_io_PathResolver, "norq/io/PathResolver")
+OO_TABLE_WITHOUT_ROWS(java_io_FileDescriptor, "java/io/FileDescriptor")
+OO_TABLE_WITHOUT_ROWS(java_io_File, "java/io/File")
+OO_TABLE_WITHOUT_ROWS(java_io_FileInputStream, "java/io/FileInputStream")
+OO_TABLE_WITHOUT_ROWS(java_io_FileOutputStream, "java/io/FileOutputStream")
+OO_TABLE_WITHOUT_ROWS(java_io_RandomAccessFile, "java/io/RandomAccessFile")
+OO_TABLE_WITHOUT_ROWS(norq_nwt_NORQFile, "norq/nwt/NORQFile")
+OO_TABLE_WITHOUT_ROWS(norq_nwt_NORQRandomAccessFile, "norq/nwt/NORQRandomAccessFile")
+OO_TABLE_WITHOUT_ROWS(java_io_ObjectStreamClass, "java/io/ObjectStreamClass")
+OO_TABLE_WITHOUT_ROWS(java_io_ObjectInputStream, "java/io/ObjectInputStream")
+OO_TABLE_WITHOUT_ROWS(java_io_ObjectOutputStream, "java/io/ObjectOutputStream")
+OO_TABLE_WITHOUT_ROWS(java_io_Console, "java/io/Console")
+OO_TABLE_WITHOUT_ROWS(java_lang_Class, "java/lang/Class")
+OO_TABLE_WITHOUT_ROWS(java_lang_ClassLoader, "java/lang/ClassLoader")
+OO_TABLE_WITHOUT_ROWS(java_lang_SystemClassLoader, "java/lang/SystemClassLoader")
+OO_TABLE_WITHOUT_ROWS(java_lang_Compiler, "java/lang/Compiler")
+OO_TABLE_WITHOUT_ROWS(java_lang_Double, "java/lang/Double")
+OO_TABLE_WITHOUT_ROWS(java_lang_Float, "java/lang/Float")
+OO_TABLE_WITHOUT_ROWS(java_lang_Integer, "java/lang/Integer")
+OO_TABLE_WITHOUT_ROWS(java_lang_Long, "java/lang/Long")
+OO_TABLE_WITHOUT_ROWS(java_lang_Math, "java/lang/Math")
+OO_TABLE_WITHOUT_ROWS(java_lang_StrictMath, "java/lang/StrictMath")
+OO_TABLE_WITHOUT_ROWS(java_lang_Object, "java/lang/Object")
+OO_TABLE_WITHOUT_ROWS(norq_security_SHA1, "norq/security/SHA1")
+OO_TABLE_WITHOUT_ROWS(java_lang_SecurityManager, "java/lang/SecurityManager")
+OO_TABLE_WITHOUT_ROWS(java_security_AccessController, "java/security/AccessController")
+OO_TABLE_WITHOUT_ROWS(norq_util_CLSCache, "norq/util/CLSCache")
+OO_TABLE_WITHOUT_ROWS(java_net_InetAddress, "java/net/InetAddress")
+OO_TABLE_WITHOUT_ROWS(java_net_PlainSocketImpl, "java/net/PlainSocketImpl")
+OO_TABLE_WITHOUT_ROWS(java_net_PlainDatagramSocketImpl, "java/net/PlainDatagramSocketImpl")
+OO_TABLE_WITHOUT_ROWS(java_net_SocketInputStream, "java/net/SocketInputStream")
+OO_TABLE_WITHOUT_ROWS(java_net_SocketOutputStream, "java/net/SocketOutputStream")
+OO_TABLE_WITHOUT_ROWS(java_net_NativeNetworkInterfaceImpl, "java/net/NativeNetworkInterfaceImpl")
+OO_TABLE_WITHOUT_ROWS(java_net_LinuxNetworkInterfaceImpl, "java/net/LinuxNetworkInterfaceImpl")
+OO_TABLE_WITHOUT_ROWS(java_net_SelectorImpl, "java/net/SelectorImpl")
+OO_TABLE_WITHOUT_ROWS(norq_nio_channels_FileChannelImpl, "norq/nio/channels/FileChannelImpl")
+OO_TABLE_WITHOUT_ROWS(java_util_concurrent_atomic_AtomicLong, "java/util/concurrent/atomic/AtomicLong")
+OO_TABLE_WITHOUT_ROWS(java_nio_DirectByteBuffer, "java/nio/DirectByteBuffer")
+OO_TABLE_WITHOUT_ROWS(java_nio_MappedByteBuffer, "java/nio/MappedByteBuffer")
+OO_TABLE_WITHOUT_ROWS(java_lang_String, "java/lang/String")
+OO_TABLE_WITHOUT_ROWS(java_lang_StringBuffer, "java/lang/StringBuffer")
+OO_TABLE_WITHOUT_ROWS(java_lang_Thread, "java/lang/Thread")
+OO_TABLE_WITHOUT_ROWS(java_lang_reflect_Array, "java/lang/reflect/Array")
+OO_TABLE_WITHOUT_ROWS(java_lang_reflect_Field, "java/lang/reflect/Field")
+OO_TABLE_WITHOUT_ROWS(java_lang_reflect_Method, "java/lang/reflect/Method")
+OO_TABLE_WITHOUT_ROWS(java_lang_reflect_Constructor, "java/lang/reflect/Constructor")
+OO_TABLE_WITHOUT_ROWS(java_lang_reflect_Proxy, "java/lang/reflect/Proxy")
+OO_TABLE_WITHOUT_ROWS(java_lang_ref_Reference, "java/lang/ref/Reference")
+OO_TABLE_WITHOUT_ROWS(java_lang_ref_ReferenceQueue, "java/lang/ref/ReferenceQueue")
+OO_TABLE_WITHOUT_ROWS(java_math_BitLevel, "java/math/BitLevel")
+OO_TABLE_WITHOUT_ROWS(java_math_Division, "java/math/Division")
+OO_TABLE_WITHOUT_ROWS(java_math_Multiplication, "java/math/Multiplication")
+OO_TABLE_WITHOUT_ROWS(norq_util_JarFile, "norq/util/JarFile")
+OO_TABLE_WITHOUT_ROWS(java_util_zip_Adler32, "java/util/zip/Adler32")
+OO_TABLE_WITHOUT_ROWS(java_util_zip_CRC32, "java/util/zip/CRC32")
+OO_TABLE_WITHOUT_ROWS(java_util_zip_Inflater, "java/util/zip/Inflater")
+OO_TABLE_WITHOUT_ROWS(java_util_zip_Deflater, "java/util/zip/Deflater")
+OO_TABLE_WITHOUT_ROWS(norq_lang_UnixProcess, "norq/lang/UnixProcess")
+OO_TABLE_WITHOUT_ROWS(norq_io_TextEncodingConverter, "norq/io/TextEncodingConverter")
+OO_TABLE_WITHOUT_ROWS(norq_util_UTF, "norq/util/UTF")
+OO_TABLE_WITHOUT_ROWS(norq_net_ssl_TinySSL, "norq/net/ssl/TinySSL")
+OO_TABLE_WITHOUT_ROWS(norq_net_ssl_SSLSessionImpl, "norq/net/ssl/SSLSessionImpl")
+OO_TABLE_WITHOUT_ROWS(norq_security_crypto_engines_RC4Engine, "norq/security/crypto/engines/RC4Engine")
+OO_TABLE_WITHOUT_ROWS(java_lang_ThreadGroup, "java/lang/ThreadGroup")
+OO_TABLE_WITHOUT_ROWS(norq_comm_Serial, "norq/comm/Serial")
+OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryMXBeanImpl, "norq/lang/management/MemoryMXBeanImpl")
+OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryManagerMXBeanImpl, "norq/lang/management/MemoryManagerMXBeanImpl")
+OO_TABLE_WITHOUT_ROWS(norq_lang_management_ClassLoadingMXBeanImpl, "norq/lang/management/ClassLoadingMXBeanImpl")
+OO_TABLE_WITHOUT_ROWS(norq_lang_management_GarbageCollectorMXBeanImpl, "norq/lang/management/GarbageCollectorMXBeanImpl")
+OO_TABLE_WITHOUT_ROWS(norq_lang_management_RuntimeMXBeanImpl, "norq/lang/management/RuntimeMXBeanImpl")
+OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryPoolMXBeanImpl, "norq/lang/management/MemoryPoolMXBeanImpl")
+OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryNotificationThread, "norq/lang/management/MemoryNotificationThread")
+OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryNotificationThreadShutdown, "norq/lang/management/MemoryNotificationThreadShutdown")
+OO_TABLE_WITHOUT_ROWS(norq_lang_management_ThreadMXBeanImpl, "norq/lang/management/ThreadMXBeanImpl")
+OO_TABLE_WITHOUT_ROWS(norq_lang_management_CompilationMXBeanImpl, "norq/lang/management/CompilationMXBeanImpl")
+OO_TABLE_WITHOUT_ROWS(sun_misc_Unsafe, "sun/misc/Unsafe")
+OO_TABLE_WITHOUT_ROWS(norq_lang_rm_ResourceManager, "norq/lang/rm/ResourceManager")

@@ -1,0 +1,109 @@
+"""Programs from JAR files: stored and deflated entries on the class path (from the file and, with
+-Xfastloadjars, from memory), a corrupt JAR next to good sources, and -jar with the manifest's
+Main-Class, Main-Class-Args and Class-Path; a missing JAR and one without a main class."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+
+sys.path.insert(0, os.path.dirname(__file__))
+import vmrun  # noqa: E402
+
+SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "jars")
+BOOT_CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "classlib", "classes")
+MANIFEST = ("Manifest-Version: 1.0\r\nMain-Class: p.Main\r\nMain-Class-Args: one \"two three\" four\r\n"
+            "Class-Path: lib\r\nSystem-Properties: a=1,b=2\r\n")
+
+
+def jar(path, entries, manifest=None):
+    """entries: (name, file, deflated)."""
+    with zipfile.ZipFile(path, "w") as z:
+        if manifest is not None:
+            z.writestr("META-INF/MANIFEST.MF", manifest, compress_type=zipfile.ZIP_DEFLATED)
+        for name, source, deflated in entries:
+            z.write(source, name, compress_type=zipfile.ZIP_DEFLATED if deflated else zipfile.ZIP_STORED)
+
+
+class Jars(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp()
+        cls.classes = os.path.join(cls.root, "classes")
+        subprocess.run([shutil.which("ecj"), "-1.6", "-proc:none", "-nowarn", "-bootclasspath", BOOT_CLASSES,
+                        "-d", cls.classes, os.path.join(SOURCES, "p", "Main.java"),
+                        os.path.join(SOURCES, "lib", "p", "Helper.java")], check=True)
+        os.makedirs(os.path.join(cls.root, "lib", "p"))
+        cls.main_class = os.path.join(cls.classes, "p", "Main.class")
+        cls.helper_class = os.path.join(cls.classes, "p", "Helper.class")
+        # Main stored, Helper deflated; and the -jar archive, whose Helper lies in lib/.
+        jar(os.path.join(cls.root, "lib", "app.jar"),
+            [("p/Main.class", cls.main_class, False), ("p/Helper.class", cls.helper_class, True)])
+        jar(os.path.join(cls.root, "main.jar"), [("p/Main.class", cls.main_class, True)], MANIFEST)
+        shutil.copy(cls.helper_class, os.path.join(cls.root, "lib", "p", "Helper.class"))
+        jar(os.path.join(cls.root, "helper.jar"), [("p/Helper.class", cls.helper_class, True)])
+        jar(os.path.join(cls.root, "plain.jar"), [("p/Main.class", cls.main_class, False)],
+            "Manifest-Version: 1.0\r\n")
+        with open(os.path.join(cls.root, "lib", "app.jar"), "rb") as f:
+            data = f.read()
+        with open(os.path.join(cls.root, "corrupt.jar"), "wb") as f:
+            f.write(b"\0" * 100 + data)  # bytes before the ZIP
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root)
+
+    def quirn(self, *args):
+        return vmrun.quirn(*args, cwd=self.root)
+
+    def loaded(self, result):
+        return [line for line in result.stdout.splitlines()
+                if line.startswith("[loaded p/")]
+
+    def test_classes_from_stored_and_deflated_entries(self):
+        result = self.quirn("-verbose", "-cp", "lib/app.jar", "p.Main")
+        self.assertEqual(0, result.status, result)
+        self.assertEqual(["[loaded p/Main from lib/app.jar]", "[loaded p/Helper from lib/app.jar]"],
+                         self.loaded(result))
+        self.assertEqual("", result.stderr)
+
+    def test_classes_from_a_jar_read_into_memory(self):
+        result = self.quirn("-verbose", "-Xfastloadjars", "-cp", "lib/app.jar", "p.Main")
+        self.assertEqual(0, result.status, result)
+        lines = self.loaded(result)
+        self.assertEqual(2, len(lines), result)
+        self.assertRegex(lines[0], r"^\[loaded p/Main from <internal memfs\d+>\]$")
+
+    def test_a_corrupt_jar_is_reported_once_and_other_sources_serve(self):
+        result = self.quirn("-verbose", "-cp", "corrupt.jar:helper.jar:lib/app.jar", "p.Main")
+        self.assertEqual(0, result.status, result)
+        self.assertEqual("Failed to open jar file\n", result.stderr)
+        self.assertEqual(["[loaded p/Main from lib/app.jar]", "[loaded p/Helper from helper.jar]"],
+                         self.loaded(result))
+
+    def test_jar_with_manifest_arguments_and_class_path(self):
+        # The -jar archive itself is on the secure class path, which the Java system class loader
+        # serves; until it runs, the archive is given on the class path too.
+        result = self.quirn("-verbose", "-cp", "main.jar", "-jar", "main.jar", "a", "b")
+        self.assertEqual(0, result.status, result)
+        self.assertEqual(["[loaded p/Main from main.jar]", "[loaded p/Helper from lib]"], self.loaded(result))
+        # The same program with other arguments fails its check.
+        result = self.quirn("-cp", "main.jar", "-jar", "main.jar", "a", "bb")
+        self.assertEqual(1, result.status, result)
+        self.assertEqual("Error running p/Main, java/lang/ArithmeticException.", result.stdout.splitlines()[0])
+
+    def test_jars_that_cannot_run(self):
+        cases = [("x.jar", "x.jar does not exist or is not a valid JAR file."),
+                 ("corrupt.jar", "corrupt.jar does not exist or is not a valid JAR file."),
+                 ("plain.jar", "plain.jar is not an executable JAR file.")]
+        for name, message in cases:
+            with self.subTest(jar=name):
+                result = self.quirn("-jar", name)
+                self.assertEqual(1, result.status, result)
+                self.assertEqual(message, result.stdout.splitlines()[0], result)
+
+
+if __name__ == "__main__":
+    vmrun.main()
