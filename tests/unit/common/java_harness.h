@@ -37,6 +37,8 @@
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
+#include "tests/unit/common/thread_waits.h"
+#include "threads/ooThread.h"
 
 // The outcome of one call.
 struct JavaResult {
@@ -273,6 +275,16 @@ inline ooArray* NewJavaArray(const char* arrayDescriptor, i32 length) {
   java_harness::RunCaught([&] { array = ooArray_New(klass, length); }, &result);
   if (result.Threw()) ADD_FAILURE() << "array " << arrayDescriptor << ": " << result;
   return array;
+}
+
+// WaitUntil with the caller's MustComplete levels released: the threads waited for may stop the
+// world for a collection meanwhile, which a waiter holding its level would hold up.
+template <typename Predicate>
+bool WaitReleased(Predicate predicate) {
+  int levels = ooThread_ReleaseMustComplete();
+  bool done = WaitUntil(predicate);
+  ooThread_RestoreMustComplete(levels);
+  return done;
 }
 
 // The interned String of the text (what ldc of that constant gives).

@@ -21,6 +21,7 @@
 #include "engine/ooThrowable.h"
 #include "engine/ooTransitionVector.h"
 #include "launcher/ooSystemArchive.h"
+#include "memory/ooCollector.h"
 #include "memory/ooMemory.h"
 #include "natives/ooNativeTables.h"
 #include "objects/ooArray.h"
@@ -59,6 +60,8 @@ inline void StartTestVM(bool bareCommandLine = false) {
   LoadTestClassWorld();
   ooException::Initialize();
   ASSERT_EQ(1, ooException::sExceptionsReady);
+  // The collector runs here only under the checking build's stress seam (QUIRN_STRESSGC).
+  if (ooMemory_sStress.fEvery != 0) ooMemory_StartCollection(false);
 }
 
 // A new instance of the loaded class (slash form) without its constructor; the class world of

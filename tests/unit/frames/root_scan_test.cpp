@@ -41,12 +41,15 @@ class RootScanTest : public FramesTest {
   void SetUp() override {
     FramesTest::SetUp();
     sReports.clear();
-    for (ooObject*& object : fObjects) object = NewTestObject();
+    sReports.reserve(64);  // no allocation (and so no collection) while a scan reports
+    // Global references keep the objects (they are no thread roots, so no scan reports them).
+    for (ooObject*& object : fObjects) object = ooMemory_AddGlobalRef(NewTestObject());
     fSavedCompact = ooMemory::sJavaHeap->fCompact;
     fA.fClass.fClassLoader = fObjects[0];  // a class with a loader is a root
     fB.fClass.fMoreFlags = 1;              // so is one marked collectable
   }
   void TearDown() override {
+    for (ooObject* object : fObjects) ooMemory::RemoveGlobalRef(ooMemory::sJavaHeap, object);
     ooMemory::sJavaHeap->fCompact = fSavedCompact;
     ooRootScan_sTraceStream = nullptr;
     FramesTest::TearDown();
@@ -72,7 +75,12 @@ class RootScanTest : public FramesTest {
     fActivation.Publish(&fLink, 6);
   }
 
-  std::vector<Report> Scan(ooRootCallback other) {
+  // Scans the test thread's chain. A collection leaves survivors marked, and marked objects are
+  // not reported: the test objects' marks are cleared first unless keepMarks.
+  std::vector<Report> Scan(ooRootCallback other, bool keepMarks = false) {
+    if (!keepMarks) {
+      for (ooObject* object : fObjects) *ooHeapBlock_Header(object) &= ~ooMemory::sJavaHeap->fMarkedValue;
+    }
     sReports.clear();
     ooFrameIterator it(nullptr);
     ooJThread::GcScanRoots(&it, onSlot, other, 0, -1);
@@ -167,9 +175,10 @@ TEST_F(RootScanTest, MarkedObjectsAreSkippedUnlessCompacting) {
   gcSlots[0] = fObjects[1];
   gcSlots[1] = fObjects[2];
   *ooHeapBlock_Header(fObjects[1]) |= ooMemory::sJavaHeap->fMarkedValue;
-  EXPECT_EQ((std::vector<Report>{{true, nullptr, fObjects[2]}}), Scan(onOther));
+  *ooHeapBlock_Header(fObjects[2]) &= ~ooMemory::sJavaHeap->fMarkedValue;
+  EXPECT_EQ((std::vector<Report>{{true, nullptr, fObjects[2]}}), Scan(onOther, true));
   ooMemory::sJavaHeap->fCompact = 1;
-  EXPECT_EQ((std::vector<Report>{{true, nullptr, fObjects[1]}, {true, nullptr, fObjects[2]}}), Scan(onOther));
+  EXPECT_EQ((std::vector<Report>{{true, nullptr, fObjects[1]}, {true, nullptr, fObjects[2]}}), Scan(onOther, true));
   ooGCFrame_PopResult(&gc, nullptr);
 }
 

@@ -63,6 +63,7 @@ alignas(8) u32 sMonitor[16];  // stands in for an object monitor: its key is wor
 
 TEST(Compact, AggressiveCompactionMovesObjectsAndEverythingFollowsThem) {
   StartGCVM({"-Xcompactgc:aggressive", "-Xms8M"});
+  NoStressSeam seam;
   ooMemory* heap = JavaHeap();
   std::vector<ooObject*> bigsBefore = Room(), nodesBefore = Room(), textsBefore = Room();
   ASSERT_NE(heap->fForwardTable, nullptr);
@@ -152,6 +153,7 @@ TEST(Compact, AggressiveCompactionMovesObjectsAndEverythingFollowsThem) {
 
 TEST(Compact, WithoutFragmentationNothingMoves) {
   StartGCVM({"-Xcompactgc", "-Xms24M"});
+  NoStressSeam seam;
   ooMemory* heap = JavaHeap();
   GlobalRoot nodes(ObjectOf(CallStatic("gc/Graphs", "array", "(I)[Ljava/lang/Object;", 3000)));
   SettleCompaction();

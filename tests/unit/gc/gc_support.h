@@ -65,6 +65,18 @@ struct GlobalRoot {
   ooObject* Get() const { return fObject; }
 };
 
+// The stress seam and its verification off for the scope (a test whose steps count
+// collections, need one compaction state from one collection to the next, or corrupt the heap
+// on purpose), as configured afterwards.
+struct NoStressSeam {
+  ooGCStress fSaved = ooMemory_sStress;
+  NoStressSeam() {
+    ooMemory_sStress.fEvery = 0;
+    ooMemory_sStress.fVerify = 0;
+  }
+  ~NoStressSeam() { ooMemory_sStress = fSaved; }
+};
+
 // The header word of an object (the allocator keeps some heap words poisoned).
 OO_NO_SANITIZE_ADDRESS inline u32 HeaderWord(const void* object) { return *((const volatile u32*)object - 1); }
 

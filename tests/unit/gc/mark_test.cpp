@@ -32,6 +32,7 @@ TEST(Mark, AMillionElementListAndALargeArrayMarkWithoutADeepStack) {
 // A comb (a spine whose every node keeps another node) needs one stack entry per spine node.
 TEST(Mark, AStackThatCannotGrowFallsBackToRescanningMarkedObjects) {
   StartGCVM({"-Xms16M"});
+  NoStressSeam seam;  // the steps below count on the collections they make themselves
   ooMemory* heap = JavaHeap();
   const int kSpine = 20000;
   GlobalRoot comb(ObjectOf(CallStatic("gc/Graphs", "comb", "(I)Lgc/Node;", kSpine)));

@@ -102,16 +102,6 @@ void RunWaiter(ooThreadUnix* thread, void* argument) {
   __atomic_store_n(&sWaiting, 2, __ATOMIC_RELEASE);
 }
 
-// Waits with the caller's MustComplete levels released, so that the threads waited for can
-// stop the world for their own collections meanwhile.
-template <typename Predicate>
-bool WaitReleased(Predicate predicate) {
-  int levels = ooThread_ReleaseMustComplete();
-  bool done = WaitUntil(predicate);
-  ooThread_RestoreMustComplete(levels);
-  return done;
-}
-
 TEST(Program, FourThreadsBuildStructuresWhileTheMainThreadCollects) {
   StartGCVM();
   ooMemory* heap = JavaHeap();

@@ -147,6 +147,7 @@ TEST(Sweep, DeadObjectsLoseTheirWeakHandlesAndIDs) {
 
 TEST(Sweep, DroppableInternsLeaveTheTableWhenNothingHoldsThem) {
   StartGCVM();
+  NoStressSeam seam;  // the steps below count on the collections they make themselves
   ooNameSpace* nameSpace = ooNameSpace::sInstance;
   ooNameSpace::InternStringObject(nameSpace, ooString_New("gc-weak-dropped", -1), 1);
   GlobalRoot held(ooNameSpace::InternStringObject(nameSpace, ooString_New("gc-weak-held", -1), 1));
@@ -208,6 +209,7 @@ int Count(const std::string& text, const std::string& pattern) {
 
 TEST(Sweep, AClassOfADroppedLoaderIsUnloadedOnceAndItsEventComesAfterTheWorldRuns) {
   StartGCVM({"-verbose:gc"});
+  NoStressSeam seam;  // the steps below count on the collections they make themselves
   GlobalRoot loader(NewJavaObject("gc/TestLoader"));
   ooClass* klass = DefineWithLoader(loader.Get());
   ASSERT_NE(klass, nullptr);
