@@ -3,8 +3,7 @@
 // tests NaN and range first, so no conversion the C++ language leaves undefined is executed.
 #include "engine/ooArith.h"
 
-#include <math.h>
-#include <string.h>
+#include "natives/lang/ooDouble.h"
 
 namespace {
 
@@ -17,25 +16,10 @@ const i64 kLongMax = 0x7FFFFFFFFFFFFFFFLL;
 const double kTwoTo31 = 2147483648.0;
 const double kTwoTo63 = 9223372036854775808.0;
 
-u64 bitsOf(double value) {
-  u64 bits;
-  memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
 // Two's-complement magnitude; the most negative long gives 2^63, which fits unsigned.
 u64 magnitude(i64 value) { return value < 0 ? 0 - (u64)value : (u64)value; }
 
 }  // namespace
-
-int ooArith_IsNaN(u32 low, u32 high) {
-  return (high & 0x7FF00000) == 0x7FF00000 && ((high & 0x000FFFFF) != 0 || low != 0);
-}
-
-int ooMath_IsNaN(double value) {
-  u64 bits = bitsOf(value);
-  return ooArith_IsNaN((u32)bits, (u32)(bits >> 32));
-}
 
 // The shifts work on the unsigned form: a left shift into the sign bit is then defined, and
 // the arithmetic right shift of a negative value is gcc's documented sign fill.
@@ -64,14 +48,14 @@ i64 ooArith_LRem(i64 dividend, i64 divisor) {
 // In range, the C++ conversion truncates toward zero, which is Java's rounding. NaN gives 0,
 // values past either end the end itself.
 i32 ooArith_D2I(double value) {
-  if (ooMath_IsNaN(value)) return 0;
+  if (ooDouble_IsNaN(value)) return 0;
   if (value >= kTwoTo31) return kIntMax;
   if (value <= -kTwoTo31) return kIntMin;
   return (i32)value;
 }
 
 i64 ooArith_D2L(double value) {
-  if (ooMath_IsNaN(value)) return 0;
+  if (ooDouble_IsNaN(value)) return 0;
   if (value >= kTwoTo63) return kLongMax;
   if (value <= -kTwoTo63) return kLongMin;
   return (i64)value;
@@ -85,7 +69,7 @@ i64 ooArith_F2L(float value) { return ooArith_D2L((double)value); }
 namespace {
 
 i32 compare(double value1, double value2, i32 unordered) {
-  if (ooMath_IsNaN(value1) || ooMath_IsNaN(value2)) return unordered;
+  if (ooDouble_IsNaN(value1) || ooDouble_IsNaN(value2)) return unordered;
   if (value1 > value2) return 1;
   if (value1 < value2) return -1;
   return 0;  // equal, +0.0 and -0.0 included
@@ -97,25 +81,3 @@ i32 ooArith_DCmpL(double value1, double value2) { return compare(value1, value2,
 i32 ooArith_DCmpG(double value1, double value2) { return compare(value1, value2, 1); }
 i32 ooArith_FCmpL(float value1, float value2) { return compare(value1, value2, -1); }
 i32 ooArith_FCmpG(float value1, float value2) { return compare(value1, value2, 1); }
-
-// Java's %: fmod's exact truncating remainder, with the NaN and infinity cases decided first
-// so that a NaN operand comes back as it was and the library never sees them.
-double ooMath_DRem(double dividend, double divisor) {
-  const double kCanonicalNaN = __builtin_nan("");  // 0x7FF8000000000000
-  if (ooMath_IsNaN(dividend)) return dividend;
-  if (ooMath_IsNaN(divisor)) return divisor;
-  if (isinf(divisor)) return isinf(dividend) ? kCanonicalNaN : dividend;
-  if (isinf(dividend)) return kCanonicalNaN;
-  if (divisor == 0.0) return kCanonicalNaN;
-  double result = fmod(dividend, divisor);
-  // A zero result keeps the sign of a negative-zero dividend.
-  if (bitsOf(dividend) == 0x8000000000000000ULL && result >= 0.0 && bitsOf(result) != 0x8000000000000000ULL) {
-    result = -result;
-  }
-  return result;
-}
-
-// The remainder of two floats is a float, so narrowing the double remainder is exact.
-float ooMath_FRem(float dividend, float divisor) {
-  return (float)ooMath_DRem((double)dividend, (double)divisor);
-}

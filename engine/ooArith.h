@@ -6,8 +6,6 @@
 
 #include "platform/ooTypes.h"
 
-int ooArith_IsNaN(u32 low, u32 high);
-
 // The count is taken & 63.
 i64 ooArith_LShl(i64 value, i32 count);
 i64 ooArith_LShr(i64 value, i32 count);
@@ -24,15 +22,11 @@ i32 ooArith_F2I(float value);
 i64 ooArith_D2L(double value);
 i64 ooArith_F2L(float value);
 
-// value1 is the deeper operand. NaN gives -1 (L forms) or 1 (G forms).
+// value1 is the deeper operand. NaN gives -1 (L forms) or 1 (G forms). The remainders of
+// frem and drem are ooMath_FloatRemainder and ooMath_DoubleRemainder (natives/lang/ooDouble.h).
 i32 ooArith_DCmpL(double value1, double value2);
 i32 ooArith_DCmpG(double value1, double value2);
 i32 ooArith_FCmpL(float value1, float value2);
 i32 ooArith_FCmpG(float value1, float value2);
-
-// Java's % on floating-point values (the result has the dividend's sign).
-float ooMath_FRem(float dividend, float divisor);
-double ooMath_DRem(double dividend, double divisor);
-int ooMath_IsNaN(double value);
 
 #endif

@@ -31,6 +31,7 @@
 #include "engine/ooNativeCall.h"
 #include "launcher/ooPendingStages.h"
 #include "memory/ooMemory.h"
+#include "natives/lang/ooDouble.h"
 #include "memory/ooWriteBarrier.h"
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
@@ -854,7 +855,7 @@ op_fmul:
 op_fdiv:
   FLOAT_BINARY(a / b);
 op_frem:
-  FLOAT_BINARY(ooMath_FRem(a, b));
+  FLOAT_BINARY(ooMath_FloatRemainder(a, b));
 op_dadd:
   DOUBLE_BINARY(a + b);
 op_dsub:
@@ -864,7 +865,7 @@ op_dmul:
 op_ddiv:
   DOUBLE_BINARY(a / b);
 op_drem:
-  DOUBLE_BINARY(ooMath_DRem(a, b));
+  DOUBLE_BINARY(ooMath_DoubleRemainder(a, b));
 #undef FLOAT_BINARY
 #undef DOUBLE_BINARY
 // Sign flips, bit-wise: zeros and NaNs too.

@@ -12,7 +12,6 @@
 #include "engine/ooJValue.h"
 #include "engine/ooLinkFrame.h"
 #include "engine/ooThrowable.h"
-#include "engine/ooWellKnownSeams.h"
 #include "memory/ooWriteBarrier.h"
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
@@ -196,7 +195,7 @@ void ooWellKnown_CallThreadEnd(ooObject* javaThread) {
 // Start-up and shut-down calls
 
 // The VM's own calls into the class library need both the class world and a way to run Java.
-static bool canCallJava() { return ooWellKnown_IsAvailable() && ooWellKnownSeam_JavaRuns(); }
+static bool canCallJava() { return ooWellKnown_IsAvailable(); }
 
 void ooWellKnown_CallSystemInitializeSystem() {
   if (!canCallJava()) return;

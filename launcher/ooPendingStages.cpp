@@ -11,7 +11,6 @@ void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooSignal_Initialize() {}
 void ooProfilerKey_RefreshThreadListHead() {}
-void ooNativeThreadGroup_InitLock() {}
 void ooDLL_CreateLock() {}
 void ooDLL_UnloadAll() {}
 int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag) { return 0; }

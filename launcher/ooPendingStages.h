@@ -20,7 +20,6 @@ struct ooSocketList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
 void ooSignal_Initialize();
 void ooProfilerKey_RefreshThreadListHead();
-void ooNativeThreadGroup_InitLock();
 
 void ooDLL_CreateLock();
 void ooDLL_UnloadAll();

@@ -28,6 +28,7 @@
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
+#include "natives/lang/ooNativeThreadGroup.h"
 #include "natives/ooNativeTables.h"
 #include "objects/ooObject.h"
 #include "options/ooCommandLine.h"

@@ -7,6 +7,7 @@
 
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
+#include "objects/ooObject.h"
 
 static inline bool isContinuation(u8 byte) { return (byte & 0xC0) == 0x80; }
 
@@ -146,17 +147,18 @@ u32 ooUTF8_ValidPrefixLength(const u8* bytes, u32 length) {
   return i;
 }
 
-int ooUTF8_IsLegalSequence(const u8* bytes, i32 length) {
+// The legality rules shared by both forms; the pointer form adds C0 80.
+static int isLegalSequence(const u8* bytes, i32 length) {
   if (length < 1 || length > 4) return 0;
   u32 lead = bytes[0];
   if (length > 1) {
     for (i32 i = 2; i < length; i++) {
       if (!isContinuation(bytes[i])) return 0;
     }
+    // No rule for ED: encoded surrogates pass, as modified UTF-8 needs.
     u32 second = bytes[1];
     u32 low = 0x80, high = 0xBF;
     if (lead == 0xE0) low = 0xA0;
-    else if (lead == 0xED) high = 0x9F;
     else if (lead == 0xF0) low = 0x90;
     else if (lead == 0xF4) high = 0x8F;
     if (second < low || second > high) return 0;
@@ -165,6 +167,19 @@ int ooUTF8_IsLegalSequence(const u8* bytes, i32 length) {
   // The lead byte must announce exactly this many bytes.
   i32 expected = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   return expected == length ? 1 : 0;
+}
+
+int ooUTF8_IsLegalSequence(const u8* bytes, i32 length) {
+  if (length == 2 && bytes[0] == 0xC0 && bytes[1] == 0x80) return 1;  // modified UTF-8's U+0000
+  return isLegalSequence(bytes, length);
+}
+
+int ooUTF8_IsLegalSequenceInArray(ooArray* array, i32 start, i32 length) {
+  if (array == 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::NullPointer());
+  if (start < 0 || length < 0 || length > array->fLength - start || start > array->fLength - length) {
+    ooCatchHandler_Throw(kCatchTypeObject, ooException::ArrayIndexOutOfBounds());
+  }
+  return isLegalSequence((const u8*)array->fByte + start, length);
 }
 
 int ooUTF8_IsPrimitiveTypeName(const char* text) {
@@ -187,6 +202,8 @@ static u32 trailingBytes(u32 lead) {
   if (lead < 0xFC) return 4;
   return 5;
 }
+// The smallest value each sequence length may encode.
+static const u32 kShortestFrom[4] = {0, 0x80, 0x800, 0x10000};
 static const u32 kOffsetsFromUTF8[6] = {0x00000000u, 0x00003080u, 0x000E2080u,
                                         0x03C82080u, 0xFA082080u, 0x82082080u};
 
@@ -257,7 +274,11 @@ int ConvertUTF8toUTF16(const u8** sourceStart, const u8* sourceEnd, u16** target
       result = kConversionTargetExhausted;
       break;
     }
-    if (ch <= 0xFFFF && extra <= 3) {
+    if (mode == kConversionLenient && extra >= 1 && extra <= 3 && ch < kShortestFrom[extra] && !(extra == 1 && ch == 0)) {
+      // A non-shortest form (C0 AF for '/') would let bytes a check has passed decode to
+      // other characters: it becomes U+FFFD. C0 80, modified UTF-8's U+0000, decodes.
+      *target++ = 0xFFFD;
+    } else if (ch <= 0xFFFF && extra <= 3) {
       *target++ = (u16)ch;
     } else if (ch > 0x10FFFF || extra > 3) {
       if (mode != kConversionLenient) {

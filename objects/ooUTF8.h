@@ -6,6 +6,8 @@
 
 #include "platform/ooTypes.h"
 
+struct ooArray;
+
 // Encoded size of one char: 1 for U+0001-U+007F, 2 for U+0000 and U+0080-U+07FF, else 3.
 inline u32 ooUTF8_CharSize(u32 ch) { return (ch >= 1 && ch <= 0x7F) ? 1 : (ch <= 0x7FF ? 2 : 3); }
 
@@ -32,8 +34,12 @@ int ooUTF8_CountCharsValid(const u8* bytes, u32 length, u32* outCount);
 u32 ooUTF8_CountCharsChecked(const u8* bytes, u32 length);
 // Leading bytes that form whole, well-formed modified UTF-8 chars (a zero byte ends them).
 u32 ooUTF8_ValidPrefixLength(const u8* bytes, u32 length);
-// 1 when length is 1-4 and the bytes are one legal standard UTF-8 sequence.
+// 1 when length is 1-4 and the bytes are one legal UTF-8 sequence: standard UTF-8 except
+// that encoded surrogates (ED A0-BF ..) pass, and so does C0 80 in this pointer form.
 int ooUTF8_IsLegalSequence(const u8* bytes, i32 length);
+// The same test (without the C0 80 rule) on length bytes of a byte[] from start; a null
+// array throws NullPointerException, a range outside it ArrayIndexOutOfBoundsException.
+int ooUTF8_IsLegalSequenceInArray(ooArray* array, i32 start, i32 length);
 // 1 for exactly the nine primitive type names ("void", "int", ...).
 int ooUTF8_IsPrimitiveTypeName(const char* text);
 
@@ -47,7 +53,8 @@ enum {
 // Modes.
 enum {
   kConversionStrict = 1,   // every sequence must pass ooUTF8_IsLegalSequence
-  kConversionLenient = 2,  // anything decodes; values above U+10FFFF and F8-FF leads give U+FFFD
+  kConversionLenient = 2,  // anything decodes; values above U+10FFFF, F8-FF leads and
+                           // non-shortest forms other than C0 80 give U+FFFD
   kConversionReplace = 3,  // text from the host: each ill-formed part (the longest run of bytes
                            // that begins a legal sequence, else one byte) gives one U+FFFD
 };

@@ -7,7 +7,11 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "engine/ooLinkFrame.h"
+#include "classes/ooNameSpace.h"
+#include "engine/ooJValue.h"
 #include "engine/ooWellKnown.h"
+#include "memory/ooMemory.h"
+#include "objects/ooArray.h"
 #include "launcher/ooPendingStages.h"
 #include "platform/ooFormat.h"
 #include "platform/ooCriticalSection.h"
@@ -154,13 +158,41 @@ static const void* FormatThreadName(const void* thread) {
   return ooJThread::GetName((ooJThread*)thread);
 }
 
+// The system and main thread groups and the main Thread object of the primordial record:
+// fJavaThread set, the Thread's priority, nativeThread and ismain fields, its constructor run.
+// Without the class world (unit worlds without classes) there is nothing to make.
+static void MakeMainThreadObjects(ooThreadUnix* thread) {
+  if (!ooWellKnown_IsAvailable()) return;
+  ooObject* roots[3];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = (ooObject*)ooNameSpace::InternConstString(ooNameSpace::sInstance, "main", 4);
+  roots[1] = ooClass_NewInstance(ooWellKnown_Class(kWK_ThreadGroup), 1);
+  ooMemory::AddGlobalRef(ooMemory::sJavaHeap, roots[1]);
+  ooWellKnown_SetStaticObject(kWK_ThreadGroup_system, roots[1]);
+  roots[2] = ooClass_NewInstance(ooWellKnown_Class(kWK_ThreadGroup), 0);
+  ooWellKnown_Resolve(kWK_ThreadGroup_Constructor, &roots[2], &roots[1]);
+  ooJValue result;
+  ooWellKnown_Call(&result, kWK_ThreadGroup_Constructor, roots[2], roots[1], roots[0]);
+  // The main group now lives on in the Thread; the system group's slot takes the Thread.
+  roots[1] = roots[2];
+  roots[2] = ooClass_NewInstance(ooWellKnown_Class(kWK_Thread), 0);
+  thread->fJavaThread = roots[2];
+  ooWellKnown_SetInt(kWK_Thread_priority, roots[2], ooThreadUnix::GetPriority(thread));
+  ooWellKnown_SetThreadNativeThread(roots[2], thread);
+  ooWellKnown_SetBoolean(kWK_Thread_ismain, roots[2], true);
+  ooWellKnown_Resolve(kWK_Thread_Constructor, &roots[2], &roots[1]);
+  ooWellKnown_Call(&result, kWK_Thread_Constructor, roots[2], roots[1], roots[0]);
+  ooLinkFrame_Pop(&frame);
+}
+
 void ooJThread::InitializeMainThread() {
   ooThreadQueue::CreateLock();
   ooFormatHooks::sInstance.fThreadName = FormatThreadName;
   ooThreadUnix* thread = ooThread_GetCurrent();
   if (!thread) return;
   thread->fCSECThreadID = ooThread_GetCurrentID();
-  ooWellKnown_MakeMainThreadObjects(thread);
+  MakeMainThreadObjects(thread);
   GetName(thread);
   // Monitors become real here, before any second Java thread exists.
   ooObjMonitor_InstallHooks();

@@ -34,5 +34,3 @@ void ooObjMonitor_Relocate(ooObject* object) {
   u32 monitor = object->fMonitor;
   if (monitor != 0) *(u32*)(uintptr_t)(monitor + kObjMonitorKeyOffset) = (u32)(uintptr_t)object;
 }
-
-void ooWellKnown_MakeMainThreadObjects(ooThreadUnix* record) {}

@@ -40,8 +40,5 @@ void ooObjMonitor_InstallSingleThreadHooks();
 // An ending thread's record is about to be unregistered.
 void ooObjMonitor_ReleaseThreadMonitors(ooThreadUnix* thread);
 
-// The system and main thread groups and the main Thread object for the primordial record:
-// fJavaThread set, the Thread's priority, nativeThread and ismain fields, its constructor run.
-void ooWellKnown_MakeMainThreadObjects(ooThreadUnix* record);
 
 #endif

@@ -29,3 +29,9 @@ add_dependencies(bench_load load_bench_inputs)
 target_compile_definitions(bench_load PRIVATE
   QUIRN_LOAD_BENCH_COUNT=${QUIRN_LOAD_BENCH_COUNT}
   QUIRN_LOAD_BENCH_PATH="${QUIRN_LOAD_BENCH_DIR}/load.jar:${QUIRN_LOAD_BENCH_DIR}/classes")
+
+# Number formatting and parsing, StrictMath and a 1024-bit modPow; tools/bench_numbers.sh runs
+# it beside the host's java -Xint under qemu-x86_64 and prints the ratios:
+#   qemu-i386 -R 0xc0000000 build/product/bench_numbers [count]
+quirn_executable(bench_numbers ${CMAKE_SOURCE_DIR}/tests/bench/numbers_bench.cpp)
+quirn_java_fixtures(bench_numbers ${CMAKE_SOURCE_DIR}/tests/bench/numbers)

@@ -2,7 +2,7 @@
 method returning a constant, a constructor (whose call of Object's empty one is inlined) and a
 final instance method (inl/Main of the bytecode tests' fixture archive). Start-up itself runs
 Throwable's constructor (the preallocated throwables), whose call of Object's is inlined
-first."""
+first, and then the class library's start-up code, whose sites change with the library."""
 import os
 import unittest
 
@@ -18,11 +18,17 @@ START_UP = "[inline] Inlined call site java/lang/Object.<init>()V at java/lang/T
 class InlineOptionsTest(unittest.TestCase):
     def test_verbose_inline_names_each_site(self):
         result = vmrun.quirn("-verbose:inline", "-cp", ARCHIVE, "inl.Main")
-        self.assertEqual((0, START_UP + INLINED + CONSTRUCTOR + DIRECT), (result.status, result.stdout), result)
+        self.assertEqual(0, result.status, result)
+        self.assertTrue(result.stdout.startswith(START_UP), result)
+        self.assertTrue(result.stdout.endswith(INLINED + CONSTRUCTOR + DIRECT), result)
+        for line in result.stdout.splitlines():
+            self.assertTrue(line.startswith("[inline] "), line)
 
     def test_noinline_keeps_calls_but_final_calls_are_direct(self):
         result = vmrun.quirn("-Xnoinline", "-verbose:inline", "-cp", ARCHIVE, "inl.Main")
-        self.assertEqual((0, DIRECT), (result.status, result.stdout), result)
+        self.assertEqual(0, result.status, result)
+        self.assertTrue(result.stdout.endswith(DIRECT), result)
+        self.assertNotIn("Inlined call site", result.stdout)
 
     def test_silent_without_verbose_inline(self):
         result = vmrun.quirn("-cp", ARCHIVE, "inl.Main")

@@ -24,11 +24,13 @@ class KeyToolLimit(unittest.TestCase):
         for args, accepted in cases:
             with self.subTest(count=len(args), providerpath=args[0] == "-providerpath"):
                 result = vmrun.qkeytool(*args)
-                self.assertEqual(1, result.status, result)
                 if accepted:
-                    self.assertNotIn("too many arguments", result.stderr)
-                    self.assertIn("Error running qkeytool", result.stdout)
+                    # The tool's main runs: an unknown command gives its usage line.
+                    self.assertEqual(0, result.status, result)
+                    self.assertEqual("", result.stderr)
+                    self.assertEqual("usage: qkeytool <command> [options]\n", result.stdout)
                 else:
+                    self.assertEqual(1, result.status, result)
                     self.assertEqual(TOO_MANY, result.stderr)
                     self.assertEqual("", result.stdout)
 

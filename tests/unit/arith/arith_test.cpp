@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "engine/ooArith.h"
+#include "natives/lang/ooDouble.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ TEST(ArithTest, IsNaNReadsTheExponentAndEveryMantissaBit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.bits);
-    EXPECT_EQ(c.nan, ooArith_IsNaN((u32)c.bits, (u32)(c.bits >> 32)) != 0);
-    EXPECT_EQ(c.nan, ooMath_IsNaN(D(c.bits)) != 0);
+    EXPECT_EQ(c.nan, ooDouble_IsNaN(D(c.bits)));
   }
 }
 
@@ -239,7 +239,7 @@ TEST(ArithTest, DoubleRemainderFollowsJava) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << D(c.dividend) << " % " << D(c.divisor));
-    double result = ooMath_DRem(D(c.dividend), D(c.divisor));
+    double result = ooMath_DoubleRemainder(D(c.dividend), D(c.divisor));
     if (isnan(D(c.result))) {
       EXPECT_TRUE(isnan(result)) << result;
     } else {
@@ -250,8 +250,8 @@ TEST(ArithTest, DoubleRemainderFollowsJava) {
 
 TEST(ArithTest, DoubleRemainderReturnsANaNOperandAsItIs) {
   const u64 payload = 0x7FF8000000000123ULL;
-  EXPECT_EQ(payload, Bits(ooMath_DRem(D(payload), 2.0)));
-  EXPECT_EQ(payload, Bits(ooMath_DRem(2.0, D(payload))));
+  EXPECT_EQ(payload, Bits(ooMath_DoubleRemainder(D(payload), 2.0)));
+  EXPECT_EQ(payload, Bits(ooMath_DoubleRemainder(2.0, D(payload))));
 }
 
 TEST(ArithTest, FloatRemainderFollowsJava) {
@@ -270,7 +270,7 @@ TEST(ArithTest, FloatRemainderFollowsJava) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << F(c.dividend) << " % " << F(c.divisor));
-    float result = ooMath_FRem(F(c.dividend), F(c.divisor));
+    float result = ooMath_FloatRemainder(F(c.dividend), F(c.divisor));
     if (isnan(F(c.result))) {
       EXPECT_TRUE(isnan(result)) << result;
     } else {

@@ -136,7 +136,7 @@ TEST_F(Strings, StandardUTF8) {
   ASSERT_NE(nullptr, mixed);
   EXPECT_EQ((std::vector<u16>{'a', 0xE9, 0x20AC}), Chars(mixed));
   EXPECT_EQ(nullptr, ooString_NewFromStandardUTF8((const u8*)"a\x80", 2, 0));
-  EXPECT_EQ(nullptr, ooString_NewFromStandardUTF8((const u8*)"\xC0\x80", 2, 0));
+  EXPECT_EQ(nullptr, ooString_NewFromStandardUTF8((const u8*)"\xC0\xAF", 2, 0));
   EXPECT_EQ(nullptr, ooString_NewFromStandardUTF8((const u8*)"\xE2\x82", 2, 1));  // cut: fails in both modes
   ooString* lenient = ooString_NewFromStandardUTF8((const u8*)"\xC0\x80", 2, 1);
   ASSERT_NE(nullptr, lenient);

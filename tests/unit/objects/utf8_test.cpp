@@ -169,11 +169,11 @@ TEST(UTF8, LegalSequences) {
       {{0x41}, 1},
       {{0xC2, 0x80}, 1},
       {{0xC1, 0x81}, 0},              // overlong
-      {{0xC0, 0x80}, 0},              // overlong NUL
+      {{0xC0, 0x80}, 1},              // modified UTF-8's NUL
       {{0xE0, 0xA0, 0x80}, 1},
       {{0xE0, 0x9F, 0x80}, 0},        // overlong
       {{0xED, 0x9F, 0xBF}, 1},
-      {{0xED, 0xA0, 0x80}, 0},        // a surrogate
+      {{0xED, 0xA0, 0x80}, 1},        // an encoded surrogate
       {{0xF0, 0x90, 0x80, 0x80}, 1},
       {{0xF0, 0x8F, 0x80, 0x80}, 0},
       {{0xF4, 0x8F, 0xBF, 0xBF}, 1},
@@ -238,8 +238,8 @@ TEST(UTF8Conversion, IllegalAndCutInput) {
     size_t strictConsumed;
   } cases[] = {
       {{'x', 0x80, 'y'}, kConversionSourceIllegal, {'x'}, 1},
-      {{'x', 0xC0, 0x80}, kConversionSourceIllegal, {'x'}, 1},
-      {{0xED, 0xA0, 0xBD, 0xED, 0xB8, 0x80}, kConversionSourceIllegal, {}, 0},
+      {{'x', 0xC1, 0x81}, kConversionSourceIllegal, {'x'}, 1},
+      {{'x', 0xE0, 0x80, 0xAF}, kConversionSourceIllegal, {'x'}, 1},
       {{0xF4, 0x90, 0x80, 0x80}, kConversionSourceIllegal, {}, 0},
       {{'x', 0xE2, 0x82}, kConversionSourceExhausted, {'x'}, 1},
       {{0xF0, 0x9F, 0x98}, kConversionSourceExhausted, {}, 0},
@@ -263,6 +263,11 @@ TEST(UTF8Conversion, LenientModeAcceptsModifiedForms) {
   EXPECT_EQ((std::vector<u16>{0xFFFD, 'z'}), c.units);
   c = convert({0xFC, 0x80, 0x80, 0x80, 0x80, 0x80}, kConversionLenient);
   EXPECT_EQ((std::vector<u16>{0xFFFD}), c.units);
+  // Other non-shortest forms never decode to the character they spell.
+  c = convert({0xC0, 0xAF, 0xE0, 0x80, 0xAF, 0xF0, 0x80, 0x80, 0xAF, 0xE0, 0x80, 0x80, 0xC1, 0xBF, 'a'},
+              kConversionLenient);
+  EXPECT_EQ(kConversionOK, c.result);
+  EXPECT_EQ((std::vector<u16>{0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 'a'}), c.units);
   // A cut sequence is still reported in lenient mode.
   EXPECT_EQ(kConversionSourceExhausted, convert({0xE2, 0x82}, kConversionLenient).result);
 }

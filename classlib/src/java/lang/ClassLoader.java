@@ -144,4 +144,10 @@ public abstract class ClassLoader {
     private native Class<?> defineClassNative(String name, byte[] bytes, int offset, int length);
 
     static native Class<?> loadFromBootclasspath(String name) throws ClassNotFoundException;
+
+    /** Lays the class out without linking it. */
+    final native void finishClass(Class<?> c);
+
+    /** A class of the class path already loaded, by binary name, or null; loads nothing. */
+    protected final native Class<?> findLoadedSystemClass(String name);
 }

@@ -225,4 +225,12 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     public static String valueOf(long l) {
         return new StringBuilder(20).append(l).toString();
     }
+
+    public static String valueOf(float f) {
+        return Float.toString(f);
+    }
+
+    public static String valueOf(double d) {
+        return Double.toString(d);
+    }
 }

@@ -58,6 +58,16 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
         return this;
     }
 
+    public synchronized StringBuffer append(float f) {
+        appendString(Float.toString(f));
+        return this;
+    }
+
+    public synchronized StringBuffer append(double d) {
+        appendString(Double.toString(d));
+        return this;
+    }
+
     public synchronized StringBuffer insert(int offset, String s) {
         insertString(offset, s);
         return this;

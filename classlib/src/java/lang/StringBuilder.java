@@ -57,6 +57,16 @@ public final class StringBuilder extends AbstractStringBuilder implements java.i
         return this;
     }
 
+    public StringBuilder append(float f) {
+        appendString(Float.toString(f));
+        return this;
+    }
+
+    public StringBuilder append(double d) {
+        appendString(Double.toString(d));
+        return this;
+    }
+
     public StringBuilder insert(int offset, String s) {
         insertString(offset, s);
         return this;

@@ -1,0 +1,11 @@
+/* Thrown when input ends before the data being read. */
+package java.io;
+
+public class EOFException extends IOException {
+    public EOFException() {
+    }
+
+    public EOFException(String message) {
+        super(message);
+    }
+}

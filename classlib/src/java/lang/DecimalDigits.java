@@ -1,0 +1,512 @@
+/*
+ * Decimal text of floating-point values and exact comparison of decimal text with a double.
+ * toString gives the fewest digits that single the value out among its neighbours of its own
+ * type (and, among those, the digits closest to it), by Burger and Dybvig's free-format
+ * algorithm ("Printing Floating-Point Numbers Quickly and Accurately", 1996): exact integer
+ * arithmetic on r / s (the value), m+ and m- (half the gaps to the neighbours), scaled by an
+ * estimated power of ten. Gaps are inclusive when the significand is even, because a reader
+ * rounding half to even gives the value back for the boundary itself.
+ */
+package java.lang;
+
+final class DecimalDigits {
+    private DecimalDigits() {
+    }
+
+    static String toString(double value) {
+        long bits = Double.doubleToRawLongBits(value);
+        boolean negative = bits < 0;
+        int field = (int) ((bits >>> 52) & 0x7ff);
+        long fraction = bits & 0x000fffffffffffffL;
+        if (field == 0x7ff) {
+            return fraction != 0 ? "NaN" : (negative ? "-Infinity" : "Infinity");
+        }
+        if (field == 0 && fraction == 0) {
+            return negative ? "-0.0" : "0.0";
+        }
+        double magnitude = negative ? -value : value;
+        if (magnitude < 1e7 && magnitude == (long) magnitude) {
+            return wholeNumber(negative, (int) magnitude);  // whole numbers below 10^7 print exactly
+        }
+        long f = field == 0 ? fraction : fraction | 0x0010000000000000L;
+        int e = field == 0 ? -1074 : field - 1075;
+        boolean unequalGaps = field > 1 && fraction == 0;
+        return format(negative, shortest(f, e, unequalGaps));
+    }
+
+    static String toString(float value) {
+        int bits = Float.floatToRawIntBits(value);
+        boolean negative = bits < 0;
+        int field = (bits >>> 23) & 0xff;
+        int fraction = bits & 0x007fffff;
+        if (field == 0xff) {
+            return fraction != 0 ? "NaN" : (negative ? "-Infinity" : "Infinity");
+        }
+        if (field == 0 && fraction == 0) {
+            return negative ? "-0.0" : "0.0";
+        }
+        long f = field == 0 ? fraction : fraction | 0x00800000;
+        int e = field == 0 ? -149 : field - 150;
+        boolean unequalGaps = field > 1 && fraction == 0;
+        return format(negative, shortest(f, e, unequalGaps));
+    }
+
+    private static String wholeNumber(boolean negative, int value) {
+        char[] text = new char[10];
+        int position = 10;
+        text[--position] = '0';
+        text[--position] = '.';
+        do {
+            text[--position] = (char) ('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        if (negative) {
+            text[--position] = '-';
+        }
+        return new String(text, position, 10 - position, true);
+    }
+
+    /** The digits and the decimal exponent k of a shortest form 0.d1d2... * 10^k. */
+    private static final class Digits {
+        final char[] digits = new char[20];
+        int count;
+        int k;
+    }
+
+    /** Shortest digits of f * 2^e (f > 0); unequalGaps when the gap below is half the gap above. */
+    private static Digits shortest(long f, int e, boolean unequalGaps) {
+        boolean even = (f & 1) == 0;
+        Big r;
+        Big s;
+        Big mPlus;
+        Big mMinus;
+        if (e >= 0) {
+            if (!unequalGaps) {
+                r = Big.of(f).shiftLeft(e + 1);
+                s = Big.of(2);
+                mPlus = Big.of(1).shiftLeft(e);
+                mMinus = mPlus;  // equal gaps: one number serves both
+            } else {
+                r = Big.of(f).shiftLeft(e + 2);
+                s = Big.of(4);
+                mPlus = Big.of(1).shiftLeft(e + 1);
+                mMinus = Big.of(1).shiftLeft(e);
+            }
+        } else {
+            if (!unequalGaps) {
+                r = Big.of(f).shiftLeft(1);
+                s = Big.of(1).shiftLeft(1 - e);
+                mPlus = Big.of(1);
+                mMinus = mPlus;
+            } else {
+                r = Big.of(f).shiftLeft(2);
+                s = Big.of(1).shiftLeft(2 - e);
+                mPlus = Big.of(2);
+                mMinus = Big.of(1);
+            }
+        }
+        // k = ceil(log10(value)), estimated from the bit length; at most one too small
+        int bitLength = 64 - Long.numberOfLeadingZeros(f);
+        double estimate = (e + bitLength - 1) * 0.30102999566398114 - 1e-10;
+        int k = (int) estimate;
+        if (estimate > k) {
+            k++;
+        }
+        if (k >= 0) {
+            s.multiplyPow10(k);
+        } else {
+            r.multiplyPow10(-k);
+            mPlus.multiplyPow10(-k);
+            if (mMinus != mPlus) {
+                mMinus.multiplyPow10(-k);
+            }
+        }
+        int high = Big.sumCompare(r, mPlus, s);
+        if (even ? high >= 0 : high > 0) {
+            s.multiplySmall(10);
+            k++;
+        }
+        Digits out = new Digits();
+        out.k = k;
+        // Scientific notation shows at least two digits: there a first digit that would end
+        // the digits goes on to the second one, which then ends them.
+        boolean twoDigits = k < -2 || k > 7;
+        for (;;) {
+            r.multiplySmall(10);
+            mPlus.multiplySmall(10);
+            if (mMinus != mPlus) {
+                mMinus.multiplySmall(10);
+            }
+            int d = r.divideDigit(s);
+            int d0 = d;
+            int low = r.compareTo(mMinus);
+            boolean tc1 = even ? low <= 0 : low < 0;
+            high = Big.sumCompare(r, mPlus, s);
+            boolean tc2 = even ? high >= 0 : high > 0;
+            if (tc1 && tc2) {
+                // both ends are in reach: the nearer one (the even digit on a tie)
+                int half = Big.sumCompare(r, r, s);
+                if (half > 0 || (half == 0 && (d & 1) == 1)) {
+                    d++;
+                }
+            } else if (tc2) {
+                d++;
+            }
+            if ((tc1 || tc2) && twoDigits && out.count == 0) {
+                out.digits[out.count++] = (char) ('0' + d0);
+                continue;
+            }
+            out.digits[out.count++] = (char) ('0' + d);
+            if (tc1 || tc2) {
+                if (d == 10) {
+                    carry(out);
+                }
+                return out;
+            }
+        }
+    }
+
+    /** A last digit of 10 (a second digit rounded up): carried into the digits before it. */
+    private static void carry(Digits out) {
+        int i = out.count - 1;
+        out.digits[i] = '0';
+        while (--i >= 0) {
+            if (out.digits[i] != '9') {
+                out.digits[i]++;
+                return;
+            }
+            out.digits[i] = '0';
+        }
+        // all nines: 1 followed by the zeros, one decimal place up
+        out.digits[0] = '1';
+        out.k++;
+    }
+
+    /** Plain notation from 10^-3 to below 10^7, else d.dddE±n; at least one fraction digit. */
+    private static String format(boolean negative, Digits d) {
+        char[] text = new char[32];
+        int length = 0;
+        if (negative) {
+            text[length++] = '-';
+        }
+        int n = d.count;
+        int k = d.k;
+        if (k >= -2 && k <= 7) {
+            if (k <= 0) {
+                text[length++] = '0';
+                text[length++] = '.';
+                for (int i = k; i < 0; i++) {
+                    text[length++] = '0';
+                }
+                length = put(text, length, d.digits, 0, n);
+            } else if (k >= n) {
+                length = put(text, length, d.digits, 0, n);
+                for (int i = n; i < k; i++) {
+                    text[length++] = '0';
+                }
+                text[length++] = '.';
+                text[length++] = '0';
+            } else {
+                length = put(text, length, d.digits, 0, k);
+                text[length++] = '.';
+                length = put(text, length, d.digits, k, n - k);
+            }
+        } else {
+            text[length++] = d.digits[0];
+            text[length++] = '.';
+            if (n > 1) {
+                length = put(text, length, d.digits, 1, n - 1);
+            } else {
+                text[length++] = '0';
+            }
+            text[length++] = 'E';
+            int exponent = k - 1;
+            if (exponent < 0) {
+                text[length++] = '-';
+                exponent = -exponent;
+            }
+            if (exponent >= 100) {
+                text[length++] = (char) ('0' + exponent / 100);
+            }
+            if (exponent >= 10) {
+                text[length++] = (char) ('0' + exponent / 10 % 10);
+            }
+            text[length++] = (char) ('0' + exponent % 10);
+        }
+        return new String(text, 0, length, true);
+    }
+
+    private static int put(char[] text, int length, char[] digits, int from, int count) {
+        for (int i = 0; i < count; i++) {
+            text[length++] = digits[from + i];
+        }
+        return length;
+    }
+
+    /**
+     * The sign of |decimal value of text| - |value| for a text that Double.valueOf0 accepted
+     * (blanks, a sign, digits with an optional point and exponent); 0 for texts without digits
+     * (Infinity, NaN).
+     */
+    static int compareDecimal(String text, double value) {
+        int length = text.length();
+        int i = 0;
+        while (i < length && (text.charAt(i) <= ' ')) {
+            i++;
+        }
+        if (i < length && (text.charAt(i) == '-' || text.charAt(i) == '+')) {
+            i++;
+        }
+        Big decimal = Big.of(0);
+        int exponent = 0;
+        boolean any = false;
+        boolean point = false;
+        for (; i < length; i++) {
+            char c = text.charAt(i);
+            if (c >= '0' && c <= '9') {
+                decimal.multiplySmall(10);
+                decimal.addSmall(c - '0');
+                any = true;
+                if (point) {
+                    exponent--;
+                }
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (!any) {
+            return 0;
+        }
+        if (i < length && (text.charAt(i) == 'e' || text.charAt(i) == 'E')) {
+            int j = i + 1;
+            boolean negativeExponent = false;
+            if (j < length && (text.charAt(j) == '-' || text.charAt(j) == '+')) {
+                negativeExponent = text.charAt(j) == '-';
+                j++;
+            }
+            int value10 = 0;
+            for (; j < length && text.charAt(j) >= '0' && text.charAt(j) <= '9'; j++) {
+                if (value10 < 100000) {
+                    value10 = value10 * 10 + (text.charAt(j) - '0');
+                }
+            }
+            exponent += negativeExponent ? -value10 : value10;
+        }
+        long bits = Double.doubleToRawLongBits(value) & 0x7fffffffffffffffL;
+        int field = (int) (bits >>> 52);
+        long m = field == 0 ? bits : (bits & 0x000fffffffffffffL) | 0x0010000000000000L;
+        int q = field == 0 ? -1074 : field - 1075;
+        Big binary = Big.of(m);
+        if (exponent >= 0) {
+            decimal.multiplyPow10(exponent);
+        } else {
+            binary.multiplyPow10(-exponent);
+        }
+        if (q >= 0) {
+            binary.shiftLeft(q);
+        } else {
+            decimal.shiftLeft(-q);
+        }
+        return decimal.compareTo(binary);
+    }
+
+    /** A non-negative integer in 32-bit words, least significant first; grows as needed. */
+    private static final class Big {
+        int[] words;
+        int length;  // words in use; 0 for zero
+
+        private Big(int capacity) {
+            words = new int[capacity];
+        }
+
+        static Big of(long value) {
+            Big b = new Big(40);
+            b.words[0] = (int) value;
+            b.words[1] = (int) (value >>> 32);
+            b.length = b.words[1] != 0 ? 2 : (b.words[0] != 0 ? 1 : 0);
+            return b;
+        }
+
+        private void room(int needed) {
+            if (needed > words.length) {
+                int[] larger = new int[needed + needed / 2];
+                for (int i = 0; i < length; i++) {
+                    larger[i] = words[i];
+                }
+                words = larger;
+            }
+        }
+
+        void multiplySmall(int factor) {
+            long carry = 0;
+            for (int i = 0; i < length; i++) {
+                long product = (words[i] & 0xffffffffL) * factor + carry;
+                words[i] = (int) product;
+                carry = product >>> 32;
+            }
+            if (carry != 0) {
+                room(length + 1);
+                words[length++] = (int) carry;
+            }
+        }
+
+        void addSmall(int addend) {
+            long carry = addend;
+            for (int i = 0; i < length && carry != 0; i++) {
+                long sum = (words[i] & 0xffffffffL) + carry;
+                words[i] = (int) sum;
+                carry = sum >>> 32;
+            }
+            if (carry != 0) {
+                room(length + 1);
+                words[length++] = (int) carry;
+            }
+        }
+
+        void multiplyPow10(int k) {
+            while (k >= 9) {
+                multiplySmall(1000000000);
+                k -= 9;
+            }
+            int factor = 1;
+            while (k-- > 0) {
+                factor *= 10;
+            }
+            if (factor != 1) {
+                multiplySmall(factor);
+            }
+        }
+
+        Big shiftLeft(int bits) {
+            if (length == 0 || bits == 0) {
+                return this;
+            }
+            int wordShift = bits >>> 5;
+            int bitShift = bits & 31;
+            room(length + wordShift + 1);
+            if (bitShift == 0) {
+                for (int i = length - 1; i >= 0; i--) {
+                    words[i + wordShift] = words[i];
+                }
+            } else {
+                words[length + wordShift] = words[length - 1] >>> (32 - bitShift);
+                for (int i = length - 1; i > 0; i--) {
+                    words[i + wordShift] = (words[i] << bitShift) | (words[i - 1] >>> (32 - bitShift));
+                }
+                words[wordShift] = words[0] << bitShift;
+            }
+            for (int i = 0; i < wordShift; i++) {
+                words[i] = 0;
+            }
+            length += wordShift + 1;
+            trim();
+            return this;
+        }
+
+        private void trim() {
+            while (length > 0 && words[length - 1] == 0) {
+                length--;
+            }
+        }
+
+        int compareTo(Big other) {
+            if (length != other.length) {
+                return length > other.length ? 1 : -1;
+            }
+            for (int i = length - 1; i >= 0; i--) {
+                int a = words[i] + 0x80000000;
+                int b = other.words[i] + 0x80000000;
+                if (a != b) {
+                    return a > b ? 1 : -1;
+                }
+            }
+            return 0;
+        }
+
+        /**
+         * floor(this / divisor) for a quotient below 10, leaving the remainder here: estimated
+         * from the leading words (at most one too large), taken one below, then corrected up.
+         */
+        int divideDigit(Big divisor) {
+            int n = divisor.length;
+            if (length < n) {
+                return 0;
+            }
+            int estimate = (int) (leading(n) / divisor.leading(n)) - 1;
+            if (estimate > 9) {
+                estimate = 9;
+            }
+            int d = 0;
+            if (estimate > 0) {
+                subtractMultiple(divisor, estimate);
+                d = estimate;
+            }
+            while (compareTo(divisor) >= 0) {
+                subtract(divisor);
+                d++;
+            }
+            return d;
+        }
+
+        /** The value divided by 2^(32 (n - 2)), from the words at n, n - 1 and n - 2. */
+        private double leading(int n) {
+            double value = 0;
+            for (int i = n; i >= n - 2 && i >= 0; i--) {
+                value = value * 4294967296.0 + (i < length ? words[i] & 0xffffffffL : 0);
+            }
+            return value;
+        }
+
+        /** this -= other * q, for other * q <= this and a small q. */
+        private void subtractMultiple(Big other, int q) {
+            long carry = 0;
+            long borrow = 0;
+            for (int i = 0; i < length; i++) {
+                long product = (i < other.length ? (other.words[i] & 0xffffffffL) * q : 0) + carry;
+                carry = product >>> 32;
+                long difference = (words[i] & 0xffffffffL) - (product & 0xffffffffL) - borrow;
+                words[i] = (int) difference;
+                borrow = difference < 0 ? 1 : 0;
+            }
+            trim();
+        }
+
+        /** this -= other, for other <= this. */
+        void subtract(Big other) {
+            long borrow = 0;
+            for (int i = 0; i < length; i++) {
+                long difference = (words[i] & 0xffffffffL) - (i < other.length ? other.words[i] & 0xffffffffL : 0) - borrow;
+                words[i] = (int) difference;
+                borrow = difference < 0 ? 1 : 0;
+            }
+            trim();
+        }
+
+        /** The sign of (a + b) - c. */
+        static int sumCompare(Big a, Big b, Big c) {
+            int n = Math.max(Math.max(a.length, b.length), c.length) + 1;
+            int sign = 0;
+            long carry = 0;
+            long borrow = 0;
+            boolean nonZero = false;
+            // the difference word by word, least significant first; its sign is the last borrow
+            for (int i = 0; i < n; i++) {
+                long sum = (i < a.length ? a.words[i] & 0xffffffffL : 0) + (i < b.length ? b.words[i] & 0xffffffffL : 0) + carry;
+                carry = sum >>> 32;
+                long difference = (sum & 0xffffffffL) - (i < c.length ? c.words[i] & 0xffffffffL : 0) - borrow;
+                borrow = difference < 0 ? 1 : 0;
+                if ((difference & 0xffffffffL) != 0) {
+                    nonZero = true;
+                }
+            }
+            if (borrow != 0) {
+                sign = -1;
+            } else {
+                sign = nonZero ? 1 : 0;
+            }
+            return sign;
+        }
+    }
+}

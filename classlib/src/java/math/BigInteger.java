@@ -1,0 +1,629 @@
+/*
+ * Immutable arbitrary-precision integers: a sign and a magnitude of int digits (least
+ * significant first, no leading zero digits; zero has none). Arithmetic runs in the helper
+ * classes BitLevel, Division and Multiplication, whose inner loops are built-in natives.
+ * Bit operations act as if on the infinite two's complement form.
+ * The VM reaches `magnitude` (a big-endian byte buffer some natives fill) and allocateBuffer
+ * by name.
+ */
+package java.math;
+
+import java.util.Random;
+
+public class BigInteger extends Number implements Comparable<BigInteger> {
+    public static final BigInteger ZERO = new BigInteger(0, new int[0]);
+    public static final BigInteger ONE = new BigInteger(1, new int[] {1});
+    public static final BigInteger TEN = new BigInteger(1, new int[] {10});
+
+    private static final int[] SMALL_PRIMES = {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67,
+        71, 73, 79, 83, 89, 97, 101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157, 163, 167, 173, 179, 181,
+        191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251};
+
+    final int sign;      // -1, 0 or 1
+    final int[] digits;  // the magnitude
+    byte[] magnitude;    // big-endian magnitude bytes for natives, made by allocateBuffer
+
+    BigInteger(int sign, int[] digits) {
+        this.digits = digits;
+        this.sign = digits.length == 0 ? 0 : sign;
+    }
+
+    /** Two's complement big-endian bytes. */
+    public BigInteger(byte[] val) {
+        if (val.length == 0) {
+            throw new NumberFormatException("Zero length BigInteger");
+        }
+        if (val[0] < 0) {
+            // negative: the magnitude is the two's complement of the bytes
+            byte[] negated = new byte[val.length];
+            int carry = 1;
+            for (int i = val.length - 1; i >= 0; i--) {
+                int b = (~val[i] & 0xff) + carry;
+                negated[i] = (byte) b;
+                carry = b >>> 8;
+            }
+            this.digits = fromBytes(negated);
+            this.sign = -1;
+        } else {
+            this.digits = fromBytes(val);
+            this.sign = digits.length == 0 ? 0 : 1;
+        }
+    }
+
+    public BigInteger(int signum, byte[] magnitude) {
+        if (signum < -1 || signum > 1) {
+            throw new NumberFormatException("Invalid signum value");
+        }
+        int[] d = fromBytes(magnitude);
+        if (signum == 0 && d.length != 0) {
+            throw new NumberFormatException("signum-magnitude mismatch");
+        }
+        this.digits = d;
+        this.sign = d.length == 0 ? 0 : signum;
+    }
+
+    public BigInteger(String val) {
+        this(val, 10);
+    }
+
+    public BigInteger(String val, int radix) {
+        if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX) {
+            throw new NumberFormatException("Radix out of range");
+        }
+        int length = val.length();
+        if (length == 0) {
+            throw new NumberFormatException("Zero length BigInteger");
+        }
+        int index = 0;
+        int s = 1;
+        char first = val.charAt(0);
+        if (first == '-' || first == '+') {
+            s = first == '-' ? -1 : 1;
+            index = 1;
+            if (length == 1) {
+                throw new NumberFormatException("Zero length BigInteger");
+            }
+        }
+        // digits taken in groups that fit an int: value = value * radix^group + group value
+        int group = 1;
+        int groupFactor = radix;
+        while ((long) groupFactor * radix <= Integer.MAX_VALUE) {
+            groupFactor *= radix;
+            group++;
+        }
+        int[] d = new int[0];
+        while (index < length) {
+            int end = Math.min(length, index + group);
+            int chunk = 0;
+            int factor = 1;
+            for (int i = index; i < end; i++) {
+                int digit = Character.digit(val.charAt(i), radix);
+                if (digit < 0) {
+                    throw new NumberFormatException("Illegal digit");
+                }
+                chunk = chunk * radix + digit;
+                factor *= radix;
+            }
+            d = Multiplication.multiplyAdd(d, factor, chunk);
+            index = end;
+        }
+        this.digits = d;
+        this.sign = d.length == 0 ? 0 : s;
+    }
+
+    /** A random number in 0 .. 2^numBits - 1. */
+    public BigInteger(int numBits, Random rnd) {
+        if (numBits < 0) {
+            throw new IllegalArgumentException("numBits must be non-negative");
+        }
+        int[] d = fromBytes(randomBytes(numBits, rnd));
+        this.digits = d;
+        this.sign = d.length == 0 ? 0 : 1;
+    }
+
+    /** A random probable prime of exactly bitLength bits. */
+    public BigInteger(int bitLength, int certainty, Random rnd) {
+        if (bitLength < 2) {
+            throw new ArithmeticException("bitLength < 2");
+        }
+        BigInteger prime = randomPrime(bitLength, certainty, rnd);
+        this.digits = prime.digits;
+        this.sign = 1;
+    }
+
+    private static byte[] randomBytes(int numBits, Random rnd) {
+        byte[] bytes = new byte[(numBits + 7) / 8];
+        if (bytes.length > 0) {
+            rnd.nextBytes(bytes);
+            int excess = 8 * bytes.length - numBits;
+            bytes[0] &= (1 << (8 - excess)) - 1;
+        }
+        return bytes;
+    }
+
+    private static BigInteger randomPrime(int bitLength, int certainty, Random rnd) {
+        for (;;) {
+            int[] d = fromBytes(randomBytes(bitLength, rnd));
+            BigInteger candidate = new BigInteger(1, d).setBit(bitLength - 1);
+            if (bitLength > 2) {
+                candidate = candidate.setBit(0);
+            }
+            while (candidate.bitLength() == bitLength) {
+                if (candidate.isProbablePrime(certainty)) {
+                    return candidate;
+                }
+                candidate = candidate.add(bitLength > 2 ? BigInteger.valueOf(2) : ONE);
+            }
+        }
+    }
+
+    public static BigInteger probablePrime(int bitLength, Random rnd) {
+        if (bitLength < 2) {
+            throw new ArithmeticException("bitLength < 2");
+        }
+        return randomPrime(bitLength, 100, rnd);
+    }
+
+    public BigInteger nextProbablePrime() {
+        if (sign < 0) {
+            throw new ArithmeticException("start < 0: " + this);
+        }
+        if (compareTo(valueOf(2)) < 0) {
+            return valueOf(2);
+        }
+        BigInteger candidate = add(ONE);
+        if (!candidate.testBit(0)) {
+            candidate = candidate.add(ONE);
+        }
+        while (!candidate.isProbablePrime(100)) {
+            candidate = candidate.add(valueOf(2));
+        }
+        return candidate;
+    }
+
+    private static int[] fromBytes(byte[] bytes) {
+        int n = bytes.length;
+        int[] d = new int[(n + 3) / 4];
+        for (int i = 0; i < n; i++) {
+            int position = n - 1 - i;  // from the least significant byte
+            d[i >>> 2] |= (bytes[position] & 0xff) << (8 * (i & 3));
+        }
+        return BitLevel.trim(d);
+    }
+
+    public static BigInteger valueOf(long val) {
+        if (val == 0) {
+            return ZERO;
+        }
+        if (val == 1) {
+            return ONE;
+        }
+        if (val == 10) {
+            return TEN;
+        }
+        long m = val < 0 ? -val : val;  // the most negative value stays itself: read as unsigned
+        int[] d = BitLevel.trim(new int[] {(int) m, (int) (m >>> 32)});
+        return new BigInteger(val < 0 ? -1 : 1, d);
+    }
+
+    /** The magnitude buffer of natives: a new byte[] of the length, kept in `magnitude`. */
+    private byte[] allocateBuffer(int length) {
+        magnitude = new byte[length];
+        return magnitude;
+    }
+
+    public int signum() {
+        return sign;
+    }
+
+    public BigInteger negate() {
+        return new BigInteger(-sign, digits);
+    }
+
+    public BigInteger abs() {
+        return sign < 0 ? negate() : this;
+    }
+
+    public BigInteger add(BigInteger val) {
+        if (val.sign == 0) {
+            return this;
+        }
+        if (sign == 0) {
+            return val;
+        }
+        if (sign == val.sign) {
+            return new BigInteger(sign, Division.add(digits, val.digits));
+        }
+        int order = Division.compare(digits, val.digits);
+        if (order == 0) {
+            return ZERO;
+        }
+        return order > 0 ? new BigInteger(sign, Division.subtract(digits, val.digits))
+                         : new BigInteger(val.sign, Division.subtract(val.digits, digits));
+    }
+
+    public BigInteger subtract(BigInteger val) {
+        return add(val.negate());
+    }
+
+    public BigInteger multiply(BigInteger val) {
+        if (sign == 0 || val.sign == 0) {
+            return ZERO;
+        }
+        int[] product = Multiplication.multiply(digits, val == this ? digits : val.digits);
+        return new BigInteger(sign * val.sign, product);
+    }
+
+    public BigInteger pow(int exponent) {
+        if (exponent < 0) {
+            throw new ArithmeticException("Negative exponent");
+        }
+        if (sign == 0) {
+            return exponent == 0 ? ONE : ZERO;
+        }
+        int[] d = Multiplication.pow(digits, exponent);
+        return new BigInteger(sign < 0 && (exponent & 1) == 1 ? -1 : 1, d);
+    }
+
+    public BigInteger[] divideAndRemainder(BigInteger val) {
+        if (val.sign == 0) {
+            throw new ArithmeticException("BigInteger divide by zero");
+        }
+        int[][] qr = Division.divideAndRemainder(digits, val.digits);
+        return new BigInteger[] {new BigInteger(sign * val.sign, qr[0]), new BigInteger(sign, qr[1])};
+    }
+
+    public BigInteger divide(BigInteger val) {
+        return divideAndRemainder(val)[0];
+    }
+
+    public BigInteger remainder(BigInteger val) {
+        return divideAndRemainder(val)[1];
+    }
+
+    public BigInteger mod(BigInteger m) {
+        if (m.sign <= 0) {
+            throw new ArithmeticException("BigInteger: modulus not positive");
+        }
+        BigInteger r = remainder(m);
+        return r.sign < 0 ? r.add(m) : r;
+    }
+
+    public BigInteger modPow(BigInteger exponent, BigInteger m) {
+        if (m.sign <= 0) {
+            throw new ArithmeticException("BigInteger: modulus not positive");
+        }
+        if (exponent.sign < 0) {
+            return modInverse(m).modPow(exponent.negate(), m);
+        }
+        if (m.equals(ONE)) {
+            return ZERO;
+        }
+        if (exponent.sign == 0) {
+            return ONE;
+        }
+        BigInteger base = mod(m);
+        if (base.sign == 0) {
+            return ZERO;
+        }
+        return new BigInteger(1, Division.modPow(base.digits, exponent.digits, m.digits));
+    }
+
+    /** this^-1 mod m by the extended Euclidean algorithm. */
+    public BigInteger modInverse(BigInteger m) {
+        if (m.sign <= 0) {
+            throw new ArithmeticException("BigInteger: modulus not positive");
+        }
+        if (m.equals(ONE)) {
+            return ZERO;
+        }
+        BigInteger a = mod(m);
+        BigInteger b = m;
+        BigInteger x0 = ONE;  // a's coefficient for the current a
+        BigInteger x1 = ZERO; // for the current b
+        while (b.sign != 0) {
+            BigInteger[] qr = a.divideAndRemainder(b);
+            BigInteger next = x0.subtract(qr[0].multiply(x1));
+            a = b;
+            b = qr[1];
+            x0 = x1;
+            x1 = next;
+        }
+        if (!a.equals(ONE)) {
+            throw new ArithmeticException("BigInteger not invertible.");
+        }
+        return x0.mod(m);
+    }
+
+    public BigInteger gcd(BigInteger val) {
+        int[] a = digits;
+        int[] b = val.digits;
+        while (b.length != 0) {
+            int[] r = Division.remainder(a, b);
+            a = b;
+            b = r;
+        }
+        return new BigInteger(1, a);
+    }
+
+    public BigInteger min(BigInteger val) {
+        return compareTo(val) <= 0 ? this : val;
+    }
+
+    public BigInteger max(BigInteger val) {
+        return compareTo(val) >= 0 ? this : val;
+    }
+
+    public int compareTo(BigInteger val) {
+        if (sign != val.sign) {
+            return sign > val.sign ? 1 : -1;
+        }
+        int order = Division.compare(digits, val.digits);
+        return sign < 0 ? -order : order;
+    }
+
+    public boolean equals(Object x) {
+        if (!(x instanceof BigInteger)) {
+            return false;
+        }
+        BigInteger other = (BigInteger) x;
+        return sign == other.sign && Division.compare(digits, other.digits) == 0;
+    }
+
+    public int hashCode() {
+        int hash = 0;
+        for (int i = digits.length - 1; i >= 0; i--) {  // most significant first
+            hash = (int) (31 * hash + (digits[i] & 0xffffffffL));
+        }
+        return hash * sign;
+    }
+
+    // ---- Bits ----------------------------------------------------------------------------
+
+    public int bitLength() {
+        int length = BitLevel.bitLength(digits);
+        return sign < 0 && BitLevel.isPowerOfTwo(digits) ? length - 1 : length;
+    }
+
+    public int bitCount() {
+        if (sign >= 0) {
+            return BitLevel.bitCount(digits);
+        }
+        return BitLevel.bitCount(Division.subtract(digits, new int[] {1}));
+    }
+
+    public int getLowestSetBit() {
+        return BitLevel.lowestSetBit(digits);
+    }
+
+    public boolean testBit(int n) {
+        if (n < 0) {
+            throw new ArithmeticException("Negative bit address");
+        }
+        if (sign >= 0) {
+            return BitLevel.testBit(digits, n);
+        }
+        int[] twos = BitLevel.toTwos(sign, digits, Math.max(digits.length, (n >>> 5) + 1) + 1);
+        return (twos[n >>> 5] & (1 << (n & 31))) != 0;
+    }
+
+    public BigInteger setBit(int n) {
+        return changeBit(n, 1);
+    }
+
+    public BigInteger clearBit(int n) {
+        return changeBit(n, 0);
+    }
+
+    public BigInteger flipBit(int n) {
+        return changeBit(n, 2);
+    }
+
+    private BigInteger changeBit(int n, int how) {
+        if (n < 0) {
+            throw new ArithmeticException("Negative bit address");
+        }
+        int words = Math.max(digits.length, (n >>> 5) + 1) + 1;
+        int[] twos = BitLevel.toTwos(sign, digits, words);
+        int mask = 1 << (n & 31);
+        if (how == 1) {
+            twos[n >>> 5] |= mask;
+        } else if (how == 0) {
+            twos[n >>> 5] &= ~mask;
+        } else {
+            twos[n >>> 5] ^= mask;
+        }
+        return fromTwos(twos);
+    }
+
+    private static BigInteger fromTwos(int[] twos) {
+        if (twos.length > 0 && twos[twos.length - 1] < 0) {
+            int[] magnitude = BitLevel.toTwos(-1, twos, twos.length);  // negate
+            return new BigInteger(-1, BitLevel.trim(magnitude));
+        }
+        return new BigInteger(1, BitLevel.trim(twos));
+    }
+
+    private BigInteger bitwise(BigInteger val, int op) {
+        int words = Math.max(digits.length, val.digits.length) + 1;
+        int[] a = BitLevel.toTwos(sign, digits, words);
+        int[] b = BitLevel.toTwos(val.sign, val.digits, words);
+        for (int i = 0; i < words; i++) {
+            switch (op) {
+                case 0: a[i] &= b[i]; break;
+                case 1: a[i] |= b[i]; break;
+                case 2: a[i] ^= b[i]; break;
+                default: a[i] &= ~b[i]; break;
+            }
+        }
+        return fromTwos(a);
+    }
+
+    public BigInteger and(BigInteger val) {
+        return bitwise(val, 0);
+    }
+
+    public BigInteger or(BigInteger val) {
+        return bitwise(val, 1);
+    }
+
+    public BigInteger xor(BigInteger val) {
+        return bitwise(val, 2);
+    }
+
+    public BigInteger andNot(BigInteger val) {
+        return bitwise(val, 3);
+    }
+
+    public BigInteger not() {
+        return negate().subtract(ONE);
+    }
+
+    public BigInteger shiftLeft(int n) {
+        if (n < 0) {
+            return shiftRight(-n);
+        }
+        if (sign == 0 || n == 0) {
+            return this;
+        }
+        return new BigInteger(sign, BitLevel.shiftLeft(digits, n));
+    }
+
+    /** floor(this / 2^n). */
+    public BigInteger shiftRight(int n) {
+        if (n < 0) {
+            return shiftLeft(-n);
+        }
+        if (sign == 0 || n == 0) {
+            return this;
+        }
+        int[] shifted = BitLevel.shiftRight(digits, n);
+        if (sign < 0 && BitLevel.anyBitBelow(digits, n)) {
+            shifted = Division.add(shifted, new int[] {1});  // rounds toward negative infinity
+        }
+        return new BigInteger(sign, shifted);
+    }
+
+    // ---- Primes --------------------------------------------------------------------------
+
+    /** Miller-Rabin with the first primes as bases, after trial division by small primes. */
+    public boolean isProbablePrime(int certainty) {
+        if (certainty <= 0) {
+            return true;
+        }
+        BigInteger n = abs();
+        if (n.digits.length == 0) {
+            return false;
+        }
+        if (n.digits.length == 1 && n.digits[0] == 2) {
+            return true;
+        }
+        if (!n.testBit(0) || n.equals(ONE)) {
+            return false;
+        }
+        for (int i = 0; i < SMALL_PRIMES.length; i++) {
+            int p = SMALL_PRIMES[i];
+            int[] quotient = new int[n.digits.length];
+            if (Division.divideByDigit(quotient, n.digits, p) == 0) {
+                return n.digits.length == 1 && n.digits[0] == p;
+            }
+        }
+        BigInteger nMinusOne = n.subtract(ONE);
+        int s = nMinusOne.getLowestSetBit();
+        BigInteger d = nMinusOne.shiftRight(s);
+        int rounds = Math.min((certainty + 1) / 2, 50);
+        for (int round = 0; round < rounds; round++) {
+            BigInteger a = valueOf(round == 0 ? 2 : SMALL_PRIMES[round - 1]);
+            if (a.compareTo(nMinusOne) >= 0) {
+                break;
+            }
+            BigInteger x = a.modPow(d, n);
+            if (x.equals(ONE) || x.equals(nMinusOne)) {
+                continue;
+            }
+            boolean composite = true;
+            for (int r = 1; r < s; r++) {
+                x = x.multiply(x).mod(n);
+                if (x.equals(nMinusOne)) {
+                    composite = false;
+                    break;
+                }
+            }
+            if (composite) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // ---- Conversions ---------------------------------------------------------------------
+
+    /** Two's complement big-endian bytes, as few as hold the value and its sign. */
+    public byte[] toByteArray() {
+        int byteLength = bitLength() / 8 + 1;
+        int[] twos = BitLevel.toTwos(sign, digits, (byteLength + 3) / 4 + 1);
+        byte[] bytes = new byte[byteLength];
+        for (int i = 0; i < byteLength; i++) {
+            bytes[byteLength - 1 - i] = (byte) (twos[i >>> 2] >>> (8 * (i & 3)));
+        }
+        return bytes;
+    }
+
+    public int intValue() {
+        int low = digits.length > 0 ? digits[0] : 0;
+        return sign < 0 ? -low : low;
+    }
+
+    public long longValue() {
+        long low = digits.length > 0 ? digits[0] & 0xffffffffL : 0;
+        if (digits.length > 1) {
+            low |= (long) digits[1] << 32;
+        }
+        return sign < 0 ? -low : low;
+    }
+
+    public float floatValue() {
+        return Float.parseFloat(toString());
+    }
+
+    public double doubleValue() {
+        return Double.parseDouble(toString());
+    }
+
+    public String toString() {
+        return toString(10);
+    }
+
+    public String toString(int radix) {
+        if (sign == 0) {
+            return "0";
+        }
+        if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX) {
+            radix = 10;
+        }
+        // divide by the largest power of the radix that fits a digit, group by group
+        int group = 1;
+        int groupFactor = radix;
+        while ((long) groupFactor * radix <= Integer.MAX_VALUE) {
+            groupFactor *= radix;
+            group++;
+        }
+        int capacity = BitLevel.bitLength(digits) + 2;  // at least one char per bit
+        byte[] text = new byte[capacity];  // ASCII: one byte per char
+        int position = capacity;
+        int[] rest = digits;
+        while (rest.length != 0) {
+            int[] quotient = new int[rest.length];
+            int chunk = Division.divideByDigit(quotient, rest, groupFactor);
+            rest = BitLevel.trim(quotient);
+            for (int i = 0; i < group && (chunk != 0 || rest.length != 0); i++) {
+                text[--position] = (byte) Character.forDigit(chunk % radix, radix);
+                chunk /= radix;
+            }
+        }
+        if (sign < 0) {
+            text[--position] = (byte) '-';
+        }
+        return new String(text, position, capacity - position);
+    }
+}

@@ -1,4 +1,0 @@
-// Interim bridge; see the header.
-#include "engine/ooWellKnownSeams.h"
-
-bool ooWellKnownSeam_JavaRuns() { return false; }

@@ -1,0 +1,72 @@
+// Number throughput on the VM: formatting and parsing doubles, StrictMath and a 1024-bit
+// modPow, timed through calls into Java (benchnum/NumberKernels). Prints milliseconds per
+// kernel; tools/bench_numbers.sh sets them beside the host's java -Xint under qemu-x86_64.
+//   qemu-i386 -R 0xc0000000 build/product/bench_numbers [count]
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include "classes/ooNameSpace.h"
+#include "engine/ooCatchHandler.h"
+#include "engine/ooJValue.h"
+#include "engine/ooJavaCall.h"
+#include "engine/ooRegisters.h"
+#include "launcher/ooVM.h"
+#include "platform/ooTypes.h"
+
+namespace {
+
+u64 nowNanos() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (u64)now.tv_sec * 1000000000u + (u64)now.tv_nsec;
+}
+
+// One Java call inside a try frame; false when it threw.
+bool callJava(const char* name, const char* signature, int argument, ooJValue* out) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ooJava_CallStaticMethodByName(out, ooNameSpace::sInstance, "benchnum/NumberKernels", name, signature, argument);
+    ooCatchHandler_Pop(&handler);
+    return true;
+  }
+  ooCatchHandler_Pop(&handler);
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int count = argc > 1 ? atoi(argv[1]) : 100000;
+  if (count < 1) count = 1;
+  char archive[] = QUIRN_JAVA_FIXTURE;
+  char* words[] = {(char*)"bench_numbers", (char*)"-cp", archive, (char*)"NoMainClass", 0};
+  static ooVM vm;
+  if (vm.Initialize(4, words) != 0) {
+    fprintf(stderr, "the VM did not start\n");
+    return 1;
+  }
+  struct Kernel {
+    const char* name;
+    const char* signature;
+    int argument;
+  } kernels[] = {
+      {"format", "(I)I", count},
+      {"parse", "(I)D", count},
+      {"strictMath", "(I)D", count},
+      {"modPow", "(I)I", 1},
+  };
+  bool failed = false;
+  for (const Kernel& kernel : kernels) {
+    ooJValue result;
+    u64 start = nowNanos();
+    if (!callJava(kernel.name, kernel.signature, kernel.argument, &result)) {
+      printf("%s threw\n", kernel.name);
+      failed = true;
+      continue;
+    }
+    printf("%s %llu ms\n", kernel.name, (unsigned long long)((nowNanos() - start) / 1000000));
+  }
+  return failed ? 1 : 0;
+}

@@ -1,0 +1,32 @@
+"""Java at start-up and the standard streams: the early parameter-passing test, output through
+a pipe, command-line properties."""
+import os
+import subprocess
+import unittest
+
+import vmrun
+
+ARCHIVE = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "startup.qar")
+LESSONS = os.path.join(os.path.abspath(vmrun.BIN), "java_tests", "lang")
+
+
+class StartupTest(unittest.TestCase):
+    def test_a_mebibyte_through_a_pipe_arrives_whole_before_exit(self):
+        command = vmrun.EMULATOR + [os.path.join(os.path.abspath(vmrun.BIN), "quirn"), "-cp", ARCHIVE, "BigWrite"]
+        completed = subprocess.run(command, env=dict(os.environ, QUIRNNOGDB="1"), stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, timeout=600)
+        self.assertEqual(0, completed.returncode, completed.stderr)
+        self.assertEqual(b"", completed.stderr)
+        expected = bytes(i % 251 for i in range(1 << 20))
+        self.assertEqual(len(expected), len(completed.stdout))
+        self.assertTrue(expected == completed.stdout, "the bytes differ")
+
+    def test_early_parameter_passing_test_runs_and_the_program_goes_on(self):
+        result = vmrun.run("quirn", ["-cp", LESSONS, "Hello"],
+                           env={"QUIRN_ENABLE_EARLY_PARAMETER_PASSING_TEST": "1"})
+        self.assertEqual(0, result.status, result)
+        self.assertTrue(result.stdout.endswith("Hello, world\n"), result)
+
+
+if __name__ == "__main__":
+    vmrun.main()

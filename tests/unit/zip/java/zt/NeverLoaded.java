@@ -1,0 +1,5 @@
+/* Never used: findLoadedSystemClass must not load it. */
+package zt;
+
+public class NeverLoaded {
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Writes the expected files of the Java test programs from the host's `java`.
+
+  tools/java_expected.py <build dir> [area ...]
+
+Runs each program of tests/java/<area> that is not marked `// expected: vm` with the host's
+java on the class files the build made (<build>/java_tests/<area>), with the same arguments,
+options, time zone and locale as the tests, and writes Name.out, Name.err (only when the
+program wrote to stderr) and Name.status (only when not 0). Programs marked vm keep their
+hand-written files. Stops at the first program the host cannot run.
+"""
+import os
+import subprocess
+import sys
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "java")
+
+
+def lines_of(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as handle:
+        return [line.rstrip("\n") for line in handle if line.rstrip("\n") != ""]
+
+
+def write_or_remove(path, data, keep):
+    if keep:
+        with open(path, "wb") as handle:
+            handle.write(data)
+    elif os.path.exists(path):
+        os.remove(path)
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    build = sys.argv[1]
+    areas = sys.argv[2:] or sorted(d for d in os.listdir(SOURCE) if os.path.isdir(os.path.join(SOURCE, d)))
+    environment = dict(os.environ, TZ="UTC", LC_ALL="C.UTF-8")
+    for area in areas:
+        source_dir = os.path.join(SOURCE, area)
+        classes = os.path.abspath(os.path.join(build, "java_tests", area))
+        if not os.path.isdir(classes):
+            sys.exit("no class files at %s: build the tests first" % classes)
+        for file_name in sorted(os.listdir(source_dir)):
+            if not file_name.endswith(".java"):
+                continue
+            name = file_name[:-5]
+            base = os.path.join(source_dir, name)
+            with open(base + ".java", encoding="utf-8") as handle:
+                if "// expected: vm" in handle.read():
+                    continue
+            command = (["java", "-Dfile.encoding=UTF-8"] + lines_of(base + ".options") + ["-cp", classes, name]
+                       + lines_of(base + ".args"))
+            try:
+                completed = subprocess.run(command, env=environment, cwd=source_dir, stdout=subprocess.PIPE,
+                                           stderr=subprocess.PIPE, timeout=300)
+            except OSError as error:
+                sys.exit("cannot run the host java: %s" % error)
+            if b"Error: Could not find or load main class" in completed.stderr or \
+                    b"Unrecognized option" in completed.stderr:
+                sys.exit("the host java could not run %s/%s:\n%s" % (area, name, completed.stderr.decode()))
+            write_or_remove(base + ".out", completed.stdout, True)
+            write_or_remove(base + ".err", completed.stderr, len(completed.stderr) > 0)
+            write_or_remove(base + ".status", b"%d\n" % completed.returncode, completed.returncode != 0)
+            print("%s/%s: status %d" % (area, name, completed.returncode))
+
+
+if __name__ == "__main__":
+    main()
