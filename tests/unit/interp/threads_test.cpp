@@ -33,12 +33,13 @@ void RunSpin(ooThreadUnix* thread, void* argument) {
   __atomic_store_n(&spinner->done, 1, __ATOMIC_RELEASE);
 }
 
-// The thread has entered Java: its chain holds an activation.
-bool InJava(ooThreadUnix* thread) {
-  for (ooILinkFrame* link = thread->fLinkFrameQueue; link != 0; link = link->fPrevious) {
-    if (link->fType == kLinkFrameJava) return true;
-  }
-  return false;
+// The thread runs bytecode: the top of its chain is an activation. Only the top is read: the
+// running thread pushes and pops frames meanwhile (on its way in, GC and lock frames come and
+// go), and a frame below may already be gone. The top itself may be a frame just popped, whose
+// stack slot the sanitizer has poisoned: it is read as a plain word.
+__attribute__((no_sanitize("address"))) bool InJava(ooThreadUnix* thread) {
+  ooILinkFrame* top = __atomic_load_n(&thread->fLinkFrameQueue, __ATOMIC_ACQUIRE);
+  return top != 0 && *(volatile u32*)&top->fType == kLinkFrameJava;
 }
 
 ooObject* sSought;

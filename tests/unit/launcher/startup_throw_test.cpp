@@ -102,9 +102,10 @@ TEST(StartupThrowDeathTest, BootstrapCompleteFailsOnlyOnAJavaException) {
               testing::ExitedWithCode(0), "^started=1 handlers=0\n$");
 }
 
+// A Java throwable is reported with its stack trace (printStackTrace of the class library).
 TEST(StartupThrowDeathTest, MainClassLoadFailures) {
   EXPECT_EXIT(runMainAndExit(kCatchTypeObject, "java/lang/ClassFormatError", nullptr), testing::ExitedWithCode(1),
-              "^Exception loading class Main.\nhandlers=0\n$");
+              "^Exception loading class Main.\njava.lang.ClassFormatError\nhandlers=0\n$");
   EXPECT_EXIT(runMainAndExit(kCatchTypeText, nullptr, "failed to load system classes"), testing::ExitedWithCode(1),
               "^Can't find class Main.\nhandlers=0\n$");
 }
