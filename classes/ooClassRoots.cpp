@@ -114,7 +114,8 @@ void ooClass_ScanRoots(ooNameSpace* nameSpace, ooClass* klass, ooRootCallback st
     for (u32 i = 1; i < count && jclass->fTags != 0; i++) {
       if ((jclass->fTags[i] & ~ooJClass::kResolved) != ooJClass::kString) continue;
       ooString* string = (ooString*)jclass->fConstants[i];
-      if (string == 0) continue;
+      // A class being parsed may hold an index here yet.
+      if (!ooRootScan_IsJavaObject((u32)(uintptr_t)string)) continue;
       visitCopy(scan, scan.fRoot, string);
       if (string->fUnicodeChars != 0) visitCopy(scan, scan.fRoot, string->fUnicodeChars);
     }

@@ -93,15 +93,16 @@ inline void pushChild(ooMemory* heap, bool holderOld, ooObject* object) {
 }
 
 // Words of a class record that nothing updates when objects move: what they hold stays put.
+// A record being parsed may hold indexes where it will hold objects: only objects count.
 inline void pinAndPush(ooMemory* heap, ooObject* object) {
-  if (object == 0) return;
+  if (object == 0 || !ooMemory::IsObject(heap, object)) return;
   pin(object);
   pushIfUnmarked(heap, object);
 }
 
 // A String constant and its char array, marked at once.
-OO_NO_SANITIZE_ADDRESS void markConstant(ooString* string) {
-  if (string == 0) return;
+OO_NO_SANITIZE_ADDRESS void markConstant(ooMemory* heap, ooString* string) {
+  if (string == 0 || !ooMemory::IsObject(heap, string)) return;
   pin(string);
   setMarked(string);
   if (string->fUnicodeChars != 0) {
@@ -161,8 +162,8 @@ OO_NO_SANITIZE_ADDRESS void scanClassRecord(ooMemory* heap, ooClass* record) {
     for (u32 i = 1; i < count; i++) {
       u8 tag = jclass->fTags[i] & (u8)~ooJClass::kResolved;
       ooObject* value = (ooObject*)(uintptr_t)jclass->fConstants[i];
-      if (tag == ooJClass::kString || tag == ooJClass::kUtf8) markConstant((ooString*)value);
-      else if (tag == ooJClass::kClass) pinAndPush(heap, value);  // a class, or its name
+      if (tag == ooJClass::kString || tag == ooJClass::kUtf8) markConstant(heap, (ooString*)value);
+      else if (jclass->fTags[i] == (ooJClass::kClass | ooJClass::kResolved)) pinAndPush(heap, value);
     }
   }
   // Statics and the reflection cache are forwarded after a compaction: they may move.

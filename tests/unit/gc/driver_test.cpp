@@ -57,28 +57,27 @@ TEST(Driver, GCDetailLinesWithTheThresholdAtZero) {
   EXPECT_TRUE(std::regex_match(text, line)) << text;
 }
 
-// Start-up reads norq.gcthread.priority once, at its end, from java/lang/System's properties:
-// the first three cases wait for them (java/lang/System.initializeSystem with its natives).
+// Start-up reads norq.gcthread.priority once, at its end, from java/lang/System's properties.
 std::string StartedWith(const std::vector<std::string>& options) {
   testing::internal::CaptureStdout();
   StartGCVM(options);
   return testing::internal::GetCapturedStdout();
 }
 
-TEST(Driver, DISABLED_AnIllegalGCThreadPriorityIsReportedWithVerboseGC) {
+TEST(Driver, AnIllegalGCThreadPriorityIsReportedWithVerboseGC) {
   std::string text = StartedWith({"-Dnorq.gcthread.priority=14", "-verbose:gc"});
   EXPECT_NE(std::string::npos, text.find("[GC] Illegal value for norq.gcthread.priority (14) - valid range [1..13].\n"))
       << text;
   EXPECT_EQ(0, ooMemory_sGCThreadPriority) << "priorities stay as they are while collecting";
 }
 
-TEST(Driver, DISABLED_AnIllegalGCThreadPriorityIsSilentWithoutVerboseGC) {
+TEST(Driver, AnIllegalGCThreadPriorityIsSilentWithoutVerboseGC) {
   std::string text = StartedWith({"-Dnorq.gcthread.priority=14"});
   EXPECT_EQ(std::string::npos, text.find("[GC]")) << text;
   EXPECT_EQ(0, ooMemory_sGCThreadPriority);
 }
 
-TEST(Driver, DISABLED_ALegalGCThreadPriorityIsUsed) {
+TEST(Driver, ALegalGCThreadPriorityIsUsed) {
   std::string text = StartedWith({"-Dnorq.gcthread.priority=7", "-verbose:gc"});
   EXPECT_NE(std::string::npos, text.find("[GC] Using java thread priority 7 during GC operation.\n")) << text;
   EXPECT_EQ(7, ooMemory_sGCThreadPriority);
