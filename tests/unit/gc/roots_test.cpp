@@ -149,4 +149,37 @@ TEST_F(Roots, InternsAndThreadWordsAreRoots) {
   self->fName = savedName;
 }
 
+// A new object is the thread's result object until its maker stores it: a collection in between
+// keeps it.
+TEST_F(Roots, TheLastObjectMadeIsKeptThroughTheThreadsResultSlot) {
+  ooThreadUnix* self = ooThread_GetCurrent();
+  Collect();
+  ooObject* made = ooClass_NewInstance(JavaClass("gc/Node"), 0);
+  EXPECT_EQ(made, self->fResultObject);
+  ooMemory::RequestGC(JavaHeap(), kGCFull);
+  EXPECT_EQ(1u, CountInstances("gc/Node"));
+  Collect();
+  EXPECT_EQ(0u, CountInstances("gc/Node"));
+}
+
+// An object whose class needs finalization is registered as it is made; unreachable, it moves
+// to the finalization queue and stays alive there (no finalizer thread runs it yet).
+TEST_F(Roots, UnreachableFinalizableObjectsWaitOnTheQueue) {
+  ooMemory* heap = JavaHeap();
+  ooClass* klass = JavaClass("gc/Finalizable");
+  ASSERT_NE(0, klass->fInternal & ooClass::FINALIZATION);
+  Collect();
+  u32 registered = heap->fFinalizableCount;
+  u32 pending = heap->fFinalizePending;
+  ooObject* made = ooClass_NewInstance(klass, 0);
+  EXPECT_EQ(registered + 1, heap->fFinalizableCount);
+  EXPECT_EQ(made, heap->fFinalizable);
+  Collect();
+  EXPECT_EQ(registered, heap->fFinalizableCount);
+  EXPECT_EQ(pending + 1, heap->fFinalizePending);
+  EXPECT_EQ(made, heap->fFinalizeQueue);
+  EXPECT_EQ(1u, CountInstances("gc/Finalizable")) << "kept until its finalizer has run";
+  EXPECT_EQ("", VerifierReport());
+}
+
 }  // namespace
