@@ -11,9 +11,9 @@ import zipfile
 
 
 def main(argv):
-    spec = importlib.util.spec_from_file_location("qartest", argv[1])
-    qartest = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(qartest)
+    module_spec = importlib.util.spec_from_file_location("qartest", argv[1])
+    qartest = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(qartest)
     out_dir, count = argv[2], int(argv[3])
 
     def build(name):

@@ -11,9 +11,9 @@ import tempfile
 
 
 def main(argv):
-    spec = importlib.util.spec_from_file_location("make_zips", argv[1])
-    make_zips = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(make_zips)
+    module_spec = importlib.util.spec_from_file_location("make_zips", argv[1])
+    make_zips = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(make_zips)
     out_dir = argv[2]
     os.makedirs(out_dir, exist_ok=True)
     work = tempfile.mkdtemp()

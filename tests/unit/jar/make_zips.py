@@ -13,7 +13,7 @@ MANIFEST = b"Manifest-Version: 1.0\r\nMain-Class: p.Main\r\nMain-Class-Args: one
 
 
 def pattern(length, seed):
-    """Bytes the tests can recompute: a text-like run (it deflates well) with the seed mixed in."""
+    """Bytes the tests can recompute: a text-like run (it deflates well) with the start value mixed in."""
     return bytes(0x20 + (i * 7 + seed * 13 + (i // 64)) % 90 for i in range(length))
 
 
