@@ -16,24 +16,8 @@
 // ---------------------------------------------------------------------------------
 // Objects, Strings, class, method and code records are the real ones.
 
-// Objects of classes that cannot be loaded yet: an instance of size bytes (header included)
-// in the Java heap whose class is a placeholder record carrying only its name (slash form).
-// Nothing is collected before the collector exists.
-ooObject* ooPendingObject_New(const char* className, u32 size);
-
-// The Java heap's answers for root scanning: the word is the start of a live object; a
-// found root is handed on (compaction on, or its block header's mark bit differs from the
-// current mark value).
-bool ooMemory_IsJavaObject(u32 word);
-bool ooMemory_NeedsVisit(ooObject* object);
-// The current mark value and compaction switch the visit test compares with.
-extern u32 ooMemory_sMarkValue;
-extern u8 ooMemory_sCompact;
-// The block header word in front of an object.
-u32* ooPendingObject_Header(ooObject* object);
-
-// Registers a global root of the Java heap.
-ooObject* ooMemory_AddGlobalRef(ooObject* object);
+// Global references of the Java heap (ooMemory_AddGlobalRef) are the real ones.
+#include "memory/ooObjectTable.h"
 
 // ---------------------------------------------------------------------------------
 // Native memory: the real front-ends.
@@ -48,5 +32,13 @@ struct ooObjMonitor {
   static void (*sEnterProc)(ooObject* object);
   static int (*sExitProc)(ooObject* object, int quiet);
 };
+
+// The collector's calls (threads/ooThreadPending.cpp). A monitor keeps its object's address
+// in the word at byte 48 (fKey, after its 48-byte critical section). Release: the object died,
+// its monitor word and the monitor's key become 0 (the store that owns monitors takes them
+// back once it exists). Relocate: the object moved, the key follows it.
+void ooObjMonitor_Release(ooObject* object);
+void ooObjMonitor_Relocate(ooObject* object);
+const u32 kObjMonitorKeyOffset = 48;
 
 #endif

@@ -11,6 +11,8 @@
 #include "engine/ooFrameIterator.h"
 #include "engine/ooLinkFrame.h"
 #include "launcher/ooVMExit.h"
+#include "memory/ooHeapBlock.h"
+#include "memory/ooMemory.h"
 #include "platform/ooFormat.h"
 #include "platform/ooOutputStream.h"
 #include "threads/ooThread.h"
@@ -44,10 +46,30 @@ static const char* threadName(ooThread* thread) {
   return record->fNameText != 0 ? record->fNameText : "system";
 }
 
-static bool isObject(u32 word) { return word != 0 && ooMemory_IsJavaObject(word); }
+bool ooRootScan_IsJavaObject(u32 word) {
+  ooMemory* heap = ooMemory::sJavaHeap;
+  return word != 0 && heap != 0 && ooMemory::IsObject(heap, (void*)(uintptr_t)word) != 0;
+}
+
+OO_NO_SANITIZE_ADDRESS bool ooRootScan_Visits(ooObject* object) {
+  if (object == 0) return false;
+  ooMemory* heap = ooMemory::sJavaHeap;
+  if (!ooRootScan_IsJavaObject((u32)(uintptr_t)object)) return true;
+  return heap->fCompact != 0 || (*ooHeapBlock_Header(object) & ooHeapBlockHeader::kMarked) != heap->fMarkedValue;
+}
+
+static bool isObject(u32 word) { return ooRootScan_IsJavaObject(word); }
 
 static void report(ooRootScan* scan, ooRootCallback callback, ooObject** slot) {
-  if (ooMemory_NeedsVisit(*slot)) callback(slot, scan->fArg1, scan->fArg2);
+  if (ooRootScan_Visits(*slot)) callback(slot, scan->fArg1, scan->fArg2);
+}
+
+// GC, JNI and privileged frames hold objects only: the checking build names any other word
+// they hand to the collector.
+static void checkFrameWord(const char* kind, u32 value) {
+#if QUIRN_CHECKING
+  if (!isObject(value)) ooFormat_printf("[GC] %s frame holds 0x%08X, which is no object\n", kind, (unsigned)value);
+#endif
 }
 
 // One root line of the trace, with the object's class name when the word is an object.
@@ -252,7 +274,9 @@ static void __attribute__((noreturn)) corruptLinkFrame(ooFrameIterator* it, ooIL
   }
 }
 
-static void reportCopy(ooRootScan* scan, u32 value, const char* traceFormat, const char* traceFormatNamed, i32 index) {
+static void reportCopy(ooRootScan* scan, const char* kind, u32 value, const char* traceFormat, const char* traceFormatNamed,
+                       i32 index) {
+  checkFrameWord(kind, value);
   if (scan->fTrace != 0) {
     if (isObject(value)) {
       ooOutputStream_PrintfTo(scan->fTrace, traceFormatNamed, (int)index, (unsigned)value, ooObject::GetClassName((ooObject*)(uintptr_t)value));
@@ -292,7 +316,7 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
       case kLinkFrameGC:
         for (u32 i = 0; i < link->fNumObjects; i++) {
           u32 value = (u32)(uintptr_t)link->fObjects[i];
-          if (value != 0 && value != 0xFFFFFFFF) reportCopy(&scan, value, "GC Frame [%d] : 0x%08X\n", "GC Frame [%d] : 0x%08X [%s]\n", (i32)i);
+          if (value != 0 && value != 0xFFFFFFFF) reportCopy(&scan, "GC", value, "GC Frame [%d] : 0x%08X\n", "GC Frame [%d] : 0x%08X [%s]\n", (i32)i);
         }
         break;
       case kLinkFramePrivileged:
@@ -305,6 +329,7 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
               ooOutputStream_PrintfTo(stream, "Priv Frame 0x%08X\n", (unsigned)value);
             }
           }
+          checkFrameWord("privileged", value);
           ooObject* copy = link->fContext;
           report(&scan, scan.fOtherCallback, &copy);
         }
@@ -313,14 +338,20 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
         if (stream != 0) ooOutputStream_PrintfTo(stream, "JNI Frame : %d\n", (int)link->fNumObjects);
         for (u32 i = 0; i < link->fNumObjects; i++) {
           u32 value = (u32)(uintptr_t)link->fObjects[i];
-          if (value != 0) reportCopy(&scan, value, "JNI_REF[%d] : 0x%08X\n", "JNI_REF[%d] : 0x%08X [%s]\n", (i32)i);
+          if (value != 0) reportCopy(&scan, "JNI", value, "JNI_REF[%d] : 0x%08X\n", "JNI_REF[%d] : 0x%08X [%s]\n", (i32)i);
         }
         frameCounter++;
+        break;
+      case kLinkFrameNative:
+        // A synchronized native holds its object's monitor: the object stays.
+        if (link->fSyncObject != 0) {
+          ooObject* copy = link->fSyncObject;
+          report(&scan, scan.fOtherCallback, &copy);
+        }
         break;
       case kLinkFrameSync:
       case kLinkFrameCSection:
       case kLinkFramePtr:
-      case kLinkFrameNative:
       case kLinkFrameJIT:
         break;
       default:

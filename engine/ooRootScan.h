@@ -16,4 +16,13 @@ typedef void (*ooRootCallback)(ooObject** slot, i32 arg1, i32 arg2);
 // outside its method's code ends the VM with -1.
 extern ooOutputStream* ooRootScan_sTraceStream;
 
+// The visiting rule of every root scanner: a root goes to its callback when it is not null and
+// either compaction is configured for the Java heap (fCompact: every root is then pinned) or
+// the object is not marked yet (its header's bit 0 differs from fMarkedValue). A word that is
+// no object of the Java heap has no mark to read and is handed over: the collector's callbacks
+// test it themselves.
+bool ooRootScan_Visits(ooObject* object);
+// A root callback's test: the word is the start of a live object of the Java heap.
+bool ooRootScan_IsJavaObject(u32 word);
+
 #endif

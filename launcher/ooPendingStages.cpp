@@ -7,9 +7,6 @@
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
 
-void ooMemory_ReadGCThreadPriority() {}
-void ooMemory_StartCollection(bool noGC) {}
-void ooMemory_StopCollection() {}
 void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooSignal_Initialize() {}
@@ -27,6 +24,7 @@ void ooDebugServer::Shutdown() {}
 void ooDebugServer::OnVMDeath() {}
 void ooDebugServer::OnThreadStartOrDeath(ooThreadUnix* thread, int isStart) {}
 void ooDebugServer::OnClassPrepare(ooThreadUnix* thread, ooClass* klass) {}
+void ooDebugServer::OnClassUnload(const char* signature) {}
 u8 ooDebugServer::GetOriginalOpcode(u8* address, u8 opcode) { return opcode; }
 void ooDebugServer::OnMethodEntryOrExit(ooMethod* method, const u8* address, int isEntry) {}
 u8 ooDebugServer::OnBreakpointOrStep() {
@@ -51,6 +49,9 @@ void ooJVMPI_PostClassLoadHook(const u8* bytes, u32 length, const u8** outBytes,
   *outLength = length;
 }
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested) {}
+void ooJVMPI_PostGCFinish(u64 objectsBefore, u64 used, u64 heapSize) {}
+bool ooJVMPI_IsObjectFreeEnabled() { return false; }
+void ooJVMPI_PostObjectFree(u32 objectID) {}
 void ooJVMPI_PostMethodEntry(ooMethod* method) {}
 void ooJVMPI_PostMethodEntry2(ooMethod* method) {}
 void ooJVMPI_PostMethodExit(ooMethod* method) {}

@@ -13,12 +13,8 @@ struct ooObject;
 struct ooClass;
 struct ooMethod;
 
-void ooMemory_ReadGCThreadPriority();
-// Starts the collector threads (unless -Xnogc) and lowers the Java heap's
-// collection-disable count.
-void ooMemory_StartCollection(bool noGC);
-// Shut-down: raises the Java heap's collection-disable count and stops the finalizer thread.
-void ooMemory_StopCollection();
+// The collector's switches and its start and stop (ooMemory_StartCollection, ...).
+#include "memory/ooCollector.h"
 
 struct ooSocketList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
@@ -47,6 +43,8 @@ struct ooDebugServer {
   static void OnThreadStartOrDeath(ooThreadUnix* thread, int isStart);
   // A class has just been linked: class-prepare events for an attached debugger.
   static void OnClassPrepare(ooThreadUnix* thread, ooClass* klass);
+  // A class was unloaded (delivered after the collection, outside the heap lock).
+  static void OnClassUnload(const char* signature);
   // The opcode a breakpoint or step patch (255) covers at address; opcode when none does.
   static u8 GetOriginalOpcode(u8* address, u8 opcode);
   // Method entry (isEntry 1) or exit (0): METHOD_ENTRY and METHOD_EXIT events for matching
@@ -77,6 +75,11 @@ void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested
 void ooJVMPI_PostClassLoadHook(const u8* bytes, u32 length, const u8** outBytes, u32* outLength);
 // CLASS_LOAD for a class that has just been linked.
 void ooJVMPI_PostClassLoad(ooClass* klass, int requested);
+// GC_FINISH with the object count before the collection, the bytes used and the heap size.
+void ooJVMPI_PostGCFinish(u64 objectsBefore, u64 used, u64 heapSize);
+// OBJECT_FREE: whether the agent asked for it, and the event for one object ID.
+bool ooJVMPI_IsObjectFreeEnabled();
+void ooJVMPI_PostObjectFree(u32 objectID);
 // METHOD_ENTRY, METHOD_ENTRY2 (the receiver read from the innermost Java frame) and
 // METHOD_EXIT, each only when its own event is enabled.
 void ooJVMPI_PostMethodEntry(ooMethod* method);

@@ -12,10 +12,14 @@
 
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
+#include "classes/ooClass.h"
+#include "memory/ooCollector.h"
 #include "memory/ooMemory.h"
+#include "objects/ooObject.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
 #include "threads/ooThread.h"
+#include "threads/ooThreadRecord.h"
 
 static const u32 kSizeLimit = ooHeapBlockHeader::kSizeMask;
 static const u32 kPage = 4096;
@@ -356,7 +360,7 @@ static void reportOutOfMemory(ooMemory* heap, u32 size) {
   if (fd >= 0) close(fd);
 }
 
-enum ooAllocCount { kCountNothing, kCountObject, kCountClass };
+enum ooAllocCount { kCountNothing, kCountObject, kCountClass, kCountFinalizable };
 
 static const u32 kMaxRequest = kSizeLimit - 8;  // largest payload whose block fits the size field
 
@@ -371,10 +375,21 @@ static void markYoungCard(ooMemory* heap, u32 address) {
   if (word > heap->fYoungCardHigh) heap->fYoungCardHigh = word;
 }
 
-// Step 7 of the loop: accounting, header, young card, object bit, zeroing, vtable.
+// A finalizable object joins fFinalizable through the link word its class records.
+static void registerFinalizable(ooMemory* heap, ooObject* object, u32 request, u32 vtable) {
+  if (vtable == 0 || vtable == 0xFFFFFFFF) return;
+  u32 offset = ((ooVTable*)(vtable & kVTableAddressMask))->fClass->fFinalizerLinkOffset;
+  if (offset < sizeof(ooObject) || offset + 4 > request) return;
+  *(ooObject**)((u8*)object + offset) = heap->fFinalizable;
+  heap->fFinalizable = object;
+  heap->fFinalizableCount++;
+}
+
+// Step 7 of the loop: accounting, header, young card, object bit, zeroing, vtable; a new
+// object is the thread's result object until its caller stores it.
 OO_NO_SANITIZE_ADDRESS
-static void* finish(ooMemory* heap, u32* header, u32 request, u32 typeAndFlags, int zero, int clearMark,
-                    u32 vtable, ooAllocCount count) {
+static void* finish(ooMemory* heap, ooThread* thread, u32* header, u32 request, u32 typeAndFlags, int zero,
+                    int clearMark, u32 vtable, ooAllocCount count) {
   u32 size = sizeOf(header);
   u32 type = typeAndFlags & ooHeapBlockHeader::kTypeMask;
   heap->fUsed += size;
@@ -393,9 +408,14 @@ static void* finish(ooMemory* heap, u32* header, u32 request, u32 typeAndFlags, 
   if (young) markYoungCard(heap, (u32)payload);
   if (type != ooHeapBlockHeader::kRaw) ooMemory::SetObjectBit(heap, payload, true);
   if (zero) memset(payload, 0, request);
-  if (type == ooHeapBlockHeader::kObject) *(u32*)payload = vtable == 0xFFFFFFFF ? 0 : vtable;
-  if (count == kCountObject) heap->fObjectCount++;
+  if (type == ooHeapBlockHeader::kObject) {
+    *(u32*)payload = vtable == 0xFFFFFFFF ? 0 : vtable;
+    if (thread == 0) thread = (ooThread*)ooThread_GetCurrent();
+    if (thread != 0) thread->fResultObject = (ooObject*)payload;
+  }
+  if (count == kCountObject || count == kCountFinalizable) heap->fObjectCount++;
   else if (count == kCountClass) heap->fClassCount++;
+  if (count == kCountFinalizable) registerFinalizable(heap, (ooObject*)payload, request, vtable);
   if (heap->fUsed > heap->fPeakUsed) heap->fPeakUsed = heap->fUsed;
   if (heap->fUsageThreshold > 0 && heap->fUsed > heap->fUsageThreshold && !heap->fUsageExceeded) {
     heap->fUsageThresholdCount++;
@@ -407,8 +427,8 @@ static void* finish(ooMemory* heap, u32* header, u32 request, u32 typeAndFlags, 
 // The allocate-or-collect loop: up to three tries, the first two followed by
 // collections, then the memory threshold's last pass, then out of memory: a throw, or
 // 0 for the callers that must not throw.
-static void* allocate(ooMemory* heap, u32 request, u32 typeAndFlags, int zero, int clearMark, u32 vtable,
-                      ooAllocCount count, bool mayThrow) {
+static void* allocate(ooMemory* heap, ooThread* thread, u32 request, u32 typeAndFlags, int zero, int clearMark,
+                      u32 vtable, ooAllocCount count, bool mayThrow) {
   ooAssert(heap != 0);
   if (request < 8) request = 8;
   u32 size = request > kMaxRequest ? 0 : ((request + 3) & ~3u) + 4;
@@ -416,7 +436,8 @@ static void* allocate(ooMemory* heap, u32 request, u32 typeAndFlags, int zero, i
   int failures = 0;
   bool collectHard = false;
   bool thresholdPass = false;
-  bool collectFirst = heap->fCollectable && ooOptions::sInstance.fStressGC;
+  // -Xstressgc and the checking build's stress seam collect before the allocation.
+  bool collectFirst = ooMemory_StressDue(heap);
   for (u32* block = 0; size != 0;) {
     if (collectFirst) {
       ooMemory::RequestGC(heap, 0);
@@ -433,8 +454,9 @@ static void* allocate(ooMemory* heap, u32 request, u32 typeAndFlags, int zero, i
       block = ooMemory::AllocBlock(heap, size, 0);
     }
     if (block != 0) {
-      void* payload = finish(heap, block, request, typeAndFlags, zero, clearMark, vtable, count);
+      void* payload = finish(heap, thread, block, request, typeAndFlags, zero, clearMark, vtable, count);
       unlock(heap);
+      ooGCEvent_Deliver();
       return payload;
     }
     if (thresholdPass) {
@@ -460,21 +482,31 @@ static void* allocate(ooMemory* heap, u32 request, u32 typeAndFlags, int zero, i
   heap->fSoftRequest |= 1;
   if (ooOptions::sInstance.fVerboseOutOfMemory) reportOutOfMemory(heap, size != 0 ? size : request);
   unlock(heap);
+  ooGCEvent_Deliver();
   if (mayThrow) throwOutOfMemory(ooException::PreallocatedOutOfMemory());
   return 0;
 }
 
 void* ooMemory::AllocForThread(ooMemory* heap, ooThread* thread, u32 size, u32 typeAndFlags, int zero,
                                int clearMark, u32 vtable) {
-  return allocate(heap, size, typeAndFlags, zero, clearMark, vtable, kCountNothing, true);
+  return allocate(heap, thread, size, typeAndFlags, zero, clearMark, vtable, kCountNothing, true);
 }
 
 void* ooMemory::Alloc(ooMemory* heap, u32 size, u32 typeAndFlags, int zero, int clearMark, u32 vtable) {
-  return allocate(heap, size, typeAndFlags, zero, clearMark, vtable, kCountNothing, true);
+  return allocate(heap, 0, size, typeAndFlags, zero, clearMark, vtable, kCountNothing, true);
 }
 
 void* ooMemory::AllocClass(ooMemory* heap, u32 size, u32 vtable) {
-  return allocate(heap, size, ooHeapBlockHeader::kObject, 1, 0, vtable, kCountClass, true);
+  return allocate(heap, 0, size, ooHeapBlockHeader::kObject, 1, 0, vtable, kCountClass, true);
+}
+
+ooObject* ooMemory::AllocObjectForThread(ooMemory* heap, ooThread* thread, u32 size, int finalizable, u32 vtable) {
+  ooAllocCount count = finalizable ? kCountFinalizable : kCountObject;
+  return (ooObject*)allocate(heap, thread, size, ooHeapBlockHeader::kObject, 1, 0, vtable, count, true);
+}
+
+ooObject* ooMemory::AllocObject(ooMemory* heap, u32 size, int finalizable, u32 vtable) {
+  return AllocObjectForThread(heap, 0, size, finalizable, vtable);
 }
 
 // Raw blocks. A heap that is not ready yet serves them as system chunks, which are
@@ -486,7 +518,7 @@ static void* allocMem(ooMemory* heap, u32 size, bool mayThrow) {
       return 0;
     }
     if (size < 8) size = 8;
-    return allocate(heap, (size + 3) & ~3u, ooHeapBlockHeader::kRaw, 0, 0, 0, kCountNothing, mayThrow);
+    return allocate(heap, 0, (size + 3) & ~3u, ooHeapBlockHeader::kRaw, 0, 0, 0, kCountNothing, mayThrow);
   }
   u8* chunk = size <= 0xFFFFFFFFu - 16 ? (u8*)ooSysMem_AllocateChunk(size + 8) : 0;
   if (chunk == 0) {

@@ -9,13 +9,16 @@
 ooHashTable::ooHashTable(u32 bucketCount, u8 memoryKind)
     : fBucketCount(bucketCount), fNodeCount(0), fMemoryKind(memoryKind), fBuckets(0) {
   ooAssert(bucketCount > 0);
-  u32 bytes = bucketCount * sizeof(ooHashNode*);
+  // Sized in 64 bits: a count of 2^30 or more must not wrap to a small array. A size no block
+  // can have ends the process as any failed system block does.
+  u64 bytes = (u64)bucketCount * sizeof(ooHashNode*);
   if (memoryKind == kSystemBuckets) {
-    fBuckets = (ooHashNode**)ooMemory_AllocSystemBlock(bytes);
+    fBuckets = (ooHashNode**)ooMemory_AllocSystemBlock(bytes <= 0xFFFFFFF0u ? (u32)bytes : 0xFFFFFFFFu);
   } else {
+    ooAssert(bytes <= 0x1FFFFFFCu);
     fBuckets = new ooHashNode*[bucketCount];
   }
-  memset(fBuckets, 0, bytes);
+  memset(fBuckets, 0, (size_t)bytes);
 }
 
 ooHashTable::~ooHashTable() {
@@ -55,7 +58,17 @@ int ooHashTable::Remove(u32 key, ooHashNode** outNode) {
   return 1;
 }
 
+int ooHashTable::RemoveNode(ooHashNode* node) {
+  ooHashNode** link = &fBuckets[ooCRC32_Word(node->fKey) & (fBucketCount - 1)];
+  while (*link != 0 && *link != node) link = &(*link)->fLink;
+  if (*link == 0) return 0;
+  *link = node->fLink;
+  node->fLink = 0;
+  fNodeCount--;
+  return 1;
+}
+
 void ooHashTable::ClearBuckets() {
-  memset(fBuckets, 0, fBucketCount * sizeof(ooHashNode*));
+  memset(fBuckets, 0, (size_t)((u64)fBucketCount * sizeof(ooHashNode*)));
   fNodeCount = 0;  // the nodes are no longer reachable through the table
 }

@@ -42,6 +42,8 @@ class ooHashTable {
   int Insert(ooHashNode* node, int unique);
   // Unlinks the node with the key into *outNode: 1, or 0 when there is none.
   int Remove(u32 key, ooHashNode** outNode);
+  // Unlinks this very node (found by its key's chain): 1, or 0 when it is not in the table.
+  int RemoveNode(ooHashNode* node);
   // Empties the table (the node count too).
   void ClearBuckets();
 };

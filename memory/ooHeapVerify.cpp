@@ -1,11 +1,23 @@
 // Heap verification: walks every segment and sub-heap and checks headers, footers and
-// back pointers, free-tree and small-list membership, the object-start maps and the
-// heap's counters; each problem is one line on standard output. It runs when memory is
-// exhausted, so its scratch tables come from the C library, never from a heap.
+// back pointers, free-tree and small-list membership, the object-start maps, the heap's
+// counters and, in the Java heap, every object's class and references; each problem is one
+// line on standard output. It runs when memory is exhausted, so its scratch tables come from
+// the C library, never from a heap. Also the fatal report of a corrupt heap and the hex dump.
+#include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/time.h>
+#include <unistd.h>
 
+#include "classes/ooClass.h"
+#include "classes/ooField.h"
 #include "memory/ooMemory.h"
+#include "objects/ooObject.h"
+#include "objects/ooString.h"
+#include "options/ooOptions.h"
 #include "platform/ooFormat.h"
+#include "platform/ooOutputStream.h"
 
 namespace {
 
@@ -72,6 +84,7 @@ struct Verifier {
   AddressSet fLargeFree;  // free blocks at segment level: each must be in the tree
   AddressSet fSmallFree;  // free blocks inside sub-heaps: list and run entries
   bool fCollect;          // second walk: the sets are filled
+  bool fReferences;       // the Java heap: classes and references are checked
 };
 
 void report(Verifier* v) { v->fProblems++; }
@@ -88,6 +101,92 @@ void checkObjectBit(Verifier* v, u32* header, bool isObject) {
     report(v);
   } else if (!isObject && bit) {
     ooFormat_printf("0x%08X OBJECT MAP CORRUPT [0x%08X] MARKED BUT NOT AN OBJECT\n", (u32)(header + 1), *header);
+    report(v);
+  }
+}
+
+// Objects of the Java heap: the class and every reference the class says the object holds must
+// be objects. (Other heaps may hold blocks of the object type whose class words are no
+// classes: allocator tests make them.)
+OO_NO_SANITIZE_ADDRESS bool isJavaObject(ooMemory* heap, u32 word) {
+  return word != 0 && ooMemory::IsObject(heap, (void*)(uintptr_t)word) != 0;
+}
+
+OO_NO_SANITIZE_ADDRESS void printFieldValue(ooMemory* heap, u8* address, ooString* signature) {
+  char type[4] = {0};
+  if (signature != 0) ooString_CopyUTF8(signature, type, sizeof(type));
+  switch (type[0]) {
+    case 'B': ooFormat_printf("%ld", (long)*(i8*)address); break;
+    case 'Z': ooFormat_printf("%ld", (long)*(u8*)address); break;
+    case 'C': ooFormat_printf("%ld", (long)*(u16*)address); break;
+    case 'S': ooFormat_printf("%ld", (long)*(i16*)address); break;
+    case 'I': ooFormat_printf("%ld", (long)*(i32*)address); break;
+    case 'F': ooFormat_printf("%g", (double)*(float*)address); break;
+    case 'D': ooFormat_printf("%g", *(double*)address); break;
+    case 'J': ooFormat_printf("%lld", (long long)*(i64*)address); break;
+    case 'L':
+    case '[': {
+      u32 value = *(u32*)address;
+      ooFormat_printf("0x%08X", (unsigned)value);
+      if (isJavaObject(heap, value)) ooFormat_printf(" <%s>", ooObject::GetClassName((void*)(uintptr_t)value));
+      break;
+    }
+    default: ooFormat_printf(" HUH"); break;
+  }
+}
+
+OO_NO_SANITIZE_ADDRESS void dumpFields(ooMemory* heap, ooObject* object, ooClass* klass) {
+  char name[256];
+  char signature[256];
+  for (ooClass* c = klass; c != 0; c = (c->fInternal & ooClass::RELATEDLOADED) != 0 ? c->fSuperClass : 0) {
+    for (u32 i = 0; i < c->fFieldCount && c->fFields != 0; i++) {
+      ooField* field = &c->fFields[i];
+      if ((field->fFlags & ooField::STATIC) != 0) continue;
+      ooString_CopyUTF8(field->fName, name, sizeof(name));
+      ooString_CopyUTF8(field->fSignature, signature, sizeof(signature));
+      u8* address = (u8*)object + field->fOffset;
+      ooFormat_printf("  [0x%08X:%d] %s %s : ", (unsigned)(uintptr_t)address, (int)field->fOffset, name, signature);
+      printFieldValue(heap, address, field->fSignature);
+      ooFormat_printf("\n");
+    }
+  }
+}
+
+OO_NO_SANITIZE_ADDRESS void checkReferences(Verifier* v, u32* header) {
+  ooMemory* heap = v->fHeap;
+  ooObject* object = (ooObject*)(header + 1);
+  u32 vtable = object->fVTable & kVTableAddressMask;
+  if (vtable == 0) return;
+  ooClass* klass = ((ooVTable*)vtable)->fClass;
+  u32 address = (u32)(uintptr_t)object;
+  if (!isJavaObject(heap, (u32)(uintptr_t)klass)) {
+    ooFormat_printf("0x%08X OBJECT BLOCK CORRUPT [0x%08X] CLASS [0x%08X] SHOULD BE MARKED AS OBJECT\n", address, *header,
+                    (unsigned)(uintptr_t)klass);
+    report(v);
+    return;
+  }
+  const u16 both = ooClass::ARRAYCLASS | ooClass::REFERENCES;
+  if ((klass->fInternal & both) == both) {
+    ooArray* array = (ooArray*)object;
+    for (i32 i = 0; i < array->fLength; i++) {
+      u32 value = (u32)(uintptr_t)array->fObject[i];
+      if (value == 0 || isJavaObject(heap, value)) continue;
+      ooFormat_printf("0x%08X ARRAY BLOCK CORRUPT [0x%08X] INDEX %d [0x%08X] SHOULD BE MARKED AS OBJECT\n", address, *header,
+                      (int)i, (unsigned)value);
+      report(v);
+    }
+    return;
+  }
+  if (klass->IsArray() || (klass->fInternal & (ooClass::REFERENCES | ooClass::SUPER_REFERENCES)) == 0) return;
+  for (u32 i = 0; i < klass->fGCTableSize && klass->fGCTable != 0; i++) {
+    u32* slot = (u32*)((u8*)object + klass->fGCTable[i]);
+    u32 value = *slot;
+    if (value == 0 || isJavaObject(heap, value)) continue;
+    ooFormat_printf("0x%08X OBJECT BLOCK CORRUPT [0x%08X] INVALID field ref [0x%08X] SHOULD BE MARKED AS OBJECT\n", address,
+                    *header, (unsigned)value);
+    ooFormat_printf("INVALID field ref : [0x%08X] 0x%08X ref by 0x%08X [%s]\n", (unsigned)(uintptr_t)slot, (unsigned)value,
+                    address, ooObject::GetClassName(object));
+    dumpFields(heap, object, klass);
     report(v);
   }
 }
@@ -123,6 +222,7 @@ void walkSubHeap(Verifier* v, u32* subHeap, u32 subHeapSize) {
     } else if (v->fCollect) {
       countAllocated(v, type, size);
       checkObjectBit(v, block, type == ooHeapBlockHeader::kObject);
+      if (type == ooHeapBlockHeader::kObject && v->fReferences) checkReferences(v, block);
     }
     block = (u32*)((u8*)block + size);
   }
@@ -213,6 +313,7 @@ void walkSegments(Verifier* v) {
         }
         checkObjectBit(v, block, type == ooHeapBlockHeader::kObject);
         countAllocated(v, type, size);
+        if (type == ooHeapBlockHeader::kObject && v->fReferences) checkReferences(v, block);
       }
       if (type == ooHeapBlockHeader::kFree) {
         v->fTotals.fLargeFree++;
@@ -345,6 +446,7 @@ void checkCounter(Verifier* v, const char* name, u32 actual, u32 expected) {
 int ooMemory::VerifyHeap(ooMemory* heap) {
   Verifier v = {};
   v.fHeap = heap;
+  v.fReferences = heap == sJavaHeap && heap->fHblocks != 0;
   ooCriticalSection_Enter(heap->fLock);
   walkSegments(&v);
   if (v.fProblems == 0) {
@@ -368,4 +470,97 @@ int ooMemory::VerifyHeap(ooMemory* heap) {
   }
   ooCriticalSection_Leave(heap->fLock);
   return v.fProblems != 0 ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------
+// Hex dump and the fatal report
+
+OO_NO_SANITIZE_ADDRESS
+void ooMemory::HexDump(const void* address, u32 length) {
+  const u8* bytes = (const u8*)address;
+  for (u32 line = 0; line < length; line += 16) {
+    char offset[8];
+    char hex[64];
+    char text[20];
+    u32 used = 0;
+    u32 count = length - line < 16 ? length - line : 16;
+    ooFormat_snprintf(offset, sizeof(offset), "%.4x", (unsigned)line);
+    for (u32 i = 0; i < count; i++) {
+      u8 byte = bytes[line + i];
+      used += (u32)ooFormat_snprintf(hex + used, sizeof(hex) - used, "%02X ", (unsigned)byte);
+      if (i == 7) hex[used++] = ' ';
+      bool plain = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+      text[i] = plain ? (char)byte : '.';
+    }
+    hex[used] = 0;
+    text[count] = 0;
+    ooFormat_printf("[%4.4s]   %-50.50s  %s\n", offset, hex, text);
+  }
+}
+
+namespace {
+
+const char kRule[] = "==============================================";
+
+// The segment holding the address, so that the dump never reads outside the heap.
+u32* segmentOf(ooMemory* heap, u32 address, u32* outLength) {
+  for (u32* segment = heap->fHeapList; segment != 0; segment = (u32*)segment[0]) {
+    u32 length = segment[1] & kSizeLimit;
+    if (address >= (u32)(uintptr_t)segment && address < (u32)(uintptr_t)segment + length) {
+      *outLength = length;
+      return segment;
+    }
+  }
+  return 0;
+}
+
+// The report file of a corrupt heap: a new name each time, never through a link.
+void writeCorruptReport(ooObject* bad, ooObject* previous) {
+  const ooOptions* options = &ooOptions::sInstance;
+  const char* base = options->fCrashReportName[0] != 0 ? options->fCrashReportName : getenv("QUIRNCRASHREPORT");
+  if (base == 0 || base[0] == 0) base = "QuirnCrashReport";
+  struct timeval now;
+  gettimeofday(&now, 0);
+  u64 millis = (u64)now.tv_sec * 1000 + now.tv_usec / 1000;
+  char name[2100];
+  ooFormat_snprintf(name, sizeof(name), "%sHeap-%08X", base, (unsigned)(u32)millis);
+  int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  if (getenv("QUIRNCRASHREPORTSYNC") != 0) flags |= O_SYNC;
+  int fd = open(name, flags, 0600);
+  if (fd < 0) return;
+  ooFormat_fdprintf(fd, "%s\n", kRule);
+  ooFormat_fdprintf(fd, "FATAL ERROR: HEAP CORRUPT!\n");
+  ooFormat_fdprintf(fd, "BAD OBJECT : 0x%08X [prev=0x%08X]\n", (unsigned)(uintptr_t)bad, (unsigned)(uintptr_t)previous);
+  if (previous != 0) {
+    ooFormat_fdprintf(fd, "prev : 0x%08X, %s\n", (unsigned)(uintptr_t)previous, ooObject::GetClassName(previous));
+  }
+  ooFormat_fdprintf(fd, "%s\n", kRule);
+  if (getenv("QUIRNDISABLEHEAPDUMP") != 0 || !options->fCrashReportDetail) {
+    ooFormat_fdprintf(fd, "Heap Dump prevented via command line argument/environment variable\n");
+  }
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+void ooMemory::HeapCorrupt(ooMemory* heap, ooObject* bad, ooObject* previous) {
+  ooFormat_printf("[%s] FATAL ERROR: HEAP CORRUPT3!\n", "Full GC");
+  ooFormat_printf("BAD OBJECT : 0x%08X [prev=0x%08X]\n", (unsigned)(uintptr_t)bad, (unsigned)(uintptr_t)previous);
+  if (previous != 0) ooFormat_printf("prev : 0x%08X, %s\n", (unsigned)(uintptr_t)previous, ooObject::GetClassName(previous));
+  ooFormat_printf("obj : 0x%08X, %s\n", (unsigned)(uintptr_t)bad, ooObject::GetClassName(bad));
+  ooFormat_printf("%s\n", kRule);
+  u32 length = 0;
+  u32* segment = segmentOf(heap, (u32)(uintptr_t)bad, &length);
+  if (segment != 0) {
+    u32 low = (u32)(uintptr_t)segment, high = low + length;
+    u32 start = (u32)(uintptr_t)bad >= low + 100 ? (u32)(uintptr_t)bad - 100 : low;
+    u32 end = start + 200 <= high ? start + 200 : high;
+    HexDump((const void*)(uintptr_t)start, end - start);
+  }
+  ooFormat_printf("%s\n", kRule);
+  if (sTraceStream == 0) writeCorruptReport(bad, previous);
+  else sTraceStream->Flush();
+  fflush(stdout);
+  abort();
 }

@@ -3,6 +3,7 @@
 // allocates every table first and commits the new segment only when all succeeded.
 #include "memory/ooMemory.h"
 
+#include "memory/ooCollector.h"
 #include "memory/ooObjectIDMap.h"
 
 #include <new>
@@ -198,6 +199,7 @@ int ooMemory_Startup() {
   javaHeap->fReady = 1;
   nativeHeap->fReady = 1;
 
+  ooMemory_ConfigureStress();
   ooMemory::sFreeDisabled = 0;
   ooMemory* codeArea = newHeap(kCodeAreaSize, kCodeAreaSize, false);
   if (codeArea == 0) return 0;
@@ -220,6 +222,9 @@ bool ooMemory_JavaHeapMaxSize(u32* outSize) {
 
 u32 ooMemory_ForwardTableSize() {
   static const u32 kDefaultBuckets = 20000;
+  // Every bucket is a word of a system block made at start-up: far more buckets than objects
+  // would only take memory (and 2^30 and more used to wrap the block's size to nothing).
+  static const u64 kMaxBuckets = 1u << 24;
   const char* text = getenv("QUIRNFWPTRTABLESIZE");
   if (text == 0) return kDefaultBuckets;
   u64 value = 0;
@@ -229,7 +234,11 @@ u32 ooMemory_ForwardTableSize() {
   else if (*p == 'm' || *p == 'M') value = p[1] == 0 ? value * 1000000 : 0;
   else if (*p == 'k' || *p == 'K') value = p[1] == 0 ? value * 1000 : 0;
   else if (*p != 0) value = 0;
-  if (value < kDefaultBuckets || value > 0xFFFFFFFFu) {
+  if (value > kMaxBuckets) {
+    ooFormat_printf("Warning: Ignoring forward pointer table size above %d : \"%s\"\n", (int)kMaxBuckets, text);
+    return kDefaultBuckets;
+  }
+  if (value < kDefaultBuckets) {
     ooFormat_printf("Warning: Ignoring bad forward pointer table size : \"%s\"\n", text);
     return kDefaultBuckets;
   }

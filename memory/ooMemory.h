@@ -56,9 +56,13 @@ enum ooNativeCategory {
   kNativeCategoryCount
 };
 
-// The collector entry the allocate-or-collect loop calls (reason as for RequestGC);
-// answers the bytes reclaimed. 0 while no collector is installed.
+// A stand-in for the collector that RequestGC calls instead of ooMemory::Collect while it is
+// set (reason as for RequestGC); answers the bytes reclaimed. Tests of the allocator only.
 typedef u32 (*ooMemoryCollectHook)(ooMemory* heap, int reason);
+
+class ooOutputStream;
+struct ooClass;
+struct ooString;
 
 class ooMemory {
  public:
@@ -221,12 +225,39 @@ class ooMemory {
   static int ShouldCollect(ooMemory* heap);
   static int ShouldCollectYoung(ooMemory* heap);
 
-  // Collector entry points used by allocation (ooRequestGC.cpp).
+  // The collector driver (ooCollect.cpp). Reasons: 0 routine, 4 full, 5 full marking only
+  // (no sweep), 6 full and compacting when compaction is configured. RequestGC answers 0 on
+  // a heap that cannot be collected now, on a thread without record, and inside a
+  // collection; it may be called with the heap lock held. Neither throws.
   static u32 RequestGC(ooMemory* heap, int reason);
+  static u32 Collect(ooMemory* heap, int reason);
   static void WakeFinalizer(ooMemory* heap);
+
+  // Full collection (ooMark.cpp, ooSweep.cpp): runs in Collect with the heap lock held and
+  // the world stopped, and never throws. The mark stack lives in fMarkBase..fMarkTop.
+  static void CollectFull(ooMemory* heap, int reason);
+  static void UnmarkAll(ooMemory* heap);
+  // Drains the mark stack.
+  static void Mark(ooMemory* heap);
+  // A bigger stack (capacity + 512 entries) with the same contents; false when no memory.
+  static bool GrowMarkStack(ooMemory* heap);
+  // Root callbacks of a full collection (class world and thread objects; thread stacks).
+  static void MarkClassRoot(ooObject** slot, i32 arg1, i32 arg2);
+  static void MarkStackRoot(ooObject** slot, i32 arg1, i32 arg2);
+  static void Sweep(ooMemory* heap, int aggressive);
+  // The death of one object found unmarked by the sweep: its ID, monitor and outline text
+  // go; a class record is chained on *deadClasses (unloaded after the walk), any other block
+  // freed at once.
+  static void FreeDeadObject(ooMemory* heap, ooObject* object, ooClass** deadClasses);
 
   // Heap check (ooHeapVerify.cpp): 1 when corruption was found and reported.
   static int VerifyHeap(ooMemory* heap);
+  // Fatal heap corruption met by marking: the report, then the VM ends.
+  static void HeapCorrupt(ooMemory* heap, ooObject* bad, ooObject* previous) __attribute__((noreturn));
+  // "[%4.4s]   %-50.50s  %s\n" lines of 16 bytes each.
+  static void HexDump(const void* address, u32 length);
+  // While set, the collector and the root scanners write their diagnostics here.
+  static ooOutputStream* sTraceStream;
 
   // Java objects (ooAllocateObject.cpp): a zeroed object block with its vtable word,
   // counted in fObjectCount; a finalizable one is chained on fFinalizable through the link
@@ -246,6 +277,10 @@ class ooMemory {
   // Object IDs (ooObjectIDMap.cpp), under fIDLock except GetObjectForID.
   static u32 GetObjectID(ooMemory* heap, ooObject* object);
   static u32* RemoveObjectID(ooMemory* heap, ooObject* object);
+  // The collector's forms, without fIDLock (the world is stopped): the ID of a dead object
+  // goes; after a compaction every entry of a moved object is keyed by its new address.
+  static void RemoveDeadObjectID(ooMemory* heap, ooObject* object);
+  static void RekeyMovedObjectIDs(ooMemory* heap);
   static ooObject* GetObjectForID(ooMemory* heap, u32 id);
   static void DeleteObjectIDMap(ooMemory* heap);
 

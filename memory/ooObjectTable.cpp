@@ -65,7 +65,9 @@ void ooMemory::RemoveGlobalRef(ooMemory* heap, ooObject* object) {
   if (node != 0 && --node->fCount == 0) {
     node->fObject = 0;
     table->Free((u32*)node);
-    heap->fRootBytes -= ooMemory::BlockSize(heap, object);
+    // Collections recount the root bytes: never below 0.
+    u32 size = ooMemory::BlockSize(heap, object);
+    heap->fRootBytes -= size <= heap->fRootBytes ? size : heap->fRootBytes;
     heap->fGlobalRefCount--;
   }
   ooCriticalSection_Leave(heap->fLock);
@@ -125,6 +127,8 @@ ooObject* ooMemory_AssignGlobalRef(ooObject** holder, ooObject* object) {
   *holder = result;
   return result;
 }
+
+ooObject* ooMemory_AddGlobalRef(ooObject* object) { return ooMemory::AddGlobalRef(ooMemory::sJavaHeap, object); }
 
 ooWeakHandle ooMemory_NewJavaWeakHandle(ooObject* object) {
   return ooMemory::NewWeakHandle(ooMemory::sJavaHeap, object);

@@ -38,6 +38,9 @@ typedef ObjectRef* ooWeakHandle;
 // Answers the result of the add.
 ooObject* ooMemory_AssignGlobalRef(ooObject** holder, ooObject* object);
 
+// A global reference of the Java heap (ooMemory::AddGlobalRef); answers the object.
+ooObject* ooMemory_AddGlobalRef(ooObject* object);
+
 // Weak handles of the Java heap: they do not keep their object alive; after a collection the
 // handle of an unreachable object reads 0.
 ooWeakHandle ooMemory_NewJavaWeakHandle(ooObject* object);

@@ -23,3 +23,14 @@ void ooObjMonitor_InstallSingleThreadHooks() {
 }
 void ooObjMonitor_ReleaseThreadMonitors(ooThreadUnix* thread) {}
 
+void ooObjMonitor_Release(ooObject* object) {
+  u32 monitor = object->fMonitor;
+  if (monitor == 0) return;
+  *(u32*)(uintptr_t)(monitor + kObjMonitorKeyOffset) = 0;
+  object->fMonitor = 0;
+}
+
+void ooObjMonitor_Relocate(ooObject* object) {
+  u32 monitor = object->fMonitor;
+  if (monitor != 0) *(u32*)(uintptr_t)(monitor + kObjMonitorKeyOffset) = (u32)(uintptr_t)object;
+}

@@ -3,6 +3,11 @@
 #   qemu-i386 -R 0xc0000000 build/product/bench_interp [scale]
 quirn_executable(bench_heap ${CMAKE_SOURCE_DIR}/tests/bench/heap_bench.cpp)
 
+# The full collector: collection times by live objects, marking and sweeping costs, allocation
+# with collections, compaction:
+#   qemu-i386 -R 0xc0000000 build/product/bench_gc
+quirn_executable(bench_gc ${CMAKE_SOURCE_DIR}/tests/bench/gc_bench.cpp)
+
 # The interpreter's kernels, packed as a class archive the benchmark puts on its class path:
 #   qemu-i386 -R 0xc0000000 build/product/bench_interp [scale]
 quirn_executable(bench_interp ${CMAKE_SOURCE_DIR}/tests/bench/interp_bench.cpp)

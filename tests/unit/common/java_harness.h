@@ -30,15 +30,22 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooJValue.h"
 #include "engine/ooJavaCall.h"
+#include "engine/ooLinkFrame.h"
 #include "engine/ooPendingRecords.h"
 #include "engine/ooRegisters.h"
 #include "engine/ooThrowable.h"
 #include "launcher/ooVM.h"
+#include "memory/ooMemory.h"
+#include "memory/ooObjectTable.h"
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
+#include "tests/unit/common/thread_waits.h"
+#include "threads/ooThread.h"
 
-// The outcome of one call.
+// The outcome of one call. A reference result and a thrown object are held by global
+// references for as long as the record (or a copy) lives: the test's own allocations (operator
+// new takes the Java heap) may collect meanwhile. Without compaction they also stay put.
 struct JavaResult {
   bool fCalled = false;     // false: the arguments did not fit the descriptor, nothing ran
   ooJValue fValue = {};     // the result when nothing was thrown (fType kNone for void)
@@ -46,6 +53,41 @@ struct JavaResult {
   std::string fClass;       // its class (slash form); "" when nothing, "<other>" for a non-Java throw
   std::string fMessage;     // its detail message, "<null>" when none
   std::string fCause;       // the class of its cause, "" when none
+  bool fHeld = false;       // the global references are taken
+
+  JavaResult() = default;
+  JavaResult(const JavaResult& other) { *this = other; }
+  JavaResult& operator=(const JavaResult& other) {
+    if (this == &other) return *this;
+    Drop();
+    fCalled = other.fCalled;
+    fValue = other.fValue;
+    fThrown = other.fThrown;
+    fClass = other.fClass;
+    fMessage = other.fMessage;
+    fCause = other.fCause;
+    if (other.fHeld) Hold();
+    return *this;
+  }
+  ~JavaResult() { Drop(); }
+
+  // Only one of the two is set, so taking its reference (which may collect) loses nothing.
+  void Hold() {
+    if (fHeld) return;
+    fHeld = true;
+    if (fValue.fType == ooJValue::kReference && fValue.fValue.fObject != 0) {
+      fValue.fValue.fObject = ooMemory_AddGlobalRef(fValue.fValue.fObject);
+    }
+    if (fThrown != 0) fThrown = ooMemory_AddGlobalRef(fThrown);
+  }
+  void Drop() {
+    if (!fHeld) return;
+    fHeld = false;
+    if (fValue.fType == ooJValue::kReference && fValue.fValue.fObject != 0) {
+      ooMemory::RemoveGlobalRef(ooMemory::sJavaHeap, fValue.fValue.fObject);
+    }
+    if (fThrown != 0) ooMemory::RemoveGlobalRef(ooMemory::sJavaHeap, fThrown);
+  }
 
   bool Threw() const { return !fClass.empty(); }
   // "class: message" (or the class alone without a message), "" when nothing was thrown.
@@ -85,10 +127,18 @@ struct JavaResult {
 
 namespace java_harness {
 
+// The copy allocates (operator new takes the Java heap) and may collect: the String is held
+// meanwhile.
 inline std::string Text(ooString* string) {
   if (string == 0) return "<null>";
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = string;
   const char* text = ooString_EnsureUTF8(string);  // before the length: it may make the text
-  return std::string(text, ooString_UTFLength(string));
+  std::string copy(text, ooString_UTFLength(string));
+  ooLinkFrame_Pop(&frame);
+  return copy;
 }
 
 // Runs body in a try frame; true when a throw arrived, with its tag and value. Only plain
@@ -118,12 +168,17 @@ inline void RunCaught(void (*body)(void* context), void* context, JavaResult* re
     result->fMessage = type != 0 && strcmp(type, kCatchTypeText) == 0 && value != 0 ? (const char*)value : "<null>";
     return;
   }
-  ooObject* thrown = (ooObject*)value;
-  result->fThrown = thrown;
-  result->fClass = ooObject::GetClassName(thrown);
-  result->fMessage = Text(ooThrowable_GetDetailMessage(thrown));
-  ooObject* cause = ooThrowable_GetCause(thrown);
+  // The texts below allocate and may collect: the throwable is held meanwhile.
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = (ooObject*)value;
+  result->fClass = ooObject::GetClassName(roots[0]);
+  result->fMessage = Text(ooThrowable_GetDetailMessage(roots[0]));
+  ooObject* cause = ooThrowable_GetCause(roots[0]);
   if (cause != 0) result->fCause = ooObject::GetClassName(cause);
+  result->fThrown = roots[0];
+  ooLinkFrame_Pop(&frame);
 }
 
 template <typename F>
@@ -210,6 +265,7 @@ JavaResult CallStatic(const char* className, const char* name, const char* descr
   java_harness::RunCaught(
       [&] { ooJava_CallStaticMethodByName(out, java_harness::NameSpace(), className, name, descriptor, arguments...); },
       &result);
+  result.Hold();
   return result;
 }
 
@@ -226,6 +282,7 @@ JavaResult CallMethod(ooMethod* method, ooObject* receiver, Args... arguments) {
   result.fCalled = true;
   ooJValue* out = &result.fValue;
   java_harness::RunCaught([&] { ooJava_CallMethod(out, method, receiver, arguments...); }, &result);
+  result.Hold();
   return result;
 }
 
@@ -273,6 +330,16 @@ inline ooArray* NewJavaArray(const char* arrayDescriptor, i32 length) {
   java_harness::RunCaught([&] { array = ooArray_New(klass, length); }, &result);
   if (result.Threw()) ADD_FAILURE() << "array " << arrayDescriptor << ": " << result;
   return array;
+}
+
+// WaitUntil with the caller's MustComplete levels released: the threads waited for may stop the
+// world for a collection meanwhile, which a waiter holding its level would hold up.
+template <typename Predicate>
+bool WaitReleased(Predicate predicate) {
+  int levels = ooThread_ReleaseMustComplete();
+  bool done = WaitUntil(predicate);
+  ooThread_RestoreMustComplete(levels);
+  return done;
 }
 
 // The interned String of the text (what ldc of that constant gives).

@@ -21,8 +21,10 @@
 #include "engine/ooThrowable.h"
 #include "engine/ooTransitionVector.h"
 #include "launcher/ooSystemArchive.h"
+#include "memory/ooCollector.h"
 #include "memory/ooMemory.h"
 #include "natives/ooNativeTables.h"
+#include "objects/ooArray.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 #include "options/ooOptions.h"
@@ -58,6 +60,16 @@ inline void StartTestVM(bool bareCommandLine = false) {
   LoadTestClassWorld();
   ooException::Initialize();
   ASSERT_EQ(1, ooException::sExceptionsReady);
+  // The collector runs here only under the checking build's stress seam (QUIRN_STRESSGC).
+  if (ooMemory_sStress.fEvery != 0) ooMemory_StartCollection(false);
+}
+
+// A new instance of the loaded class (slash form) without its constructor; the class world of
+// StartTestVM must exist. A test keeps it only while nothing collects, or roots it.
+inline ooObject* NewTestObject(const char* className = "java/lang/Object") {
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
+  ooClass* klass = ooNameSpace::LoadClass(nameSpace, className, nullptr, 1, 1, 0, 0, 0);
+  return ooClass_NewInstance(klass, 0);
 }
 
 // Runs body inside a try frame: "" when it returned, "<other>" for a throw that is not a Java

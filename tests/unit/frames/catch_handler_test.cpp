@@ -59,9 +59,9 @@ TEST_F(CatchHandlerTest, ThrowReleasesWhatTheFramesAboveTheTryFrameHold) {
   sMonitorExits.clear();
   int (*savedExit)(ooObject*, int) = ooObjMonitor::sExitProc;
   ooObjMonitor::sExitProc = recordMonitorExit;
-  ooObject* synced = ooPendingObject_New("java/lang/Object", 8);
-  ooObject* nativeLock = ooPendingObject_New("java/lang/Object", 8);
-  ooObject* compiledLock = ooPendingObject_New("java/lang/Object", 8);
+  ooObject* synced = NewTestObject();
+  ooObject* nativeLock = NewTestObject();
+  ooObject* compiledLock = NewTestObject();
   FakeMethod plain("N", "run", "()V", 0, 0);
   FakeMethod compiled("N", "fast", "()V", 0, 0);
   compiled.fMethod.fFlags = kMethodCompiled;
@@ -194,10 +194,15 @@ TEST_F(CatchHandlerTest, TraceShowsDetailStackAndRecordedFrames) {
   ooILinkFrame link;
   activation.Publish(&link, 7);
 
-  ooObject* thrown = ooException::IOException("disk full");
+  // The throwable is held through the allocations that follow.
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = ooException::IOException("disk full");
   const i32 words[] = {3, (i32)(uintptr_t)&recorded.fMethod, 31, 12, (i32)(uintptr_t)&recorded.fMethod, -1, -1,
                        (i32)(uintptr_t)&recorded.fMethod, -1, 9};
   ooArray* trace = ooArray_New(ooNameSpace::sInstance->fIntArrayClass, 10);
+  ooObject* thrown = roots[0];
   memcpy(trace->fInt, words, sizeof(words));
   ooWellKnown_SetObject(kWK_Throwable_stacktrace, thrown, trace);
   EXPECT_EQ(
@@ -216,6 +221,7 @@ TEST_F(CatchHandlerTest, TraceShowsDetailStackAndRecordedFrames) {
   std::string hex = traceOf(thrown);
   EXPECT_NE(std::string::npos, hex.find("\tat app/Main.main([Ljava/lang/String;)V (/src/app/Main.java:40:0x7)\n")) << hex;
   EXPECT_NE(std::string::npos, hex.find("\tat app/Util.parse(I)I (/src/app/Util.java:12:0x1f)\n")) << hex;
+  ooGCFrame_PopResult(&frame, nullptr);
   ooLinkFrame_Pop(&link);
 }
 

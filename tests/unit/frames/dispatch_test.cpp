@@ -286,11 +286,17 @@ TEST_F(DispatchTest, ARecordedFrameRendersClassMethodSourceLineAndOffset) {
 
 TEST_F(DispatchTest, AFrameOutsideTheTraceIsRefused) {
   FakeMethod method("pkg/Cls", "m", "(I)V", 1, 1);
+  // Both arrays are held through the throws below.
+  ooObject* roots[2];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
   ooArray* trace = ooArray_New(NS()->fIntArrayClass, 4);
+  roots[0] = trace;
   const i32 words[] = {1, (i32)(uintptr_t)&method.fMethod, 0, 0};
   memcpy(trace->fInt, words, sizeof(words));
   // A count larger than the array holds is not believed either.
   ooArray* overstated = ooArray_New(NS()->fIntArrayClass, 4);
+  roots[1] = overstated;
   const i32 claims[] = {2, (i32)(uintptr_t)&method.fMethod, 0, 0};
   memcpy(overstated->fInt, claims, sizeof(claims));
   struct Case {
@@ -307,6 +313,7 @@ TEST_F(DispatchTest, AFrameOutsideTheTraceIsRefused) {
   for (const Case& c : cases) {
     EXPECT_EQ(c.fThrown, ThrownBy([&] { ooThrowable_TraceToString(c.fTrace, c.fIndex); })) << c.fIndex;
   }
+  ooGCFrame_PopResult(&frame, nullptr);
 }
 
 // ---------------------------------------------------------------------------------

@@ -12,7 +12,7 @@ namespace {
 
 class ExceptionTest : public FramesTest {};
 
-ooString* S(const char* text) { return ooString_New(text, -1); }
+ooString* S(const char* text) { return TestSymbol(text); }
 
 FakeMethod* NativeMethod() {
   static FakeMethod* sMethod = new FakeMethod("app/N", "call", "(I)V", 1, 0);

@@ -32,6 +32,10 @@ inline void EnsureJavaHeap() {
   StartTestVM();
 }
 
+// Names held by hand-built records live outside the heap, where the collector does not look:
+// interned, they are roots of the class world.
+inline ooString* TestSymbol(const char* text) { return ooNameSpace::InternConstString(ooNameSpace::sInstance, text, -1); }
+
 // Every test runs on the primordial thread record with empty chains and must leave them
 // empty.
 class FramesTest : public testing::Test {
@@ -83,9 +87,9 @@ struct FakeMethod {
              std::initializer_list<u16> linePairs = {}, u16 codeLength = 32,
              std::initializer_list<u16> handlerWords = {}) {
     EnsureJavaHeap();
-    fClass.fName = ooString_New(className, -1);
-    fMethod.fName = ooString_New(name, -1);
-    fMethod.fSignature = ooString_New(signature, -1);
+    fClass.fName = TestSymbol(className);
+    fMethod.fName = TestSymbol(name);
+    fMethod.fSignature = TestSymbol(signature);
     fMethod.fNumArgs = numArgs;
     fMethod.fClass = &fClass;
     u32 paddedCode = (codeLength + 1u) & ~1u;
@@ -114,8 +118,8 @@ struct FakeMethod {
     return table + i;
   }
   void SetSource(const char* file, const char* directory) {
-    fDebugInfo[0] = file != nullptr ? ooString_New(file, -1) : nullptr;
-    fDebugInfo[1] = directory != nullptr ? ooString_New(directory, -1) : nullptr;
+    fDebugInfo[0] = file != nullptr ? TestSymbol(file) : nullptr;
+    fDebugInfo[1] = directory != nullptr ? TestSymbol(directory) : nullptr;
     fClass.fDebugInfo = fDebugInfo;
   }
   const u8* At(u32 offset) { return fCode->fCode + offset; }

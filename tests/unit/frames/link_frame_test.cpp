@@ -25,8 +25,8 @@ TEST_F(LinkFrameTest, GCFrameSlotCountAndZeroing) {
 }
 
 TEST_F(LinkFrameTest, PopResultKeepsTheResultUntilTheNextPopWithResult) {
-  ooObject* first = ooPendingObject_New("java/lang/Object", 8);
-  ooObject* second = ooPendingObject_New("java/lang/Object", 8);
+  ooObject* first = NewTestObject();
+  ooObject* second = NewTestObject();
   ooObject* roots[1];
   ooGCFrame outer;
   ooGCFrame inner;

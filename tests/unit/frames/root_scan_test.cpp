@@ -41,12 +41,16 @@ class RootScanTest : public FramesTest {
   void SetUp() override {
     FramesTest::SetUp();
     sReports.clear();
-    for (ooObject*& object : fObjects) object = ooPendingObject_New("java/lang/Object", 8);
+    sReports.reserve(64);  // no allocation (and so no collection) while a scan reports
+    // Global references keep the objects (they are no thread roots, so no scan reports them).
+    for (ooObject*& object : fObjects) object = ooMemory_AddGlobalRef(NewTestObject());
+    fSavedCompact = ooMemory::sJavaHeap->fCompact;
     fA.fClass.fClassLoader = fObjects[0];  // a class with a loader is a root
     fB.fClass.fMoreFlags = 1;              // so is one marked collectable
   }
   void TearDown() override {
-    ooMemory_sCompact = 0;
+    for (ooObject* object : fObjects) ooMemory::RemoveGlobalRef(ooMemory::sJavaHeap, object);
+    ooMemory::sJavaHeap->fCompact = fSavedCompact;
     ooRootScan_sTraceStream = nullptr;
     FramesTest::TearDown();
   }
@@ -71,7 +75,12 @@ class RootScanTest : public FramesTest {
     fActivation.Publish(&fLink, 6);
   }
 
-  std::vector<Report> Scan(ooRootCallback other) {
+  // Scans the test thread's chain. A collection leaves survivors marked, and marked objects are
+  // not reported: the test objects' marks are cleared first unless keepMarks.
+  std::vector<Report> Scan(ooRootCallback other, bool keepMarks = false) {
+    if (!keepMarks) {
+      for (ooObject* object : fObjects) *ooHeapBlock_Header(object) &= ~ooMemory::sJavaHeap->fMarkedValue;
+    }
     sReports.clear();
     ooFrameIterator it(nullptr);
     ooJThread::GcScanRoots(&it, onSlot, other, 0, -1);
@@ -79,6 +88,7 @@ class RootScanTest : public FramesTest {
   }
 
   ooObject* fObjects[6];
+  u8 fSavedCompact = 0;
   FakeMethod fA{"app/A", "run", "(Ljava/lang/Object;)V", 1, 3};
   FakeMethod fB{"app/B", "work", "(Ljava/lang/Object;I)V", 2, 3};
   Activation fActivation;
@@ -135,17 +145,19 @@ TEST_F(RootScanTest, OtherFramesHandOverCopies) {
   u32 holdingKinds[4] = {kLinkFrameSync, kLinkFramePtr, kLinkFrameNative, kLinkFrameJIT};
   for (int i = 0; i < 4; i++) {
     holding[i].fType = holdingKinds[i];
-    holding[i].fLockedObject = fObjects[5];  // payload words that are never scanned
+    holding[i].fLockedObject = fObjects[5];
     holding[i].fSyncObject = fObjects[5];
     ooLinkFrame_Push(&holding[i]);
   }
 
-  std::vector<Report> expected = {
-      {true, nullptr, fObjects[3]}, {true, nullptr, fObjects[2]}, {true, nullptr, fObjects[1]}, {true, nullptr, (ooObject*)0x1234}};
+  // The native call's synchronized object is a root (it holds the object's monitor); the
+  // other frames' payload words are not.
+  std::vector<Report> expected = {{true, nullptr, fObjects[5]}, {true, nullptr, fObjects[3]}, {true, nullptr, fObjects[2]},
+                                  {true, nullptr, fObjects[1]}, {true, nullptr, (ooObject*)0x1234}};
   EXPECT_EQ(expected, Scan(onOther));
   // Without a second callback the first one gets them, still as copies.
   std::vector<Report> viaFirst = Scan(nullptr);
-  ASSERT_EQ(4u, viaFirst.size());
+  ASSERT_EQ(5u, viaFirst.size());
   for (const Report& r : viaFirst) {
     EXPECT_FALSE(r.fOther);
     EXPECT_TRUE(r.fSlot != (ooObject**)&jniSlots[1] && r.fSlot != (ooObject**)&gcSlots[0]);
@@ -162,10 +174,11 @@ TEST_F(RootScanTest, MarkedObjectsAreSkippedUnlessCompacting) {
   ooGCFrame_Push(&gc, gcSlots, sizeof(gcSlots));
   gcSlots[0] = fObjects[1];
   gcSlots[1] = fObjects[2];
-  *ooPendingObject_Header(fObjects[1]) = (*ooPendingObject_Header(fObjects[1]) & ~1u) | ooMemory_sMarkValue;
-  EXPECT_EQ((std::vector<Report>{{true, nullptr, fObjects[2]}}), Scan(onOther));
-  ooMemory_sCompact = 1;
-  EXPECT_EQ((std::vector<Report>{{true, nullptr, fObjects[1]}, {true, nullptr, fObjects[2]}}), Scan(onOther));
+  *ooHeapBlock_Header(fObjects[1]) |= ooMemory::sJavaHeap->fMarkedValue;
+  *ooHeapBlock_Header(fObjects[2]) &= ~ooMemory::sJavaHeap->fMarkedValue;
+  EXPECT_EQ((std::vector<Report>{{true, nullptr, fObjects[2]}}), Scan(onOther, true));
+  ooMemory::sJavaHeap->fCompact = 1;
+  EXPECT_EQ((std::vector<Report>{{true, nullptr, fObjects[1]}, {true, nullptr, fObjects[2]}}), Scan(onOther, true));
   ooGCFrame_PopResult(&gc, nullptr);
 }
 

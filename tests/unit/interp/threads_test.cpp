@@ -50,19 +50,20 @@ void CountSought(ooObject** slot, i32, i32) {
 
 TEST_F(InterpThreads, ALoopWithoutCallsIsStoppedAtEveryStopAndRunsOnAfterIt) {
   static Spinner spinner;
-  spinner.flag = NewJavaArray("[I", 2);
+  // A global root: the test reads the flag between collections (the spinner's frame holds it too).
+  spinner.flag = (ooArray*)ooMemory_AddGlobalRef(NewJavaArray("[I", 2));
   ASSERT_NE(spinner.flag, nullptr);
   ooThreadUnix* started = ooThreadUnix::NewSystemThread(RunSpin, &spinner, "spinner", -1, true);
   ASSERT_NE(started, nullptr);
   ooThreadUnix::Release(started);
-  ASSERT_TRUE(WaitUntil([] { return spinner.record != 0 && InJava(spinner.record); }));
+  ASSERT_TRUE(WaitReleased([] { return spinner.record != 0 && InJava(spinner.record); }));
   ooThreadUnix* thread = spinner.record;
   ooMethod* spin = JavaMethod("interp/Spin", "spin", "([I)I");
 
   for (int round = 0; round < 5; round++) {
     // Running on in the loop since the last stop.
     i32 before = spinner.flag->fInt[1];
-    ASSERT_TRUE(WaitUntil([&] { return __atomic_load_n(&spinner.flag->fInt[1], __ATOMIC_RELAXED) != before; }));
+    ASSERT_TRUE(WaitReleased([&] { return __atomic_load_n(&spinner.flag->fInt[1], __ATOMIC_RELAXED) != before; }));
     ooThreadQueue::StopTheWorld(false, true);
     // Stopped in the loop: the published frame is spin's, and the scan finds the array.
     ooFrameIterator frames(thread);
@@ -70,19 +71,19 @@ TEST_F(InterpThreads, ALoopWithoutCallsIsStoppedAtEveryStopAndRunsOnAfterIt) {
     EXPECT_EQ(frames.fMethod, spin) << round;
     sSought = spinner.flag;
     sSeen = 0;
-    // Reported as a marking cycle would see it: unmarked objects need a visit.
-    u32 savedMark = ooMemory_sMarkValue;
-    ooMemory_sMarkValue = 1;
+    // Reported as a marking cycle would see it: unmarked objects need a visit (a collection
+    // leaves survivors marked).
+    *ooHeapBlock_Header(spinner.flag) &= ~ooMemory::sJavaHeap->fMarkedValue;
     ooFrameIterator scan(thread);
     ooJThread::GcScanRoots(&scan, CountSought, 0, 0, -1);
-    ooMemory_sMarkValue = savedMark;
     EXPECT_GE(sSeen, 1) << "round " << round << ": the array is a root of the stopped thread";
     for (u32 i = 0; i < kDispatchTableSize; i++) EXPECT_EQ(sDispatchTable[i], sPristineDispatchTable[i]) << i;
     EXPECT_EQ(spinner.done, 0);
     ooThreadQueue::ResumeTheWorld(true);
   }
   spinner.flag->fInt[0] = 1;
-  ASSERT_TRUE(WaitUntil([] { return __atomic_load_n(&spinner.done, __ATOMIC_ACQUIRE) != 0; }));
+  ASSERT_TRUE(WaitReleased([] { return __atomic_load_n(&spinner.done, __ATOMIC_ACQUIRE) != 0; }));
+  ooMemory::RemoveGlobalRef(ooMemory::sJavaHeap, spinner.flag);
   EXPECT_GT(spinner.result.Int(), 0) << spinner.result;
 }
 
@@ -153,7 +154,7 @@ TEST_F(InterpThreads, TraceLinesComeFromTheTracingThreadOnly) {
   ooThreadUnix* started = ooThreadUnix::NewSystemThread(RunOuter, &other, "quiet", -1, false);
   ASSERT_NE(started, nullptr);
   ooThreadUnix::Release(started);
-  ASSERT_TRUE(WaitUntil([] { return __atomic_load_n(&other.done, __ATOMIC_ACQUIRE) != 0; }));
+  ASSERT_TRUE(WaitReleased([] { return __atomic_load_n(&other.done, __ATOMIC_ACQUIRE) != 0; }));
   std::string traced = testing::internal::GetCapturedStdout();
   ooNameSpace::SetMethodEventMode(ooNameSpace::sInstance, false);
   self->fTraceMethodCalls = 0;

@@ -10,7 +10,10 @@
 
 #include "engine/ooCatchHandler.h"
 #include "engine/ooPendingRecords.h"
+#include "classes/ooNameSpace.h"
 #include "launcher/ooVM.h"
+#include "memory/ooMemory.h"
+#include "objects/ooArray.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
 #include "threads/ooThread.h"
@@ -24,9 +27,16 @@ const char* sThrowType;
 const char* sThrowClass;  // an object of this class name, or
 const char* sThrowText;   // this text as the thrown value
 
+// An instance of the class once the core classes exist; before, an object without class.
+ooObject* newThrowable(const char* className) {
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
+  if (nameSpace == nullptr || !nameSpace->fCoreClassesLoaded) return ooMemory::AllocObject(ooMemory::sJavaHeap, 16, 0, 0);
+  return ooClass_NewInstance(ooNameSpace::LoadClass(nameSpace, className, nullptr, 1, 1, 0, 0, 0), 0);
+}
+
 void throwAtStage(const char* stage) {
   if (sThrowAt == nullptr || strcmp(stage, sThrowAt) != 0) return;
-  void* value = sThrowClass != nullptr ? (void*)ooPendingObject_New(sThrowClass, 16) : (void*)sThrowText;
+  void* value = sThrowClass != nullptr ? (void*)newThrowable(sThrowClass) : (void*)sThrowText;
   ooCatchHandler_Throw(sThrowType, value);
 }
 
@@ -92,9 +102,10 @@ TEST(StartupThrowDeathTest, BootstrapCompleteFailsOnlyOnAJavaException) {
               testing::ExitedWithCode(0), "^started=1 handlers=0\n$");
 }
 
+// A Java throwable is reported with its stack trace (printStackTrace of the class library).
 TEST(StartupThrowDeathTest, MainClassLoadFailures) {
   EXPECT_EXIT(runMainAndExit(kCatchTypeObject, "java/lang/ClassFormatError", nullptr), testing::ExitedWithCode(1),
-              "^Exception loading class Main.\nhandlers=0\n$");
+              "^Exception loading class Main.\njava.lang.ClassFormatError\nhandlers=0\n$");
   EXPECT_EXIT(runMainAndExit(kCatchTypeText, nullptr, "failed to load system classes"), testing::ExitedWithCode(1),
               "^Can't find class Main.\nhandlers=0\n$");
 }

@@ -32,7 +32,7 @@ void SetPending(ooThreadUnix* thread, ooObject* throwable, int interrupted) {
 TEST(AsyncException, CheckThrowsAStopButLeavesAnInterruptPending) {
   EnsureVMThreads();
   ooThreadUnix* self = ooThread_GetCurrent();
-  ooObject* throwable = ooPendingObject_New("java/lang/ThreadDeath", 16);
+  ooObject* throwable = TestThreadDeath();
   ASSERT_NE(throwable, nullptr);
   struct Case {
     int interrupted;
@@ -59,7 +59,7 @@ TEST(AsyncException, CheckThrowsAStopButLeavesAnInterruptPending) {
 TEST(AsyncException, StopForTheCallerIsThrownAtOnce) {
   EnsureVMThreads();
   ooThreadUnix* self = ooThread_GetCurrent();
-  ooObject* throwable = ooPendingObject_New("java/lang/ThreadDeath", 16);
+  ooObject* throwable = TestThreadDeath();
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
@@ -99,7 +99,7 @@ TEST(AsyncException, AnotherThreadTakesAPostedStopAtItsNextCheck) {
   TestThread test;
   ASSERT_TRUE(StartUserThread(&test, SpinUntilStopped, &target));
   ASSERT_TRUE(WaitUntil([&] { return target.running == 1; }));
-  ooObject* throwable = ooPendingObject_New("java/lang/ThreadDeath", 16);
+  ooObject* throwable = TestThreadDeath();
   ooJThread::PostAsyncException(test.record, throwable);
   bool stopped = WaitUntil([&] { return target.caught != 0; });
   target.stop = 1;

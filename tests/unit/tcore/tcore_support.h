@@ -30,6 +30,12 @@ inline void CheckInAtDispatch(ooThreadUnix* thread, u8 opcode) {
 // Throwables live in the Java heap, which is made here as well, and are instances of the core
 // classes. The records here carry test arguments in place of Thread objects, so the class
 // world is hidden again once the throwables can be made: no Thread field is ever read.
+// A ThreadDeath made while the class world was visible, a global root.
+inline ooObject*& TestThreadDeath() {
+  static ooObject* sThreadDeath;
+  return sThreadDeath;
+}
+
 inline void EnsureVMThreads() {
   if (ooThread_GetCurrent()) return;
   ooThreadUnix_InitializePrimordial();
@@ -37,6 +43,7 @@ inline void EnsureVMThreads() {
   if (ooMemory::sJavaHeap == nullptr && !(ooMemory_InitGlobals() && ooMemory_Startup())) abort();
   LoadTestClassWorld();
   ooException::Initialize();
+  TestThreadDeath() = ooMemory_AddGlobalRef(NewTestObject("java/lang/ThreadDeath"));
   ooNameSpace::sInstance = nullptr;
 }
 
