@@ -281,7 +281,8 @@ struct ooVerifierMemberRef {
   const char* fName;
   const char* fDescriptor;
 };
-// tag: the member kind the opcode needs (9 field, 10 method, 11 interface method).
+// tag: the member kind the opcode needs (9 field, 10 method, 11 interface method). The texts
+// are copies in the method's arena.
 void ooVerifier_MemberRef(ooVerifierContext* context, u32 index, u8 tag, ooVerifierMemberRef* out);
 
 // ---------------------------------------------------------------------------------

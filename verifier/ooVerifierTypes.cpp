@@ -356,6 +356,24 @@ const char* ooVerifier_ClassRefName(ooVerifierContext* context, u32 index, u32* 
   return text;
 }
 
+namespace {
+
+// A copy in the method's arena: the texts outlive the loads (and collections) that follow.
+const char* keep(ooVerifierContext* context, const char* text, u32 length) {
+  char* copy = (char*)ooVerifierArena_Alloc(&context->fStateArena, length + 1);
+  memcpy(copy, text, length);
+  copy[length] = 0;
+  return copy;
+}
+
+void keepAll(ooVerifierContext* context, ooVerifierMemberRef* out) {
+  out->fClassName = keep(context, out->fClassName, out->fClassLength);
+  out->fName = keep(context, out->fName, (u32)strlen(out->fName));
+  out->fDescriptor = keep(context, out->fDescriptor, (u32)strlen(out->fDescriptor));
+}
+
+}  // namespace
+
 void ooVerifier_MemberRef(ooVerifierContext* context, u32 index, u8 tag, ooVerifierMemberRef* out) {
   u8 found = ooVerifier_PoolTag(context, index);
   if (found != tag) ooVerifier_Error(tag == ooJClass::kFieldref ? kVerifyNotFieldRef : kVerifyBadEntryForOpcode);
@@ -380,6 +398,7 @@ void ooVerifier_MemberRef(ooVerifierContext* context, u32 index, u8 tag, ooVerif
     out->fClassLength = ooString_UTFLength(owner->fName);
     out->fName = textOf(name);
     out->fDescriptor = textOf(descriptor);
+    keepAll(context, out);
     return;
   }
   out->fClassName = ooVerifier_ClassRefName(context, word & 0xFFFF, &out->fClassLength);
@@ -388,4 +407,5 @@ void ooVerifier_MemberRef(ooVerifierContext* context, u32 index, u8 tag, ooVerif
   u32 pair = context->fClass->fConstants[nameAndType];
   out->fName = poolText(context, pair & 0xFFFF, kVerifyNotNameAndType);
   out->fDescriptor = poolText(context, pair >> 16, kVerifyNotNameAndType);
+  keepAll(context, out);
 }

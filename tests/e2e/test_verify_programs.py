@@ -54,12 +54,22 @@ class VerifiedPrograms(unittest.TestCase):
             for major, options in TARGETS.items():
                 directory = os.path.join(cls.root, area, str(major))
                 os.makedirs(directory)
+
+                def compile_sources(names):
+                    return subprocess.run([ecj] + options + ["-proc:none", "-nowarn", "-encoding", "UTF-8",
+                                                             "-bootclasspath", BOOT_CLASSES, "-cp", directory,
+                                                             "-d", directory]
+                                          + [os.path.join(PROGRAMS, area, name) for name in names],
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+                # The whole area at once, as the build compiles it; else each program alone,
+                # twice, so that one may use another compiled before it.
+                if not compile_sources(sources):
+                    for _ in range(2):
+                        for source in sources:
+                            compile_sources([source])
                 for source in sources:
-                    done = subprocess.run([ecj] + options + ["-proc:none", "-nowarn", "-encoding", "UTF-8",
-                                                             "-bootclasspath", BOOT_CLASSES, "-d", directory,
-                                                             os.path.join(PROGRAMS, area, source)],
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                    if done.returncode == 0:
+                    if os.path.exists(os.path.join(directory, source[:-5] + ".class")):
                         cls.compiled.append((area, major, directory, source[:-5]))
 
     @classmethod
