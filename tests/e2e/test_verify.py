@@ -48,14 +48,16 @@ class Verify(unittest.TestCase):
 
     def test_the_trace_names_the_class_and_each_method(self):
         hello = os.path.join(self.root, "hello")
-        result = vmrun.quirn("-verify", "-verbose:verify", "-cp", hello, "Hello")
-        self.assertEqual(0, result.status, result)
-        self.assertEqual(["[Verifying class Hello]",
-                          "[Verified Hello.<init>()V]",
-                          "[Verified Hello.twice(I)I]",
-                          "[Verified Hello.main([Ljava/lang/String;)V]",
-                          "[Verification successful, Hello]"], trace_lines(result))
-        self.assertEqual("", result.stderr, result)
+        for option in ("-verify", "-strict"):
+            with self.subTest(option=option):
+                result = vmrun.quirn(option, "-verbose:verify", "-cp", hello, "Hello")
+                self.assertEqual(0, result.status, result)
+                self.assertEqual(["[Verifying class Hello]",
+                                  "[Verified Hello.<init>()V]",
+                                  "[Verified Hello.twice(I)I]",
+                                  "[Verified Hello.main([Ljava/lang/String;)V]",
+                                  "[Verification successful, Hello]"], trace_lines(result))
+                self.assertEqual("", result.stderr, result)
 
     def test_without_verify_nothing_is_checked(self):
         hello = os.path.join(self.root, "hello")
