@@ -112,5 +112,8 @@ public final class System {
 
     private static native String getenvNative(String name);
 
+    /** The index-th entry "name=value" of the process environment; null past either end. */
+    public static native String getEnvByIndex(int index);
+
     public static native String mapLibraryName(String name);
 }
