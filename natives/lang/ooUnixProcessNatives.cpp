@@ -21,6 +21,7 @@
 #include "engine/ooException.h"
 #include "engine/ooWellKnown.h"
 #include "platform/ooFormat.h"
+#include "natives/lang/ooUnixProcessNatives.h"
 #include "natives/ooNativeFrame.h"
 #include "natives/ooNativeTables.h"
 #include "objects/ooArray.h"
@@ -216,8 +217,6 @@ void sleepTenMilliseconds() {
 
 }  // namespace
 
-// Starts the child: 0 with the VM's three ends and the child's id in the out-parameters, else
-// an errno value (or -1). Bad arguments throw IOException or NullPointerException.
 int ooUnixProcess_Spawn(ooArray* command, ooArray* environment, const char* directory, int redirect, int* outFds,
                         int* outPid) {
   if (command == 0 || command->fLength == 0 || command->fLength > kMaxVectorEntries) {

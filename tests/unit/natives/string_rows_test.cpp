@@ -1,5 +1,6 @@
-// String case mapping by language: the Turkish rules for a language beginning "tr" (reachable
-// from Java only through a Locale, which the class library does not have yet).
+// String and StringBuffer rows seen below Java: case mapping by language (the Turkish rules
+// for a language beginning "tr", reachable from Java only through a Locale, which the class
+// library does not have yet) and the StringBuffer methods the built-in rows take over.
 #include <string>
 
 #include "natives_support.h"
@@ -30,6 +31,28 @@ TEST_F(NativesTest, CaseMappingFollowsTheLanguage) {
     JavaResult result = CallMethod(row.upper ? toUpper : toLower, (ooObject*)JavaString(row.text), language);
     EXPECT_EQ(row.expected, JavaText(result.Object())) << row.text << " " << (row.language ? row.language : "null");
   }
+}
+
+TEST_F(NativesTest, StringBufferRowsTakeOverTheJavaBodies) {
+  const char* const methods[][2] = {
+      {"<init>", "()V"},
+      {"<init>", "(I)V"},
+      {"<init>", "(Ljava/lang/String;)V"},
+      {"toString", "()Ljava/lang/String;"},
+      {"append", "(Ljava/lang/String;)Ljava/lang/StringBuffer;"},
+      {"append", "(C)Ljava/lang/StringBuffer;"},
+  };
+  ASSERT_NE(nullptr, JavaClass("java/lang/StringBuffer"));
+  for (const auto& method : methods) {
+    ooMethod* found = JavaMethod("java/lang/StringBuffer", method[0], method[1]);
+    ASSERT_NE(nullptr, found) << method[0] << method[1];
+    EXPECT_NE(0, found->fFlags & ooMethod::NATIVE) << method[0] << method[1];
+    EXPECT_NE(nullptr, found->fNativeProc) << method[0] << method[1];
+  }
+  // The other appends stay Java.
+  ooMethod* appendInt = JavaMethod("java/lang/StringBuffer", "append", "(I)Ljava/lang/StringBuffer;");
+  ASSERT_NE(nullptr, appendInt);
+  EXPECT_EQ(0, appendInt->fFlags & ooMethod::NATIVE);
 }
 
 }  // namespace
