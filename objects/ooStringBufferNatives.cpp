@@ -127,7 +127,7 @@ void ooStringBuffer_initString(ooObject* buffer, ooString* string) {
   }
   buffer = roots[0];
   string = (ooString*)roots[1];
-  memcpy(valueOf(buffer)->fChar, string->fUnicodeChars->fChar + string->fUnicodeOffset, (u32)length * 2);
+  if (length > 0) memcpy(valueOf(buffer)->fChar, string->fUnicodeChars->fChar + string->fUnicodeOffset, (u32)length * 2);
   *countOf(buffer) = length;
   roots.Pop();
 }
@@ -159,7 +159,9 @@ ooObject* ooStringBuffer_appendString(ooObject* buffer, ooString* string) {
   buffer = roots[0];
   string = (ooString*)roots[1];
   i32* count = countOf(buffer);
-  memcpy(valueOf(buffer)->fChar + *count, string->fUnicodeChars->fChar + string->fUnicodeOffset, (u32)length * 2);
+  if (length > 0) {
+    memcpy(valueOf(buffer)->fChar + *count, string->fUnicodeChars->fChar + string->fUnicodeOffset, (u32)length * 2);
+  }
   *count += length;
   return roots.PopResult(buffer);
 }
