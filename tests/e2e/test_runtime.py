@@ -1,7 +1,9 @@
 """Runtime seen from outside: the library search path a program sets, as it and its children
-see it."""
+see it; the process-creation log."""
 import os
+import stat
 import subprocess
+import tempfile
 import unittest
 
 import vmrun
@@ -32,6 +34,35 @@ class LibraryPathTest(unittest.TestCase):
         self.assertEqual(b"here: /opt/quirn/lib:/usr/old:/usr/older\nchild sees the same: true\n",
                          completed.stdout, completed)
         self.assertEqual(0, completed.returncode, completed)
+
+
+class ExecLogTest(unittest.TestCase):
+    LOG = "log_java_lang_runtime_exec.txt"
+
+    def run_missing(self, *options):
+        with tempfile.TemporaryDirectory() as directory:
+            result = vmrun.quirn(*(list(options) + ["-cp", ARCHIVE, "ExecMissing"]), cwd=directory)
+            path = os.path.join(directory, self.LOG)
+            if not os.path.exists(path):
+                return result, None, None
+            with open(path, encoding="utf-8") as handle:
+                return result, handle.read(), stat.S_IMODE(os.lstat(path).st_mode)
+
+    def test_the_log_shows_a_failed_exec_from_both_sides(self):
+        result, log, mode = self.run_missing("-Djava.lang.runtime.exec.debug")
+        self.assertEqual("No such file or directory\n", result.stdout, result)
+        self.assertIsNotNone(log, result)
+        self.assertEqual(0o600, mode)
+        lines = log.splitlines()
+        self.assertEqual("Enter execNative.", lines[0])
+        self.assertIn("CHILD: execvp failed - writing error pipe errno: 2, rc =-1.", lines)
+        self.assertTrue("PARENT: got error value: 2" in lines or "PARENT: got execvp error value: 2." in lines, log)
+        self.assertEqual("Exit execNative via exception errno: 2.", lines[-1])
+
+    def test_without_the_property_there_is_no_log(self):
+        result, log, _ = self.run_missing()
+        self.assertEqual("No such file or directory\n", result.stdout, result)
+        self.assertIsNone(log)
 
 
 if __name__ == "__main__":
