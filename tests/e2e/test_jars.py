@@ -84,15 +84,15 @@ class Jars(unittest.TestCase):
                          self.loaded(result))
 
     def test_jar_with_manifest_arguments_and_class_path(self):
-        # The -jar archive itself is on the secure class path, which the Java system class loader
-        # serves; until it runs, the archive is given on the class path too.
-        result = self.quirn("-verbose", "-cp", "main.jar", "-jar", "main.jar", "a", "b")
+        # The archive alone: the system class loader serves it; the manifest's Class-Path adds
+        # lib, its arguments follow the command line's and its properties are set.
+        result = self.quirn("-verbose", "-jar", "main.jar", "a", "b")
         self.assertEqual(0, result.status, result)
         self.assertEqual(["[loaded p/Main from main.jar]", "[loaded p/Helper from lib]"], self.loaded(result))
-        # The same program with other arguments fails its check.
-        result = self.quirn("-cp", "main.jar", "-jar", "main.jar", "a", "bb")
-        self.assertEqual(1, result.status, result)
-        self.assertEqual("Error running p/Main, java/lang/ArithmeticException.", result.stdout.splitlines()[0])
+        printed = [line for line in result.stdout.splitlines() if not line.startswith("[")]
+        self.assertEqual(["helper 42", "argument a", "argument b", "argument one", "argument two three",
+                          "argument four", "a=1 b=2"], printed)
+        self.assertEqual("", result.stderr, result)
 
     def test_jars_that_cannot_run(self):
         cases = [("x.jar", "x.jar does not exist or is not a valid JAR file."),
