@@ -36,7 +36,7 @@ def main():
         sys.exit(__doc__)
     build = sys.argv[1]
     areas = sys.argv[2:] or sorted(d for d in os.listdir(SOURCE) if os.path.isdir(os.path.join(SOURCE, d)))
-    environment = dict(os.environ, TZ="UTC", LC_ALL="C.UTF-8")
+    environment = dict(os.environ, TZ="UTC", LC_ALL="C.UTF-8", QUIRN_TEST_BIN=os.path.abspath(build))
     for area in areas:
         source_dir = os.path.join(SOURCE, area)
         classes = os.path.abspath(os.path.join(build, "java_tests", area))
