@@ -94,6 +94,19 @@ class Jars(unittest.TestCase):
                           "argument four", "a=1 b=2"], printed)
         self.assertEqual("", result.stderr, result)
 
+    def test_verbose_lines_of_a_programs_own_loaders(self):
+        # The Java test program, with the fixtures its build made.
+        bin_dir = os.path.abspath(vmrun.BIN)
+        result = vmrun.quirn("-verbose", "-cp", os.path.join(bin_dir, "java_tests", "jar"), "OwnLoaders",
+                             env={"QUIRN_TEST_BIN": bin_dir})
+        self.assertEqual(0, result.status, result)
+        lines = result.stdout.splitlines()
+        defined = [line for line in lines if line.startswith("[defined class ")]
+        # Greeter and its Helper in each of the two loaders; the refused definitions print none.
+        self.assertEqual(4, len(defined), defined)
+        self.assertRegex(defined[0], r"^\[defined class q/Greeter from OwnLoaders\$JarLoader@[0-9a-f]+\]$")
+        self.assertIn("[mismatched class name q/Helper while trying to load q/Other[q.Other]]", lines)
+
     def test_jars_that_cannot_run(self):
         cases = [("x.jar", "x.jar does not exist or is not a valid JAR file."),
                  ("corrupt.jar", "corrupt.jar does not exist or is not a valid JAR file."),

@@ -77,6 +77,14 @@ public abstract class ClassLoader {
 
     protected final Class<?> defineClass(String name, byte[] bytes, int offset, int length,
             ProtectionDomain domain) {
+        if (name != null && this != systemLoader) {
+            String dotted = name.replace('/', '.');
+            synchronized (this) {
+                if (byName != null && byName.containsKey(dotted)) {
+                    throw new LinkageError("duplicate class definition: " + dotted);
+                }
+            }
+        }
         Class<?> c = domain == null ? defineClassNative(name, bytes, offset, length)
                 : defineClassNativePD(name, bytes, offset, length, domain);
         // The system loader's classes are in the VM's class table, which keeps them (and
