@@ -35,10 +35,6 @@ public final class System {
     /** Last step of the VM's start-up, before the main class runs. */
     static void bootstrapComplete() {
         booted = true;
-        // The archives of -jar and -scp are served by the system class loader.
-        if (getProperty("secure.class.path") != null) {
-            ClassLoader.getSystemClassLoader();
-        }
     }
 
     static boolean isBooted() {
