@@ -6,8 +6,8 @@
 Runs each program of tests/java/<area> that is not marked `// expected: vm` with the host's
 java on the class files the build made (<build>/java_tests/<area>), with the same arguments,
 options, time zone and locale as the tests, and writes Name.out, Name.err (only when the
-program wrote to stderr) and Name.status (only when not 0). Programs marked vm keep their
-hand-written files. Stops at the first program the host cannot run.
+program wrote to stderr) and Name.status (only when not 0); QUIRN_TEST_BIN names the build
+directory, where an area's fixtures are. Programs marked vm keep their hand-written files. Stops at the first program the host cannot run.
 """
 import os
 import subprocess
