@@ -68,7 +68,8 @@ public class ZipRead {
                 System.out.println("  " + new String(data, 0, 49));
             }
         }
-        System.out.println("missing: " + zip.getEntry("q/none.txt") + " " + zip.getEntry("q/"));
+        System.out.println("missing: " + zip.getEntry("q/none.txt") + " " + zip.getEntry("q/") + " "
+                + zip.getEntry("x/../q/data.txt") + " " + zip.getEntry("/q/data.txt") + " " + zip.getEntry("Q/DATA.TXT"));
     }
 
     public static void main(String[] args) throws IOException {

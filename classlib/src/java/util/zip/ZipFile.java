@@ -24,6 +24,8 @@ public class ZipFile {
     /** Entry names: resources first, then classes, each in the archive's order. */
     private String[] names;
     private final Hashtable<String, ZipEntry> known = new Hashtable<String, ZipEntry>();
+    /** The names as listed: the reader itself would also take "a/../b" or "\\" forms. */
+    private final Hashtable<String, String> listed = new Hashtable<String, String>();
 
     public ZipFile(String name) throws IOException {
         if (name == null) {
@@ -50,6 +52,9 @@ public class ZipFile {
         }
         for (int i = 0; i < classCount; i++) {
             names[resourceCount + i] = classes[i] + ".class";
+        }
+        for (int i = 0; i < names.length; i++) {
+            listed.put(names[i], names[i]);
         }
     }
 
@@ -106,10 +111,7 @@ public class ZipFile {
 
     byte[] read(String entryName) {
         ensureOpen();
-        if (entryName.length() == 0 || entryName.endsWith("/")) {
-            return null;
-        }
-        return reader.getResource(entryName);
+        return listed.containsKey(entryName) ? reader.getResource(entryName) : null;
     }
 
     public InputStream getInputStream(ZipEntry entry) throws IOException {
