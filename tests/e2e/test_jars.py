@@ -1,6 +1,7 @@
 """Programs from JAR files: stored and deflated entries on the class path (from the file and, with
--Xfastloadjars, from memory), a corrupt JAR next to good sources, and -jar with the manifest's
-Main-Class, Main-Class-Args and Class-Path; a missing JAR and one without a main class."""
+-Xfastloadjars, from memory), a corrupt JAR next to good sources, -jar alone with the manifest's
+Main-Class, Main-Class-Args, Class-Path and System-Properties; a missing JAR and one without a
+main class; the -verbose lines of a program's own class loaders."""
 import os
 import shutil
 import subprocess
