@@ -6,8 +6,8 @@
 Runs each program of tests/java/<area> that is not marked `// expected: vm` with the host's
 java on the class files the build made (<build>/java_tests/<area>), with the same arguments,
 options, time zone and locale as the tests, and writes Name.out, Name.err (only when the
-program wrote to stderr) and Name.status (only when not 0). Programs marked vm keep their
-hand-written files. Stops at the first program the host cannot run.
+program wrote to stderr) and Name.status (only when not 0); QUIRN_TEST_BIN names the build
+directory, where an area's fixtures are. Programs marked vm keep their hand-written files. Stops at the first program the host cannot run.
 """
 import os
 import subprocess
@@ -36,7 +36,7 @@ def main():
         sys.exit(__doc__)
     build = sys.argv[1]
     areas = sys.argv[2:] or sorted(d for d in os.listdir(SOURCE) if os.path.isdir(os.path.join(SOURCE, d)))
-    environment = dict(os.environ, TZ="UTC", LC_ALL="C.UTF-8")
+    environment = dict(os.environ, TZ="UTC", LC_ALL="C.UTF-8", QUIRN_TEST_BIN=os.path.abspath(build))
     for area in areas:
         source_dir = os.path.join(SOURCE, area)
         classes = os.path.abspath(os.path.join(build, "java_tests", area))
