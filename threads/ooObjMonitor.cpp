@@ -93,8 +93,9 @@ void cacheCompletelyFull() {
   ooVM_Exit(1, 0);
 }
 
-// Under the heap lock. *objectSlot is a GC root meanwhile: the collection may move it.
-ooObjMonitor* allocateFromFixedCache(ooFixedMonitorCache* cache, bool reserveRequest, ooObject** objectSlot) {
+// Under the heap lock; the object being bound is held by the caller's GC frame meanwhile. A
+// failure leaves the heap lock and throws.
+ooObjMonitor* allocateFromFixedCache(ooFixedMonitorCache* cache, bool reserveRequest) {
   u32 limit = cache->fCapacity > kMonitorCacheReserve ? cache->fCapacity - kMonitorCacheReserve : 0;
   if (cache->fUsed > limit) {
     if (!reserveRequest && !cache->fSchedulingGC) {
@@ -103,7 +104,7 @@ ooObjMonitor* allocateFromFixedCache(ooFixedMonitorCache* cache, bool reserveReq
         ooFormat_printf("[verbose-monitors] Thread '%s' Scheduling GC - Running out of monitors. (Monitors used: %d / %d)\n",
                         ooThread_GetCurrentName(), (int)cache->fHighWater, (int)cache->fCapacity);
       }
-      ooMemory::RequestGC(ooMemory::sJavaHeap, kMonitorGCReason);
+      if (ooMemory::sJavaHeap != 0) ooMemory::RequestGC(ooMemory::sJavaHeap, kMonitorGCReason);
       cache->fSchedulingGC = 0;
       if (cache->fUsed > limit) {
         if (ooOptions::sInstance.fVerboseGCDetail) {
@@ -162,7 +163,7 @@ ooObjMonitor* bindNewMonitor(ooObject** objectSlot, bool mayUseReserve) {
     }
     u32 limit = cache->fCapacity > kMonitorCacheReserve ? cache->fCapacity - kMonitorCacheReserve : 0;
     bool reserveRequest = mayUseReserve && cache->fUsed > limit && strcmp(className, "java/lang/OutOfMemoryError") == 0;
-    monitor = allocateFromFixedCache(cache, reserveRequest, objectSlot);
+    monitor = allocateFromFixedCache(cache, reserveRequest);
     cache->fUsed++;
     ooThreadQueue::Enter();
     ooObjMonitor::sSyncObjectsActive++;
@@ -244,6 +245,8 @@ void waitCore(ooObjMonitor* monitor, i64 ms, int clearInterrupt) {
 
   levels = ooThread_ReleaseMustComplete();
   ooThreadQueue::Enter();
+  // A notifier that chose this thread cleared its wait object.
+  bool notified = self->fInWaitQueue && self->fWaitObject == 0;
   if (ooThreadQueue::RemoveFromWaitQueue(self) && !self->fInRunQueue && self->fIsRunning) {
     ooThreadQueue::AddToRunQueue(self);
   }
@@ -251,6 +254,11 @@ void waitCore(ooObjMonitor* monitor, i64 ms, int clearInterrupt) {
   if (pending != 0) {
     if (clearInterrupt) self->fInterrupted = 0;
     __atomic_store_n(&self->fThreadDeathException, (ooObject*)0, __ATOMIC_RELEASE);
+    // The wait ends with the exception: a notification it took goes to another waiter.
+    if (notified) {
+      ooThreadUnix* other = takeWaiter(monitor->fKey);
+      if (other != 0) ooThreadUnix::Notify(other);
+    }
   }
   ooThreadQueue::Leave();
   ooThread_RestoreMustComplete(levels);

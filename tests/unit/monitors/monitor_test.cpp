@@ -448,6 +448,67 @@ TEST(Monitors, ProducersAndConsumersHandOverThroughWaitAndNotifyAll) {
   ooThreadQueue::Leave();
 }
 
+struct Waiter {
+  ooThreadUnix* record;
+  volatile int done;
+  std::string outcome;
+};
+
+Waiter sWaiters[2];
+
+// Waits on the shared lock without time-out; the outcome is "returned" or what was thrown.
+void WaitForever(ooThreadUnix* thread, void* argument) {
+  Waiter* waiter = (Waiter*)argument;
+  JavaResult result;
+  java_harness::RunCaught(
+      [] {
+        ooObjMonitor_Enter(sShared.lock);
+        ooObjMonitor_Wait(sShared.lock, 0, 1);
+      },
+      &result);
+  ooObjMonitor_Exit(sShared.lock, 0);
+  waiter->outcome = result.Threw() ? result.Thrown() : "returned";
+  __atomic_store_n(&waiter->done, 1, __ATOMIC_RELEASE);
+}
+
+i32 WaitQueueCount() {
+  ooThreadQueue::Enter();
+  i32 count = ooThreadQueue::sWaitQueue.fCount;
+  ooThreadQueue::Leave();
+  return count;
+}
+
+TEST(Monitors, ANotifiedWaiterThatEndsWithAnInterruptPassesTheNotificationOn) {
+  StartVM();
+  sShared.lock = NewHeldObject();
+  GlobalRef interrupt(ooException::Interrupted());
+  int levels = ooThread_ReleaseMustComplete();
+  for (int i = 0; i < 2; i++) {
+    sWaiters[i].done = 0;
+    sWaiters[i].record = ooThreadUnix::NewSystemThread(WaitForever, &sWaiters[i], "waiter", -1, false);
+    ASSERT_NE(sWaiters[i].record, nullptr);
+    ASSERT_TRUE(WaitUntil([i] { return WaitQueueCount() == i + 1; })) << "waiter " << i << " queued in turn";
+  }
+  ooThread_RestoreMustComplete(levels);
+  // The first waiter is interrupted and, before it can leave, chosen by a notify.
+  ooObjMonitor_Enter(sShared.lock);
+  ooThreadUnix* first = sWaiters[0].record;
+  ooThreadQueue::Enter();
+  first->fInterrupted = 1;
+  __atomic_store_n(&first->fThreadDeathException, interrupt.Get(), __ATOMIC_RELEASE);
+  ooThreadQueue::Leave();
+  ooThreadUnix::Notify(first);
+  ooObjMonitor_Notify(sShared.lock, 0);
+  ooObjMonitor_Exit(sShared.lock, 0);
+  levels = ooThread_ReleaseMustComplete();
+  bool finished = WaitUntil([] { return sWaiters[0].done && sWaiters[1].done; });
+  ooThread_RestoreMustComplete(levels);
+  ASSERT_TRUE(finished) << "the second waiter was never woken";
+  EXPECT_EQ(sWaiters[0].outcome, "java/lang/InterruptedException");
+  EXPECT_EQ(sWaiters[1].outcome, "returned");
+  for (Waiter& waiter : sWaiters) ooThreadUnix::Release(waiter.record);
+}
+
 struct JavaWorker {
   ooObject* shared;
   volatile int done;
