@@ -3,6 +3,7 @@
 // several native threads contending through the C++ operations and through synchronized Java
 // code. Each test runs in a process of its own and starts the VM with its own options.
 #include <stdio.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <string>
@@ -162,6 +163,31 @@ TEST(Monitors, RelocationMovesTheKeyAndTheCollectorReleasesDeadObjectsMonitors) 
   EXPECT_EQ(monitor->fKey, nullptr);
   EXPECT_FALSE(Registered(monitor));
   EXPECT_EQ(ooObjMonitor::sSyncObjectsActive, active - 1);
+}
+
+TEST(Monitors, AnObjectHeldOnlyByTheFramesLockWordStaysLockedThroughACollection) {
+  StartVM();
+  ASSERT_NE(JavaClass("mon/Rebind"), nullptr);
+  ooMemory* heap = ooMemory::sJavaHeap;
+  u32 cycle = heap->fCycle;
+  ooGCStress saved = ooMemory_sStress;
+  ooMemory_sStress.fEvery = 1;  // a collection before every allocation
+  JavaResult result = CallStatic("mon/Rebind", "viaJava", "()I");
+  ooMemory_sStress = saved;
+  EXPECT_EQ(result.Int(), 1);
+  EXPECT_GT(heap->fCycle, cycle);
+  // Dead now, but not yet collected: its monitor is still bound, and free.
+  ooObjMonitorIterator iterator;
+  ooObjMonitorIterator::Begin(&iterator);
+  ooObjMonitor* found = nullptr;
+  for (ooObjMonitor* monitor = ooObjMonitorIterator::Next(&iterator); monitor != nullptr;
+       monitor = ooObjMonitorIterator::Next(&iterator)) {
+    if (monitor->fKey != nullptr && strcmp(ooObject::GetClassName(monitor->fKey), "mon/Rebind") == 0) found = monitor;
+  }
+  ooObjMonitorIterator::End();
+  ASSERT_NE(found, nullptr) << "the monitor was released while its object was locked";
+  EXPECT_EQ(found->fSection.fLockCount, -1) << "left by the return";
+  EXPECT_EQ(found->fSection.fOwningThread, 0u);
 }
 
 TEST(Monitors, TheIteratorWalksEveryPoolSlotAcrossBlocks) {
