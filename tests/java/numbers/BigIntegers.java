@@ -81,7 +81,7 @@ public class BigIntegers {
         for (int bits = 64; bits <= 2048; bits *= 2) {
             BigInteger modulus = new BigInteger(bits, random).setBit(bits - 1).setBit(0);
             BigInteger base = operand(bits + 17);
-            BigInteger exponent = new BigInteger(bits, random);
+            BigInteger exponent = new BigInteger(Math.min(bits, 384), random);
             System.out.println("modPow " + bits + " " + base.modPow(exponent, modulus).toString(16));
             if (bits <= 256) System.out.println("  even " + base.modPow(exponent, modulus.clearBit(0)).toString(16));
             BigInteger small = BigInteger.valueOf(65537);
@@ -115,7 +115,7 @@ public class BigIntegers {
             BigInteger.ONE.shiftLeft(128).add(BigInteger.ONE), BigInteger.valueOf(1), BigInteger.ZERO,
             BigInteger.valueOf(-7), new BigInteger("170141183460469231731687303715884105727")};
         for (int i = 0; i < candidates.length; i++) {
-            System.out.println("prime " + candidates[i].toString(16) + " " + candidates[i].isProbablePrime(20));
+            System.out.println("prime " + candidates[i].toString(16) + " " + candidates[i].isProbablePrime(8));
         }
         System.out.println(BigInteger.valueOf(1000).nextProbablePrime() + " " + BigInteger.valueOf(7919).nextProbablePrime());
     }

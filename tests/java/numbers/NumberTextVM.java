@@ -59,9 +59,9 @@ public class NumberTextVM {
         // Fewest digits: values the host prints with a digit too many.
         double[] doubles = {1e23, 2e23, 8.41e21, 5.8936119163460432E16, 5.8625155542708234E18,
             Double.MIN_VALUE, 9.007199254740993E15};
-        for (int i = 0; i < doubles.length; i++) System.out.println(doubles[i]);
+        for (int i = 0; i < doubles.length; i++) System.out.println("" + doubles[i]);
         float[] floats = {Float.MIN_NORMAL, 2.76498691E12f, 7.7135448E16f, -2.95290307E11f, 4.30441398E11f,
             9.2109772E17f, 1.0E10f, 2.0E-8f};
-        for (int i = 0; i < floats.length; i++) System.out.println(floats[i]);
+        for (int i = 0; i < floats.length; i++) System.out.println("" + floats[i]);
     }
 }
