@@ -35,6 +35,9 @@ void* ooJNI_TakeRegisteredNative(ooMethod* method);
 void ooObjMonitor_Enter(ooObject* object);
 int ooObjMonitor_Exit(ooObject* object, int quiet);
 void ooObjMonitor_Notify(ooObject* object, int all);
+// Object.wait on object (ms 0: no time-out); a pending stop or interrupt is thrown, with
+// clearInterrupt also clearing the interrupted state.
+void ooObjMonitor_Wait(ooObject* object, i64 ms, int clearInterrupt);
 void ooObjMonitor_InstallHooks();
 void ooObjMonitor_InstallSingleThreadHooks();
 // An ending thread's record is about to be unregistered.

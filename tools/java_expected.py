@@ -7,7 +7,8 @@ Runs each program of tests/java/<area> that is not marked `// expected: vm` with
 java on the class files the build made (<build>/java_tests/<area>), with the same arguments,
 options, time zone and locale as the tests, and writes Name.out, Name.err (only when the
 program wrote to stderr) and Name.status (only when not 0). Programs marked vm keep their
-hand-written files. Stops at the first program the host cannot run.
+hand-written files. With Name.stdin present the program's standard input is a pipe kept open
+until it has ended, as the tests give it. Stops at the first program the host cannot run.
 """
 import os
 import subprocess
@@ -53,8 +54,14 @@ def main():
             command = (["java", "-Dfile.encoding=UTF-8"] + lines_of(base + ".options") + ["-cp", classes, name]
                        + lines_of(base + ".args"))
             try:
-                completed = subprocess.run(command, env=environment, cwd=source_dir, stdout=subprocess.PIPE,
-                                           stderr=subprocess.PIPE, timeout=300)
+                stdin, keep_open = os.pipe() if os.path.exists(base + ".stdin") else (None, None)
+                try:
+                    completed = subprocess.run(command, env=environment, cwd=source_dir, stdin=stdin,
+                                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+                finally:
+                    if stdin is not None:
+                        os.close(stdin)
+                        os.close(keep_open)
             except OSError as error:
                 sys.exit("cannot run the host java: %s" % error)
             if b"Error: Could not find or load main class" in completed.stderr or \

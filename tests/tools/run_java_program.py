@@ -4,7 +4,8 @@
 
 Name.out is the expected stdout; Name.status the exit status (absent: 0); Name.err the
 expected stderr (absent: stderr must be empty); Name.args the program's arguments and
-Name.options the VM's options, one per line. QUIRN_TEST_EMULATOR (blank-separated) runs the
+Name.options the VM's options, one per line; with Name.stdin present the program's standard
+input is a pipe whose writing end stays open until the program has ended. QUIRN_TEST_EMULATOR (blank-separated) runs the
 VM under the emulator.
 """
 import os
@@ -26,6 +27,19 @@ def read(path, default):
         return handle.read()
 
 
+def open_stdin(base):
+    """With Name.stdin: the reading end of a pipe for the program and the writing end kept open."""
+    if not os.path.exists(base + ".stdin"):
+        return None, None
+    return os.pipe()
+
+
+def close_stdin(stdin, keep_open):
+    if stdin is not None:
+        os.close(stdin)
+        os.close(keep_open)
+
+
 def main():
     quirn, class_path, source_dir, name = sys.argv[1:5]
     base = os.path.join(source_dir, name)
@@ -35,8 +49,12 @@ def main():
         environment.pop(variable, None)
     environment.update({"QUIRNNOGDB": "1", "TZ": "UTC", "LC_ALL": "C.UTF-8"})
     command = emulator + [quirn] + lines_of(base + ".options") + ["-cp", class_path, name] + lines_of(base + ".args")
-    completed = subprocess.run(command, env=environment, cwd=source_dir, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, timeout=600)
+    stdin, keep_open = open_stdin(base)
+    try:
+        completed = subprocess.run(command, env=environment, cwd=source_dir, stdin=stdin, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, timeout=600)
+    finally:
+        close_stdin(stdin, keep_open)
     expected_out = read(base + ".out", None)
     if expected_out is None:
         sys.exit("%s.out is missing" % base)
