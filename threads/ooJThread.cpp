@@ -18,6 +18,7 @@
 #include "platform/ooThreadUnix.h"
 #include "platform/ooTime.h"
 #include "threads/ooThread.h"
+#include "threads/ooObjMonitor.h"
 #include "threads/ooThreadPending.h"
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"

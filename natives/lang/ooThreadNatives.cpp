@@ -22,6 +22,7 @@
 #include "platform/ooThreadUnix.h"
 #include "platform/ooTime.h"
 #include "threads/ooThread.h"
+#include "threads/ooObjMonitor.h"
 #include "threads/ooThreadPending.h"
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
@@ -275,8 +276,8 @@ void ooThreadNative_resumeNative(ooObject* javaThread) {
 
 i32 ooThreadNative_holdsLock(ooObject* object) {
   if (!object || !object->fMonitor) return 0;
-  ooCriticalSectionMD* monitor = (ooCriticalSectionMD*)(uintptr_t)object->fMonitor;
-  return monitor->fEnterCount >= 1 && monitor->fOwningThread == ooThread_GetCurrentID() ? 1 : 0;
+  ooCriticalSectionMD* section = &((ooObjMonitor*)(uintptr_t)object->fMonitor)->fSection;
+  return section->fEnterCount >= 1 && section->fOwningThread == ooThread_GetCurrentID() ? 1 : 0;
 }
 
 ooObject* ooThreadNative_nativeGetState(ooObject* javaThread) {
