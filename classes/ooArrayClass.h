@@ -6,8 +6,8 @@
 
 #include "classes/ooClass.h"
 
-// Layout (i386, 236 bytes): the ooClass record (0-215), 216 fDimensions, 220 fElementClass,
-// 224 fElementSize, 228 fInterfaces[2]. fStaticData points at fDimensions, and the class's own
+// Layout (i386, 240 bytes): the ooClass record (0-219), 220 fDimensions, 224 fElementClass,
+// 228 fElementSize, 232 fInterfaces[2]. fStaticData points at fDimensions, and the class's own
 // "depth" and "componentType" fields read its fDimensions and fElementClass.
 struct ooArrayClass : ooClass {
   u32 fDimensions;
@@ -20,10 +20,10 @@ struct ooArrayClass : ooClass {
   static ooArrayClass* From(ooClass* klass) { return static_cast<ooArrayClass*>(klass); }
 };
 
-OO_ASSERT_OFFSET(ooArrayClass, fDimensions, 216)
-OO_ASSERT_OFFSET(ooArrayClass, fElementClass, 220)
-OO_ASSERT_OFFSET(ooArrayClass, fElementSize, 224)
-OO_ASSERT_OFFSET(ooArrayClass, fInterfaces, 228)
-static_assert(sizeof(ooArrayClass) == 236, "class record layout");
+OO_ASSERT_OFFSET(ooArrayClass, fDimensions, 220)
+OO_ASSERT_OFFSET(ooArrayClass, fElementClass, 224)
+OO_ASSERT_OFFSET(ooArrayClass, fElementSize, 228)
+OO_ASSERT_OFFSET(ooArrayClass, fInterfaces, 232)
+static_assert(sizeof(ooArrayClass) == 240, "class record layout");
 
 #endif

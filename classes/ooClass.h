@@ -14,7 +14,7 @@ struct ooField;
 struct ooNameSpace;
 struct ooInnerClass;
 
-// Layout (i386, 216 bytes; offsets in decimal):
+// Layout (i386, 220 bytes; offsets in decimal):
 //   0 fVTable        4 fMonitor        8 fName          12 fPackageName   16 fLink
 //  20 fSuperName/fSuperClass           24 fFlags(16)    26 fInternal(16)  28 fMoreFlags(16)
 //  30 fInterfaceCount(16)  32 fAccessFlags(16)  34 fInnerClassCount(16)  36 fMethodCount(16)
@@ -24,8 +24,8 @@ struct ooInnerClass;
 // 140 fVTableSize  144 fITable       148 fITableSize   152 fGCTable      156 fGCTableSize
 // 160 fGCStaticTable  164 fGCStaticTableSize  168 fFinalizerLinkOffset
 // 172 fInterfaceNames/fInterfaceClasses  176 fThrows  180 fPrincipal  184 fPermissionSet
-// 188 fClassLoader 192 fDebugInfo    196 fArrayClass   200 fClinit       204 fInitLock
-// 208 fInitLockUsers  212 fProtectionDomain
+// 188 fClassLoader 192 fSigners      196 fDebugInfo    200 fArrayClass   204 fClinit
+// 208 fInitLock    212 fInitLockUsers  216 fProtectionDomain
 // The object header's fVTable is java/lang/Class's fCVTable (two low flag bits kept).
 struct ooClass : ooObject {
   ooString* fName;         // slash form: "java/lang/String", "[I", "[Ljava/lang/Object;", "int"
@@ -72,6 +72,7 @@ struct ooClass : ooObject {
   ooObject* fPrincipal;
   ooObject* fPermissionSet;
   ooObject* fClassLoader;  // 0 for classes of the boot class path
+  ooObject* fSigners;      // Object[] given by ClassLoader.setSigners, or 0
   ooString** fDebugInfo;   // 0 until needed; {source file, source directory, absolute path}
   ooClass* fArrayClass;    // cached one-dimension-deeper array class (system classes), or 0
   ooMethod* fClinit;       // <clinit>, found at link time, or 0
@@ -258,13 +259,14 @@ OO_ASSERT_OFFSET(ooClass, fThrows, 176)
 OO_ASSERT_OFFSET(ooClass, fPrincipal, 180)
 OO_ASSERT_OFFSET(ooClass, fPermissionSet, 184)
 OO_ASSERT_OFFSET(ooClass, fClassLoader, 188)
-OO_ASSERT_OFFSET(ooClass, fDebugInfo, 192)
-OO_ASSERT_OFFSET(ooClass, fArrayClass, 196)
-OO_ASSERT_OFFSET(ooClass, fClinit, 200)
-OO_ASSERT_OFFSET(ooClass, fInitLock, 204)
-OO_ASSERT_OFFSET(ooClass, fInitLockUsers, 208)
-OO_ASSERT_OFFSET(ooClass, fProtectionDomain, 212)
-static_assert(sizeof(ooClass) == 216, "class record layout");
+OO_ASSERT_OFFSET(ooClass, fSigners, 192)
+OO_ASSERT_OFFSET(ooClass, fDebugInfo, 196)
+OO_ASSERT_OFFSET(ooClass, fArrayClass, 200)
+OO_ASSERT_OFFSET(ooClass, fClinit, 204)
+OO_ASSERT_OFFSET(ooClass, fInitLock, 208)
+OO_ASSERT_OFFSET(ooClass, fInitLockUsers, 212)
+OO_ASSERT_OFFSET(ooClass, fProtectionDomain, 216)
+static_assert(sizeof(ooClass) == 220, "class record layout");
 
 // One record of a class's InnerClasses table, as the class file gives it.
 struct ooInnerClass {

@@ -107,6 +107,7 @@ void ooClass_ScanRoots(ooNameSpace* nameSpace, ooClass* klass, ooRootCallback st
                        ooRootCallback rootCallback, i32 arg1, i32 arg2) {
   Scan scan = {staticCallback, rootCallback != 0 ? rootCallback : staticCallback, arg1, arg2};
   if (klass->fClassLoader != 0) visitCopy(scan, scan.fRoot, klass->fClassLoader);
+  if (klass->fSigners != 0) visitCopy(scan, scan.fRoot, klass->fSigners);
   if (klass->fProtectionDomain != 0) visitCopy(scan, scan.fRoot, klass->fProtectionDomain);
   if (!klass->IsArray() && !klass->IsPrimitive() && klass->fRecordSize >= sizeof(ooJClass)) {
     ooJClass* jclass = static_cast<ooJClass*>(klass);

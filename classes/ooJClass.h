@@ -12,8 +12,8 @@ struct ooFieldAnnotations;
 struct ooMethodAnnotations;
 struct ooThrowsList;
 
-// Layout (i386, 232 bytes): the ooClass record (0-215), 216 fConstants, 220 fTags,
-// 224 fAnnotations, 228 fEnclosingClassIndex(16), 230 fEnclosingNameAndTypeIndex(16).
+// Layout (i386, 236 bytes): the ooClass record (0-219), 220 fConstants, 224 fTags,
+// 228 fAnnotations, 232 fEnclosingClassIndex(16), 234 fEnclosingNameAndTypeIndex(16).
 struct ooJClass : ooClass {
   // Constant-pool value words, word 0 = entry count. An unresolved kClass entry holds the
   // interned class name, a resolved one the class record; unresolved member references hold
@@ -123,11 +123,11 @@ struct ooThrowsList {
 };
 static_assert(offsetof(ooThrowsList, fCount) == 10 && sizeof(ooThrowsList) == 12, "throws block layout");
 
-OO_ASSERT_OFFSET(ooJClass, fConstants, 216)
-OO_ASSERT_OFFSET(ooJClass, fTags, 220)
-OO_ASSERT_OFFSET(ooJClass, fAnnotations, 224)
-OO_ASSERT_OFFSET(ooJClass, fEnclosingClassIndex, 228)
-OO_ASSERT_OFFSET(ooJClass, fEnclosingNameAndTypeIndex, 230)
-static_assert(sizeof(ooJClass) == 232, "class record layout");
+OO_ASSERT_OFFSET(ooJClass, fConstants, 220)
+OO_ASSERT_OFFSET(ooJClass, fTags, 224)
+OO_ASSERT_OFFSET(ooJClass, fAnnotations, 228)
+OO_ASSERT_OFFSET(ooJClass, fEnclosingClassIndex, 232)
+OO_ASSERT_OFFSET(ooJClass, fEnclosingNameAndTypeIndex, 234)
+static_assert(sizeof(ooJClass) == 236, "class record layout");
 
 #endif

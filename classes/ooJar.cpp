@@ -2,13 +2,13 @@
 // never released; every use resets it first, under the Java heap's lock.
 #include "classes/ooJar.h"
 
-#include "classes/ooQARPending.h"
 #include "engine/ooLinkFrame.h"
 #include "launcher/ooPendingStages.h"
 #include "memory/ooMemory.h"
 #include "memory/ooNativeAlloc.h"
 #include "objects/ooStr.h"
 #include "options/ooOptions.h"
+#include "options/ooVMProperties.h"
 
 #include <string.h>
 #include <zlib.h>
@@ -140,7 +140,7 @@ void ooJar_SplitSystemProperties(char* value, ooJarPropertySink sink, void* cont
 }
 
 static void PutSystemProperty(void* context, const char* key, const char* value) {
-  ooQARPending_PutSystemProperty(key, value);
+  ooVM_SetSystemProperty(key, value);
 }
 
 char* ooJar_ApplyManifest(const char* manifest) {

@@ -8,6 +8,7 @@
 #include "engine/ooJavaCall.h"
 #include "engine/ooLinkFrame.h"
 #include "engine/ooPendingRecords.h"
+#include "engine/ooWellKnown.h"
 #include "objects/ooArray.h"
 #include "options/ooOptions.h"
 #include "options/ooVMProperties.h"
@@ -16,6 +17,12 @@
 #include <string.h>
 
 ooClass* ooVM_LoadMainClass(const char* name) {
+  // The archives of -jar and -scp are served by the Java system class loader, made here once
+  // the archive has named its main class: it adds them to the class path.
+  if (ooVM_HasProperty("secure.class.path")) {
+    ooJValue loader;
+    ooWellKnown_Call(&loader, kWK_ClassLoader_getTheSystemClassLoader, 0);
+  }
   u32 length = (u32)strlen(name);
   void* owned[1];
   ooILinkFrame frame;

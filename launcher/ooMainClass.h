@@ -7,7 +7,8 @@ struct ooClass;
 struct ooMethod;
 struct ooOptions;
 
-// Loads, links and initialises the class (slash or dot form); a failure throws.
+// Loads, links and initialises the class (slash or dot form), first making the Java system
+// class loader when there is a secure class path; a failure throws.
 ooClass* ooVM_LoadMainClass(const char* name);
 // The class's own or inherited "main" "([Ljava/lang/String;)V", static or not; 0 when none.
 ooMethod* ooVM_FindMainMethod(ooClass* mainClass);

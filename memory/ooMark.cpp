@@ -147,6 +147,7 @@ OO_NO_SANITIZE_ADDRESS void scanClassRecord(ooMemory* heap, ooClass* record) {
     for (u32 i = 0; i < record->fInterfaceCount; i++) pinAndPush(heap, (ooObject*)record->fInterfaceClasses[i]);
   }
   pinAndPush(heap, record->fClassLoader);
+  pinAndPush(heap, record->fSigners);
   pinAndPush(heap, record->fProtectionDomain);
   pinAndPush(heap, record->fPrincipal);
   pinAndPush(heap, record->fPermissionSet);

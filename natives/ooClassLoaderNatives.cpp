@@ -13,6 +13,7 @@
 #include "engine/ooJValue.h"
 #include "engine/ooWellKnown.h"
 #include "memory/ooNativeAlloc.h"
+#include "memory/ooWriteBarrier.h"
 #include "natives/ooNativeFrame.h"
 #include "natives/ooNativeTables.h"
 #include "objects/ooArray.h"
@@ -48,6 +49,9 @@ ooString* loaderText(ooObject* loader) {
 }
 
 }  // namespace
+
+// java/lang/Class.forNameNative, shared with ClassLoader.forNameNative.
+extern "C" ooObject* ooClassNative_forNameNative(ooString* name, i32 initialize, ooObject* loader);
 
 // Roots: 0 the loader, 1 the name, 2 the pending exception, 3 the new class.
 extern "C" ooObject* ooClassLoader_defineClassNative(ooObject* self, ooString* name, ooArray* bytes, i32 offset,
@@ -128,6 +132,24 @@ extern "C" ooObject* ooClassLoader_defineClassNative(ooObject* self, ooString* n
     throwObject(pending);
   }
   return roots.PopResult(roots[3]);
+}
+
+// defineClassNative, then the domain (when given) in the new class's record.
+extern "C" ooObject* ooClassLoader_defineClassNativePD(ooObject* self, ooString* name, ooArray* bytes, i32 offset,
+                                                        i32 length, ooObject* domain) {
+  ooNativeRoots<1> roots;
+  roots.Push();
+  roots[0] = domain;
+  ooClass* klass = (ooClass*)ooClassLoader_defineClassNative(self, name, bytes, offset, length);
+  if (roots[0] != 0) ooMemory_SetReference(klass, &klass->fProtectionDomain, roots[0]);
+  roots.Pop();
+  return klass;
+}
+
+// The signers word of the class record; the collector marks it with the class.
+extern "C" void ooClassLoader_nativeSetSigners(ooObject* self, ooClass* klass, ooArray* signers) {
+  if (klass == 0) throwObject(ooException::NullPointer());
+  ooMemory_SetReference(klass, &klass->fSigners, signers);
 }
 
 namespace {
@@ -270,10 +292,15 @@ namespace {
 ooNativeMethodEntry kClassLoaderRows[] = {
     {"addClassLoader", "()V", (void*)ooClassLoader_addClassLoader},
     {"defineClassNative", "(Ljava/lang/String;[BII)Ljava/lang/Class;", (void*)ooClassLoader_defineClassNative},
+    {"defineClassNativePD", "(Ljava/lang/String;[BIILjava/security/ProtectionDomain;)Ljava/lang/Class;",
+     (void*)ooClassLoader_defineClassNativePD},
     {"resolveClass", "(Ljava/lang/Class;)V", (void*)ooClassLoader_resolveClass},
     {"finishClass", "(Ljava/lang/Class;)V", (void*)ooClassLoader_finishClass},
+    {"nativeSetSigners", "(Ljava/lang/Class;[Ljava/lang/Object;)V", (void*)ooClassLoader_nativeSetSigners},
     {"getSystemResourceAsStream", "(Ljava/lang/String;)Ljava/io/InputStream;",
      (void*)ooClassLoader_getSystemResourceAsStream},
+    {"forNameNative", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;",
+     (void*)ooClassNative_forNameNative},
     {"loadFromBootclasspath", "(Ljava/lang/String;)Ljava/lang/Class;", (void*)ooClassLoader_loadFromBootclasspath},
     {"findLoadedSystemClass", "(Ljava/lang/String;)Ljava/lang/Class;", (void*)ooClassLoader_findLoadedSystemClass},
     {0, 0, 0},

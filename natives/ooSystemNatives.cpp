@@ -2,9 +2,11 @@
 // (platform/ooTime) and the environment.
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "classes/ooArrayClass.h"
 #include "classes/ooClass.h"
+#include "classes/ooNameSpace.h"
 #include "engine/ooException.h"
 #include "engine/ooJValue.h"
 #include "engine/ooWellKnown.h"
@@ -103,6 +105,23 @@ ooObject* ooSystem_mapLibraryName(ooString* name) {
   return roots.PopResult(result);
 }
 
+// The loader joins its namespace's pushed loaders, asked after the class path.
+void ooSystem_pushClassLoader(ooObject* loader) {
+  if (loader == 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::NullPointer());
+  ooNameSpace::PushClassLoader(ooObject_Class(loader)->fNameSpace, loader);
+}
+
+// "name=value" of the index-th environment entry; null past either end.
+ooObject* ooSystem_getEnvByIndex(i32 index) {
+  if (index < 0 || environ == 0) return 0;
+  for (i32 i = 0; i < index; i++) {
+    if (environ[i] == 0) return 0;
+  }
+  const char* entry = environ[index];
+  if (entry == 0) return 0;
+  return (ooObject*)ooString_NewFromHostText((const u8*)entry, (u32)strlen(entry));
+}
+
 }  // extern "C"
 
 namespace {
@@ -118,6 +137,8 @@ ooNativeMethodEntry kRows[] = {
     {"initializeProperties", "(Ljava/util/Hashtable;)V", (void*)ooSystem_initializeProperties},
     {"mapLibraryName", "(Ljava/lang/String;)Ljava/lang/String;", (void*)ooSystem_mapLibraryName},
     {"getenvNative", "(Ljava/lang/String;)Ljava/lang/String;", (void*)ooSystem_getenvNative},
+    {"pushClassLoader", "(Ljava/net/URLClassLoader;)V", (void*)ooSystem_pushClassLoader},
+    {"getEnvByIndex", "(I)Ljava/lang/String;", (void*)ooSystem_getEnvByIndex},
     {0, 0, 0},
 };
 

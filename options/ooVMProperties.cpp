@@ -68,6 +68,36 @@ void ooOptions::PublishUserProperties(ooOptions* record, ooObject* properties) {
   record->fSecureClassPath = 0;
 }
 
+// java/lang/System.getProperties().put(name, value); throws what the calls throw.
+static void callPutProperty(ooNameSpace* nameSpace, const char* name, const char* value) {
+  ooJValue table;
+  ooJava_CallStaticMethodByName(&table, nameSpace, "java/lang/System", "getProperties", "()Ljava/util/Properties;");
+  if (table.fValue.fObject == 0) return;
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof roots);
+  roots[0] = table.fValue.fObject;
+  putProperty(roots, name, value);
+  ooLinkFrame_Pop(&frame);
+}
+
+static bool javaPropertiesReady();
+
+bool ooVM_SetSystemProperty(const char* name, const char* value) {
+  if (ooNameSpace::sInstance == 0 || !javaPropertiesReady()) return false;
+  volatile bool stored = false;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    callPutProperty(ooNameSpace::sInstance, name, value);
+    stored = true;
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+  }
+  return stored;
+}
+
 // ---------------------------------------------------------------------------------
 // Reading
 

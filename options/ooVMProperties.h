@@ -15,6 +15,9 @@ char* ooVM_GetPropertyText(const char* name);
 // The property read as a number (ooVM_ParsePropertyNumber); false when absent or malformed.
 bool ooVM_GetPropertyNumber(const char* name, i32* outValue, int base);
 bool ooVM_HasProperty(const char* name);
+// Puts name = value into java/lang/System's Properties; false before java/lang/System is
+// initialised and when the put throws (the throw is dropped). May collect.
+bool ooVM_SetSystemProperty(const char* name, const char* value);
 // True when the value is "true" in any letter case.
 bool ooVM_IsPropertyTrue(const char* name);
 

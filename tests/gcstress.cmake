@@ -60,7 +60,7 @@ if(QUIRN_CHECKING)
         set_tests_properties(gcstress${every}.java_${area}_${name} PROPERTIES
           LABELS gcstress
           TIMEOUT 900
-          ENVIRONMENT "${QUIRN_TEST_ENV};QUIRN_TEST_EMULATOR=${QUIRN_EMULATOR_TEXT};QUIRN_STRESSGC=${every}")
+          ENVIRONMENT "${QUIRN_TEST_ENV};QUIRN_TEST_EMULATOR=${QUIRN_EMULATOR_TEXT};QUIRN_STRESSGC=${every};QUIRN_TEST_BIN=${CMAKE_BINARY_DIR}")
       endforeach()
     endif()
   endforeach()

@@ -78,18 +78,21 @@ class ClassDirectories(unittest.TestCase):
     def test_refused_class_files(self):
         def with_major(major):
             return lambda data: data[:6] + major.to_bytes(2, "big") + data[8:]
+        # (edit, the first line of the ClassFormatError's trace)
         cases = {
-            "major44": with_major(44),
-            "major51": with_major(51),
-            "trailing": lambda data: data + b"\0",
-            "cut": lambda data: data[:len(data) // 2],
-            "image-magic": lambda data: b"\xCA\xFE\xBA\xBF" + data[4:],
+            "major44": (with_major(44), "java.lang.ClassFormatError"),
+            "major51": (with_major(51), "java.lang.ClassFormatError"),
+            "trailing": (lambda data: data + b"\0", "java.lang.ClassFormatError: Invalid class file length"),
+            "cut": (lambda data: data[:len(data) // 2], "java.lang.ClassFormatError"),
+            "image-magic": (lambda data: b"\xCA\xFE\xBA\xBF" + data[4:],
+                            "java.lang.ClassFormatError: class image not issued by a class archive"),
         }
-        for name, edit in cases.items():
+        for name, (edit, trace) in cases.items():
             with self.subTest(case=name):
                 result = vmrun.quirn("-cp", self.edited(name, edit), "Main")
                 self.assertEqual(1, result.status, result)
                 self.assertEqual("Exception loading class Main.", result.stdout.splitlines()[0], result)
+                self.assertEqual(trace, result.stderr.splitlines()[0], result)
 
 
 if __name__ == "__main__":

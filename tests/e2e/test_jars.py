@@ -1,6 +1,7 @@
 """Programs from JAR files: stored and deflated entries on the class path (from the file and, with
--Xfastloadjars, from memory), a corrupt JAR next to good sources, and -jar with the manifest's
-Main-Class, Main-Class-Args and Class-Path; a missing JAR and one without a main class."""
+-Xfastloadjars, from memory), a corrupt JAR next to good sources, -jar alone with the manifest's
+Main-Class, Main-Class-Args, Class-Path and System-Properties; a missing JAR and one without a
+main class; the -verbose lines of a program's own class loaders."""
 import os
 import shutil
 import subprocess
@@ -84,15 +85,28 @@ class Jars(unittest.TestCase):
                          self.loaded(result))
 
     def test_jar_with_manifest_arguments_and_class_path(self):
-        # The -jar archive itself is on the secure class path, which the Java system class loader
-        # serves; until it runs, the archive is given on the class path too.
-        result = self.quirn("-verbose", "-cp", "main.jar", "-jar", "main.jar", "a", "b")
+        # The archive alone: the system class loader serves it; the manifest's Class-Path adds
+        # lib, its arguments follow the command line's and its properties are set.
+        result = self.quirn("-verbose", "-jar", "main.jar", "a", "b")
         self.assertEqual(0, result.status, result)
         self.assertEqual(["[loaded p/Main from main.jar]", "[loaded p/Helper from lib]"], self.loaded(result))
-        # The same program with other arguments fails its check.
-        result = self.quirn("-cp", "main.jar", "-jar", "main.jar", "a", "bb")
-        self.assertEqual(1, result.status, result)
-        self.assertEqual("Error running p/Main, java/lang/ArithmeticException.", result.stdout.splitlines()[0])
+        printed = [line for line in result.stdout.splitlines() if not line.startswith("[")]
+        self.assertEqual(["helper 42", "argument a", "argument b", "argument one", "argument two three",
+                          "argument four", "a=1 b=2"], printed)
+        self.assertEqual("", result.stderr, result)
+
+    def test_verbose_lines_of_a_programs_own_loaders(self):
+        # The Java test program, with the fixtures its build made.
+        bin_dir = os.path.abspath(vmrun.BIN)
+        result = vmrun.quirn("-verbose", "-cp", os.path.join(bin_dir, "java_tests", "jar"), "OwnLoaders",
+                             env={"QUIRN_TEST_BIN": bin_dir})
+        self.assertEqual(0, result.status, result)
+        lines = result.stdout.splitlines()
+        defined = [line for line in lines if line.startswith("[defined class ")]
+        # Greeter and its Helper in each of the two loaders; the refused definitions print none.
+        self.assertEqual(4, len(defined), defined)
+        self.assertRegex(defined[0], r"^\[defined class q/Greeter from OwnLoaders\$JarLoader@[0-9a-f]+\]$")
+        self.assertIn("[mismatched class name q/Helper while trying to load q/Other[q.Other]]", lines)
 
     def test_jars_that_cannot_run(self):
         cases = [("x.jar", "x.jar does not exist or is not a valid JAR file."),

@@ -7,6 +7,10 @@ import unittest
 import vmrun
 
 ARCHIVE = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "startup.qar")
+PARAMFAIL = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "paramfail.qar")
+BOOTFAIL = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "bootfail.qar")
+# What the check's one call into a native prints; the ten calls into Java print nothing.
+ARGUMENT_LINES = "".join("a%-2s: %d\n" % (n, n) for n in range(1, 12))
 LESSONS = os.path.join(os.path.abspath(vmrun.BIN), "java_tests", "lang")
 
 
@@ -25,7 +29,21 @@ class StartupTest(unittest.TestCase):
         result = vmrun.run("quirn", ["-cp", LESSONS, "Hello"],
                            env={"QUIRN_ENABLE_EARLY_PARAMETER_PASSING_TEST": "1"})
         self.assertEqual(0, result.status, result)
-        self.assertTrue(result.stdout.endswith("Hello, world\n"), result)
+        self.assertEqual(ARGUMENT_LINES + "Hello, world\n", result.stdout, result)
+        self.assertEqual("", result.stderr, result)
+
+    def test_a_failed_early_check_ends_start_up(self):
+        # The boot archive's VMSupport answers -3 for the calls into Java.
+        result = vmrun.run("quirn", ["-Xbootclasspath:" + PARAMFAIL, "-cp", LESSONS, "Hello"],
+                           env={"QUIRN_ENABLE_EARLY_PARAMETER_PASSING_TEST": "1"})
+        self.assertEqual("NORQ initialization failed: parameter passing failed : -3\n", result.stdout, result)
+        self.assertEqual(3, result.status, result)
+
+    def test_bootstrap_complete_that_throws_ends_start_up(self):
+        result = vmrun.run("quirn", ["-Xbootclasspath:" + BOOTFAIL, "-cp", LESSONS, "Hello"])
+        self.assertEqual("NORQ initialization failed: bootstrapComplete threw exception: "
+                         "java/lang/IllegalStateException\n", result.stdout, result)
+        self.assertEqual(3, result.status, result)
 
 
 if __name__ == "__main__":

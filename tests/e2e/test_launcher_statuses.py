@@ -23,6 +23,12 @@ class Statuses(unittest.TestCase):
                          "defined.\nexitcode=1\n", no_main.stdout)
         self.assertEqual(1, no_main.status)
 
+    def test_key_tool_runs_its_main_class(self):
+        result = vmrun.qkeytool()
+        self.assertEqual("usage: qkeytool <command> [options]\n", result.stdout, result)
+        self.assertEqual("", result.stderr, result)
+        self.assertEqual(0, result.status, result)
+
     def test_bad_jar_name_fails_start_up(self):
         result = vmrun.quirn("-jar", "app.txt")
         self.assertEqual(3, result.status)

@@ -78,9 +78,15 @@ class VerifiedPrograms(unittest.TestCase):
 
     def run_program(self, area, directory, name, *vm_options):
         base = os.path.join(PROGRAMS, area, name)
-        return vmrun.quirn(*(lines_of(base + ".options") + list(vm_options) + ["-cp", directory, name]
-                             + lines_of(base + ".args")), cwd=os.path.join(PROGRAMS, area),
-                           env={"TZ": "UTC", "LC_ALL": "C.UTF-8"})
+        # A program marked "// cwd: scratch" writes files: it runs in a new empty directory.
+        scratch = "// cwd: scratch" in read(base + ".java", "").splitlines()
+        cwd = tempfile.mkdtemp(dir=self.root) if scratch else os.path.join(PROGRAMS, area)
+        try:
+            return vmrun.quirn(*(lines_of(base + ".options") + list(vm_options) + ["-cp", directory, name]
+                                 + lines_of(base + ".args")), cwd=cwd, env={"TZ": "UTC", "LC_ALL": "C.UTF-8"})
+        finally:
+            if scratch:
+                shutil.rmtree(cwd, ignore_errors=True)
 
     def test_every_version_of_every_program_compiles_somewhere(self):
         for area in os.listdir(PROGRAMS):

@@ -1,11 +1,14 @@
 // A program's own class loader: defining classes from bytes (dotted names, wrong names, bad
 // ranges, bad bytes), two loaders making two classes of one name, running a defined class,
-// the -verbose lines and the lookup of loaded class-path classes.
+// the -verbose lines, the lookup of loaded class-path classes, definitions through the system
+// class loader, signers and protection domains.
 #include <stdio.h>
 
 #include <string>
 
 #include "classes/ooNameSpace.h"
+#include "memory/ooCollector.h"
+#include "memory/ooMemory.h"
 #include "engine/ooLinkFrame.h"
 #include "natives/ooNativeTables.h"
 #include "options/ooOptions.h"
@@ -13,8 +16,8 @@
 
 namespace {
 
-std::string TargetBytes() {
-  std::string path = std::string(QUIRN_ZIP_CLASSES) + "/zt/Target.class";
+std::string ClassBytes(const char* name) {
+  std::string path = std::string(QUIRN_ZIP_CLASSES) + "/zt/" + name + ".class";
   std::string bytes;
   FILE* file = fopen(path.c_str(), "rb");
   if (file == 0) return bytes;
@@ -24,6 +27,8 @@ std::string TargetBytes() {
   fclose(file);
   return bytes;
 }
+
+std::string TargetBytes() { return ClassBytes("Target"); }
 
 ooArray* ByteArray(const std::string& bytes) {
   ooArray* array = NewJavaArray("[B", (i32)bytes.size());
@@ -195,6 +200,73 @@ TEST_F(LoaderTest, FindLoadedSystemClassLoadsNothing) {
   ooNameSpace::EnterLock(ooNameSpace::sInstance);
   EXPECT_EQ(ooNameSpace::FindSystemClass(ooNameSpace::sInstance, "zt/NeverLoaded"), nullptr);
   ooNameSpace::LeaveLock(ooNameSpace::sInstance);
+}
+
+TEST_F(LoaderTest, TheSystemLoaderRegistersOnceAndOnlyGoodNames) {
+  std::string defined = ClassBytes("SystemDefined");
+  std::string never = ClassBytes("NeverLoaded");
+  ASSERT_FALSE(defined.empty() || never.empty());
+  ooMethod* define = JavaMethod("java/lang/ClassLoader", "defineClassNative", "(Ljava/lang/String;[BII)Ljava/lang/Class;");
+  ASSERT_NE(define, nullptr);
+  auto system = [] {
+    return CallStatic("java/lang/ClassLoader", "getSystemClassLoader", "()Ljava/lang/ClassLoader;").Object();
+  };
+  auto defineSystem = [&](const char* name, const std::string& bytes) {
+    ooNativeRootsHolder hold(system());
+    ooString* nameString = JavaString(name);
+    ooArray* array = ByteArray(bytes);
+    return CallMethod(define, hold.Get(), nameString, array, 0, (int)bytes.size());
+  };
+  ASSERT_NE(system(), nullptr);
+
+  // A wrong name is refused and leaves the class table as it was.
+  EXPECT_EQ(defineSystem("zt.Renamed", never).Thrown(), "java/lang/NoClassDefFoundError: zt.Renamed");
+  ooNameSpace::EnterLock(ooNameSpace::sInstance);
+  EXPECT_EQ(ooNameSpace::FindSystemClass(ooNameSpace::sInstance, "zt/NeverLoaded"), nullptr);
+  ooNameSpace::LeaveLock(ooNameSpace::sInstance);
+
+  // A good one is recorded without loader and registered; a second definition is refused.
+  JavaResult first = defineSystem("zt.SystemDefined", defined);
+  ooObject* klass = first.Object();
+  ASSERT_NE(klass, nullptr) << first;
+  EXPECT_EQ(((ooClass*)klass)->fClassLoader, nullptr);
+  ooNameSpace::EnterLock(ooNameSpace::sInstance);
+  EXPECT_EQ(ooNameSpace::FindSystemClass(ooNameSpace::sInstance, "zt/SystemDefined"), (ooClass*)klass);
+  ooNameSpace::LeaveLock(ooNameSpace::sInstance);
+  EXPECT_EQ(defineSystem("zt.SystemDefined", defined).Thrown(), "java/lang/LinkageError");
+  EXPECT_EQ(CallStatic("zt/SystemDefined", "answer", "()I").Int(), 42);
+}
+
+TEST_F(LoaderTest, SignersAndDomainStayWithTheClass) {
+  std::string bytes = TargetBytes();
+  ASSERT_FALSE(bytes.empty());
+  ooNativeRootsHolder definer(Definer("signer"));
+  ooMethod* define = JavaMethod("zt/Definer", "define", "(Ljava/lang/String;[BII)Ljava/lang/Class;");
+  ooString* name = JavaString("zt.Target");
+  ooArray* array = ByteArray(bytes);
+  JavaResult defined = CallMethod(define, definer.Get(), name, array, 0, (int)bytes.size());
+  ASSERT_NE(defined.Object(), nullptr) << defined;
+  ooNativeRootsHolder klass(defined.Object());
+  ooArray* signers = NewJavaArray("[Ljava/lang/Object;", 1);
+  ASSERT_NE(signers, nullptr);
+  ooArray_StoreObject(signers, 0, (ooObject*)ooString_NewEx((const u8*)"signer-1", -1, 0), 0);
+  ooMethod* setSigners = JavaMethod("zt/Definer", "signers", "(Ljava/lang/Class;[Ljava/lang/Object;)V");
+  EXPECT_TRUE(CallMethod(setSigners, definer.Get(), klass.Get(), signers).Void());
+  // Reachable only through the class record: a full collection keeps (and may move) it.
+  ooMemory::RequestGC(ooMemory::sJavaHeap, kGCFull);
+  ooArray* kept = (ooArray*)((ooClass*)klass.Get())->fSigners;
+  ASSERT_NE(kept, nullptr);
+  ASSERT_EQ(kept->fLength, 1);
+  EXPECT_EQ(JavaText(kept->fObject[0]), "signer-1");
+  EXPECT_EQ(CallStatic("zt/Definer", "signersOfNull", "()V").Thrown(), "java/lang/NullPointerException");
+
+  JavaResult withDomain = CallStatic("zt/Definer", "defineWithDomain", "(Ljava/lang/String;[B)Ljava/lang/Class;",
+                                     JavaString("zt.Target"), ByteArray(bytes));
+  ooClass* domainClass = (ooClass*)withDomain.Object();
+  ASSERT_NE(domainClass, nullptr) << withDomain;
+  ASSERT_NE(domainClass->fProtectionDomain, nullptr);
+  EXPECT_EQ(JavaText(ooObject_Class(domainClass->fProtectionDomain)->fName), "java/security/ProtectionDomain");
+  EXPECT_EQ(((ooClass*)klass.Get())->fProtectionDomain, nullptr);
 }
 
 }  // namespace

@@ -80,6 +80,18 @@ public class PrintStream extends OutputStream {
         print(String.valueOf(b));
     }
 
+    public void print(float f) {
+        print(String.valueOf(f));
+    }
+
+    public void print(double d) {
+        print(String.valueOf(d));
+    }
+
+    public void print(char[] chars) {
+        print(new String(chars));
+    }
+
     public void println() {
         print("\n");
     }
@@ -111,6 +123,21 @@ public class PrintStream extends OutputStream {
 
     public synchronized void println(boolean b) {
         print(b);
+        println();
+    }
+
+    public synchronized void println(float f) {
+        print(f);
+        println();
+    }
+
+    public synchronized void println(double d) {
+        print(d);
+        println();
+    }
+
+    public synchronized void println(char[] chars) {
+        print(chars);
         println();
     }
 

@@ -1,11 +1,14 @@
 /*
  * Class loaders. Classes found on the class path have no loader object: the VM loads them
- * itself, so the system class loader is null. The VM calls the handle* methods, findLoadedClass,
+ * itself, and the system class loader (made on first request) defines its classes without
+ * loader too. The VM calls getTheSystemClassLoader, the handle* methods, findLoadedClass,
  * findArrayClass, insertArrayClass, getResourceAsStream and the specific-data pair by name.
  */
 package java.lang;
 
 import java.io.InputStream;
+import java.net.URL;
+import java.security.ProtectionDomain;
 import java.util.Hashtable;
 
 public abstract class ClassLoader {
@@ -15,6 +18,8 @@ public abstract class ClassLoader {
     private final ClassLoader parent;
     private Hashtable<Object, Object> specific;
     private Hashtable<String, Class<?>> arrayClasses;
+    /** classesData by binary name. */
+    private Hashtable<String, Class<?>> byName;
 
     protected ClassLoader() {
         this(getSystemClassLoader());
@@ -29,8 +34,13 @@ public abstract class ClassLoader {
         return getTheSystemClassLoader();
     }
 
-    static ClassLoader getTheSystemClassLoader() {
-        return null;
+    private static SystemClassLoader systemLoader;
+
+    static synchronized ClassLoader getTheSystemClassLoader() {
+        if (systemLoader == null) {
+            systemLoader = new SystemClassLoader();
+        }
+        return systemLoader;
     }
 
     public final ClassLoader getParent() {
@@ -62,12 +72,48 @@ public abstract class ClassLoader {
     }
 
     protected final Class<?> defineClass(String name, byte[] bytes, int offset, int length) {
-        Class<?> c = defineClassNative(name, bytes, offset, length);
-        remember(c);
+        return defineClass(name, bytes, offset, length, null);
+    }
+
+    protected final Class<?> defineClass(String name, byte[] bytes, int offset, int length,
+            ProtectionDomain domain) {
+        if (name != null && this != systemLoader) {
+            String dotted = name.replace('/', '.');
+            synchronized (this) {
+                if (byName != null && byName.containsKey(dotted)) {
+                    throw new LinkageError("duplicate class definition: " + dotted);
+                }
+            }
+        }
+        Class<?> c = domain == null ? defineClassNative(name, bytes, offset, length)
+                : defineClassNativePD(name, bytes, offset, length, domain);
+        // The system loader's classes are in the VM's class table, which keeps them (and
+        // refuses a name twice).
+        if (this != systemLoader) {
+            remember(c);
+        }
         return c;
     }
 
+    /** @deprecated the name is not checked; use defineClass(String, byte[], int, int). */
+    protected final Class<?> defineClass(byte[] bytes, int offset, int length) {
+        return defineClass(null, bytes, offset, length, null);
+    }
+
+    protected final void setSigners(Class<?> c, Object[] signers) {
+        nativeSetSigners(c, signers);
+    }
+
+    // One loader defines a name once: a second definition is refused before it is kept.
     private synchronized void remember(Class<?> c) {
+        String name = c.getName();
+        if (byName == null) {
+            byName = new Hashtable<String, Class<?>>();
+        }
+        if (byName.containsKey(name)) {
+            throw new LinkageError("duplicate class definition: " + name);
+        }
+        byName.put(name, c);
         if (classesData == null) {
             classesData = new Class<?>[8];
         } else if (classesCount == classesData.length) {
@@ -84,13 +130,8 @@ public abstract class ClassLoader {
     protected Class<?> findLoadedClass(String name) {
         String dotted = name.replace('/', '.');
         synchronized (this) {
-            for (int i = 0; i < classesCount; i++) {
-                if (classesData[i].getName().equals(dotted)) {
-                    return classesData[i];
-                }
-            }
+            return byName == null ? null : byName.get(dotted);
         }
-        return null;
     }
 
     /** The VM's entry for loads through this loader: the initialise flag is applied by the VM. */
@@ -137,11 +178,28 @@ public abstract class ClassLoader {
         return getSystemResourceAsStream(name);
     }
 
+    public URL getResource(String name) {
+        URL url = parent != null ? parent.getResource(name) : null;
+        return url != null ? url : findResource(name);
+    }
+
+    protected URL findResource(String name) {
+        return null;
+    }
+
     public static native InputStream getSystemResourceAsStream(String name);
 
     private native void addClassLoader();
 
     private native Class<?> defineClassNative(String name, byte[] bytes, int offset, int length);
+
+    private native Class<?> defineClassNativePD(String name, byte[] bytes, int offset, int length,
+            ProtectionDomain domain);
+
+    private native void nativeSetSigners(Class<?> c, Object[] signers);
+
+    static native Class<?> forNameNative(String name, boolean initialize, ClassLoader loader)
+            throws ClassNotFoundException;
 
     static native Class<?> loadFromBootclasspath(String name) throws ClassNotFoundException;
 

@@ -110,14 +110,64 @@ public class Runtime {
         return exec(command, null, null);
     }
 
+    public Process exec(String command) throws java.io.IOException {
+        return exec(split(command), null, null);
+    }
+
+    /** The command's words, split at blanks, tabs and line ends. */
+    private static String[] split(String command) {
+        String[] words = new String[command.length()];
+        int n = 0;
+        int i = 0;
+        int length = command.length();
+        while (i < length) {
+            while (i < length && command.charAt(i) <= ' ') {
+                i++;
+            }
+            int start = i;
+            while (i < length && command.charAt(i) > ' ') {
+                i++;
+            }
+            if (i > start) {
+                words[n++] = command.substring(start, i);
+            }
+        }
+        if (n == 0) {
+            throw new IllegalArgumentException("Empty command");
+        }
+        String[] result = new String[n];
+        System.arraycopy(words, 0, result, 0, n);
+        return result;
+    }
+
     public void loadLibrary(String name) {
         if (name == null) {
             throw new NullPointerException();
         }
         if (!loadSystemLibraryNative(name, null, null)) {
-            throw new UnsatisfiedLinkError("no " + name + " in library path");
+            String error = getLastLibraryError();
+            throw new UnsatisfiedLinkError("no " + name + " in library path"
+                    + (error != null ? ": " + error : ""));
         }
     }
+
+    /** Whether finalizers of objects still waiting run at exit. */
+    public static void runFinalizersOnExit(boolean value) {
+        runFinalizersOnExitNative(value);
+    }
+
+    /**
+     * Puts path in front of LD_LIBRARY_PATH for the processes this one starts; only the first
+     * call has an effect.
+     */
+    public static native void setLibraryPath(String path);
+
+    /** Instruction tracing is not available; the call has no effect. */
+    public native void traceInstructions(boolean on);
+
+    private static native void runFinalizersOnExitNative(boolean value);
+
+    private static native String getLastLibraryError();
 
     public native long freeMemory();
 

@@ -1,17 +1,11 @@
 package p;
 
-// The -jar and JAR class-path program: its helper comes from another class-path entry, and its
-// arguments must be those of the command line followed by the manifest's ("a", "b", "one",
-// "two three", "four"); run without arguments only the helper is checked. A failed check
-// divides by zero.
+// The -jar and JAR class-path program: its helper comes from another class-path entry; it
+// prints its arguments (the command line's, then the manifest's) and two properties.
 public class Main {
-  static void check(boolean ok) { if (!ok) { int z = 0; z = 1 / z; } }
-
   public static void main(String[] args) {
-    check(Helper.twice(21) == 42);
-    if (args.length == 0) return;
-    int[] lengths = {1, 1, 3, 9, 4};
-    check(args.length == lengths.length);
-    for (int i = 0; i < lengths.length; i++) check(args[i].length() == lengths[i]);
+    System.out.println("helper " + Helper.twice(21));
+    for (int i = 0; i < args.length; i++) System.out.println("argument " + args[i]);
+    System.out.println("a=" + System.getProperty("a") + " b=" + System.getProperty("b"));
   }
 }

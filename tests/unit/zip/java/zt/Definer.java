@@ -44,6 +44,19 @@ public class Definer extends ClassLoader {
         }
     }
 
+    public static Class<?> defineWithDomain(String name, byte[] bytes) {
+        return new Definer("domain").defineClass(name, bytes, 0, bytes.length,
+                new java.security.ProtectionDomain("domain"));
+    }
+
+    public void signers(Class<?> c, Object[] signers) {
+        setSigners(c, signers);
+    }
+
+    public static void signersOfNull() {
+        new Definer("null").setSigners(null, new Object[0]);
+    }
+
     public static void resolveNull() {
         new Definer("null").resolveClass(null);
     }

@@ -1,0 +1,75 @@
+/*
+ * A child process started by Runtime.exec. The VM makes the object without a constructor and
+ * then runs the constructor below, which starts the child; execNative fills the three
+ * descriptors with the VM's ends of the child's standard streams.
+ */
+package norq.lang;
+
+import java.io.File;
+import java.io.FileDescriptor;
+import java.io.FileOutputStream;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.OutputStream;
+
+public final class UnixProcess extends Process {
+    private int processID;
+    private FileDescriptor mFdStdin;
+    private FileDescriptor mFdStdout;
+    private FileDescriptor mFdStderr;
+    private boolean exited;
+    private int exitCode;
+    private OutputStream stdin;
+
+    UnixProcess(String[] command, String[] environment, File directory, boolean redirectErrorStream)
+            throws IOException {
+        mFdStdin = new FileDescriptor();
+        mFdStdout = new FileDescriptor();
+        mFdStderr = new FileDescriptor();
+        processID = execNative(command, environment, directory != null ? directory.getPath() : null,
+                redirectErrorStream);
+    }
+
+    public synchronized OutputStream getOutputStream() {
+        if (stdin == null) {
+            stdin = new FileOutputStream(mFdStdin);
+        }
+        return stdin;
+    }
+
+    /** Reading the child's output needs the file input stream, which is not part of this library yet. */
+    public InputStream getInputStream() {
+        throw new IllegalStateException("the output of a process cannot be read yet");
+    }
+
+    public InputStream getErrorStream() {
+        throw new IllegalStateException("the output of a process cannot be read yet");
+    }
+
+    /** The child's exit status, or the number of the signal that ended it. */
+    public synchronized int waitFor() throws InterruptedException {
+        if (!exited) {
+            exitCode = waitForNative();
+            exited = true;
+        }
+        return exitCode;
+    }
+
+    public synchronized int exitValue() {
+        if (!exited) {
+            throw new IllegalThreadStateException("process hasn't exited");
+        }
+        return exitCode;
+    }
+
+    public void destroy() {
+        destroyNative();
+    }
+
+    private native int execNative(String[] command, String[] environment, String directory,
+            boolean redirectErrorStream) throws IOException;
+
+    private native int waitForNative();
+
+    private native void destroyNative();
+}
