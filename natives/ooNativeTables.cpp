@@ -41,7 +41,6 @@ OO_TABLE_WITHOUT_ROWS(norq_nio_channels_FileChannelImpl, "norq/nio/channels/File
 OO_TABLE_WITHOUT_ROWS(java_util_concurrent_atomic_AtomicLong, "java/util/concurrent/atomic/AtomicLong")
 OO_TABLE_WITHOUT_ROWS(java_nio_DirectByteBuffer, "java/nio/DirectByteBuffer")
 OO_TABLE_WITHOUT_ROWS(java_nio_MappedByteBuffer, "java/nio/MappedByteBuffer")
-OO_TABLE_WITHOUT_ROWS(java_lang_Thread, "java/lang/Thread")
 OO_TABLE_WITHOUT_ROWS(java_lang_reflect_Array, "java/lang/reflect/Array")
 OO_TABLE_WITHOUT_ROWS(java_lang_reflect_Field, "java/lang/reflect/Field")
 OO_TABLE_WITHOUT_ROWS(java_lang_reflect_Method, "java/lang/reflect/Method")

@@ -4,6 +4,7 @@
 #include <stdarg.h>
 #include <stdio.h>
 
+#include "natives/lang/ooThreadNatives.h"
 #include "natives/ooNativeTables.h"
 #include "platform/ooFormat.h"
 
@@ -49,6 +50,9 @@ namespace {
 
 ooNativeMethodEntry kRows[] = {
     {"assertParameterPassingToNative", "(IDIFJIIDDJI)I", (void*)ooVMSupport_assertParameterPassingToNative},
+    {"parkThreadFor", "(J)V", (void*)ooVMSupport_parkThreadFor},
+    {"parkThreadUntil", "(J)V", (void*)ooVMSupport_parkThreadUntil},
+    {"unpark", "(Ljava/lang/Thread;)V", (void*)ooVMSupport_unpark},
     {0, 0, 0},
 };
 

@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -20,7 +21,8 @@ struct ooIOOwner {
   i32 fThreadID;
 };
 
-// Leaf lock: nothing else is taken while it is held, and it is held for a table scan only.
+// Leaf lock: nothing else is taken while it is held. A close through ooIO_CloseInterruptible
+// holds it across the close, so a descriptor seen registered under it keeps its number.
 static pthread_mutex_t sOwnerMutex = PTHREAD_MUTEX_INITIALIZER;
 static ooIOOwner* sOwners;
 static int sOwnerCount;
@@ -93,17 +95,30 @@ i32 ooIO_GetBlockingOwner(int descriptor) {
 int ooIO_CloseInterruptible(int descriptor) {
   i32 owner = 0;
   bool signal = !ooOptions::sInstance.fNoSigOnNetClose;
-  if (signal) {
-    pthread_mutex_lock(&sOwnerMutex);
-    int index = FindOwner(descriptor);
-    if (index >= 0) {
-      owner = sOwners[index].fThreadID;
-      RemoveOwnerAt(index);
-    }
-    pthread_mutex_unlock(&sOwnerMutex);
+  // Closed under the table's mutex: ooIO_ShutdownBlocked, which checks the owner under it,
+  // never acts on a number closed and handed out again meanwhile.
+  pthread_mutex_lock(&sOwnerMutex);
+  int index = signal ? FindOwner(descriptor) : -1;
+  if (index >= 0) {
+    owner = sOwners[index].fThreadID;
+    RemoveOwnerAt(index);
   }
   int result = close(descriptor) == 0 ? 0 : errno;
+  pthread_mutex_unlock(&sOwnerMutex);
   // Close first: a woken reader that retries then finds the descriptor gone.
-  if (signal && owner > 0) syscall(SYS_tgkill, getpid(), owner, WakeSignal());
+  if (owner > 0) syscall(SYS_tgkill, getpid(), owner, WakeSignal());
   return result;
+}
+
+bool ooIO_ShutdownBlocked(int descriptor, i32 threadID) {
+  if (descriptor < 0 || threadID <= 0) return false;
+  pthread_mutex_lock(&sOwnerMutex);
+  int index = FindOwner(descriptor);
+  bool owned = index >= 0 && sOwners[index].fThreadID == threadID;
+  if (owned) {
+    shutdown(descriptor, SHUT_RDWR);
+    syscall(SYS_tgkill, getpid(), threadID, WakeSignal());
+  }
+  pthread_mutex_unlock(&sOwnerMutex);
+  return owned;
 }

@@ -11,6 +11,10 @@
 void ooIO_SetBlockingOwner(int descriptor, bool clear);
 // Closes and wakes the owner. 0 or the errno of close.
 int ooIO_CloseInterruptible(int descriptor);
+// Only while the descriptor is still registered to the thread with kernel id threadID (checked
+// under the table's mutex, which ooIO_CloseInterruptible holds across its close): shuts the
+// socket down both ways and wakes that thread with SIGRTMAX-3. Never closes. True when done.
+bool ooIO_ShutdownBlocked(int descriptor, i32 threadID);
 // The owner's kernel thread id, 0 when none.
 i32 ooIO_GetBlockingOwner(int descriptor);
 

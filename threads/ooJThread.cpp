@@ -18,6 +18,7 @@
 #include "platform/ooThreadUnix.h"
 #include "platform/ooTime.h"
 #include "threads/ooThread.h"
+#include "threads/ooObjMonitor.h"
 #include "threads/ooThreadPending.h"
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
@@ -128,6 +129,111 @@ bool ooJThread::WaitForNotify(ooJThread* thread, i64 ms) {
   ooThreadQueue::NotifyShutdownWaiter();
   ooThreadQueue::Leave();
   return timedOut;
+}
+
+// --- Sleeping and parking -----------------------------------------------------------------
+
+// The pending word of the calling thread, taken and cleared under the registry lock; an
+// interrupt taken this way also clears the interrupted state.
+static ooObject* TakePending(ooJThread* thread) {
+  if (!__atomic_load_n(&thread->fThreadDeathException, __ATOMIC_ACQUIRE)) return 0;
+  ooThreadQueue::Enter();
+  ooObject* pending = thread->fThreadDeathException;
+  __atomic_store_n(&thread->fThreadDeathException, (ooObject*)0, __ATOMIC_RELEASE);
+  thread->fInterrupted = 0;
+  ooThreadQueue::Leave();
+  return pending;
+}
+
+void ooJThread::Sleep(ooJThread* thread, i64 ms) {
+  if (thread != ooThread_GetCurrent()) return;
+  if (ms < 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::IllegalArgument());
+  if (ms == 0) {
+    ooThread_RestoreMustComplete(ooThread_ReleaseMustComplete());
+    return;
+  }
+  thread->fRunState = kRunStateSleeping;
+  thread->fState = kThreadTimedWaiting;
+  ooObject* roots[2];  // the sleeper, what the wait threw
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  ooThread_SetOSName();
+  roots[0] = ooWellKnown_GetObject(kWK_Thread_sleeper, thread->fJavaThread);
+  if (!roots[0]) ooCatchHandler_Throw(kCatchTypeObject, ooException::InternalError("sleeper", __LINE__));
+  volatile bool entered = false;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ooObjMonitor_Enter(roots[0]);
+    entered = true;
+    // A pending interrupt is seen once the thread is queued: the wait throws it at once.
+    ooObjMonitor_Wait(roots[0], ms, 1);
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+    roots[1] = ooCatchHandler_IsType(&handler, kCatchTypeObject) ? (ooObject*)handler.fValue
+                                                                 : ooException::InternalError(handler.fType, __LINE__);
+  }
+  if (entered) ooObjMonitor_Exit(roots[0], 0);
+  thread->fRunState = kRunStateRunning;
+  thread->fState = kThreadRunnable;
+  ooObject* thrown = roots[1] ? roots[1] : TakePending(thread);
+  ooGCFrame_PopResult(&frame, 0);
+  if (thrown) ooCatchHandler_Throw(kCatchTypeObject, thrown);
+}
+
+void ooJThread::Park(ooJThread* thread, i64 ms) {
+  if (thread != ooThread_GetCurrent()) return;
+  if (ms < 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::IllegalArgument());
+  ooObject* roots[2];  // the parker, what the wait threw
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = ooWellKnown_GetObject(kWK_Thread_parker, thread->fJavaThread);
+  if (!roots[0]) {
+    ooGCFrame_PopResult(&frame, 0);
+    return;
+  }
+  ooObjMonitor_Enter(roots[0]);
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    if (!thread->fParkPermit) ooObjMonitor_Wait(roots[0], ms, 0);
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+    if (ooCatchHandler_IsType(&handler, kCatchTypeObject)) roots[1] = (ooObject*)handler.fValue;
+  }
+  thread->fParkPermit = 0;
+  ooObjMonitor_Exit(roots[0], 0);
+  ooObject* stop = 0;
+  if (roots[1]) {
+    // The wait took the pending word. An interrupt goes back: the thread stays interrupted
+    // and its next sleep or wait throws. A stop is not dropped.
+    ooThreadQueue::Enter();
+    if (thread->fInterrupted) {
+      if (!thread->fThreadDeathException) __atomic_store_n(&thread->fThreadDeathException, roots[1], __ATOMIC_RELEASE);
+    } else {
+      stop = roots[1];
+    }
+    ooThreadQueue::Leave();
+  }
+  ooGCFrame_PopResult(&frame, 0);
+  if (stop) ooCatchHandler_Throw(kCatchTypeObject, stop);
+}
+
+void ooJThread::Unpark(ooJThread* thread) {
+  if (!thread->fJavaThread) return;
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = ooWellKnown_GetObject(kWK_Thread_parker, thread->fJavaThread);
+  if (roots[0]) {
+    ooObjMonitor_Enter(roots[0]);
+    ooObjMonitor_Notify(roots[0], 1);
+    thread->fParkPermit = 1;
+    ooObjMonitor_Exit(roots[0], 0);
+  }
+  ooGCFrame_PopResult(&frame, 0);
 }
 
 // --- Daemon accounting --------------------------------------------------------------------

@@ -146,6 +146,17 @@ struct ooJThread : ooThread {
   // The bookkeeping around a monitor wait of the calling thread (ms 0: no time-out).
   // True when the wait timed out. A stop or interrupt already pending skips the wait.
   static bool WaitForNotify(ooJThread* thread, i64 ms);
+  // Thread.sleep of the calling thread's own record (another record: nothing). ms < 0:
+  // IllegalArgumentException; 0 only passes a suspend point. An interrupt, also one posted
+  // before the call, ends it with InterruptedException and clears the interrupted state; a
+  // stop posted meanwhile is thrown when it ends.
+  static void Sleep(ooJThread* thread, i64 ms);
+  // Parks the calling thread's own record until unparked, ms passed (0: no time-out) or
+  // interrupted; the permit is consumed either way. An interrupt is not thrown and stays
+  // pending (a later sleep or wait throws it); a stop is thrown.
+  static void Park(ooJThread* thread, i64 ms);
+  // Sets the record's park permit and wakes its parker. The caller keeps the record alive.
+  static void Unpark(ooJThread* thread);
   // The body of a Java thread, entered by the OS start routine inside MustComplete.
   static void Start(ooThreadUnix* thread);
   // The daemon accounting of a thread body: fIsDaemon and the registry's daemon count,

@@ -9,7 +9,8 @@ options, time zone and locale as the tests, and writes Name.out, Name.err (only 
 program wrote to stderr) and Name.status (only when not 0); QUIRN_TEST_BIN names the build
 directory, where an area's fixtures are. Programs marked vm keep their
 hand-written files. A program with the line "// cwd: scratch" runs in a new empty directory,
-as the tests run it. Stops at the first program the host cannot run.
+and with Name.stdin present reads a pipe kept open until it has ended, as the tests run it.
+Stops at the first program the host cannot run.
 """
 import os
 import shutil
@@ -60,8 +61,14 @@ def main():
             command = (["java", "-Dfile.encoding=UTF-8"] + lines_of(base + ".options") + ["-cp", classes, name]
                        + lines_of(base + ".args"))
             try:
-                completed = subprocess.run(command, env=environment, cwd=cwd, stdout=subprocess.PIPE,
-                                           stderr=subprocess.PIPE, timeout=300)
+                stdin, keep_open = os.pipe() if os.path.exists(base + ".stdin") else (None, None)
+                try:
+                    completed = subprocess.run(command, env=environment, cwd=cwd, stdin=stdin,
+                                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+                finally:
+                    if stdin is not None:
+                        os.close(stdin)
+                        os.close(keep_open)
             except OSError as error:
                 sys.exit("cannot run the host java: %s" % error)
             finally:

@@ -22,7 +22,7 @@ void ooNativeThreadGroup_InitLock() {
 namespace {
 
 bool initList(ooNativeThreadGroupList* list) {
-  list->fItems = (ooObject**)ooMemory_MallocNoThrow(ooNativeThreadGroupList::kGrowth * sizeof(ooObject*));
+  list->fItems = (ooWeakHandle*)ooMemory_MallocNoThrow(ooNativeThreadGroupList::kGrowth * sizeof(ooWeakHandle));
   list->fCapacity = list->fItems != 0 ? ooNativeThreadGroupList::kGrowth : 0;
   list->fCount = 0;
   return list->fItems != 0;
@@ -38,30 +38,57 @@ ooNativeThreadGroup* recordOf(ooObject* group) {
 
 }  // namespace
 
+// Handles are made and deleted outside "ThreadGroup::Lock": they take the heap's lock.
 bool ooNativeThreadGroupList::Add(ooNativeThreadGroupList* list, ooObject* item) {
-  ooCriticalSectionGuard guard(ooNativeThreadGroup::sLock);
-  if (list->fCount == list->fCapacity) {
-    u32 capacity = list->fCount + kGrowth;
-    ooObject** items = (ooObject**)ooMemory_MallocNoThrow(capacity * sizeof(ooObject*));
-    if (items == 0) return false;
-    if (list->fCount > 0) memcpy(items, list->fItems, list->fCount * sizeof(ooObject*));
-    ooMemory_Free(list->fItems);
-    list->fItems = items;
-    list->fCapacity = capacity;
+  ooWeakHandle handle = ooMemory_NewJavaWeakHandle(item);
+  if (handle == 0) return false;
+  bool added = false;
+  {
+    ooCriticalSectionGuard guard(ooNativeThreadGroup::sLock);
+    if (list->fCount == list->fCapacity) {
+      u32 capacity = list->fCount + kGrowth;
+      ooWeakHandle* items = (ooWeakHandle*)ooMemory_MallocNoThrow(capacity * sizeof(ooWeakHandle));
+      if (items != 0) {
+        if (list->fCount > 0) memcpy(items, list->fItems, list->fCount * sizeof(ooWeakHandle));
+        ooMemory_Free(list->fItems);
+        list->fItems = items;
+        list->fCapacity = capacity;
+      }
+    }
+    if (list->fCount < list->fCapacity) {
+      list->fItems[list->fCount++] = handle;
+      added = true;
+    }
   }
-  list->fItems[list->fCount++] = item;
-  return true;
+  if (!added) ooMemory_DeleteJavaWeakHandle(handle);
+  return added;
 }
 
 void ooNativeThreadGroupList::Remove(ooNativeThreadGroupList* list, ooObject* item) {
-  ooCriticalSectionGuard guard(ooNativeThreadGroup::sLock);
-  for (u32 i = 0; i < list->fCount; i++) {
-    if (list->fItems[i] == item) {
-      memmove(&list->fItems[i], &list->fItems[i + 1], (list->fCount - i - 1) * sizeof(ooObject*));
-      list->fCount--;
-      return;
+  ooWeakHandle removed = 0;
+  {
+    ooCriticalSectionGuard guard(ooNativeThreadGroup::sLock);
+    for (u32 i = 0; i < list->fCount; i++) {
+      if (ooMemory_GetJavaWeakHandleObject(list->fItems[i]) == item) {
+        removed = list->fItems[i];
+        memmove(&list->fItems[i], &list->fItems[i + 1], (list->fCount - i - 1) * sizeof(ooWeakHandle));
+        list->fCount--;
+        break;
+      }
     }
   }
+  ooMemory_DeleteJavaWeakHandle(removed);
+}
+
+ooObject* ooNativeThreadGroupList::Get(const ooNativeThreadGroupList* list, u32 index) {
+  return index < list->fCount ? ooMemory_GetJavaWeakHandleObject(list->fItems[index]) : 0;
+}
+
+static void freeList(ooNativeThreadGroupList* list) {
+  for (u32 i = 0; i < list->fCount; i++) ooMemory_DeleteJavaWeakHandle(list->fItems[i]);
+  list->fCount = 0;
+  ooMemory_Free(list->fItems);
+  list->fItems = 0;
 }
 
 ooNativeThreadGroup* ooNativeThreadGroup::New() {
@@ -79,8 +106,8 @@ ooNativeThreadGroup* ooNativeThreadGroup::New() {
 
 void ooNativeThreadGroup::Delete(ooNativeThreadGroup* group) {
   if (group == 0) return;
-  ooMemory_Free(group->fThreads.fItems);
-  ooMemory_Free(group->fGroups.fItems);
+  freeList(&group->fThreads);
+  freeList(&group->fGroups);
   ooMemory_Free(group);
 }
 

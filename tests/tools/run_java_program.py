@@ -6,7 +6,9 @@ Name.out is the expected stdout; Name.status the exit status (absent: 0); Name.e
 expected stderr (absent: stderr must be empty); Name.args the program's arguments and
 Name.options the VM's options, one per line. QUIRN_TEST_EMULATOR (blank-separated) runs the
 VM under the emulator. A program whose source has the line "// cwd: scratch" runs in a new
-empty directory, removed afterwards; others run in their source directory.
+empty directory, removed afterwards; others run in their source directory. With Name.stdin
+present the program's standard input is a pipe whose writing end stays open until the
+program has ended.
 """
 import os
 import shutil
@@ -29,6 +31,19 @@ def read(path, default):
         return handle.read()
 
 
+def open_stdin(base):
+    """With Name.stdin: the reading end of a pipe for the program and the writing end kept open."""
+    if not os.path.exists(base + ".stdin"):
+        return None, None
+    return os.pipe()
+
+
+def close_stdin(stdin, keep_open):
+    if stdin is not None:
+        os.close(stdin)
+        os.close(keep_open)
+
+
 def main():
     quirn, class_path, source_dir, name = sys.argv[1:5]
     base = os.path.join(source_dir, name)
@@ -41,10 +56,12 @@ def main():
     with open(base + ".java", encoding="utf-8") as handle:
         scratch = "// cwd: scratch" in handle.read().splitlines()
     cwd = tempfile.mkdtemp(prefix="quirn-%s-" % name) if scratch else source_dir
+    stdin, keep_open = open_stdin(base)
     try:
-        completed = subprocess.run(command, env=environment, cwd=cwd, stdout=subprocess.PIPE,
+        completed = subprocess.run(command, env=environment, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, timeout=600)
     finally:
+        close_stdin(stdin, keep_open)
         if scratch:
             shutil.rmtree(cwd, ignore_errors=True)
     expected_out = read(base + ".out", None)

@@ -8,6 +8,8 @@
 #include <errno.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 
@@ -74,6 +76,76 @@ TEST(InterruptibleIO, OwnersAreNotRecordedWithNoSignalOnClose) {
   EXPECT_EQ(ooIO_GetBlockingOwner(pair[0]), 0);
   EXPECT_EQ(ooIO_CloseInterruptible(pair[0]), 0);
   EXPECT_EQ(ooIO_CloseInterruptible(pair[0]), EBADF);
+  close(pair[1]);
+}
+
+struct Acceptor {
+  int descriptor;
+  volatile int tid;
+  volatile int result;
+  volatile int done;
+};
+
+void* AcceptBlocked(void* argument) {
+  Acceptor* acceptor = (Acceptor*)argument;
+  acceptor->tid = (int)syscall(SYS_gettid);
+  ooIO_SetBlockingOwner(acceptor->descriptor, false);
+  acceptor->result = accept(acceptor->descriptor, 0, 0);
+  ooIO_SetBlockingOwner(acceptor->descriptor, true);
+  acceptor->done = 1;
+  return 0;
+}
+
+int LoopbackListener() {
+  int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address = {};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (descriptor < 0 || bind(descriptor, (sockaddr*)&address, sizeof(address)) != 0 || listen(descriptor, 1) != 0) {
+    return -1;
+  }
+  return descriptor;
+}
+
+// The stop of a thread blocked on a socket: shut down, never closed, and only while the
+// descriptor is still the target's.
+TEST(InterruptibleIO, ShutdownBlockedWakesAnAcceptAndLeavesTheDescriptorOpen) {
+  int listener = LoopbackListener();
+  ASSERT_GE(listener, 0);
+  Acceptor acceptor = {listener, 0, 0, 0};
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, 0, AcceptBlocked, &acceptor), 0);
+  ASSERT_TRUE(WaitUntil([&] { return acceptor.tid != 0 && ooIO_GetBlockingOwner(listener) == acceptor.tid; }));
+  ASSERT_TRUE(WaitUntil([&] { return SettledInRead(acceptor.tid); }));
+  EXPECT_FALSE(ooIO_ShutdownBlocked(listener, acceptor.tid + 1));  // another thread's id
+  EXPECT_TRUE(ooIO_ShutdownBlocked(listener, acceptor.tid));
+  bool woken = WaitUntil([&] { return acceptor.done == 1; });
+  if (!woken) close(listener);
+  pthread_join(thread, 0);
+  ASSERT_TRUE(woken);
+  EXPECT_EQ(acceptor.result, -1);
+  EXPECT_NE(fcntl(listener, F_GETFD), -1);
+
+  // The target left its call: nothing happens, also once the number belongs to a new socket.
+  int oldTid = acceptor.tid;
+  EXPECT_EQ(ooIO_GetBlockingOwner(listener), 0);
+  EXPECT_FALSE(ooIO_ShutdownBlocked(listener, oldTid));
+  EXPECT_EQ(ooIO_CloseInterruptible(listener), 0);
+  int pair[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  if (pair[0] != listener) {  // the number is handed out again
+    ASSERT_EQ(dup2(pair[0], listener), listener);
+    close(pair[0]);
+    pair[0] = listener;
+  }
+  ooIO_SetBlockingOwner(pair[0], false);
+  EXPECT_FALSE(ooIO_ShutdownBlocked(pair[0], oldTid));
+  ooIO_SetBlockingOwner(pair[0], true);
+  EXPECT_EQ(write(pair[0], "x", 1), 1);
+  char byte = 0;
+  EXPECT_EQ(read(pair[1], &byte, 1), 1);
+  EXPECT_EQ(byte, 'x');
+  close(pair[0]);
   close(pair[1]);
 }
 

@@ -64,4 +64,13 @@ public final class VMSupport {
     public static native void methodProfilerStop();
 
     public static native void println(String text);
+
+    /** Parks the current thread for at most nanos nanoseconds; 0 without a time limit. */
+    public static native void parkThreadFor(long nanos);
+
+    /** Parks the current thread until the absolute time in milliseconds at the latest. */
+    public static native void parkThreadUntil(long deadline);
+
+    /** Gives the thread its park permit and wakes it when it is parked. */
+    public static native void unpark(Thread thread);
 }
