@@ -18,6 +18,7 @@
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
+#include "options/ooOptions.h"
 #include "options/ooPropertyList.h"
 #include "platform/ooTime.h"
 
@@ -68,21 +69,11 @@ void ooSystem_arraycopy(ooObject* source, i32 sourcePos, ooObject* destination, 
 
 i32 ooSystem_identityHashCode(ooObject* object) { return object == 0 ? 0 : ooObject_IdentityHashCode(object); }
 
-// Puts every property known before System existed into table (a Hashtable).
+// Puts every property known before System existed into table (a Hashtable), with the class
+// paths, and empties the command-line list.
 void ooSystem_initializeProperties(ooObject* table) {
   if (table == 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::NullPointer());
-  ooNativeRoots<3> roots;
-  roots.Push();
-  roots[0] = table;
-  ooWellKnown_Resolve(kWK_Hashtable_put, &roots[0], 0);
-  for (ooPropertyNode* node = ooPropertyList_Head(); node != 0; node = node->fNext) {
-    const char* value = node->fPair->fValue != 0 ? node->fPair->fValue : "";
-    roots[1] = (ooObject*)ooString_NewFromHostText((const u8*)node->fPair->fName, (u32)strlen(node->fPair->fName));
-    roots[2] = (ooObject*)ooString_NewFromHostText((const u8*)value, (u32)strlen(value));
-    ooJValue result;
-    ooWellKnown_Call(&result, kWK_Hashtable_put, roots[0], roots[1], roots[2]);
-  }
-  roots.Pop();
+  ooOptions::PublishUserProperties(&ooOptions::sInstance, table);
 }
 
 ooObject* ooSystem_getenvNative(ooString* name) {

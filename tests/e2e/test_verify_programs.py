@@ -2,7 +2,8 @@
 to 50 (finally blocks are subroutines up to 48; a program whose source needs a later language
 level only at the levels it compiles at): every class verifies, and each program prints, writes
 and exits as its expected files say, bar the lines of -verbose:inline (-verify turns inlining
-off)."""
+off). QUIRN_VERIFY_AREAS (blank-separated) limits the run to those areas of tests/java; CTest
+runs one test per area."""
 import os
 import re
 import shutil
@@ -10,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(__file__))
 import vmrun  # noqa: E402
@@ -17,6 +19,7 @@ import vmrun  # noqa: E402
 TRACE = re.compile(r"\[Verif[^\]\n]*\]\n")
 PROGRAMS = os.path.join(os.path.abspath(vmrun.SRC), "tests", "java")
 BOOT_CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "classlib", "classes")
+AREAS = os.environ.get("QUIRN_VERIFY_AREAS", "").split()
 TARGETS = {
     45: ["-source", "1.3", "-target", "1.1"],
     46: ["-source", "1.3", "-target", "1.2"],
@@ -51,7 +54,7 @@ class VerifiedPrograms(unittest.TestCase):
         cls.root = tempfile.mkdtemp()
         cls.compiled = []  # (area, major, directory, name)
         ecj = shutil.which("ecj")
-        for area in sorted(os.listdir(PROGRAMS)):
+        for area in AREAS or sorted(os.listdir(PROGRAMS)):
             sources = sorted(name for name in os.listdir(os.path.join(PROGRAMS, area)) if name.endswith(".java"))
             for major, options in TARGETS.items():
                 directory = os.path.join(cls.root, area, str(major))
@@ -91,19 +94,23 @@ class VerifiedPrograms(unittest.TestCase):
                 shutil.rmtree(cwd, ignore_errors=True)
 
     def test_every_version_of_every_program_compiles_somewhere(self):
-        for area in os.listdir(PROGRAMS):
+        for area in AREAS or os.listdir(PROGRAMS):
             for source in os.listdir(os.path.join(PROGRAMS, area)):
                 if source.endswith(".java"):
                     self.assertIn((area, 50), [(a, m) for a, m, _, n in self.compiled if n == source[:-5]], source)
-        self.assertGreater(len([c for c in self.compiled if c[1] == 48]), 5)
+        if not AREAS:
+            self.assertGreater(len([c for c in self.compiled if c[1] == 48]), 5)
 
     def test_programs_run_as_expected_under_verify_and_every_class_verifies(self):
         # One run each, traced: the trace lines (whole, wherever they fall) are left out of what
         # the program printed.
-        for area, major, directory, name in self.compiled:
+        # The runs go two at a time: each is a single-threaded emulator process.
+        with ThreadPoolExecutor(max_workers=2) as pool:
+            results = list(pool.map(lambda c: self.run_program(c[0], c[2], c[3], "-verify", "-verbose:verify"),
+                                    self.compiled))
+        for (area, major, directory, name), result in zip(self.compiled, results):
             with self.subTest(program=name, major=major):
                 base = os.path.join(PROGRAMS, area, name)
-                result = self.run_program(area, directory, name, "-verify", "-verbose:verify")
                 trace = [line.rstrip("\n") for line in TRACE.findall(result.stdout)]
                 printed = TRACE.sub("", result.stdout)
                 self.assertEqual(int(read(base + ".status", "0").strip()), result.status, result)

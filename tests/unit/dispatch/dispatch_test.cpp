@@ -189,13 +189,6 @@ void RunSpin(ooThreadUnix* thread, void* argument) {
   __atomic_store_n(&spinner->done, 1, __ATOMIC_RELEASE);
 }
 
-bool InJava(ooThreadUnix* thread) {
-  for (ooILinkFrame* link = thread->fLinkFrameQueue; link != 0; link = link->fPrevious) {
-    if (link->fType == kLinkFrameJava) return true;
-  }
-  return false;
-}
-
 TEST_F(DispatchJava, TheCallingClassOfAThreadStoppedInJavaFrames) {
   ooClass* spinnerClass = JavaClass("exc/Spinner");
   ooClass* callerClass = JavaClass("exc/SpinCaller");
@@ -205,8 +198,11 @@ TEST_F(DispatchJava, TheCallingClassOfAThreadStoppedInJavaFrames) {
   // Registered like a Java thread: the stop holds it at its next instruction, its frames
   // published there.
   ASSERT_NE(ooThreadUnix::NewSystemThread(RunSpin, &spinner, "spinner", -1, true), nullptr);
-  ASSERT_TRUE(WaitUntil([] { return spinner.record != 0 && InJava(spinner.record); }));
-  ASSERT_TRUE(WaitUntil([] { return __atomic_load_n(&spinner.flag->fInt[1], __ATOMIC_RELAXED) != 0; }));
+  // The flag is set by the spinning Java method itself: from then on the thread is in Java
+  // frames. Its chain is not walked while it runs (frames come and go under the reader).
+  ASSERT_TRUE(WaitUntil([] {
+    return spinner.record != 0 && __atomic_load_n(&spinner.flag->fInt[1], __ATOMIC_RELAXED) != 0;
+  }));
   ooThreadUnix* thread = spinner.record;
   ooThreadQueue::StopTheWorld(false, true);
   ooClass* depths[4];
