@@ -365,7 +365,9 @@ ooArray* ooFile_listNative(ooObject* self) {
     memcpy(copy, entry->d_name, length + 1);
     names[count++] = copy;
   }
+  Released closing;
   closedir(directory);
+  closing.Restore();
   if (full) throwOutOfMemory(names, count);
   if (count == 0) {
     // No names: null, as for a failure; File.list tells an empty directory apart.
