@@ -19,9 +19,6 @@ ooNativeMethodEntry kNoRows[] = {{0, 0, 0}};
 
 #define OO_TABLE_WITHOUT_ROWS(symbol, className) ooNativeTable ooNatives_##symbol = {className, kNoRows, 0, 0};
 
-OO_TABLE_WITHOUT_ROWS(norq_io_PathResolver, "norq/io/PathResolver")
-OO_TABLE_WITHOUT_ROWS(java_io_File, "java/io/File")
-OO_TABLE_WITHOUT_ROWS(norq_nwt_NORQFile, "norq/nwt/NORQFile")
 OO_TABLE_WITHOUT_ROWS(java_io_ObjectStreamClass, "java/io/ObjectStreamClass")
 OO_TABLE_WITHOUT_ROWS(java_io_ObjectInputStream, "java/io/ObjectInputStream")
 OO_TABLE_WITHOUT_ROWS(java_io_ObjectOutputStream, "java/io/ObjectOutputStream")

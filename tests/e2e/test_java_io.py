@@ -83,6 +83,40 @@ class Jail(unittest.TestCase):
         # A relative path stays relative to the working directory.
         self.assertTrue(os.path.exists(os.path.join(self.work, "relative.txt")))
 
+    def test_file_questions_and_changes_map_under_the_jail(self):
+        with open(os.path.join(self.jail, "inside", "data"), "w") as handle:
+            handle.write("12345")
+        probes = ["exists:/inside/data", "length:/inside/data", "dir:/inside", "exists:/secret", "exists:/../secret",
+                  "length:/up/secret", "list:/", "list:/up", "mkdir:/made", "create:/made/new", "create:/up/new",
+                  "rename:/made/new=/inside/moved", "rename:/inside/moved=/up/moved", "delete:/../secret",
+                  "delete:/inside/moved", "abs:/etc", "canon:/inside/./data", "canon:/inside/../made", "exists:relative"]
+        status, out, err = quirn_bytes(["-Xjail:" + self.jail, "-cp", "/javaio.qar", "FileProbe"] + probes,
+                                       cwd=self.work)
+        self.assertEqual((0, ""), (status, err))
+        self.assertEqual("exists:/inside/data true\n"
+                         "length:/inside/data 5\n"
+                         "dir:/inside true\n"
+                         "exists:/secret false\n"
+                         "exists:/../secret false\n"
+                         "length:/up/secret 0\n"
+                         "list:/ inside,javaio.qar,up\n"
+                         "list:/up null\n"
+                         "mkdir:/made true\n"
+                         "create:/made/new true\n"
+                         "create:/up/new IOException\n"
+                         "rename:/made/new=/inside/moved true\n"
+                         "rename:/inside/moved=/up/moved false\n"
+                         "delete:/../secret false\n"
+                         "delete:/inside/moved true\n"
+                         "abs:/etc /etc\n"
+                         "canon:/inside/./data /inside/data\n"
+                         "canon:/inside/../made /made\n"
+                         "exists:relative false\n", out.decode())
+        self.assertTrue(os.path.isdir(os.path.join(self.jail, "made")))
+        self.assertTrue(os.path.exists(os.path.join(self.top, "secret")))
+        self.assertFalse(os.path.exists(os.path.join(self.top, "new")))
+        self.assertFalse(os.path.exists(os.path.join(self.top, "moved")))
+
 
 if __name__ == "__main__":
     vmrun.main()

@@ -68,5 +68,28 @@ public class UrlLoader {
         }
         URLClassLoader other = new URLClassLoader(new URL[] {new URL("file:" + fixture("app.jar"))});
         System.out.println("two loaders, two classes " + (other.loadClass("q.Greeter") != greeter));
+
+        // A directory URL: classes and resources are files under it.
+        URLClassLoader fromDirectory = new URLClassLoader(new URL[] {new URL("file:" + fixture("classes/"))});
+        Class<?> direct = fromDirectory.loadClass("q.Greeter");
+        System.out.println("from a directory " + direct.getName() + " " + (direct != greeter));
+        ((Runnable) direct.newInstance()).run();
+        InputStream text = fromDirectory.getResourceAsStream("q/data.txt");
+        byte[] line = new byte[64];
+        int length = text.read(line, 0, line.length);
+        text.close();
+        System.out.print("directory resource: " + new String(line, 0, length));
+        URL file = fromDirectory.findResource("q/data.txt");
+        System.out.println("directory URL " + file.getProtocol() + " " + file.getPath().endsWith("/classes/q/data.txt"));
+        InputStream opened = file.openStream();
+        System.out.println("openStream " + (char) opened.read() + " " + opened.available());
+        opened.close();
+        System.out.println("directory misses " + fromDirectory.findResource("q/none.txt") + " "
+                + fromDirectory.getResourceAsStream("q/none.txt"));
+        try {
+            fromDirectory.loadClass("q.Missing");
+        } catch (ClassNotFoundException e) {
+            System.out.println("missing in a directory: ClassNotFoundException " + e.getMessage());
+        }
     }
 }

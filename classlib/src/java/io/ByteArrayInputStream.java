@@ -5,6 +5,7 @@ public class ByteArrayInputStream extends InputStream {
     protected byte[] buf;
     protected int pos;
     protected int count;
+    protected int mark;
 
     public ByteArrayInputStream(byte[] buffer) {
         this(buffer, 0, buffer.length);
@@ -13,6 +14,7 @@ public class ByteArrayInputStream extends InputStream {
     public ByteArrayInputStream(byte[] buffer, int offset, int length) {
         buf = buffer;
         pos = offset;
+        mark = offset;
         count = offset + length > buffer.length ? buffer.length : offset + length;
     }
 
@@ -49,5 +51,20 @@ public class ByteArrayInputStream extends InputStream {
 
     public synchronized int available() {
         return count - pos;
+    }
+
+    public boolean markSupported() {
+        return true;
+    }
+
+    public void mark(int readAheadLimit) {
+        mark = pos;
+    }
+
+    public synchronized void reset() {
+        pos = mark;
+    }
+
+    public void close() throws IOException {
     }
 }

@@ -7,6 +7,7 @@ public final class FileDescriptor {
     public static final FileDescriptor err = createSystemFD(2);
 
     int fd;
+    private norq.io.FileDescriptorProxy mProxy;  // null unless a path resolver installed one
 
     public FileDescriptor() {
         fd = -1;

@@ -3,6 +3,7 @@ package java.io;
 
 public class FileInputStream extends InputStream {
     private FileDescriptor fd;
+    private norq.io.FileInputStreamProxy mFisProxy;  // null unless a path resolver installed one
 
     public FileInputStream(String name) throws FileNotFoundException {
         fd = open(name);

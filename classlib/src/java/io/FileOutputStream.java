@@ -3,6 +3,7 @@ package java.io;
 
 public class FileOutputStream extends OutputStream {
     private FileDescriptor fd;
+    private norq.io.FileOutputStreamProxy mFosProxy;  // null unless a path resolver installed one
 
     public FileOutputStream(String name) throws FileNotFoundException {
         this(name, false);

@@ -31,4 +31,16 @@ public class FilterInputStream extends InputStream {
     public void close() throws IOException {
         in.close();
     }
+
+    public synchronized void mark(int readLimit) {
+        in.mark(readLimit);
+    }
+
+    public synchronized void reset() throws IOException {
+        in.reset();
+    }
+
+    public boolean markSupported() {
+        return in.markSupported();
+    }
 }

@@ -1,7 +1,7 @@
 /* A source of bytes. */
 package java.io;
 
-public abstract class InputStream {
+public abstract class InputStream implements Closeable {
     public abstract int read() throws IOException;
 
     public int read(byte[] buffer) throws IOException {
@@ -36,5 +36,16 @@ public abstract class InputStream {
     }
 
     public void close() throws IOException {
+    }
+
+    public synchronized void mark(int readLimit) {
+    }
+
+    public synchronized void reset() throws IOException {
+        throw new IOException("mark/reset not supported");
+    }
+
+    public boolean markSupported() {
+        return false;
     }
 }

@@ -1,7 +1,7 @@
 /* A sink of bytes. */
 package java.io;
 
-public abstract class OutputStream {
+public abstract class OutputStream implements Closeable, Flushable {
     public abstract void write(int b) throws IOException;
 
     public void write(byte[] buffer) throws IOException {

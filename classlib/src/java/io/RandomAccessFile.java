@@ -6,6 +6,7 @@ package java.io;
 
 public class RandomAccessFile {
     private FileDescriptor fd;
+    private norq.io.RandomAccessFileProxy mRafProxy;  // null unless a path resolver installed one
 
     public RandomAccessFile(String name, String mode) throws FileNotFoundException {
         boolean writable = isWritable(mode);

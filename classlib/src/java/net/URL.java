@@ -328,8 +328,15 @@ public final class URL implements java.io.Serializable {
         }
     }
 
-    /** The bytes a jar: URL of a local JAR names; file: URLs are not read here. */
+    /** The bytes of a local file (file: URLs) or of the entry a jar: URL of a local JAR names. */
     public InputStream openStream() throws IOException {
+        if (protocol.equals("file")) {
+            String local = localPath(this);
+            if (local == null) {
+                throw new IOException("not a local file: " + this);
+            }
+            return new java.io.FileInputStream(local);
+        }
         if (!protocol.equals("jar")) {
             throw new IOException("no stream for " + protocol + ": URLs: " + this);
         }

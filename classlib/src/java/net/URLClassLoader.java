@@ -1,7 +1,8 @@
 /*
  * A class loader over a list of URLs: after its parent, it looks for classes and resources in
- * the local JAR files (file: URLs not ending in '/') of its list, in order, through the VM's JAR
- * reader. Each JAR is opened on first use and stays open for the loader's life.
+ * the local JAR files (file: URLs not ending in '/', read through the VM's JAR reader) and the
+ * local directories (file: URLs ending in '/') of its list, in order. Each JAR is opened on
+ * first use and stays open for the loader's life.
  */
 package java.net;
 
@@ -98,6 +99,10 @@ public class URLClassLoader extends ClassLoader {
         for (int i = 0; i < count; i++) {
             norq.util.JarFile jar = jar(i);
             byte[] bytes = jar == null ? null : jar.getClass(path);
+            java.io.File file = bytes == null ? inDirectory(i, path + ".class") : null;
+            if (file != null) {
+                bytes = readAll(file);
+            }
             if (bytes != null) {
                 return defineClass(name, bytes, 0, bytes.length);
             }
@@ -116,8 +121,58 @@ public class URLClassLoader extends ClassLoader {
                     return null;
                 }
             }
+            java.io.File file = inDirectory(i, name);
+            if (file != null) {
+                try {
+                    return new URL("file", "", file.getPath());
+                } catch (MalformedURLException e) {
+                    return null;
+                }
+            }
         }
         return null;
+    }
+
+    /**
+     * The file a name denotes under the index-th URL when that is a local directory (a file:
+     * URL ending in '/') and the file exists; null otherwise, and for names that could leave
+     * the directory (a leading '/', a ".." part).
+     */
+    private java.io.File inDirectory(int index, String name) {
+        String directory = URL.localPath(urls[index]);
+        if (directory == null || !directory.endsWith("/") || name.length() == 0 || name.startsWith("/")) {
+            return null;
+        }
+        String rest = name;
+        while (rest.length() > 0) {
+            int slash = rest.indexOf('/');
+            String part = slash < 0 ? rest : rest.substring(0, slash);
+            if (part.equals("..")) {
+                return null;
+            }
+            rest = slash < 0 ? "" : rest.substring(slash + 1);
+        }
+        java.io.File file = new java.io.File(directory + name);
+        return file.isFile() ? file : null;
+    }
+
+    private static byte[] readAll(java.io.File file) {
+        try {
+            java.io.FileInputStream in = new java.io.FileInputStream(file);
+            try {
+                java.io.ByteArrayOutputStream bytes = new java.io.ByteArrayOutputStream();
+                byte[] chunk = new byte[8192];
+                int n;
+                while ((n = in.read(chunk, 0, chunk.length)) > 0) {
+                    bytes.write(chunk, 0, n);
+                }
+                return bytes.toByteArray();
+            } finally {
+                in.close();
+            }
+        } catch (IOException e) {
+            return null;
+        }
     }
 
     public InputStream getResourceAsStream(String name) {

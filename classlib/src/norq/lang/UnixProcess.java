@@ -7,6 +7,7 @@ package norq.lang;
 
 import java.io.File;
 import java.io.FileDescriptor;
+import java.io.FileInputStream;
 import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
@@ -20,6 +21,8 @@ public final class UnixProcess extends Process {
     private boolean exited;
     private int exitCode;
     private OutputStream stdin;
+    private InputStream stdout;
+    private InputStream stderr;
 
     UnixProcess(String[] command, String[] environment, File directory, boolean redirectErrorStream)
             throws IOException {
@@ -37,13 +40,19 @@ public final class UnixProcess extends Process {
         return stdin;
     }
 
-    /** Reading the child's output needs the file input stream, which is not part of this library yet. */
-    public InputStream getInputStream() {
-        throw new IllegalStateException("the output of a process cannot be read yet");
+    /** The child's standard output (with its errors when they were redirected). */
+    public synchronized InputStream getInputStream() {
+        if (stdout == null) {
+            stdout = new FileInputStream(mFdStdout);
+        }
+        return stdout;
     }
 
-    public InputStream getErrorStream() {
-        throw new IllegalStateException("the output of a process cannot be read yet");
+    public synchronized InputStream getErrorStream() {
+        if (stderr == null) {
+            stderr = new FileInputStream(mFdStderr);
+        }
+        return stderr;
     }
 
     /** The child's exit status, or the number of the signal that ended it. */

@@ -1,0 +1,5 @@
+/* The stand-in a path resolver attaches to a java.io.FileOutputStream; the VM only holds and hands it back. */
+package norq.io;
+
+public interface FileOutputStreamProxy {
+}
