@@ -46,15 +46,17 @@ struct Collector {
   ooObject** fRoot;  // the array, in the caller's GC frame; 0 while counting
   u32 fCount;
 
+  // A second walk that meets more members than the first is refused after it (InternalError);
+  // nothing is stored past the array.
   void AddField(ooField* field) {
-    if (*fRoot != 0) {
+    if (*fRoot != 0 && fCount < (u32)((ooArray*)*fRoot)->fLength) {
       ooObject* element = ooReflect_NewField(field);
       ooMemory_SetReference(*fRoot, &((ooArray*)*fRoot)->fObject[fCount], element);
     }
     fCount++;
   }
   void AddMethod(ooMethod* method) {
-    if (*fRoot != 0) {
+    if (*fRoot != 0 && fCount < (u32)((ooArray*)*fRoot)->fLength) {
       ooObject* element = ooReflect_NewMethod(method, 0);
       ooMemory_SetReference(*fRoot, &((ooArray*)*fRoot)->fObject[fCount], element);
     }

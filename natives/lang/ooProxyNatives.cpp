@@ -207,6 +207,12 @@ ooObject* ooAccessControllerNative_doPrivilegedException(ooObject* action) { ret
 
 namespace {
 
+// An interpreted frame; a native call's link frame names the method it called (a Java
+// method called from VM code is met again as its own frame).
+bool isJavaFrame(const ooFrameIterator& frames) {
+  return frames.fMethod != 0 && !frames.fOnLinkFrame && (frames.fMethod->fFlags & ooMethod::NATIVE) == 0;
+}
+
 // The walk of getStackProtectionDomains: Java frames and privileged frames from the
 // innermost outward, the first Java frame (the native's caller) left out; after a privileged
 // frame two more frames are visited. visit(class or 0, context or 0) for each.
@@ -214,7 +220,7 @@ template <typename Visit>
 void walkProtectionStack(Visit visit) {
   ooFrameIterator frames(0);
   bool found = false;
-  while (!found && frames.NextJavaFrame(0)) found = frames.fMethod != 0;
+  while (!found && frames.NextJavaFrame(0)) found = isJavaFrame(frames);
   if (!found) return;
   i32 left = -1;
   while (left != 0 && frames.NextJavaFrame(0)) {
@@ -226,6 +232,7 @@ void walkProtectionStack(Visit visit) {
       }
       continue;
     }
+    if (!isJavaFrame(frames)) continue;
     visit(frames.fClass, (ooObject*)0, false);
     if (left > 0) left--;
   }
