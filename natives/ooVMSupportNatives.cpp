@@ -364,7 +364,6 @@ i32 ooVMSupport_getJITThreshold() { return sJITThreshold; }
 i32 ooVMSupport_methodProfilerStartThread(ooObject*, i32, i32) { return 0; }
 i32 ooVMSupport_methodProfilerStartThreads(ooObject*, i32, i32) { return 0; }
 i32 ooVMSupport_methodProfilerStartAll(i32) { return 0; }
-void ooVMSupport_methodProfilerStop() {}
 void ooVMSupport_methodProfilerReset() {}
 void ooVMSupport_methodProfilerDump(ooString*) {}
 
@@ -457,7 +456,6 @@ ooNativeMethodEntry kRows[] = {
     {"methodProfilerStart", "(Ljava/lang/Thread;IZ)Z", (void*)ooVMSupport_methodProfilerStartThread},
     {"methodProfilerStart", "([Ljava/lang/Thread;IZ)Z", (void*)ooVMSupport_methodProfilerStartThreads},
     {"methodProfilerStart", "(I)Z", (void*)ooVMSupport_methodProfilerStartAll},
-    {"methodProfilerStop", "()V", (void*)ooVMSupport_methodProfilerStop},
     {"methodProfilerReset", "()V", (void*)ooVMSupport_methodProfilerReset},
     {"methodProfilerDump", "(Ljava/lang/String;)V", (void*)ooVMSupport_methodProfilerDump},
     {"vmSnapshot", "()V", (void*)ooVMSupport_vmSnapshot},

@@ -41,3 +41,18 @@ target_compile_definitions(bench_verify PRIVATE QUIRN_CLASSLIB_CLASSES_DIR="${QU
 #   qemu-i386 -R 0xc0000000 build/product/bench_numbers [count]
 quirn_executable(bench_numbers ${CMAKE_SOURCE_DIR}/tests/bench/numbers_bench.cpp)
 quirn_java_fixtures(bench_numbers ${CMAKE_SOURCE_DIR}/tests/bench/numbers)
+
+# Reflection against direct code (Method.invoke, Field.get and Field.getInt beside the plain call
+# and read), a Java program compiled like the test programs; run it by hand beside the host's
+# java -Xint (the program's first lines say how):
+#   qemu-i386 -R 0xc0000000 build/product/quirn -cp build/product/bench_reflect ReflectBench [count]
+set(QUIRN_REFLECT_BENCH_DIR ${CMAKE_BINARY_DIR}/bench_reflect)
+add_custom_command(OUTPUT ${QUIRN_REFLECT_BENCH_DIR}/ReflectBench.class
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRN_REFLECT_BENCH_DIR}
+  COMMAND ${QUIRN_ECJ} ${QUIRN_ECJ_FLAGS} -bootclasspath ${QUIRN_CLASSLIB_CLASSES} -d ${QUIRN_REFLECT_BENCH_DIR}
+          ${CMAKE_SOURCE_DIR}/tests/bench/reflect/ReflectBench.java
+  DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp ${CMAKE_SOURCE_DIR}/tests/bench/reflect/ReflectBench.java
+  COMMENT "Compiling the reflection benchmark"
+  VERBATIM)
+add_custom_target(bench_reflect ALL DEPENDS ${QUIRN_REFLECT_BENCH_DIR}/ReflectBench.class)
+add_dependencies(bench_reflect quirn_classlib_classes)
