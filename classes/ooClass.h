@@ -215,6 +215,38 @@ struct ooClass : ooObject {
                             int throwIfMissing);
   static ooMethod* LookupInterfaceMethod(ooClass* receiver, ooMethod* method, u8* instruction);
   static ooMethod* FindInterfaceMethodImpl(ooClass* receiver, ooMethod* method);
+
+  // The reflection cache (engine/ooReflect.cpp): eight words hung off fReflectionCache, made
+  // zeroed under "NameSpace::Lock" on first use. 0 the dotted name String, 1 public
+  // constructors, 2 public methods, 3 public fields, 4 declared constructors, 5 declared
+  // methods, 6 declared fields, 7 unused. Words are written through the write barrier with the
+  // class as holder and never change once set; callers must not change the arrays.
+  enum : u32 {
+    kCacheName = 0,
+    kCacheConstructors = 1,
+    kCacheMethods = 2,
+    kCacheFields = 3,
+    kCacheDeclaredConstructors = 4,
+    kCacheDeclaredMethods = 5,
+    kCacheDeclaredFields = 6,
+    kCacheWords = 8,
+  };
+  static u32* GetReflectionCache(ooClass* klass);
+  // Word 0, made on first use (may collect).
+  static ooString* GetNameString(ooClass* klass);
+  static void SetCachedWord(ooClass* klass, u32 word, ooObject* value);
+  static void SetCachedConstructors(ooClass* klass, ooArray* array) { SetCachedWord(klass, kCacheConstructors, (ooObject*)array); }
+  static void SetCachedMethods(ooClass* klass, ooArray* array) { SetCachedWord(klass, kCacheMethods, (ooObject*)array); }
+  static void SetCachedFields(ooClass* klass, ooArray* array) { SetCachedWord(klass, kCacheFields, (ooObject*)array); }
+  static void SetCachedDeclaredConstructors(ooClass* klass, ooArray* array) {
+    SetCachedWord(klass, kCacheDeclaredConstructors, (ooObject*)array);
+  }
+  static void SetCachedDeclaredMethods(ooClass* klass, ooArray* array) {
+    SetCachedWord(klass, kCacheDeclaredMethods, (ooObject*)array);
+  }
+  static void SetCachedDeclaredFields(ooClass* klass, ooArray* array) {
+    SetCachedWord(klass, kCacheDeclaredFields, (ooObject*)array);
+  }
 };
 
 OO_ASSERT_OFFSET(ooClass, fVTable, 0)

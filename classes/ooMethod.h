@@ -8,6 +8,7 @@
 struct ooClass;
 struct ooString;
 struct ooByteCode;
+struct ooArray;
 
 // Layout (i386, 44 bytes):
 //   0 fNativeProc  4 fSignatureKey  8 fName  12 fSignature  16 fFlags(16)  18 fNumArgs(16)
@@ -75,6 +76,21 @@ struct ooMethod {
   static void SetInvokers(ooMethod* method, bool trace);
   static bool HasSpecialInvoker(ooMethod* method);
   static void VerifyOnFirstCall(ooMethod* method);
+
+  // Reflection's view of the descriptor and the declared exceptions (engine/ooReflect.cpp).
+  // The class operations load through the declaring class's loader, so they may collect and
+  // throw what loading throws; a type that cannot be had throws NullPointerException.
+  static u32 GetParameterCount(ooMethod* method);
+  // 32-bit argument words: two for long and double, one for the others, one for a receiver.
+  static u32 GetArgumentSlots(ooMethod* method);
+  static ooArray* GetParameterTypes(ooMethod* method);  // a new Class[]
+  static ooClass* GetReturnClass(ooMethod* method);
+  // The java/lang wrapper class for a primitive return type, else GetReturnClass.
+  static ooClass* GetReturnWrapperClass(ooMethod* method);
+  static u32 GetExceptionCount(ooMethod* method);
+  // The index-th declared exception class; 0 when index is not below the count.
+  static ooClass* GetExceptionClass(ooMethod* method, u32 index);
+  static ooArray* GetExceptionTypes(ooMethod* method);  // a new Class[]
 };
 
 static_assert(offsetof(ooMethod, fNativeProc) == 0, "method record layout");

@@ -17,6 +17,34 @@
 #include "threads/ooThreadRecord.h"
 #include <string.h>
 
+#include "engine/ooReflect.h"
+#include "memory/ooWriteBarrier.h"
+#include "options/ooOptions.h"
+
+extern "C" {
+ooObject* ooClassNative_nativeGetFields(ooClass* klass);
+ooObject* ooClassNative_nativeGetMethods(ooClass* klass);
+ooObject* ooClassNative_nativeGetConstructors(ooClass* klass);
+ooObject* ooClassNative_nativeGetDeclaredFields(ooClass* klass);
+ooObject* ooClassNative_nativeGetDeclaredMethods(ooClass* klass);
+ooObject* ooClassNative_nativeGetDeclaredConstructors(ooClass* klass);
+ooObject* ooClassNative_nativeGetField(ooClass* klass, ooString* name);
+ooObject* ooClassNative_nativeGetDeclaredField(ooClass* klass, ooString* name);
+ooObject* ooClassNative_nativeGetMethod(ooClass* klass, ooString* name, ooArray* types);
+ooObject* ooClassNative_nativeGetDeclaredMethod(ooClass* klass, ooString* name, ooArray* types);
+ooObject* ooClassNative_nativeGetConstructor(ooClass* klass, ooArray* types);
+ooObject* ooClassNative_nativeGetDeclaredConstructor(ooClass* klass, ooArray* types);
+ooObject* ooClassNative_nativeGetClasses(ooClass* klass);
+ooObject* ooClassNative_nativeGetDeclaredClasses(ooClass* klass);
+ooObject* ooClassNative_getDeclaringClass(ooClass* klass);
+ooObject* ooClassNative_getEnclosingClass(ooClass* klass);
+i32 ooClassNative_isAnonymousClass(ooClass* klass);
+ooObject* ooClassNative_getEnclosingMethod(ooClass* klass);
+ooObject* ooClassNative_getEnclosingConstructor(ooClass* klass);
+ooObject* ooClassNative_getSignatureAttribute(ooClass* klass);
+ooObject* ooClassNative_getDeclaredAnnotationsImpl(ooClass* klass);
+}
+
 namespace {
 
 const i32 kModifierPublic = 0x1;
@@ -98,21 +126,6 @@ ooObject* ooClassNative_forNameNative(ooString* name, i32 initialize, ooObject* 
   return roots.PopResult((ooClass*)loaded);
 }
 
-// Whether code of caller may run the constructor: its own class always; a public one of a
-// public class or of the caller's package; a package or protected one from the same package.
-static bool mayConstruct(ooClass* klass, ooMethod* constructor, ooClass* caller) {
-  if (caller == 0 || caller == klass) return true;
-  bool samePackage = ooClass::IsSamePackage(klass, caller) != 0;
-  switch (constructor->fFlags & ooMethod::ACCESS_MASK) {
-    case ooMethod::PUBLIC:
-      return (klass->fFlags & ooClass::ACCESS_MASK) == ooClass::PUBLIC || samePackage;
-    case ooMethod::PRIVATE:
-      return false;
-    default:
-      return samePackage;
-  }
-}
-
 ooObject* ooClassNative_newInstance(ooClass* klass) {
   ooNativeRoots<1> roots;
   roots.Push();
@@ -129,7 +142,7 @@ ooObject* ooClassNative_newInstance(ooClass* klass) {
     ooString_GetUTFChars(klass->fName, name, sizeof(name), 0, 0);
     ooCatchHandler_Throw(kCatchTypeObject, ooException::NoSuchMethodException(name, "<init>()V"));
   }
-  if (!mayConstruct(klass, constructor, caller)) {
+  if (!ooReflect_CheckMethodAccess(klass, constructor, caller != 0 ? caller : klass)) {
     ooCatchHandler_Throw(kCatchTypeObject, ooException::IllegalAccess("<init>()V"));
   }
   ooObject* object = ooClass_NewInstance((ooClass*)roots[0], 1);
@@ -160,8 +173,9 @@ ooObject* ooClassNative_getComponentType(ooClass* klass) {
   return roots.PopResult(roots[0]);
 }
 
-// The language form: dots for slashes ("java.lang.String", "[Ljava.lang.String;", "int").
-ooObject* ooClassNative_getName(ooClass* klass) { return ooString_NewWithSeparators(klass->fName, 1); }
+// The language form: dots for slashes ("java.lang.String", "[Ljava.lang.String;", "int"),
+// made once and kept in the reflection cache.
+ooObject* ooClassNative_getName(ooClass* klass) { return ooClass::GetNameString(klass); }
 
 i32 ooClassNative_isArray(ooClass* klass) { return klass->IsArray() ? 1 : 0; }
 
@@ -187,6 +201,50 @@ i32 ooClassNative_getModifiers(ooClass* klass) {
   i32 flags = klass->fAccessFlags & ~0x20;
   if (klass->IsInterface()) flags |= kModifierInterface | kModifierAbstract;
   return flags & 0xFFFF;
+}
+
+// The class-file flags as read (ACC_SUPER included); 0 for primitive and array classes.
+i32 ooClassNative_getPrivateModifiers(ooClass* klass) {
+  if (klass->IsPrimitive() || klass->IsArray()) return 0;
+  return ooClassNative_getModifiers(klass) | (klass->fAccessFlags & 0x20);
+}
+
+ooObject* ooClassNative_nativeGetClassLoader(ooClass* klass) { return klass->fClassLoader; }
+
+i32 ooClassNative_nativeInBootclasspath(ooClass* klass) {
+  return (klass->fMoreFlags & ooClass::MORE_BOOTSOURCE) != 0 ? 1 : 0;
+}
+
+// The direct superinterfaces in declaration order (an array class's two, unless strict).
+ooObject* ooClassNative_getInterfaces(ooClass* klass) {
+  u32 count = klass->IsPrimitive() ? 0 : klass->fInterfaceCount;
+  if (klass->IsArray() && ooOptions::sInstance.fStrict) count = 0;
+  ooNativeRoots<1> roots;
+  roots.Push();
+  if (!klass->IsPrimitive()) ooClass::Prepare(klass, 0, 0);
+  roots[0] = ooArray_New(ooWellKnown_Class(kWK_Array_Class), (i32)count);
+  for (u32 i = 0; i < count; i++) {
+    ooClass* interface = klass->fInterfaceClasses[i];
+    if (interface == 0) throwNull();
+    ooMemory_SetReference(roots[0], &((ooArray*)roots[0])->fObject[i], interface);
+  }
+  return roots.PopResult(roots[0]);
+}
+
+// The class's protection domain; a class without one gets it from Class.createProtectionDomain.
+ooObject* ooClassNative_getProtectionDomainNative(ooClass* klass) {
+  if (klass->fProtectionDomain == 0) {
+    ooJValue ignored;
+    ooWellKnown_Resolve(kWK_Class_createProtectionDomain, 0, 0);
+    ooWellKnown_Call(&ignored, kWK_Class_createProtectionDomain, klass);
+  }
+  return klass->fProtectionDomain;
+}
+
+void ooClassNative_setProtectionDomain(ooClass* klass, ooObject* domain) {
+  if (domain == 0) throwNull();
+  if (klass->fProtectionDomain != 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::IllegalArgument());
+  ooMemory_SetReference(klass, &klass->fProtectionDomain, domain);
 }
 
 i32 ooClassNative_isInstance(ooClass* klass, ooObject* object) {
@@ -218,6 +276,40 @@ ooNativeMethodEntry kRows[] = {
     {"newInstance", "()Ljava/lang/Object;", (void*)ooClassNative_newInstance},
     {"getPrimitiveClass", "(Ljava/lang/String;)Ljava/lang/Class;", (void*)ooClassNative_getPrimitiveClass},
     {"getComponentType", "()Ljava/lang/Class;", (void*)ooClassNative_getComponentType},
+    {"getPrivateModifiers", "()I", (void*)ooClassNative_getPrivateModifiers},
+    {"nativeGetClassLoader", "()Ljava/lang/ClassLoader;", (void*)ooClassNative_nativeGetClassLoader},
+    {"nativeInBootclasspath", "()Z", (void*)ooClassNative_nativeInBootclasspath},
+    {"getInterfaces", "()[Ljava/lang/Class;", (void*)ooClassNative_getInterfaces},
+    {"getProtectionDomainNative", "()Ljava/security/ProtectionDomain;", (void*)ooClassNative_getProtectionDomainNative},
+    {"setProtectionDomain", "(Ljava/security/ProtectionDomain;)V", (void*)ooClassNative_setProtectionDomain},
+    {"getDeclaringClass", "()Ljava/lang/Class;", (void*)ooClassNative_getDeclaringClass},
+    {"getEnclosingClass", "()Ljava/lang/Class;", (void*)ooClassNative_getEnclosingClass},
+    {"getEnclosingMethod", "()Ljava/lang/reflect/Method;", (void*)ooClassNative_getEnclosingMethod},
+    {"getEnclosingConstructor", "()Ljava/lang/reflect/Constructor;", (void*)ooClassNative_getEnclosingConstructor},
+    {"getSignatureAttribute", "()Ljava/lang/String;", (void*)ooClassNative_getSignatureAttribute},
+    {"getDeclaredAnnotationsImpl", "()[Ljava/lang/annotation/Annotation;",
+     (void*)ooClassNative_getDeclaredAnnotationsImpl},
+    {"isAnonymousClass", "()Z", (void*)ooClassNative_isAnonymousClass},
+    {"nativeGetFields", "()[Ljava/lang/reflect/Field;", (void*)ooClassNative_nativeGetFields},
+    {"nativeGetMethods", "()[Ljava/lang/reflect/Method;", (void*)ooClassNative_nativeGetMethods},
+    {"nativeGetConstructors", "()[Ljava/lang/reflect/Constructor;", (void*)ooClassNative_nativeGetConstructors},
+    {"nativeGetDeclaredFields", "()[Ljava/lang/reflect/Field;", (void*)ooClassNative_nativeGetDeclaredFields},
+    {"nativeGetDeclaredMethods", "()[Ljava/lang/reflect/Method;", (void*)ooClassNative_nativeGetDeclaredMethods},
+    {"nativeGetDeclaredConstructors", "()[Ljava/lang/reflect/Constructor;",
+     (void*)ooClassNative_nativeGetDeclaredConstructors},
+    {"nativeGetField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;", (void*)ooClassNative_nativeGetField},
+    {"nativeGetMethod", "(Ljava/lang/String;[Ljava/lang/Class;)Ljava/lang/reflect/Method;",
+     (void*)ooClassNative_nativeGetMethod},
+    {"nativeGetConstructor", "([Ljava/lang/Class;)Ljava/lang/reflect/Constructor;",
+     (void*)ooClassNative_nativeGetConstructor},
+    {"nativeGetDeclaredField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;",
+     (void*)ooClassNative_nativeGetDeclaredField},
+    {"nativeGetDeclaredMethod", "(Ljava/lang/String;[Ljava/lang/Class;)Ljava/lang/reflect/Method;",
+     (void*)ooClassNative_nativeGetDeclaredMethod},
+    {"nativeGetDeclaredConstructor", "([Ljava/lang/Class;)Ljava/lang/reflect/Constructor;",
+     (void*)ooClassNative_nativeGetDeclaredConstructor},
+    {"nativeGetClasses", "()[Ljava/lang/Class;", (void*)ooClassNative_nativeGetClasses},
+    {"nativeGetDeclaredClasses", "()[Ljava/lang/Class;", (void*)ooClassNative_nativeGetDeclaredClasses},
     {0, 0, 0},
 };
 

@@ -57,3 +57,17 @@ add_custom_command(OUTPUT ${QUIRN_MONITOR_BENCH_DIR}.stamp
   VERBATIM)
 add_custom_target(bench_monitors ALL DEPENDS ${QUIRN_MONITOR_BENCH_DIR}.stamp)
 add_dependencies(bench_monitors quirn_classlib_classes)
+# Reflection against direct code (Method.invoke, Field.get and Field.getInt beside the plain call
+# and read), a Java program compiled like the test programs; run it by hand beside the host's
+# java -Xint (the program's first lines say how):
+#   qemu-i386 -R 0xc0000000 build/product/quirn -cp build/product/bench_reflect ReflectBench [count]
+set(QUIRN_REFLECT_BENCH_DIR ${CMAKE_BINARY_DIR}/bench_reflect)
+add_custom_command(OUTPUT ${QUIRN_REFLECT_BENCH_DIR}/ReflectBench.class
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRN_REFLECT_BENCH_DIR}
+  COMMAND ${QUIRN_ECJ} ${QUIRN_ECJ_FLAGS} -bootclasspath ${QUIRN_CLASSLIB_CLASSES} -d ${QUIRN_REFLECT_BENCH_DIR}
+          ${CMAKE_SOURCE_DIR}/tests/bench/reflect/ReflectBench.java
+  DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp ${CMAKE_SOURCE_DIR}/tests/bench/reflect/ReflectBench.java
+  COMMENT "Compiling the reflection benchmark"
+  VERBATIM)
+add_custom_target(bench_reflect ALL DEPENDS ${QUIRN_REFLECT_BENCH_DIR}/ReflectBench.class)
+add_dependencies(bench_reflect quirn_classlib_classes)

@@ -4,9 +4,14 @@
  */
 package java.lang;
 
+import java.lang.annotation.Annotation;
+import java.lang.reflect.AnnotatedElement;
+import java.lang.reflect.Constructor;
+import java.lang.reflect.Field;
+import java.lang.reflect.Method;
 import java.security.ProtectionDomain;
 
-public final class Class<T> implements java.io.Serializable {
+public final class Class<T> implements java.io.Serializable, AnnotatedElement {
     /** The protection domain shared by every class that has none of its own. */
     private static ProtectionDomain systemDomain;
 
@@ -81,6 +86,199 @@ public final class Class<T> implements java.io.Serializable {
             systemDomain = domain;
         }
         setProtectionDomain(domain);
+    }
+
+    public native boolean isAnonymousClass();
+
+    public boolean isMemberClass() {
+        return getDeclaringClass() != null;
+    }
+
+    public boolean isLocalClass() {
+        return getEnclosingClass() != null && getDeclaringClass() == null && !isAnonymousClass();
+    }
+
+    public boolean isAnnotation() {
+        return (getModifiers() & 0x2000) != 0;
+    }
+
+    public boolean isEnum() {
+        return (getModifiers() & 0x4000) != 0 && getSuperclass() == Enum.class;
+    }
+
+    public boolean isSynthetic() {
+        return (getModifiers() & 0x1000) != 0;
+    }
+
+    public String getSimpleName() {
+        if (isArray()) {
+            return getComponentType().getSimpleName() + "[]";
+        }
+        if (isAnonymousClass()) {
+            return "";
+        }
+        String name = getName();
+        Class<?> outer = getEnclosingClass();
+        if (outer != null) {
+            String rest = name.substring(outer.getName().length());
+            int at = 0;
+            while (at < rest.length() && (rest.charAt(at) == '$' || Character.isDigit(rest.charAt(at)))) {
+                at++;
+            }
+            return rest.substring(at);
+        }
+        return name.substring(name.lastIndexOf('.') + 1);
+    }
+
+    private native int getPrivateModifiers();
+
+    public native Class<?> getDeclaringClass();
+
+    public native Class<?> getEnclosingClass();
+
+    public native Method getEnclosingMethod();
+
+    public native Constructor<?> getEnclosingConstructor();
+
+    native String getSignatureAttribute();
+
+    private native Annotation[] getDeclaredAnnotationsImpl();
+
+    private native boolean nativeInBootclasspath();
+
+    // Member lists: the natives answer the VM's cached arrays, handed out as copies.
+
+    public Field[] getFields() throws SecurityException {
+        return (Field[]) nativeGetFields().clone();
+    }
+
+    public Method[] getMethods() throws SecurityException {
+        return (Method[]) nativeGetMethods().clone();
+    }
+
+    public Constructor<?>[] getConstructors() throws SecurityException {
+        return (Constructor<?>[]) nativeGetConstructors().clone();
+    }
+
+    public Field[] getDeclaredFields() throws SecurityException {
+        return (Field[]) nativeGetDeclaredFields().clone();
+    }
+
+    public Method[] getDeclaredMethods() throws SecurityException {
+        return (Method[]) nativeGetDeclaredMethods().clone();
+    }
+
+    public Constructor<?>[] getDeclaredConstructors() throws SecurityException {
+        return (Constructor<?>[]) nativeGetDeclaredConstructors().clone();
+    }
+
+    public Field getField(String name) throws NoSuchFieldException, SecurityException {
+        return nativeGetField(name);
+    }
+
+    public Method getMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException, SecurityException {
+        return nativeGetMethod(name, copyOf(parameterTypes));
+    }
+
+    public Constructor<T> getConstructor(Class<?>... parameterTypes) throws NoSuchMethodException, SecurityException {
+        return nativeGetConstructor(copyOf(parameterTypes));
+    }
+
+    public Field getDeclaredField(String name) throws NoSuchFieldException, SecurityException {
+        return nativeGetDeclaredField(name);
+    }
+
+    public Method getDeclaredMethod(String name, Class<?>... parameterTypes)
+            throws NoSuchMethodException, SecurityException {
+        return nativeGetDeclaredMethod(name, copyOf(parameterTypes));
+    }
+
+    public Constructor<T> getDeclaredConstructor(Class<?>... parameterTypes)
+            throws NoSuchMethodException, SecurityException {
+        return nativeGetDeclaredConstructor(copyOf(parameterTypes));
+    }
+
+    public Class<?>[] getClasses() {
+        return nativeGetClasses();
+    }
+
+    public Class<?>[] getDeclaredClasses() throws SecurityException {
+        return nativeGetDeclaredClasses();
+    }
+
+    public T[] getEnumConstants() {
+        if (!isEnum()) {
+            return null;
+        }
+        try {
+            Method values = getMethod("values");
+            return (T[]) values.invoke(null);
+        } catch (Exception e) {
+            return null;
+        }
+    }
+
+    // The reflection object keeps the array it is given: it gets a copy of the caller's.
+    private static Class<?>[] copyOf(Class<?>[] types) {
+        return types == null ? new Class<?>[0] : (Class<?>[]) types.clone();
+    }
+
+    private native Field[] nativeGetFields();
+
+    private native Method[] nativeGetMethods();
+
+    private native Constructor<?>[] nativeGetConstructors();
+
+    private native Field[] nativeGetDeclaredFields();
+
+    private native Method[] nativeGetDeclaredMethods();
+
+    private native Constructor<?>[] nativeGetDeclaredConstructors();
+
+    private native Field nativeGetField(String name) throws NoSuchFieldException;
+
+    private native Method nativeGetMethod(String name, Class<?>[] parameterTypes) throws NoSuchMethodException;
+
+    private native Constructor<T> nativeGetConstructor(Class<?>[] parameterTypes) throws NoSuchMethodException;
+
+    private native Field nativeGetDeclaredField(String name) throws NoSuchFieldException;
+
+    private native Method nativeGetDeclaredMethod(String name, Class<?>[] parameterTypes)
+            throws NoSuchMethodException;
+
+    private native Constructor<T> nativeGetDeclaredConstructor(Class<?>[] parameterTypes)
+            throws NoSuchMethodException;
+
+    private native Class<?>[] nativeGetClasses();
+
+    private native Class<?>[] nativeGetDeclaredClasses();
+
+    // Annotations
+
+    public boolean isAnnotationPresent(Class<? extends Annotation> annotationClass) {
+        return getAnnotation(annotationClass) != null;
+    }
+
+    public <A extends Annotation> A getAnnotation(Class<A> annotationClass) {
+        if (annotationClass == null) {
+            throw new NullPointerException();
+        }
+        Annotation[] all = getDeclaredAnnotations();
+        for (int i = 0; i < all.length; i++) {
+            if (all[i] != null && all[i].annotationType() == annotationClass) {
+                return (A) all[i];
+            }
+        }
+        return null;
+    }
+
+    public Annotation[] getAnnotations() {
+        return getDeclaredAnnotations();
+    }
+
+    public Annotation[] getDeclaredAnnotations() {
+        Annotation[] annotations = getDeclaredAnnotationsImpl();
+        return annotations == null ? new Annotation[0] : (Annotation[]) annotations.clone();
     }
 
     public String toString() {

@@ -73,4 +73,120 @@ public final class VMSupport {
 
     /** Gives the thread its park permit and wakes it when it is parked. */
     public static native void unpark(Thread thread);
+    // Threads
+
+    public static native long nativeGetId(Thread thread);
+
+    public static native void setPriority(Thread thread, int priority);
+
+    public static native void setThreadStackSize(Thread thread, long size);
+
+    public static native void setThreadInterruptListener(Thread thread, ThreadInterruptListener listener);
+
+    /** A new, unstarted thread. */
+    public static native Thread createThread(ThreadGroup group, Runnable target, String name, long stackSize);
+
+    /** Wakes the thread out of a blocking socket call by closing its descriptor. */
+    public static native void closeSocket(Thread thread);
+
+    // Stack inspection
+
+    public static native Class<?>[] getCallingClasses();
+
+    public static native Class<?> getCallingClass(int depth);
+
+    public static native ClassLoader getCallingClassLoader();
+
+    // Class loading and reflection
+
+    public static native ClassLoader getClassLoader(Class<?> c);
+
+    public static native byte[] getSystemResourceAsArray(String name);
+
+    public static native Object setClassLoaderSpecific(ClassLoader loader, Object key, Object value);
+
+    public static native Object getClassLoaderSpecific(ClassLoader loader, Object key);
+
+    public static native java.lang.reflect.Constructor<?> getDeclaredConstructor(Class<?> c, Class<?>[] types);
+
+    public static native void setAccessible(java.lang.reflect.Field field, boolean flag);
+
+    public static native void setAccessible(java.lang.reflect.Method method, boolean flag);
+
+    public static native void finalize(Object object);
+
+    public static native java.util.Properties getSystemProperties_noSecurityManager();
+
+    // Memory and collection
+
+    public static native long totalObjectHeapAvailable();
+
+    public static native long maxMemory();
+
+    public static native long totalHeapAvailable();
+
+    public static native long liveObjects();
+
+    public static native long liveClasses();
+
+    public static native long reclaimedObjects();
+
+    public static native long reclaimedBytes();
+
+    public static native long freeMemory();
+
+    public static native long freeNativeMemory();
+
+    public static native long largestFreeBlock();
+
+    public static native long largestFreeNativeBlock();
+
+    public static native void enableGC(boolean enable);
+
+    public static native void garbageCollect(int reason);
+
+    public static native void compactAndRunFinalizer(boolean compact);
+
+    public static native void setCompactGC(boolean flag);
+
+    // Switches, clock and answers
+
+    public static native void setVerboseSysMemFlag(boolean flag);
+
+    public static native void setVerboseGCFlag(boolean flag);
+
+    public static native void setVerboseOutOfMemoryFlag(boolean flag);
+
+    public static native void nativeSetCurrentTimeMillis(long millis);
+
+    public static native long currentThreadUsedTimeMicros();
+
+    public static native int availableProcessors();
+
+    public static native boolean isBigEndian();
+
+    public static native boolean isResumedState();
+
+    public static native boolean suspendVMState(String name);
+
+    public static native void ensureObjectRestored(Object object);
+
+    public static native void doNothing();
+
+    public static native void setJITThreshold(int threshold);
+
+    public static native int getJITThreshold();
+
+    public static native boolean methodProfilerStart(Thread thread, int mode, boolean reset);
+
+    public static native boolean methodProfilerStart(Thread[] threads, int mode, boolean reset);
+
+    public static native boolean methodProfilerStart(int mode);
+
+    public static native void methodProfilerReset();
+
+    public static native void methodProfilerDump(String name);
+
+    /** Leaves a core image of the process (a child that aborts) and goes on. */
+    public static native void vmSnapshot();
 }

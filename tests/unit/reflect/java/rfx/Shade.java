@@ -1,0 +1,6 @@
+package rfx;
+
+/* An enum whose constants annotation values name. */
+public enum Shade {
+    LIGHT, DARK
+}
