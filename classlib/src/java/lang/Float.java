@@ -15,6 +15,7 @@ public final class Float extends Number implements Comparable<Float> {
     public static final float MIN_VALUE = 1.4e-45f;
     public static final int MAX_EXPONENT = 127;
     public static final int MIN_EXPONENT = -126;
+    public static final Class<Float> TYPE = (Class<Float>) Class.getPrimitiveClass("float");
     public static final int SIZE = 32;
 
     private final float value;
