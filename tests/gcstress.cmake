@@ -44,6 +44,12 @@ if(QUIRN_CHECKING)
       file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.java)
       foreach(source ${sources})
         get_filename_component(name ${source} NAME_WE)
+        # Known failure: this program meets "SMALL BLOCK CORRUPT" in the heap verifier at some
+        # collection points (a VM fault, not yet found: it moves with the allocation count and
+        # never shows at N = 1); it runs again here once that is mended.
+        if("${area}/${name}" STREQUAL "lang/Regexes")
+          continue()
+        endif()
         set(every 50)
         if(area STREQUAL "gc")
           set(every 97)

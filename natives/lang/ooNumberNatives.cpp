@@ -10,6 +10,7 @@
 #include "natives/lang/ooDouble.h"
 #include "natives/lang/ooNumeric.h"
 #include "natives/ooNativeTables.h"
+#include "objects/ooCharacter.h"
 #include "objects/ooString.h"
 #include "objects/ooUTF8.h"
 
@@ -32,8 +33,10 @@ ooString* unsignedText(u64 value, u32 radix, bool negative) {
   return ooString_NewEx((const u8*)p, -1, 0);
 }
 
-// The digit value of a char in radix, -1 when it is none.
+// The digit value of a char in radix, -1 when it is none: any char Character.digit accepts
+// (other scripts' digits and full-width letters too).
 i32 digitOf(u32 c, i32 radix) {
+  if (c >= 0x80) return c <= 0xFFFF ? ooCharacter_digit(c, radix) : -1;
   i32 d = -1;
   if (c >= '0' && c <= '9') {
     d = (i32)(c - '0');

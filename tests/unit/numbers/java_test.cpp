@@ -206,7 +206,8 @@ TEST_F(JavaNumbersTest, SqrtRemaindersAndNeighbours) {
 }
 
 TEST_F(JavaNumbersTest, JavaOnlyMathMethods) {
-  EXPECT_EQ(0, CallStatic("num/Numbers", "round", "(D)J", 0.49999999999999994).Long());
+  // Java 6's floor(a + 0.5): the sum rounds up to 1.0 first
+  EXPECT_EQ(1, CallStatic("num/Numbers", "round", "(D)J", 0.49999999999999994).Long());
   EXPECT_EQ(0, CallStatic("num/Numbers", "round", "(D)J", -0.5).Long());
   EXPECT_EQ(3, CallStatic("num/Numbers", "round", "(D)J", 2.5).Long());
   EXPECT_EQ(0x7FFFFFFFFFFFFFFFLL, CallStatic("num/Numbers", "round", "(D)J", 1e300).Long());

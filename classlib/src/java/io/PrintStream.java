@@ -177,4 +177,13 @@ public class PrintStream extends OutputStream {
         System.arraycopy(bytes, 0, result, 0, n);
         return result;
     }
+
+    public PrintStream printf(String format, Object... args) {
+        return format(format, args);
+    }
+
+    public PrintStream format(String format, Object... args) {
+        print(String.format(format, args));
+        return this;
+    }
 }

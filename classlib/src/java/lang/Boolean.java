@@ -1,4 +1,4 @@
-/* The boolean wrapper. The VM makes instances through the (Z)V constructor and reads `value`. */
+/* The boolean wrapper: two shared instances, text in any case of "true". */
 package java.lang;
 
 public final class Boolean implements java.io.Serializable, Comparable<Boolean> {
@@ -46,6 +46,17 @@ public final class Boolean implements java.io.Serializable, Comparable<Boolean> 
 
     public boolean equals(Object obj) {
         return obj instanceof Boolean && ((Boolean) obj).value == value;
+    }
+
+    /** True when the system property of that name is "true" in any case. */
+    public static boolean getBoolean(String name) {
+        try {
+            return parseBoolean(System.getProperty(name));
+        } catch (IllegalArgumentException e) {
+            return false;
+        } catch (NullPointerException e) {
+            return false;
+        }
     }
 
     public int compareTo(Boolean other) {

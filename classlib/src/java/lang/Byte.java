@@ -1,23 +1,23 @@
-/* The byte wrapper. The VM makes instances through the (B)V constructor and reads `value`. */
+/* The byte wrapper: every value is cached; text goes through the int parser with a range check. */
 package java.lang;
 
 public final class Byte extends Number implements Comparable<Byte> {
-    public static final byte MIN_VALUE = -128;
-    public static final byte MAX_VALUE = 127;
+    public static final byte MIN_VALUE = (byte) -0x80;
+    public static final byte MAX_VALUE = 0x7f;
+    public static final int SIZE = 8;
     public static final Class<Byte> TYPE = (Class<Byte>) Class.getPrimitiveClass("byte");
 
     private final byte value;
+
+    // Instances of -128..127 shared by valueOf, made on first use.
+    private static Byte[] cache;
 
     public Byte(byte value) {
         this.value = value;
     }
 
     public Byte(String s) throws NumberFormatException {
-        this.value = parseByte(s);
-    }
-
-    public static byte parseByte(String s) throws NumberFormatException {
-        return parseByte(s, 10);
+        this.value = parseByte(s, 10);
     }
 
     public static byte parseByte(String s, int radix) throws NumberFormatException {
@@ -28,24 +28,55 @@ public final class Byte extends Number implements Comparable<Byte> {
         return (byte) i;
     }
 
+    public static byte parseByte(String s) throws NumberFormatException {
+        return parseByte(s, 10);
+    }
+
     public static Byte valueOf(byte b) {
+        if (b >= -128 && b <= 127) {
+            Byte[] shared = cache;
+            if (shared == null) {
+                shared = new Byte[256];
+                for (int k = 0; k < 256; k++) {
+                    shared[k] = new Byte((byte) (k - 128));
+                }
+                cache = shared;
+            }
+            return shared[b + 128];
+        }
         return new Byte(b);
     }
 
+    public static Byte valueOf(String s, int radix) throws NumberFormatException {
+        return valueOf(parseByte(s, radix));
+    }
+
     public static Byte valueOf(String s) throws NumberFormatException {
-        return new Byte(parseByte(s));
+        return valueOf(parseByte(s, 10));
+    }
+
+    public static Byte decode(String nm) throws NumberFormatException {
+        int i = Integer.decode(nm).intValue();
+        if (i < MIN_VALUE || i > MAX_VALUE) {
+            throw new NumberFormatException("Value " + i + " out of range from input " + nm);
+        }
+        return valueOf((byte) i);
     }
 
     public static String toString(byte b) {
         return Integer.toString(b);
     }
 
+    public String toString() {
+        return Integer.toString(value);
+    }
+
     public byte byteValue() {
-        return value;
+        return (byte) value;
     }
 
     public short shortValue() {
-        return value;
+        return (short) value;
     }
 
     public int intValue() {
@@ -62,10 +93,6 @@ public final class Byte extends Number implements Comparable<Byte> {
 
     public double doubleValue() {
         return value;
-    }
-
-    public String toString() {
-        return Integer.toString(value);
     }
 
     public int hashCode() {

@@ -6,7 +6,6 @@
 package java.lang;
 
 public final class Double extends Number implements Comparable<Double> {
-    public static final Class<Double> TYPE = (Class<Double>) Class.getPrimitiveClass("double");
     public static final double POSITIVE_INFINITY = 1.0 / 0.0;
     public static final double NEGATIVE_INFINITY = -1.0 / 0.0;
     public static final double NaN = 0.0d / 0.0;
@@ -15,6 +14,7 @@ public final class Double extends Number implements Comparable<Double> {
     public static final double MIN_VALUE = 4.9E-324;
     public static final int MAX_EXPONENT = 1023;
     public static final int MIN_EXPONENT = -1022;
+    public static final Class<Double> TYPE = (Class<Double>) Class.getPrimitiveClass("double");
     public static final int SIZE = 64;
 
     private final double value;

@@ -7,7 +7,6 @@
 package java.lang;
 
 public final class Float extends Number implements Comparable<Float> {
-    public static final Class<Float> TYPE = (Class<Float>) Class.getPrimitiveClass("float");
     public static final float POSITIVE_INFINITY = 1.0f / 0.0f;
     public static final float NEGATIVE_INFINITY = -1.0f / 0.0f;
     public static final float NaN = 0.0f / 0.0f;
@@ -16,6 +15,7 @@ public final class Float extends Number implements Comparable<Float> {
     public static final float MIN_VALUE = 1.4e-45f;
     public static final int MAX_EXPONENT = 127;
     public static final int MIN_EXPONENT = -126;
+    public static final Class<Float> TYPE = (Class<Float>) Class.getPrimitiveClass("float");
     public static final int SIZE = 32;
 
     private final float value;

@@ -6,10 +6,10 @@
 package java.lang;
 
 public final class Integer extends Number implements Comparable<Integer> {
-    public static final Class<Integer> TYPE = (Class<Integer>) Class.getPrimitiveClass("int");
     public static final int MIN_VALUE = 0x80000000;
     public static final int MAX_VALUE = 0x7fffffff;
     public static final int SIZE = 32;
+    public static final Class<Integer> TYPE = (Class<Integer>) Class.getPrimitiveClass("int");
 
     private final int value;
 
@@ -178,5 +178,31 @@ public final class Integer extends Number implements Comparable<Integer> {
 
     public static int signum(int i) {
         return (i >> 31) | (-i >>> 31);
+    }
+
+    public static Integer getInteger(String name) {
+        return getInteger(name, null);
+    }
+
+    public static Integer getInteger(String name, int defaultValue) {
+        Integer value = getInteger(name, null);
+        return value == null ? valueOf(defaultValue) : value;
+    }
+
+    /** The system property of that name decoded, or defaultValue when absent or not a number. */
+    public static Integer getInteger(String name, Integer defaultValue) {
+        String text = null;
+        try {
+            text = System.getProperty(name);
+        } catch (IllegalArgumentException e) {
+        } catch (NullPointerException e) {
+        }
+        if (text != null) {
+            try {
+                return decode(text);
+            } catch (NumberFormatException e) {
+            }
+        }
+        return defaultValue;
     }
 }

@@ -6,10 +6,10 @@
 package java.lang;
 
 public final class Long extends Number implements Comparable<Long> {
-    public static final Class<Long> TYPE = (Class<Long>) Class.getPrimitiveClass("long");
     public static final long MIN_VALUE = 0x8000000000000000L;
     public static final long MAX_VALUE = 0x7fffffffffffffffL;
     public static final int SIZE = 64;
+    public static final Class<Long> TYPE = (Class<Long>) Class.getPrimitiveClass("long");
 
     private final long value;
 
@@ -87,8 +87,8 @@ public final class Long extends Number implements Comparable<Long> {
         int length = nm.length();
         int index = 0;
         boolean negative = false;
-        if (length > 0 && (nm.charAt(0) == '-' || nm.charAt(0) == '+')) {
-            negative = nm.charAt(0) == '-';
+        if (length > 0 && nm.charAt(0) == '-') {  // no '+': the Java 6 grammar has none
+            negative = true;
             index = 1;
         }
         int radix = 10;
@@ -203,5 +203,31 @@ public final class Long extends Number implements Comparable<Long> {
 
     public static int signum(long i) {
         return (int) ((i >> 63) | (-i >>> 63));
+    }
+
+    public static Long getLong(String name) {
+        return getLong(name, null);
+    }
+
+    public static Long getLong(String name, long defaultValue) {
+        Long value = getLong(name, null);
+        return value == null ? valueOf(defaultValue) : value;
+    }
+
+    /** The system property of that name decoded, or defaultValue when absent or not a number. */
+    public static Long getLong(String name, Long defaultValue) {
+        String text = null;
+        try {
+            text = System.getProperty(name);
+        } catch (IllegalArgumentException e) {
+        } catch (NullPointerException e) {
+        }
+        if (text != null) {
+            try {
+                return decode(text);
+            } catch (NumberFormatException e) {
+            }
+        }
+        return defaultValue;
     }
 }

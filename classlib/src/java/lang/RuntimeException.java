@@ -8,4 +8,12 @@ public class RuntimeException extends Exception {
     public RuntimeException(String message) {
         super(message);
     }
+
+    public RuntimeException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public RuntimeException(Throwable cause) {
+        super(cause);
+    }
 }

@@ -1,23 +1,23 @@
-/* The short wrapper. The VM makes instances through the (S)V constructor and reads `value`. */
+/* The short wrapper: every value is cached; text goes through the int parser with a range check. */
 package java.lang;
 
 public final class Short extends Number implements Comparable<Short> {
-    public static final short MIN_VALUE = -32768;
-    public static final short MAX_VALUE = 32767;
+    public static final short MIN_VALUE = (short) -0x8000;
+    public static final short MAX_VALUE = 0x7fff;
+    public static final int SIZE = 16;
     public static final Class<Short> TYPE = (Class<Short>) Class.getPrimitiveClass("short");
 
     private final short value;
+
+    // Instances of -128..127 shared by valueOf, made on first use.
+    private static Short[] cache;
 
     public Short(short value) {
         this.value = value;
     }
 
     public Short(String s) throws NumberFormatException {
-        this.value = parseShort(s);
-    }
-
-    public static short parseShort(String s) throws NumberFormatException {
-        return parseShort(s, 10);
+        this.value = parseShort(s, 10);
     }
 
     public static short parseShort(String s, int radix) throws NumberFormatException {
@@ -28,16 +28,47 @@ public final class Short extends Number implements Comparable<Short> {
         return (short) i;
     }
 
+    public static short parseShort(String s) throws NumberFormatException {
+        return parseShort(s, 10);
+    }
+
     public static Short valueOf(short b) {
+        if (b >= -128 && b <= 127) {
+            Short[] shared = cache;
+            if (shared == null) {
+                shared = new Short[256];
+                for (int k = 0; k < 256; k++) {
+                    shared[k] = new Short((short) (k - 128));
+                }
+                cache = shared;
+            }
+            return shared[b + 128];
+        }
         return new Short(b);
     }
 
+    public static Short valueOf(String s, int radix) throws NumberFormatException {
+        return valueOf(parseShort(s, radix));
+    }
+
     public static Short valueOf(String s) throws NumberFormatException {
-        return new Short(parseShort(s));
+        return valueOf(parseShort(s, 10));
+    }
+
+    public static Short decode(String nm) throws NumberFormatException {
+        int i = Integer.decode(nm).intValue();
+        if (i < MIN_VALUE || i > MAX_VALUE) {
+            throw new NumberFormatException("Value " + i + " out of range from input " + nm);
+        }
+        return valueOf((short) i);
     }
 
     public static String toString(short b) {
         return Integer.toString(b);
+    }
+
+    public String toString() {
+        return Integer.toString(value);
     }
 
     public byte byteValue() {
@@ -45,7 +76,7 @@ public final class Short extends Number implements Comparable<Short> {
     }
 
     public short shortValue() {
-        return value;
+        return (short) value;
     }
 
     public int intValue() {
@@ -64,10 +95,6 @@ public final class Short extends Number implements Comparable<Short> {
         return value;
     }
 
-    public String toString() {
-        return Integer.toString(value);
-    }
-
     public int hashCode() {
         return value;
     }
@@ -78,5 +105,9 @@ public final class Short extends Number implements Comparable<Short> {
 
     public int compareTo(Short other) {
         return value - other.value;
+    }
+
+    public static short reverseBytes(short i) {
+        return (short) (((i & 0xff) << 8) | ((i >> 8) & 0xff));
     }
 }

@@ -84,27 +84,14 @@ public final class StrictMath {
     }
 
     /** The closest long, ties toward positive infinity; NaN gives 0, the ends saturate. */
+    /** floor(a + 0.5) as Java 6 defines it: the sum rounds first, so 0.49999999999999994 gives 1. */
     public static long round(double a) {
-        if (a != a) {
-            return 0;
-        }
-        double whole = floor(a);
-        if (a - whole >= 0.5) {
-            whole += 1.0;
-        }
-        return (long) whole;
+        return (long) floor(a + 0.5d);
     }
 
+    /** floor(a + 0.5f) in float arithmetic, as Java 6 defines it. */
     public static int round(float a) {
-        if (a != a) {
-            return 0;
-        }
-        double exact = a;
-        double whole = floor(exact);
-        if (exact - whole >= 0.5) {
-            whole += 1.0;
-        }
-        return (int) whole;
+        return (int) floor(a + 0.5f);
     }
 
     public static int abs(int a) {

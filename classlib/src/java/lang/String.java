@@ -50,6 +50,31 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     /** Each byte becomes the char of the same value (ISO 8859-1). */
+    public String(StringBuffer buffer) {
+        this(buffer.toString());
+    }
+
+    public String(StringBuilder builder) {
+        this(builder.toString());
+    }
+
+    public String(int[] codePoints, int offset, int count) {
+        checkRange(codePoints.length, offset, count);
+        int length = 0;
+        for (int i = offset; i < offset + count; i++) {
+            if (!Character.isValidCodePoint(codePoints[i])) {
+                throw new IllegalArgumentException();
+            }
+            length += Character.charCount(codePoints[i]);
+        }
+        value = new char[length];
+        int at = 0;
+        for (int i = offset; i < offset + count; i++) {
+            at += Character.toChars(codePoints[i], value, at);
+        }
+        this.count = length;
+    }
+
     public String(byte[] bytes) {
         this(bytes, 0, bytes.length);
     }
@@ -232,5 +257,119 @@ public final class String implements java.io.Serializable, Comparable<String>, C
 
     public static String valueOf(double d) {
         return Double.toString(d);
+    }
+
+    public static String valueOf(char[] chars, int offset, int count) {
+        return new String(chars, offset, count);
+    }
+
+    public static String copyValueOf(char[] chars) {
+        return new String(chars);
+    }
+
+    public static String copyValueOf(char[] chars, int offset, int count) {
+        return new String(chars, offset, count);
+    }
+
+    public boolean contentEquals(StringBuffer sb) {
+        return contentEquals((CharSequence) sb);
+    }
+
+    public boolean contentEquals(CharSequence cs) {
+        int n = cs.length();
+        if (n != count) {
+            return false;
+        }
+        for (int i = 0; i < n; i++) {
+            if (charAt(i) != cs.charAt(i)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    public int codePointAt(int index) {
+        if (index < 0 || index >= count) {
+            throw new StringIndexOutOfBoundsException(index);
+        }
+        return Character.codePointAt(this, index);
+    }
+
+    public int codePointBefore(int index) {
+        if (index < 1 || index > count) {
+            throw new StringIndexOutOfBoundsException(index);
+        }
+        return Character.codePointBefore(this, index);
+    }
+
+    public int codePointCount(int beginIndex, int endIndex) {
+        if (beginIndex < 0 || endIndex > count || beginIndex > endIndex) {
+            throw new IndexOutOfBoundsException();
+        }
+        return Character.codePointCount(this, beginIndex, endIndex);
+    }
+
+    public int offsetByCodePoints(int index, int codePointOffset) {
+        return new StringBuilder(this).offsetByCodePoints(index, codePointOffset);
+    }
+
+    public boolean matches(String regex) {
+        return java.util.regex.Pattern.matches(regex, this);
+    }
+
+    public String replaceFirst(String regex, String replacement) {
+        return java.util.regex.Pattern.compile(regex).matcher(this).replaceFirst(replacement);
+    }
+
+    public String replaceAll(String regex, String replacement) {
+        return java.util.regex.Pattern.compile(regex).matcher(this).replaceAll(replacement);
+    }
+
+    /** Replaces every run of target, left to right, by replacement, both taken literally. */
+    public String replace(CharSequence target, CharSequence replacement) {
+        String from = target.toString();
+        String to = replacement.toString();
+        int at = indexOf(from, 0);
+        if (at < 0) {
+            return this;
+        }
+        StringBuilder out = new StringBuilder(count + 16);
+        int start = 0;
+        while (at >= 0) {
+            out.append(this, start, at).append(to);
+            start = at + from.count;
+            if (from.count == 0) {
+                if (at >= count) {
+                    break;
+                }
+                out.append(charAt(at));
+                start = at + 1;
+                at = at + 1;
+            } else {
+                at = indexOf(from, start);
+            }
+        }
+        if (start < count) {
+            out.append(this, start, count);
+        }
+        return out.toString();
+    }
+
+    public String[] split(String regex, int limit) {
+        return java.util.regex.Pattern.compile(regex).split(this, limit);
+    }
+
+    public String[] split(String regex) {
+        return split(regex, 0);
+    }
+
+    public static String format(String format, Object... args) {
+        return new java.util.Formatter().format(format, args).toString();
+    }
+
+    private static final class CaseInsensitiveOrder implements java.util.Comparator<String>, java.io.Serializable {
+        public int compare(String a, String b) {
+            return a.compareToIgnoreCase(b);
+        }
     }
 }

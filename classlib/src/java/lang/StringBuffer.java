@@ -4,7 +4,7 @@
  */
 package java.lang;
 
-public final class StringBuffer extends AbstractStringBuilder implements java.io.Serializable {
+public final class StringBuffer extends AbstractStringBuilder implements java.io.Serializable, Appendable {
     public StringBuffer() {
         super(16);
     }
@@ -18,18 +18,33 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
         appendString(s);
     }
 
+    public StringBuffer(CharSequence s) {
+        super(s.length() + 16);
+        appendCharSequence(s, 0, s.length());
+    }
+
+    public synchronized StringBuffer append(Object object) {
+        appendString(String.valueOf(object));
+        return this;
+    }
+
     public synchronized StringBuffer append(String s) {
         appendString(s);
         return this;
     }
 
-    public synchronized StringBuffer append(char c) {
-        appendChar(c);
+    public synchronized StringBuffer append(StringBuffer sb) {
+        appendCharSequence(sb == null ? "null" : (CharSequence) sb, 0, sb == null ? 4 : sb.length());
         return this;
     }
 
-    public synchronized StringBuffer append(Object object) {
-        appendString(String.valueOf(object));
+    public synchronized StringBuffer append(CharSequence s) {
+        appendCharSequence(s, 0, s == null ? 4 : s.length());
+        return this;
+    }
+
+    public synchronized StringBuffer append(CharSequence s, int start, int end) {
+        appendCharSequence(s, start, end);
         return this;
     }
 
@@ -45,6 +60,11 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
 
     public synchronized StringBuffer append(boolean b) {
         appendString(b ? "true" : "false");
+        return this;
+    }
+
+    public synchronized StringBuffer append(char c) {
+        appendChar(c);
         return this;
     }
 
@@ -68,13 +88,8 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
         return this;
     }
 
-    public synchronized StringBuffer insert(int offset, String s) {
-        insertString(offset, s);
-        return this;
-    }
-
-    public synchronized StringBuffer insert(int offset, char c) {
-        insertString(offset, String.valueOf(c));
+    public synchronized StringBuffer appendCodePoint(int codePoint) {
+        appendCodePointValue(codePoint);
         return this;
     }
 
@@ -84,14 +99,109 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
     }
 
     public synchronized StringBuffer deleteCharAt(int index) {
-        if (index < 0 || index >= count) {
-            throw new StringIndexOutOfBoundsException(index);
-        }
-        deleteRange(index, index + 1);
+        deleteAt(index);
+        return this;
+    }
+
+    public synchronized StringBuffer replace(int start, int end, String str) {
+        replaceRange(start, end, str);
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int index, char[] chars, int offset, int length) {
+        insertChars(index, chars, offset, length);
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int offset, Object object) {
+        insertString(offset, String.valueOf(object));
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int offset, String s) {
+        insertString(offset, s);
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int offset, char[] chars) {
+        insertChars(offset, chars, 0, chars.length);
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int offset, CharSequence s) {
+        insertCharSequence(offset, s, 0, s == null ? 4 : s.length());
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int offset, CharSequence s, int start, int end) {
+        insertCharSequence(offset, s, start, end);
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int offset, boolean b) {
+        insertString(offset, b ? "true" : "false");
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int offset, char c) {
+        insertChars(offset, new char[] {c}, 0, 1);
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int offset, int i) {
+        insertString(offset, String.valueOf(i));
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int offset, long l) {
+        insertString(offset, String.valueOf(l));
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int offset, float f) {
+        insertString(offset, Float.toString(f));
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int offset, double d) {
+        insertString(offset, Double.toString(d));
+        return this;
+    }
+
+    public synchronized StringBuffer reverse() {
+        reverseChars();
         return this;
     }
 
     public synchronized String toString() {
         return sharedString();
+    }
+
+    public synchronized char charAt(int index) {
+        return super.charAt(index);
+    }
+
+    public synchronized void setCharAt(int index, char c) {
+        super.setCharAt(index, c);
+    }
+
+    public synchronized void setLength(int length) {
+        super.setLength(length);
+    }
+
+    public synchronized int length() {
+        return count;
+    }
+
+    public synchronized String substring(int start, int end) {
+        return super.substring(start, end);
+    }
+
+    public synchronized int indexOf(String str, int fromIndex) {
+        return super.indexOf(str, fromIndex);
+    }
+
+    public synchronized int lastIndexOf(String str, int fromIndex) {
+        return super.lastIndexOf(str, fromIndex);
     }
 }

@@ -3,7 +3,7 @@
  */
 package java.lang;
 
-public final class StringBuilder extends AbstractStringBuilder implements java.io.Serializable {
+public final class StringBuilder extends AbstractStringBuilder implements java.io.Serializable, Appendable {
     public StringBuilder() {
         super(16);
     }
@@ -17,18 +17,33 @@ public final class StringBuilder extends AbstractStringBuilder implements java.i
         appendString(s);
     }
 
+    public StringBuilder(CharSequence s) {
+        super(s.length() + 16);
+        appendCharSequence(s, 0, s.length());
+    }
+
+    public StringBuilder append(Object object) {
+        appendString(String.valueOf(object));
+        return this;
+    }
+
     public StringBuilder append(String s) {
         appendString(s);
         return this;
     }
 
-    public StringBuilder append(char c) {
-        appendChar(c);
+    public StringBuilder append(StringBuffer sb) {
+        appendCharSequence(sb == null ? "null" : (CharSequence) sb, 0, sb == null ? 4 : sb.length());
         return this;
     }
 
-    public StringBuilder append(Object object) {
-        appendString(String.valueOf(object));
+    public StringBuilder append(CharSequence s) {
+        appendCharSequence(s, 0, s == null ? 4 : s.length());
+        return this;
+    }
+
+    public StringBuilder append(CharSequence s, int start, int end) {
+        appendCharSequence(s, start, end);
         return this;
     }
 
@@ -44,6 +59,11 @@ public final class StringBuilder extends AbstractStringBuilder implements java.i
 
     public StringBuilder append(boolean b) {
         appendString(b ? "true" : "false");
+        return this;
+    }
+
+    public StringBuilder append(char c) {
+        appendChar(c);
         return this;
     }
 
@@ -67,13 +87,8 @@ public final class StringBuilder extends AbstractStringBuilder implements java.i
         return this;
     }
 
-    public StringBuilder insert(int offset, String s) {
-        insertString(offset, s);
-        return this;
-    }
-
-    public StringBuilder insert(int offset, char c) {
-        insertString(offset, String.valueOf(c));
+    public StringBuilder appendCodePoint(int codePoint) {
+        appendCodePointValue(codePoint);
         return this;
     }
 
@@ -83,10 +98,77 @@ public final class StringBuilder extends AbstractStringBuilder implements java.i
     }
 
     public StringBuilder deleteCharAt(int index) {
-        if (index < 0 || index >= count) {
-            throw new StringIndexOutOfBoundsException(index);
-        }
-        deleteRange(index, index + 1);
+        deleteAt(index);
+        return this;
+    }
+
+    public StringBuilder replace(int start, int end, String str) {
+        replaceRange(start, end, str);
+        return this;
+    }
+
+    public StringBuilder insert(int index, char[] chars, int offset, int length) {
+        insertChars(index, chars, offset, length);
+        return this;
+    }
+
+    public StringBuilder insert(int offset, Object object) {
+        insertString(offset, String.valueOf(object));
+        return this;
+    }
+
+    public StringBuilder insert(int offset, String s) {
+        insertString(offset, s);
+        return this;
+    }
+
+    public StringBuilder insert(int offset, char[] chars) {
+        insertChars(offset, chars, 0, chars.length);
+        return this;
+    }
+
+    public StringBuilder insert(int offset, CharSequence s) {
+        insertCharSequence(offset, s, 0, s == null ? 4 : s.length());
+        return this;
+    }
+
+    public StringBuilder insert(int offset, CharSequence s, int start, int end) {
+        insertCharSequence(offset, s, start, end);
+        return this;
+    }
+
+    public StringBuilder insert(int offset, boolean b) {
+        insertString(offset, b ? "true" : "false");
+        return this;
+    }
+
+    public StringBuilder insert(int offset, char c) {
+        insertChars(offset, new char[] {c}, 0, 1);
+        return this;
+    }
+
+    public StringBuilder insert(int offset, int i) {
+        insertString(offset, String.valueOf(i));
+        return this;
+    }
+
+    public StringBuilder insert(int offset, long l) {
+        insertString(offset, String.valueOf(l));
+        return this;
+    }
+
+    public StringBuilder insert(int offset, float f) {
+        insertString(offset, Float.toString(f));
+        return this;
+    }
+
+    public StringBuilder insert(int offset, double d) {
+        insertString(offset, Double.toString(d));
+        return this;
+    }
+
+    public StringBuilder reverse() {
+        reverseChars();
         return this;
     }
 

@@ -1,0 +1,89 @@
+/*
+ * A value per thread. Each ThreadLocal keeps its own table of (thread, value) pairs under its
+ * own lock; pairs of threads that have ended are dropped whenever the table must grow, so a
+ * table holds about as many pairs as threads alive that used it.
+ */
+package java.lang;
+
+public class ThreadLocal<T> {
+    private Thread[] threads = new Thread[4];
+    private Object[] values = new Object[4];
+    private int size;
+
+    public ThreadLocal() {
+    }
+
+    protected T initialValue() {
+        return null;
+    }
+
+    public T get() {
+        Thread current = Thread.currentThread();
+        synchronized (this) {
+            int at = find(current);
+            if (at >= 0) {
+                return (T) values[at];
+            }
+        }
+        T value = initialValue();
+        put(current, value);
+        return value;
+    }
+
+    public void set(T value) {
+        put(Thread.currentThread(), value);
+    }
+
+    public void remove() {
+        Thread current = Thread.currentThread();
+        synchronized (this) {
+            int at = find(current);
+            if (at >= 0) {
+                drop(at);
+            }
+        }
+    }
+
+    private int find(Thread thread) {
+        for (int i = 0; i < size; i++) {
+            if (threads[i] == thread) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    private void drop(int at) {
+        size--;
+        threads[at] = threads[size];
+        values[at] = values[size];
+        threads[size] = null;
+        values[size] = null;
+    }
+
+    private synchronized void put(Thread thread, Object value) {
+        int at = find(thread);
+        if (at >= 0) {
+            values[at] = value;
+            return;
+        }
+        if (size == threads.length) {
+            for (int i = size - 1; i >= 0; i--) {
+                if (!threads[i].isAlive() && threads[i] != thread) {
+                    drop(i);
+                }
+            }
+            if (size > threads.length / 2) {
+                Thread[] moreThreads = new Thread[threads.length * 2];
+                Object[] moreValues = new Object[threads.length * 2];
+                System.arraycopy(threads, 0, moreThreads, 0, size);
+                System.arraycopy(values, 0, moreValues, 0, size);
+                threads = moreThreads;
+                values = moreValues;
+            }
+        }
+        threads[size] = thread;
+        values[size] = value;
+        size++;
+    }
+}

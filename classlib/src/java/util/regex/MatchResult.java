@@ -1,0 +1,18 @@
+/* The outcome of one match: where it and each capturing group start and end. */
+package java.util.regex;
+
+public interface MatchResult {
+    int start();
+
+    int start(int group);
+
+    int end();
+
+    int end(int group);
+
+    String group();
+
+    String group(int group);
+
+    int groupCount();
+}

@@ -1,0 +1,312 @@
+/*
+ * One search of a Pattern over a text. groups holds start and end per group (-1 when the
+ * group took no part); the search state of the pattern's nodes (pending group starts, loop
+ * counts) lives here too, so one Pattern serves any number of Matchers.
+ */
+package java.util.regex;
+
+public final class Matcher implements MatchResult {
+    private Pattern pattern;
+    private CharSequence text;
+    int from;
+    int to;
+    int[] groups;
+    int[] pending;
+    int[] counts;
+    int[] starts;
+    int tailEnd;
+    boolean anchorEnd;
+    private boolean matched;
+    private int lastEnd;        // end of the last match, where find goes on
+    private int lastStart = -1;
+    private int appendPosition;
+
+    Matcher(Pattern pattern, CharSequence text) {
+        this.pattern = pattern;
+        this.text = text;
+        allocate();
+        reset();
+    }
+
+    private void allocate() {
+        groups = new int[(pattern.groupCount + 1) * 2];
+        pending = new int[pattern.groupCount + 1];
+        counts = new int[pattern.loopCount];
+        starts = new int[pattern.loopCount];
+    }
+
+    public Pattern pattern() {
+        return pattern;
+    }
+
+    public Matcher usePattern(Pattern newPattern) {
+        if (newPattern == null) {
+            throw new IllegalArgumentException("Pattern cannot be null");
+        }
+        pattern = newPattern;
+        allocate();
+        clearGroups();
+        matched = false;
+        return this;
+    }
+
+    public Matcher reset() {
+        from = 0;
+        to = text.length();
+        lastEnd = 0;
+        lastStart = -1;
+        appendPosition = 0;
+        matched = false;
+        clearGroups();
+        return this;
+    }
+
+    public Matcher reset(CharSequence input) {
+        text = input;
+        return reset();
+    }
+
+    private void clearGroups() {
+        for (int i = 0; i < groups.length; i++) {
+            groups[i] = -1;
+        }
+    }
+
+    /** Tries a match starting exactly at start; anchored to the end when whole. */
+    private boolean matchAt(int start, boolean whole) {
+        clearGroups();
+        anchorEnd = whole;
+        groups[0] = start;
+        boolean found = pattern.root.match(this, start, text);
+        anchorEnd = false;
+        if (!found) {
+            groups[0] = -1;
+            groups[1] = -1;
+        }
+        matched = found;
+        if (found) {
+            lastStart = groups[0];
+            lastEnd = groups[1];
+        }
+        return found;
+    }
+
+    public boolean matches() {
+        return matchAt(from, true);
+    }
+
+    public boolean lookingAt() {
+        return matchAt(from, false);
+    }
+
+    public boolean find() {
+        int start = lastEnd;
+        if (start == lastStart) {
+            start++;   // after an empty match, look from the next char
+        }
+        if (start < from) {
+            start = from;
+        }
+        return search(start);
+    }
+
+    public boolean find(int start) {
+        if (start < 0 || start > text.length()) {
+            throw new IndexOutOfBoundsException("Illegal start index");
+        }
+        reset();
+        return search(start);
+    }
+
+    private boolean search(int start) {
+        for (int i = start; i <= to; i++) {
+            if (matchAt(i, false)) {
+                return true;
+            }
+        }
+        clearGroups();
+        matched = false;
+        return false;
+    }
+
+    private void checkMatch() {
+        if (!matched) {
+            throw new IllegalStateException("No match found");
+        }
+    }
+
+    public int start() {
+        checkMatch();
+        return groups[0];
+    }
+
+    public int start(int group) {
+        checkMatch();
+        checkGroup(group);
+        return groups[group * 2];
+    }
+
+    public int end() {
+        checkMatch();
+        return groups[1];
+    }
+
+    public int end(int group) {
+        checkMatch();
+        checkGroup(group);
+        return groups[group * 2 + 1];
+    }
+
+    private void checkGroup(int group) {
+        if (group < 0 || group > pattern.groupCount) {
+            throw new IndexOutOfBoundsException("No group " + group);
+        }
+    }
+
+    public String group() {
+        return group(0);
+    }
+
+    public String group(int group) {
+        checkMatch();
+        checkGroup(group);
+        int start = groups[group * 2];
+        if (start < 0) {
+            return null;
+        }
+        return text.subSequence(start, groups[group * 2 + 1]).toString();
+    }
+
+    public int groupCount() {
+        return pattern.groupCount;
+    }
+
+    public boolean hitEnd() {
+        return matched && groups[1] == to;
+    }
+
+    public MatchResult toMatchResult() {
+        Matcher copy = new Matcher(pattern, text.toString());
+        System.arraycopy(groups, 0, copy.groups, 0, groups.length);
+        copy.matched = matched;
+        return copy;
+    }
+
+    public Matcher region(int start, int end) {
+        if (start < 0 || end > text.length() || start > end) {
+            throw new IndexOutOfBoundsException();
+        }
+        reset();
+        from = start;
+        to = end;
+        return this;
+    }
+
+    public int regionStart() {
+        return from;
+    }
+
+    public int regionEnd() {
+        return to;
+    }
+
+    /** The replacement text with $n replaced by group n and \x by x. */
+    private void appendExpanded(StringBuffer out, String replacement) {
+        int n = replacement.length();
+        for (int i = 0; i < n; i++) {
+            char c = replacement.charAt(i);
+            if (c == '\\') {
+                i++;
+                if (i >= n) {
+                    throw new IllegalArgumentException("character to be escaped is missing");
+                }
+                out.append(replacement.charAt(i));
+            } else if (c == '$') {
+                i++;
+                if (i >= n) {
+                    throw new IllegalArgumentException("Illegal group reference: group index is missing");
+                }
+                int group = replacement.charAt(i) - '0';
+                if (group < 0 || group > 9) {
+                    throw new IllegalArgumentException("Illegal group reference");
+                }
+                // more digits while the number stays a group of the pattern
+                while (i + 1 < n) {
+                    int d = replacement.charAt(i + 1) - '0';
+                    if (d < 0 || d > 9 || group * 10 + d > pattern.groupCount) {
+                        break;
+                    }
+                    group = group * 10 + d;
+                    i++;
+                }
+                String value = group(group);
+                if (value != null) {
+                    out.append(value);
+                }
+            } else {
+                out.append(c);
+            }
+        }
+    }
+
+    public Matcher appendReplacement(StringBuffer sb, String replacement) {
+        checkMatch();
+        StringBuffer expanded = new StringBuffer();
+        appendExpanded(expanded, replacement);
+        sb.append(text.subSequence(appendPosition, groups[0]));
+        sb.append(expanded);
+        appendPosition = groups[1];
+        return this;
+    }
+
+    public StringBuffer appendTail(StringBuffer sb) {
+        sb.append(text.subSequence(appendPosition, text.length()));
+        return sb;
+    }
+
+    public String replaceAll(String replacement) {
+        reset();
+        if (!find()) {
+            return text.toString();
+        }
+        StringBuffer out = new StringBuffer();
+        do {
+            appendReplacement(out, replacement);
+        } while (find());
+        return appendTail(out).toString();
+    }
+
+    public String replaceFirst(String replacement) {
+        if (replacement == null) {
+            throw new NullPointerException("replacement");
+        }
+        reset();
+        if (!find()) {
+            return text.toString();
+        }
+        StringBuffer out = new StringBuffer();
+        appendReplacement(out, replacement);
+        return appendTail(out).toString();
+    }
+
+    /** The text as a replacement that stands for itself. */
+    public static String quoteReplacement(String s) {
+        if (s.indexOf('\\') < 0 && s.indexOf('$') < 0) {
+            return s;
+        }
+        StringBuilder out = new StringBuilder();
+        for (int i = 0; i < s.length(); i++) {
+            char c = s.charAt(i);
+            if (c == '\\' || c == '$') {
+                out.append('\\');
+            }
+            out.append(c);
+        }
+        return out.toString();
+    }
+
+    public String toString() {
+        return "java.util.regex.Matcher[pattern=" + pattern.pattern() + " region=" + from + "," + to
+                + " lastmatch=" + (matched ? group() : "") + "]";
+    }
+}
