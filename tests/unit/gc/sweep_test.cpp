@@ -45,14 +45,17 @@ bool AllFree(u32* subHeap) {
 TEST(Sweep, SmallListsAreInAddressOrderAndEmptySubHeapsAndSegmentsGoBack) {
   StartGCVM({"-Xms2M", "-Xmx64M"});
   ooMemory* heap = JavaHeap();
+  Collect();
+  u32 initial = heap->fHeapSize;
   // Enough small objects to fill sub-heaps in new segments, every other one kept.
-  GlobalRoot array(ObjectOf(CallStatic("gc/Graphs", "array", "(I)[Ljava/lang/Object;", 60000)));
+  GlobalRoot array(ObjectOf(CallStatic("gc/Graphs", "array", "(I)[Ljava/lang/Object;", 100000)));
   Collect();
   u32 grown = heap->fHeapSize;
+  ASSERT_GT(grown, initial) << "the objects fit the heap as it was: no new segments to return";
   ooArray* nodes = (ooArray*)array.Get();
   for (i32 i = 0; i < nodes->fLength; i += 2) nodes->fObject[i] = nullptr;
   Collect();
-  EXPECT_EQ(30000u, CountInstances("gc/Node"));
+  EXPECT_EQ(50000u, CountInstances("gc/Node"));
 
   for (u32 c = 0; c < kSmallClassCount; c++) {
     u32 previous = 0;

@@ -1,0 +1,12 @@
+package java.security;
+
+public class DigestException extends GeneralSecurityException {
+    private static final long serialVersionUID = 5821450303093652515L;
+
+    public DigestException() {
+    }
+
+    public DigestException(String msg) {
+        super(msg);
+    }
+}
