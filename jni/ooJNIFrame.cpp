@@ -13,9 +13,13 @@
 
 namespace {
 
+// Frames and slot arrays come from the frame heap, which is the system heap; a thread that
+// starts before the frame heap is published takes them from the system heap directly.
+ooMemory* frameHeap() { return ooMemory::sFrameHeap != 0 ? ooMemory::sFrameHeap : ooMemory::sSystemHeap; }
+
 ooObject** allocSlots(u32 capacity) {
   if (capacity > kJNIMaxLocalCapacity * 4) return 0;  // keeps capacity * 4 inside 32 bits
-  ooObject** slots = (ooObject**)ooMemory_AllocMemNoThrow(ooMemory::sFrameHeap, capacity * (u32)sizeof(ooObject*));
+  ooObject** slots = (ooObject**)ooMemory_AllocMemNoThrow(frameHeap(), capacity * (u32)sizeof(ooObject*));
   if (slots != 0) memset(slots, 0, capacity * sizeof(ooObject*));
   return slots;
 }
@@ -36,7 +40,7 @@ ooThreadUnix* ooJNIFrame_Push(void* storage, i32 capacity) {
   if (thread == 0) return 0;
   ooJNIFrame* frame = (ooJNIFrame*)storage;
   if (frame == 0) {
-    frame = (ooJNIFrame*)ooMemory_AllocMemNoThrow(ooMemory::sFrameHeap, sizeof(ooJNIFrame));
+    frame = (ooJNIFrame*)ooMemory_AllocMemNoThrow(frameHeap(), sizeof(ooJNIFrame));
     if (frame == 0) return 0;
   }
   memset(frame, 0, sizeof(ooJNIFrame));
@@ -45,7 +49,7 @@ ooThreadUnix* ooJNIFrame_Push(void* storage, i32 capacity) {
   if (capacity > (i32)kJNIFrameInlineSlots) {
     ooObject** slots = allocSlots((u32)capacity);
     if (slots == 0) {
-      if (storage == 0) ooMemory::Release(ooMemory::sFrameHeap, frame);
+      if (storage == 0) ooMemory::Release(frameHeap(), frame);
       return 0;
     }
     frame->fLink.fObjects = slots;
@@ -85,8 +89,8 @@ ooObject* ooJNIFrame_PopFrames(ooThreadUnix* thread, ooObject* result, int popAl
         break;
       }
     }
-    if (!isInline(frame)) ooMemory::Release(ooMemory::sFrameHeap, frame->fLink.fObjects);
-    if (allocated) ooMemory::Release(ooMemory::sFrameHeap, frame);
+    if (!isInline(frame)) ooMemory::Release(frameHeap(), frame->fLink.fObjects);
+    if (allocated) ooMemory::Release(frameHeap(), frame);
     if (!popAll || !allocated) return result;
   }
 }
@@ -105,7 +109,7 @@ int ooJNIFrame_EnsureCapacity(u32 capacity) {
   ooObject** old = frame->fLink.fObjects;
   frame->fLink.fObjects = slots;
   frame->fLink.fNumObjects = capacity;
-  if (old != frame->fSlots) ooMemory::Release(ooMemory::sFrameHeap, old);
+  if (old != frame->fSlots) ooMemory::Release(frameHeap(), old);
   return 1;
 }
 
