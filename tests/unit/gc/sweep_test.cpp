@@ -46,13 +46,13 @@ TEST(Sweep, SmallListsAreInAddressOrderAndEmptySubHeapsAndSegmentsGoBack) {
   StartGCVM({"-Xms2M", "-Xmx64M"});
   ooMemory* heap = JavaHeap();
   // Enough small objects to fill sub-heaps in new segments, every other one kept.
-  GlobalRoot array(ObjectOf(CallStatic("gc/Graphs", "array", "(I)[Ljava/lang/Object;", 60000)));
+  GlobalRoot array(ObjectOf(CallStatic("gc/Graphs", "array", "(I)[Ljava/lang/Object;", 120000)));
   Collect();
   u32 grown = heap->fHeapSize;
   ooArray* nodes = (ooArray*)array.Get();
   for (i32 i = 0; i < nodes->fLength; i += 2) nodes->fObject[i] = nullptr;
   Collect();
-  EXPECT_EQ(30000u, CountInstances("gc/Node"));
+  EXPECT_EQ(60000u, CountInstances("gc/Node"));
 
   for (u32 c = 0; c < kSmallClassCount; c++) {
     u32 previous = 0;
