@@ -11,11 +11,6 @@ void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooSignal_Initialize() {}
 void ooProfilerKey_RefreshThreadListHead() {}
-void ooDLL_CreateLock() {}
-void ooDLL_UnloadAll() {}
-int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag) { return 0; }
-const char* ooDLL_GetLastError() { return 0; }
-void* ooDLL_FindNativeMethod(ooMethod* method) { return 0; }
 u8 ooLumitor::Start(u32 port) { return 0; }
 ooDebugServer* ooDebugServer::sInstance;
 bool ooDebugServer::IsConnected() { return false; }

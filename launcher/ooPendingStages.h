@@ -21,16 +21,8 @@ void ooNet_ProbeIPv6();
 void ooSignal_Initialize();
 void ooProfilerKey_RefreshThreadListHead();
 
-void ooDLL_CreateLock();
-void ooDLL_UnloadAll();
-struct ooString;
-// Loads a native library by name or from a directory path (either may be null); non-zero
-// when loaded.
-int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag);
-// The text of the library loader's last failure; 0 when none was recorded.
-const char* ooDLL_GetLastError();
-// The JNI-named symbol of the native method in the loaded libraries; 0 when none has it.
-void* ooDLL_FindNativeMethod(ooMethod* method);
+// Native libraries (ooDLL_*).
+#include "jni/ooDLL.h"
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;
 struct ooDebugServer {

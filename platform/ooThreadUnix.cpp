@@ -427,7 +427,7 @@ static void* StartRoutine(void* argument) {
   ooThreadQueue::Leave();
   if (!thread->fIsSystem) thread->fState = kThreadRunnable;
   ooThread::EnterMustComplete(thread);
-  ooJNIFrame_Push(0, 0);
+  ooJNIFrame_PushBase();
   ooThread_SetOSName();
   if (thread->fIsSystem) {
     RunSystemEntry(thread);

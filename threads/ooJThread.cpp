@@ -302,7 +302,7 @@ void ooJThread::InitializeMainThread() {
   GetName(thread);
   // Monitors become real here, before any second Java thread exists.
   ooObjMonitor_InstallHooks();
-  ooJNIFrame_Push(0, 0);
+  ooJNIFrame_PushBase();
 }
 
 // --- The body of a Java thread -------------------------------------------------------------

@@ -30,6 +30,16 @@ TARGETS = {
 }
 
 
+# The JNI test libraries' directory, written as this token in a program's .args and .options
+# and in what it prints (as tests/tools/run_java_program.py does).
+NATIVE_TOKEN = "@NATIVE_DIR@"
+NATIVE_DIR = os.path.join(vmrun.BIN, "native_tests")
+
+
+def with_native_dir(lines):
+    return [line.replace(NATIVE_TOKEN, NATIVE_DIR) for line in lines]
+
+
 def lines_of(path):
     if not os.path.exists(path):
         return []
@@ -87,8 +97,9 @@ class VerifiedPrograms(unittest.TestCase):
         scratch = "// cwd: scratch" in read(base + ".java", "").splitlines()
         cwd = tempfile.mkdtemp(dir=self.root) if scratch else os.path.join(PROGRAMS, area)
         try:
-            return vmrun.quirn(*(lines_of(base + ".options") + list(vm_options) + ["-cp", directory, name]
-                                 + lines_of(base + ".args")), cwd=cwd, env={"TZ": "UTC", "LC_ALL": "C.UTF-8"})
+            return vmrun.quirn(*(with_native_dir(lines_of(base + ".options")) + list(vm_options)
+                                 + ["-cp", directory, name] + with_native_dir(lines_of(base + ".args"))),
+                               cwd=cwd, env={"TZ": "UTC", "LC_ALL": "C.UTF-8"})
         finally:
             if scratch:
                 shutil.rmtree(cwd, ignore_errors=True)
@@ -112,10 +123,10 @@ class VerifiedPrograms(unittest.TestCase):
             with self.subTest(program=name, major=major):
                 base = os.path.join(PROGRAMS, area, name)
                 trace = [line.rstrip("\n") for line in TRACE.findall(result.stdout)]
-                printed = TRACE.sub("", result.stdout)
+                printed = TRACE.sub("", result.stdout).replace(NATIVE_DIR, NATIVE_TOKEN)
                 self.assertEqual(int(read(base + ".status", "0").strip()), result.status, result)
                 self.assertEqual(without_inlining(read(base + ".out", "")), without_inlining(printed))
-                self.assertEqual(read(base + ".err", ""), result.stderr)
+                self.assertEqual(read(base + ".err", ""), result.stderr.replace(NATIVE_DIR, NATIVE_TOKEN))
                 # A class that failed would have changed what its program does; the trace says
                 # so too.
                 self.assertFalse([line for line in trace if line.startswith("[Verification failed")], trace)

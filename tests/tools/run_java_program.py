@@ -4,7 +4,9 @@
 
 Name.out is the expected stdout; Name.status the exit status (absent: 0); Name.err the
 expected stderr (absent: stderr must be empty); Name.args the program's arguments and
-Name.options the VM's options, one per line. QUIRN_TEST_EMULATOR (blank-separated) runs the
+Name.options the VM's options, one per line; in both the token @NATIVE_DIR@ stands for the
+directory of the JNI test libraries (<QUIRN_TEST_BIN>/native_tests), and that directory is
+written back as the token in what the program prints. QUIRN_TEST_EMULATOR (blank-separated) runs the
 VM under the emulator. A program whose source has the line "// cwd: scratch" runs in a new
 empty directory, removed afterwards; others run in their source directory. With Name.stdin
 present the program's standard input is a pipe whose writing end stays open until the
@@ -15,6 +17,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+NATIVE_TOKEN = "@NATIVE_DIR@"
 
 
 def lines_of(path):
@@ -52,7 +56,10 @@ def main():
     for variable in ("QUIRN_LOGCOMMANDLINE", "QUIRNHOME", "CLASSPATH", "QUIRNCLASSPATH"):
         environment.pop(variable, None)
     environment.update({"QUIRNNOGDB": "1", "TZ": "UTC", "LC_ALL": "C.UTF-8"})
-    command = emulator + [quirn] + lines_of(base + ".options") + ["-cp", class_path, name] + lines_of(base + ".args")
+    native_dir = os.path.join(os.environ.get("QUIRN_TEST_BIN", ""), "native_tests")
+    options = [line.replace(NATIVE_TOKEN, native_dir) for line in lines_of(base + ".options")]
+    arguments = [line.replace(NATIVE_TOKEN, native_dir) for line in lines_of(base + ".args")]
+    command = emulator + [quirn] + options + ["-cp", class_path, name] + arguments
     with open(base + ".java", encoding="utf-8") as handle:
         scratch = "// cwd: scratch" in handle.read().splitlines()
     cwd = tempfile.mkdtemp(prefix="quirn-%s-" % name) if scratch else source_dir
@@ -64,6 +71,8 @@ def main():
         close_stdin(stdin, keep_open)
         if scratch:
             shutil.rmtree(cwd, ignore_errors=True)
+    completed.stdout = completed.stdout.replace(native_dir.encode(), NATIVE_TOKEN.encode())
+    completed.stderr = completed.stderr.replace(native_dir.encode(), NATIVE_TOKEN.encode())
     expected_out = read(base + ".out", None)
     if expected_out is None:
         sys.exit("%s.out is missing" % base)

@@ -140,9 +140,45 @@ public class Runtime {
         return result;
     }
 
+    /** Loads the library at an absolute path. */
+    public void load(String filename) {
+        if (filename == null) {
+            throw new NullPointerException();
+        }
+        if (!filename.startsWith("/")) {
+            throw new UnsatisfiedLinkError("Expecting an absolute path of the library: " + filename);
+        }
+        if (!loadSystemLibraryNative(null, filename, null)) {
+            throw new UnsatisfiedLinkError("Can't load library: " + filename);
+        }
+    }
+
+    /**
+     * Loads lib<name>.so from the absolute entries of java.library.path, then through the
+     * platform's own search by bare name. Relative entries (the default ".") are skipped: a
+     * library planted in the working directory is never run.
+     */
     public void loadLibrary(String name) {
         if (name == null) {
             throw new NullPointerException();
+        }
+        String path = System.getProperty("java.library.path");
+        if (path != null) {
+            int start = 0;
+            while (start <= path.length()) {
+                int end = path.indexOf(':', start);
+                if (end < 0) {
+                    end = path.length();
+                }
+                String entry = path.substring(start, end);
+                if (entry.startsWith("/")) {
+                    String directory = entry.endsWith("/") ? entry : entry + "/";
+                    if (loadSystemLibraryNative(name, directory, null)) {
+                        return;
+                    }
+                }
+                start = end + 1;
+            }
         }
         if (!loadSystemLibraryNative(name, null, null)) {
             String error = getLastLibraryError();

@@ -118,4 +118,12 @@ public final class System {
     public static native String getEnvByIndex(int index);
 
     public static native String mapLibraryName(String name);
+
+    public static void load(String filename) {
+        Runtime.getRuntime().load(filename);
+    }
+
+    public static void loadLibrary(String name) {
+        Runtime.getRuntime().loadLibrary(name);
+    }
 }

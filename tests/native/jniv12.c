@@ -1,0 +1,5 @@
+/* JNI_OnLoad answers 0x10002: 1.2 is accepted. */
+#include <jni.h>
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved) { return 0x10002; }
+JNIEXPORT jint JNICALL Java_JniLoad_answer(JNIEnv* env, jclass cls) { return 12; }
