@@ -9,8 +9,3 @@
 #include <string.h>
 #include <unistd.h>
 
-// ---------------------------------------------------------------------------------
-// Object monitors
-
-static int noMonitorExit(ooObject* object, int quiet) { return 0; }
-int (*ooObjMonitor::sExitProc)(ooObject* object, int quiet) = noMonitorExit;

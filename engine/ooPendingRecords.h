@@ -25,20 +25,8 @@
 #include "memory/ooNativeAlloc.h"
 
 // ---------------------------------------------------------------------------------
-// Object monitors: the hook slots, no-ops (exit answering 0) until monitors are installed.
-// The enter slot is defined with the monitor operations (threads/ooThreadPending.cpp).
+// Object monitors: the real ones.
 
-struct ooObjMonitor {
-  static void (*sEnterProc)(ooObject* object);
-  static int (*sExitProc)(ooObject* object, int quiet);
-};
-
-// The collector's calls (threads/ooThreadPending.cpp). A monitor keeps its object's address
-// in the word at byte 48 (fKey, after its 48-byte critical section). Release: the object died,
-// its monitor word and the monitor's key become 0 (the store that owns monitors takes them
-// back once it exists). Relocate: the object moved, the key follows it.
-void ooObjMonitor_Release(ooObject* object);
-void ooObjMonitor_Relocate(ooObject* object);
-const u32 kObjMonitorKeyOffset = 48;
+#include "threads/ooObjMonitor.h"
 
 #endif

@@ -123,7 +123,7 @@ static bool walkActivation(ooFrameIterator* it, ooILinkFrame* link, bool print, 
     it->fMethod = method;
     it->fClass = method->fClass;
     if (print) printFrameHeader(stream, it, method);
-    visit.Frame(method);
+    visit.Frame(frame, method);
     if (print) {
       printMethodLine(stream, it, method);
       if (!pcInCode(method, it->fPC)) {
@@ -155,10 +155,16 @@ namespace {
 struct ooActivationRoots {
   ooRootScan* fScan;
 
-  void Frame(ooMethod* method) {
+  void Frame(ooFrame* frame, ooMethod* method) {
     ooClass* owner = method->fClass;
     if (owner->fClassLoader != 0 || (owner->fMoreFlags & 1) != 0) {
       ooObject* copy = owner;
+      report(fScan, fScan->fOtherCallback, &copy);
+    }
+    // A synchronized method's lock object stays while the frame holds its monitor, even when
+    // the method overwrote local 0.
+    if (frame->fSyncObject != 0) {
+      ooObject* copy = frame->fSyncObject;
       report(fScan, fScan->fOtherCallback, &copy);
     }
   }
@@ -182,7 +188,7 @@ struct ooActivationRoots {
 struct ooActivationDump {
   ooOutputStream* fStream;
 
-  void Frame(ooMethod* method) {
+  void Frame(ooFrame* frame, ooMethod* method) {
     ooOutputStream_PrintfTo(fStream, "method   : 0x%08X\n", (unsigned)(uintptr_t)method);
     ooOutputStream_PrintfTo(fStream, "byteCode : 0x%08X\n", (unsigned)(uintptr_t)method->fByteCode);
   }

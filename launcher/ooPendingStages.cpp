@@ -16,7 +16,6 @@ void ooDLL_UnloadAll() {}
 int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag) { return 0; }
 const char* ooDLL_GetLastError() { return 0; }
 void* ooDLL_FindNativeMethod(ooMethod* method) { return 0; }
-void ooObjMonitor_Initialize() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 ooDebugServer* ooDebugServer::sInstance;
 bool ooDebugServer::IsConnected() { return false; }

@@ -31,7 +31,6 @@ int ooDLL_LoadLibraryFromString(ooString* name, ooString* directory, int flag);
 const char* ooDLL_GetLastError();
 // The JNI-named symbol of the native method in the loaded libraries; 0 when none has it.
 void* ooDLL_FindNativeMethod(ooMethod* method);
-void ooObjMonitor_Initialize();
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;
 struct ooDebugServer {

@@ -135,6 +135,9 @@ OO_NO_SANITIZE_ADDRESS u32* compactAfter(Sweeper* s, u32* free, u32* end) {
 // Appends a free block found by the sweep to its class list or to the run chain, keeping both
 // in address order.
 OO_NO_SANITIZE_ADDRESS void appendFree(ooMemory* heap, u32* block, u32 size, bool runsAllowed) {
+  // A fragment below the smallest block is its header alone: the word after it is the next
+  // block's header, and it goes on no list.
+  if (size < kSmallMin) return;
   block[1] = 0;
   if (size >= kSmallMin && size <= kSmallLimit) {
     u32 index = ooHeapBlock_SmallClass(size);

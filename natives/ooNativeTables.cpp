@@ -21,10 +21,7 @@ ooNativeMethodEntry kNoRows[] = {{0, 0, 0}};
 
 OO_TABLE_WITHOUT_ROWS(norq_io_PathResolver, "norq/io/PathResolver")
 OO_TABLE_WITHOUT_ROWS(java_io_File, "java/io/File")
-OO_TABLE_WITHOUT_ROWS(java_io_FileInputStream, "java/io/FileInputStream")
-OO_TABLE_WITHOUT_ROWS(java_io_RandomAccessFile, "java/io/RandomAccessFile")
 OO_TABLE_WITHOUT_ROWS(norq_nwt_NORQFile, "norq/nwt/NORQFile")
-OO_TABLE_WITHOUT_ROWS(norq_nwt_NORQRandomAccessFile, "norq/nwt/NORQRandomAccessFile")
 OO_TABLE_WITHOUT_ROWS(java_io_ObjectStreamClass, "java/io/ObjectStreamClass")
 OO_TABLE_WITHOUT_ROWS(java_io_ObjectInputStream, "java/io/ObjectInputStream")
 OO_TABLE_WITHOUT_ROWS(java_io_ObjectOutputStream, "java/io/ObjectOutputStream")

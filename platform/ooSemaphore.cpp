@@ -93,3 +93,9 @@ int ooSemaphore_Signal(ooSemaphore* semaphore) {
   pthread_mutex_unlock(&semaphore->fMutex);
   return pthread_cond_signal(&semaphore->fCondition);
 }
+
+void ooSemaphore_Clear(ooSemaphore* semaphore) {
+  pthread_mutex_lock(&semaphore->fMutex);
+  semaphore->fCount = 0;
+  pthread_mutex_unlock(&semaphore->fMutex);
+}

@@ -35,6 +35,8 @@ void ooSemaphore_Destroy(ooSemaphore* semaphore);
 int ooSemaphore_Wait(ooSemaphore* semaphore, u32 ms);
 // Raises the count unless it is at the limit, then wakes one waiter.
 int ooSemaphore_Signal(ooSemaphore* semaphore);
+// Drops every pending signal (count 0); never blocks for long.
+void ooSemaphore_Clear(ooSemaphore* semaphore);
 
 // base + ms, nanoseconds carried into seconds.
 timespec ooSemaphore_AddMillis(timespec base, u32 ms);

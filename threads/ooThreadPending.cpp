@@ -5,32 +5,3 @@ void* const JNINativeInterface[4] = {0, 0, 0, 0};
 ooThreadUnix* ooJNIFrame_Push(void* frame, u32 capacity) { return 0; }
 ooObject* ooJNIFrame_Pop(ooObject* result, int popAll) { return result; }
 void* ooJNI_TakeRegisteredNative(ooMethod* method) { return 0; }
-
-// Every monitor operation goes through the hook slots. Until the monitor store exists there
-// are no real operations to install: the slots keep their no-ops unless a test points them
-// at its own.
-static void noMonitorEnter(ooObject* object) {}
-static int noMonitorExit(ooObject* object, int quiet) { return 0; }
-void (*ooObjMonitor::sEnterProc)(ooObject* object) = noMonitorEnter;
-
-void ooObjMonitor_Enter(ooObject* object) { ooObjMonitor::sEnterProc(object); }
-int ooObjMonitor_Exit(ooObject* object, int quiet) { return ooObjMonitor::sExitProc(object, quiet); }
-void ooObjMonitor_Notify(ooObject* object, int all) {}
-void ooObjMonitor_InstallHooks() {}
-void ooObjMonitor_InstallSingleThreadHooks() {
-  ooObjMonitor::sEnterProc = noMonitorEnter;
-  ooObjMonitor::sExitProc = noMonitorExit;
-}
-void ooObjMonitor_ReleaseThreadMonitors(ooThreadUnix* thread) {}
-
-void ooObjMonitor_Release(ooObject* object) {
-  u32 monitor = object->fMonitor;
-  if (monitor == 0) return;
-  *(u32*)(uintptr_t)(monitor + kObjMonitorKeyOffset) = 0;
-  object->fMonitor = 0;
-}
-
-void ooObjMonitor_Relocate(ooObject* object) {
-  u32 monitor = object->fMonitor;
-  if (monitor != 0) *(u32*)(uintptr_t)(monitor + kObjMonitorKeyOffset) = (u32)(uintptr_t)object;
-}

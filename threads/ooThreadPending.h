@@ -1,6 +1,5 @@
 // Interim forms of what the thread core uses from subsystems not built yet: the JNI
-// function table and local frames, object monitors, and the Thread objects made at
-// start-up. Each keeps its final name where the
+// function table and local frames, and the Thread objects made at start-up. Each keeps its final name where the
 // subsystem gives one; the issue that builds a subsystem deletes its lines here. Until
 // then the Java-level steps they stand for do nothing, and no Java object exists.
 #ifndef OO_THREADPENDING_H
@@ -9,6 +8,7 @@
 #include "engine/ooLinkFrame.h"
 #include "engine/ooPendingRecords.h"
 #include "platform/ooTypes.h"
+#include "threads/ooObjMonitor.h"
 
 struct ooMethod;
 struct ooThreadUnix;
@@ -28,17 +28,5 @@ ooObject* ooJNIFrame_Pop(ooObject* result, int popAll);
 // The function JNI RegisterNatives recorded for the native method (cleared when taken); 0
 // while nothing registers natives.
 void* ooJNI_TakeRegisteredNative(ooMethod* method);
-
-// Object monitors (threads/ monitor store). Enter and exit call the hook slots
-// ooObjMonitor::sEnterProc and sExitProc; exit answers 0 on success, else the caller does not
-// own the monitor. InstallSingleThreadHooks points both back at their no-ops.
-void ooObjMonitor_Enter(ooObject* object);
-int ooObjMonitor_Exit(ooObject* object, int quiet);
-void ooObjMonitor_Notify(ooObject* object, int all);
-void ooObjMonitor_InstallHooks();
-void ooObjMonitor_InstallSingleThreadHooks();
-// An ending thread's record is about to be unregistered.
-void ooObjMonitor_ReleaseThreadMonitors(ooThreadUnix* thread);
-
 
 #endif

@@ -7,11 +7,15 @@ Runs each program of tests/java/<area> that is not marked `// expected: vm` with
 java on the class files the build made (<build>/java_tests/<area>), with the same arguments,
 options, time zone and locale as the tests, and writes Name.out, Name.err (only when the
 program wrote to stderr) and Name.status (only when not 0); QUIRN_TEST_BIN names the build
-directory, where an area's fixtures are. Programs marked vm keep their hand-written files. Stops at the first program the host cannot run.
+directory, where an area's fixtures are. Programs marked vm keep their
+hand-written files. A program with the line "// cwd: scratch" runs in a new empty directory,
+as the tests run it. Stops at the first program the host cannot run.
 """
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "java")
 
@@ -48,15 +52,21 @@ def main():
             name = file_name[:-5]
             base = os.path.join(source_dir, name)
             with open(base + ".java", encoding="utf-8") as handle:
-                if "// expected: vm" in handle.read():
-                    continue
+                source = handle.read()
+            if "// expected: vm" in source:
+                continue
+            scratch = "// cwd: scratch" in source.splitlines()
+            cwd = tempfile.mkdtemp(prefix="quirn-%s-" % name) if scratch else source_dir
             command = (["java", "-Dfile.encoding=UTF-8"] + lines_of(base + ".options") + ["-cp", classes, name]
                        + lines_of(base + ".args"))
             try:
-                completed = subprocess.run(command, env=environment, cwd=source_dir, stdout=subprocess.PIPE,
+                completed = subprocess.run(command, env=environment, cwd=cwd, stdout=subprocess.PIPE,
                                            stderr=subprocess.PIPE, timeout=300)
             except OSError as error:
                 sys.exit("cannot run the host java: %s" % error)
+            finally:
+                if scratch:
+                    shutil.rmtree(cwd, ignore_errors=True)
             if b"Error: Could not find or load main class" in completed.stderr or \
                     b"Unrecognized option" in completed.stderr:
                 sys.exit("the host java could not run %s/%s:\n%s" % (area, name, completed.stderr.decode()))

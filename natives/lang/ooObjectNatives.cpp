@@ -1,17 +1,16 @@
-// java/lang/Object natives: the class and the monitor's notifications.
+// java/lang/Object natives: the class, the identity hash, cloning and the monitor's waits and
+// notifications.
+#include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "natives/lang/ooObjectNatives.h"
 #include "natives/ooNativeFrame.h"
 #include "natives/ooNativeTables.h"
 #include "objects/ooObject.h"
-#include "threads/ooThreadPending.h"
+#include "threads/ooObjMonitor.h"
 
 extern "C" {
 
 ooObject* ooObjectNative_getClass(ooObject* object) { return ooObject_Class(object); }
-
-// The heap does not move objects: the identity hash is the address >> 3.
-i32 ooObject_IdentityHashCode(ooObject* object) { return (i32)((uintptr_t)object >> 3); }
 
 i32 ooObjectNative_hashCode(ooObject* object) { return ooObject_IdentityHashCode(object); }
 
@@ -20,6 +19,13 @@ ooObject* ooObjectNative_clone(ooObject* object) { return ooObject::Clone(object
 void ooObjectNative_notify(ooObject* object) { ooObjMonitor_Notify(object, 0); }
 
 void ooObjectNative_notifyAll(ooObject* object) { ooObjMonitor_Notify(object, 1); }
+
+// Object.wait: 0 waits without time limit; an interrupt ends it with InterruptedException and
+// clears the interrupted state.
+void ooObjectNative_nativeWait(ooObject* object, i64 millis) {
+  if (millis < 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::IllegalArgument());
+  ooObjMonitor_Wait(object, millis, 1);
+}
 
 }  // extern "C"
 
@@ -31,6 +37,7 @@ ooNativeMethodEntry kRows[] = {
     {"clone", "()Ljava/lang/Object;", (void*)ooObjectNative_clone},
     {"notify", "()V", (void*)ooObjectNative_notify},
     {"notifyAll", "()V", (void*)ooObjectNative_notifyAll},
+    {"nativeWait", "(J)V", (void*)ooObjectNative_nativeWait},
     {0, 0, 0},
 };
 

@@ -1,11 +1,9 @@
-// java/lang/Object natives and the identity hash they share with System.identityHashCode.
+// java/lang/Object natives; the identity hash they share with System.identityHashCode is the
+// monitor store's (threads/ooObjMonitor.h).
 #ifndef OO_OBJECT_NATIVES_H
 #define OO_OBJECT_NATIVES_H
 
 #include "platform/ooTypes.h"
-
-struct ooObject;
-
-extern "C" i32 ooObject_IdentityHashCode(ooObject* object);
+#include "threads/ooObjMonitor.h"
 
 #endif

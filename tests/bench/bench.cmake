@@ -41,3 +41,19 @@ target_compile_definitions(bench_verify PRIVATE QUIRN_CLASSLIB_CLASSES_DIR="${QU
 #   qemu-i386 -R 0xc0000000 build/product/bench_numbers [count]
 quirn_executable(bench_numbers ${CMAKE_SOURCE_DIR}/tests/bench/numbers_bench.cpp)
 quirn_java_fixtures(bench_numbers ${CMAKE_SOURCE_DIR}/tests/bench/numbers)
+
+# Uncontended synchronized calls against the same calls unsynchronized, run by the launcher:
+#   qemu-i386 -R 0xc0000000 build/product/quirn -cp build/product/bench_monitors SyncBench [calls]
+set(QUIRN_MONITOR_BENCH_DIR ${CMAKE_BINARY_DIR}/bench_monitors)
+file(GLOB monitor_bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench/monitors/*.java)
+add_custom_command(OUTPUT ${QUIRN_MONITOR_BENCH_DIR}.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUIRN_MONITOR_BENCH_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRN_MONITOR_BENCH_DIR}
+  COMMAND ${QUIRN_ECJ} ${QUIRN_ECJ_FLAGS} -bootclasspath ${QUIRN_CLASSLIB_CLASSES} -d ${QUIRN_MONITOR_BENCH_DIR}
+          ${monitor_bench_sources}
+  COMMAND ${CMAKE_COMMAND} -E touch ${QUIRN_MONITOR_BENCH_DIR}.stamp
+  DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp ${monitor_bench_sources}
+  COMMENT "Compiling the monitor benchmark"
+  VERBATIM)
+add_custom_target(bench_monitors ALL DEPENDS ${QUIRN_MONITOR_BENCH_DIR}.stamp)
+add_dependencies(bench_monitors quirn_classlib_classes)

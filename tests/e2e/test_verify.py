@@ -1,7 +1,10 @@
 """-verify from the launcher's command line: class files from a directory are checked when they
 link, with the trace lines of -verbose:verify; archive classes never are. The self-checking
 program of tests/e2e/classfiles, compiled at every class-file version from 45 to 50 (finally
-blocks as subroutines up to 48), verifies and runs as it does without -verify."""
+blocks as subroutines up to 48), verifies and runs as it does without -verify. A program touches
+each class of the verifier's invalid-method corpus: its link fails with the verifier's error and
+every later use with NoClassDefFoundError; a method whose check needs a missing class fails at
+each call while the rest of its class runs."""
 import os
 import shutil
 import subprocess
@@ -13,6 +16,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import vmrun  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+VERIFIER_FIXTURES = os.path.join(HERE, "..", "unit", "verifier")
 BOOT_CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "classlib", "classes")
 TARGETS = {
     45: ["-source", "1.3", "-target", "1.1"],
@@ -41,6 +45,17 @@ class Verify(unittest.TestCase):
         compile_java(os.path.join(cls.root, "hello"), os.path.join(HERE, "verify", "Hello.java"), ["-1.6"])
         for major, options in TARGETS.items():
             compile_java(os.path.join(cls.root, str(major)), os.path.join(HERE, "classfiles", "Main.java"), options)
+        # The corpus: the assembled classes, the class that needs a missing one (compiled with
+        # it, which is then removed) and the program touching them.
+        corpus = os.path.join(cls.root, "corpus")
+        subprocess.run([sys.executable, os.path.join(HERE, "..", "tools", "classasm.py"), "-d", corpus,
+                        os.path.join(VERIFIER_FIXTURES, "jasm", "bad.jasm")], check=True)
+        vmiss = os.path.join(VERIFIER_FIXTURES, "java", "vmiss")
+        subprocess.run([shutil.which("ecj"), "-1.6", "-proc:none", "-nowarn", "-bootclasspath", BOOT_CLASSES, "-d",
+                        corpus, os.path.join(vmiss, "Gone.java"), os.path.join(vmiss, "UsesGone.java")], check=True)
+        os.remove(os.path.join(corpus, "vmiss", "Gone.class"))
+        subprocess.run([shutil.which("ecj"), "-1.6", "-proc:none", "-nowarn", "-bootclasspath", BOOT_CLASSES,
+                        "-cp", corpus, "-d", corpus, os.path.join(HERE, "verify", "Corpus.java")], check=True)
 
     @classmethod
     def tearDownClass(cls):
@@ -84,6 +99,76 @@ class Verify(unittest.TestCase):
                                                  if line.startswith("[Verifying class ")))
                 self.assertEqual(len(classes), len([line for line in lines if line.startswith("[Verification successful")]))
                 self.assertFalse([line for line in lines if line.startswith("[Verification failed")], lines)
+
+    def test_the_corpus_fails_to_link_and_stays_unusable(self):
+        corpus = os.path.join(self.root, "corpus")
+        result = vmrun.quirn("-verify", "-cp", corpus, "Corpus", *[name for name, _ in CORPUS])
+        self.assertEqual(0, result.status, result)
+        self.assertEqual("", result.stderr, result)
+        expected = []
+        for name, thrown in CORPUS:
+            expected.append("%s %s" % (name, thrown))
+            if thrown.startswith("java.lang.VerifyError") or thrown.startswith("java.lang.ClassFormatError: "):
+                expected.append("%s java.lang.NoClassDefFoundError: %s" % (name, name.replace(".", "/")))
+            else:
+                expected.append("%s %s" % (name, thrown))
+        failed = "m java.lang.VerifyError: Method m failed verification in class vmiss/UsesGone"
+        expected += ["other 7", failed, failed]
+        self.assertEqual(expected, result.stdout.splitlines())
+
+    def test_a_method_needing_a_missing_class_is_traced_as_failed(self):
+        corpus = os.path.join(self.root, "corpus")
+        result = vmrun.quirn("-verify", "-verbose:verify", "-cp", corpus, "Corpus")
+        self.assertEqual(0, result.status, result)
+        self.assertEqual(["[Verifying class vmiss/UsesGone]",
+                          "[Verified vmiss/UsesGone.<init>()V]",
+                          "[Verification failed vmiss/UsesGone.m()V]",
+                          "[Verified vmiss/UsesGone.other()I]",
+                          "[Verification successful, vmiss/UsesGone]"],
+                         [line for line in trace_lines(result) if "UsesGone" in line])
+        self.assertIn("m java.lang.VerifyError: Method m failed verification in class vmiss/UsesGone",
+                      result.stdout.splitlines())
+
+
+MISMATCH = "java.lang.VerifyError: type mismatch: expected type %s got type %s"
+# Each class of the corpus (tests/unit/verifier/jasm/bad.jasm) and what its first link throws.
+CORPUS = [
+    ("vbad.StackUnderflow", "java.lang.VerifyError: stack underflow"),
+    ("vbad.StackOverflow", "java.lang.VerifyError: stack overflow"),
+    ("vbad.WrongOperand", MISMATCH),
+    ("vbad.WrongLocal", MISMATCH),
+    ("vbad.RetOnInt", MISMATCH),
+    ("vbad.RetOnMerged", MISMATCH),
+    ("vbad.ObjectForString", MISMATCH),
+    ("vbad.CloneOther", MISMATCH),
+    ("vbad.JumpIntoOperand", "java.lang.VerifyError: illegal jump target"),
+    ("vbad.BranchPastEnd", "java.lang.VerifyError: illegal code is reachable"),
+    ("vbad.FallsOffEnd", "java.lang.VerifyError: illegal end of code"),
+    ("vbad.UninitializedUse", "java.lang.VerifyError: illegal use of uninitialized object"),
+    ("vbad.SuperFieldEarly", "java.lang.VerifyError: illegal use of uninitialized object"),
+    ("vbad.UninitializedLoop", "java.lang.VerifyError: illegal uninitialized object in backwards branch"),
+    ("vbad.WrongReturn", "java.lang.VerifyError: illegal return type"),
+    ("vbad.SplitLong", "java.lang.VerifyError: illegal use of double or long"),
+    ("vbad.StackDepths", "java.lang.VerifyError: inconsistent stack depths"),
+    ("vbad.RecursiveJsr", "java.lang.VerifyError: illegal recursive jsr"),
+    ("vbad.TwoRets", "java.lang.VerifyError: illegal multiple rets for jsr target"),
+    ("vbad.CatchString", "java.lang.VerifyError: illegal catch type of handler is not derived from Throwable"),
+    ("vbad.LocalsShort", "java.lang.VerifyError: Insufficient number of locals for parameters"),
+    ("vbad.LocalsShorter", "java.lang.ClassFormatError: Insufficient number of locals for parameters"),
+    ("vbad.NoSuper", "java.lang.VerifyError: illegal attempt not to initialize super"),
+    ("vbad.NoSuperOnePath", "java.lang.VerifyError: illegal attempt not to initialize super"),
+    ("vbad.InvokeInit", "java.lang.VerifyError: illegal to invoke methods starting with <"),
+    ("vbad.NewarrayThree", "java.lang.VerifyError: illegal type for newarray"),
+    ("vbad.LdcLong", "java.lang.VerifyError: illegal constant value"),
+    ("vbad.SkipsSuper", "java.lang.VerifyError: <init> invoked for illegal type"),
+    ("vbad.StoreIntoInts", "java.lang.VerifyError: illegal type for array store"),
+    ("vbad.ThrowString", "java.lang.VerifyError: %s is not derived from Throwable base class"),
+    ("vbad.CatchSuperInit", "java.lang.VerifyError: illegal attempt to catch exceptions from super's constructor"),
+    ("vbad.InitTwice", "java.lang.VerifyError: illegal to invoke <init> multiple times"),
+    # The class-file reader refuses an exception range that ends where it starts before the
+    # verifier could: the class is never made, so each attempt reads it again.
+    ("vbad.HandlerOffsets", "java.lang.ClassFormatError"),
+]
 
 
 if __name__ == "__main__":

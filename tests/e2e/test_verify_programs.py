@@ -4,6 +4,7 @@ level only at the levels it compiles at): every class verifies, and each program
 and exits as its expected files say, bar the lines of -verbose:inline (-verify turns inlining
 off)."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -13,6 +14,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 import vmrun  # noqa: E402
 
+TRACE = re.compile(r"\[Verif[^\]\n]*\]\n")
 PROGRAMS = os.path.join(os.path.abspath(vmrun.SRC), "tests", "java")
 BOOT_CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "classlib", "classes")
 TARGETS = {
@@ -78,9 +80,15 @@ class VerifiedPrograms(unittest.TestCase):
 
     def run_program(self, area, directory, name, *vm_options):
         base = os.path.join(PROGRAMS, area, name)
-        return vmrun.quirn(*(lines_of(base + ".options") + list(vm_options) + ["-cp", directory, name]
-                             + lines_of(base + ".args")), cwd=os.path.join(PROGRAMS, area),
-                           env={"TZ": "UTC", "LC_ALL": "C.UTF-8"})
+        # A program marked "// cwd: scratch" writes files: it runs in a new empty directory.
+        scratch = "// cwd: scratch" in read(base + ".java", "").splitlines()
+        cwd = tempfile.mkdtemp(dir=self.root) if scratch else os.path.join(PROGRAMS, area)
+        try:
+            return vmrun.quirn(*(lines_of(base + ".options") + list(vm_options) + ["-cp", directory, name]
+                                 + lines_of(base + ".args")), cwd=cwd, env={"TZ": "UTC", "LC_ALL": "C.UTF-8"})
+        finally:
+            if scratch:
+                shutil.rmtree(cwd, ignore_errors=True)
 
     def test_every_version_of_every_program_compiles_somewhere(self):
         for area in os.listdir(PROGRAMS):
@@ -89,29 +97,24 @@ class VerifiedPrograms(unittest.TestCase):
                     self.assertIn((area, 50), [(a, m) for a, m, _, n in self.compiled if n == source[:-5]], source)
         self.assertGreater(len([c for c in self.compiled if c[1] == 48]), 5)
 
-    def test_programs_run_as_expected_under_verify(self):
+    def test_programs_run_as_expected_under_verify_and_every_class_verifies(self):
+        # One run each, traced: the trace lines (whole, wherever they fall) are left out of what
+        # the program printed.
         for area, major, directory, name in self.compiled:
             with self.subTest(program=name, major=major):
                 base = os.path.join(PROGRAMS, area, name)
-                result = self.run_program(area, directory, name, "-verify")
-                self.assertEqual(int(read(base + ".status", "0").strip()), result.status, result)
-                self.assertEqual(without_inlining(read(base + ".out", "")), without_inlining(result.stdout))
-                self.assertEqual(read(base + ".err", ""), result.stderr)
-
-    def test_every_class_verifies(self):
-        # A class that failed would have changed what its program does above; the trace shows
-        # it for the two kinds of code: with subroutines (48) and without (50).
-        for area, major, directory, name in self.compiled:
-            if major not in (48, 50):
-                continue
-            with self.subTest(program=name, major=major):
                 result = self.run_program(area, directory, name, "-verify", "-verbose:verify")
-                trace = [line for line in result.stdout.splitlines() if "[Verif" in line]
-                self.assertFalse([line for line in trace if "[Verification failed" in line], trace)
-                checked = [line.split("[Verifying class ", 1)[1].rstrip("]") for line in trace
-                           if "[Verifying class " in line]
-                passed = [line.split("[Verification successful, ", 1)[1].rstrip("]") for line in trace
-                          if "[Verification successful, " in line]
+                trace = [line.rstrip("\n") for line in TRACE.findall(result.stdout)]
+                printed = TRACE.sub("", result.stdout)
+                self.assertEqual(int(read(base + ".status", "0").strip()), result.status, result)
+                self.assertEqual(without_inlining(read(base + ".out", "")), without_inlining(printed))
+                self.assertEqual(read(base + ".err", ""), result.stderr)
+                # A class that failed would have changed what its program does; the trace says
+                # so too.
+                self.assertFalse([line for line in trace if line.startswith("[Verification failed")], trace)
+                checked = [line[len("[Verifying class "):-1] for line in trace if line.startswith("[Verifying class ")]
+                passed = [line[len("[Verification successful, "):-1] for line in trace
+                          if line.startswith("[Verification successful, ")]
                 self.assertIn(name, checked, trace)
                 self.assertEqual(sorted(checked), sorted(passed), trace)
 

@@ -5,11 +5,14 @@
 Name.out is the expected stdout; Name.status the exit status (absent: 0); Name.err the
 expected stderr (absent: stderr must be empty); Name.args the program's arguments and
 Name.options the VM's options, one per line. QUIRN_TEST_EMULATOR (blank-separated) runs the
-VM under the emulator.
+VM under the emulator. A program whose source has the line "// cwd: scratch" runs in a new
+empty directory, removed afterwards; others run in their source directory.
 """
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 
 def lines_of(path):
@@ -35,8 +38,15 @@ def main():
         environment.pop(variable, None)
     environment.update({"QUIRNNOGDB": "1", "TZ": "UTC", "LC_ALL": "C.UTF-8"})
     command = emulator + [quirn] + lines_of(base + ".options") + ["-cp", class_path, name] + lines_of(base + ".args")
-    completed = subprocess.run(command, env=environment, cwd=source_dir, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, timeout=600)
+    with open(base + ".java", encoding="utf-8") as handle:
+        scratch = "// cwd: scratch" in handle.read().splitlines()
+    cwd = tempfile.mkdtemp(prefix="quirn-%s-" % name) if scratch else source_dir
+    try:
+        completed = subprocess.run(command, env=environment, cwd=cwd, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, timeout=600)
+    finally:
+        if scratch:
+            shutil.rmtree(cwd, ignore_errors=True)
     expected_out = read(base + ".out", None)
     if expected_out is None:
         sys.exit("%s.out is missing" % base)

@@ -64,8 +64,13 @@ TEST_F(MonitorsTest, EnterAndExitReachTheHooksWithTheObject) {
     EXPECT_EQ(sLog.lastExited, object);
     EXPECT_EQ(sLog.lastQuiet, 1);
   }
-  // The default hooks: nothing happens and exits succeed.
+  // The single-thread hooks: nothing happens and exits succeed; the real ones then refuse an
+  // exit of a monitor never entered.
+  ooObjMonitor_InstallSingleThreadHooks();
   EXPECT_EQ(CallStatic("bx/Asm", "exitOnly", "(Ljava/lang/Object;)I", object).Int(), 3);
+  ooObjMonitor_InstallHooks();
+  EXPECT_EQ(CallStatic("bx/Asm", "exitOnly", "(Ljava/lang/Object;)I", object).Thrown(),
+            "java/lang/IllegalMonitorStateException");
 }
 
 TEST_F(MonitorsTest, AnExitByANonOwnerThrowsIllegalMonitorState) {

@@ -1,12 +1,13 @@
 // Compaction: after every other object is dropped, aggressive compaction slides the survivors
-// down; contents stay, weak handles, object IDs, inline texts and monitor keys follow, objects
-// held by roots stay put, and the collection after a moving one does not compact. With plain
-// -Xcompactgc a heap that is not fragmented moves nothing.
+// down; contents stay, weak handles, object IDs, inline texts, monitor keys and identity hashes
+// follow, objects held by roots stay put, and the collection after a moving one does not
+// compact. With plain -Xcompactgc a heap that is not fragmented moves nothing.
 #include <stdio.h>
 
 #include "engine/ooLinkFrame.h"
 #include "gc_support.h"
 #include "objects/ooArray.h"
+#include "threads/ooObjMonitor.h"
 
 namespace {
 
@@ -59,8 +60,6 @@ void DropEvery(ooArray* array, int step, int offset) {
   for (i32 i = offset; i < array->fLength; i += step) array->fObject[i] = nullptr;
 }
 
-alignas(8) u32 sMonitor[16];  // stands in for an object monitor: its key is word 12
-
 TEST(Compact, AggressiveCompactionMovesObjectsAndEverythingFollowsThem) {
   StartGCVM({"-Xcompactgc:aggressive", "-Xms8M"});
   NoStressSeam seam;
@@ -90,9 +89,15 @@ TEST(Compact, AggressiveCompactionMovesObjectsAndEverythingFollowsThem) {
   gcSlots[0] = pinnedBig;
   ooWeakHandle handle = ooMemory_NewJavaWeakHandle(bigArray->fObject[2000]);
   u32 id = ooMemory::GetObjectID(heap, bigArray->fObject[2500]);
-  ooObject* monitored = bigArray->fObject[2600];
-  monitored->fMonitor = (u32)(uintptr_t)sMonitor;
-  sMonitor[12] = (u32)(uintptr_t)monitored;
+  // On a compacting heap the identity hash is taken from a monitor made for it.
+  const int kHashed = 9;  // objects 2100, 2200, ..., 2900
+  i32 hashes[kHashed];
+  ooObjMonitor* monitors[kHashed];
+  for (int k = 0; k < kHashed; k++) {
+    hashes[k] = ooObject_IdentityHashCode(bigArray->fObject[2100 + 100 * k]);
+    monitors[k] = (ooObjMonitor*)(uintptr_t)bigArray->fObject[2100 + 100 * k]->fMonitor;
+    ASSERT_NE(monitors[k], nullptr);
+  }
 
   DropEvery(bigArray, 2, 1);
   DropEvery(Elements(nodes), 2, 1);
@@ -108,6 +113,10 @@ TEST(Compact, AggressiveCompactionMovesObjectsAndEverythingFollowsThem) {
   int bigsMoved = Moved(bigsBefore, bigArray);
   int nodesMoved = Moved(nodesBefore, Elements(nodes));
   int textsMoved = Moved(textsBefore, Elements(texts));
+  int hashedMoved = 0;
+  for (int k = 0; k < kHashed; k++) {
+    if (bigArray->fObject[2100 + 100 * k] != bigsBefore[2100 + 100 * k]) hashedMoved++;
+  }
   // The collection after a moving one does not compact (nothing allocates in between: no other
   // collection can come first).
   DropEvery(bigArray, 4, 2);
@@ -131,7 +140,12 @@ TEST(Compact, AggressiveCompactionMovesObjectsAndEverythingFollowsThem) {
   EXPECT_EQ(bigArray->fObject[2000], ooMemory_GetJavaWeakHandleObject(handle));
   EXPECT_EQ(bigArray->fObject[2500], ooMemory::GetObjectForID(heap, id));
   EXPECT_EQ(id, ooMemory::GetObjectID(heap, bigArray->fObject[2500]));
-  EXPECT_EQ(sMonitor[12], (u32)(uintptr_t)bigArray->fObject[2600]) << "the monitor's key follows its object";
+  for (int k = 0; k < kHashed; k++) {
+    ooObject* hashed = bigArray->fObject[2100 + 100 * k];
+    EXPECT_EQ(monitors[k]->fKey, hashed) << "the monitor's key follows its object";
+    EXPECT_EQ(hashes[k], ooObject_IdentityHashCode(hashed)) << "the identity hash survives the move";
+  }
+  EXPECT_GT(hashedMoved, 0);
   for (int i = 0; i < 400; i += 2) {
     ooString* string = (ooString*)Elements(texts)->fObject[i];
     char text[40];
@@ -145,7 +159,7 @@ TEST(Compact, AggressiveCompactionMovesObjectsAndEverythingFollowsThem) {
   // A dead object's monitor is released: the key is cleared.
   bigArray->fObject[2600] = nullptr;
   Collect();
-  EXPECT_EQ(0u, sMonitor[12]);
+  EXPECT_EQ(nullptr, monitors[5]->fKey);
   ooMemory_DeleteJavaWeakHandle(handle);
   ooGCFrame_PopResult(&frame, nullptr);
   EXPECT_EQ("", VerifierReport());

@@ -66,6 +66,9 @@ TEST_F(VerifyLinkTest, AClassThatFailsItsCheckNeverLinks) {
     EXPECT_EQ(Link(c.fClass), c.fThrown) << c.fClass;
     EXPECT_EQ(Link(c.fClass), std::string("java/lang/NoClassDefFoundError: ") + c.fClass) << c.fClass;
   }
+  // The class-file reader refuses an exception range that ends where it starts before the
+  // verifier sees the code (the verifier's own check is for code records made otherwise).
+  for (int attempt = 0; attempt < 2; attempt++) EXPECT_EQ(Link("vbad/HandlerOffsets"), "java/lang/ClassFormatError");
   // A call is a later use too.
   EXPECT_EQ(CallStatic("vbad/StackUnderflow", "m", "()V").Thrown(),
             "java/lang/NoClassDefFoundError: vbad/StackUnderflow");

@@ -16,5 +16,13 @@ public final class FileDescriptor {
         return fd != -1;
     }
 
+    public void sync() throws SyncFailedException {
+        if (syncNative() != 0) {
+            throw new SyncFailedException("sync failed");
+        }
+    }
+
     private static native FileDescriptor createSystemFD(int which);
+
+    private native int syncNative();
 }

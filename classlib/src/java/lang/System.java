@@ -6,6 +6,7 @@
 package java.lang;
 
 import java.io.FileDescriptor;
+import java.io.FileInputStream;
 import java.io.FileOutputStream;
 import java.io.InputStream;
 import java.io.PrintStream;
@@ -27,6 +28,7 @@ public final class System {
         Properties p = new Properties();
         initializeProperties(p);
         properties = p;
+        setInNative(new FileInputStream(FileDescriptor.in));
         setOutNative(new PrintStream(new FileOutputStream(FileDescriptor.out)));
         setErrNative(new PrintStream(new FileOutputStream(FileDescriptor.err)));
         Runtime.initializeSystem();

@@ -1,0 +1,67 @@
+/* Reads bytes from an OS file descriptor; nothing is buffered. */
+package java.io;
+
+public class FileInputStream extends InputStream {
+    private FileDescriptor fd;
+
+    public FileInputStream(String name) throws FileNotFoundException {
+        fd = open(name);
+    }
+
+    public FileInputStream(File file) throws FileNotFoundException {
+        this(file.getPath());
+    }
+
+    public FileInputStream(FileDescriptor fd) {
+        if (fd == null) {
+            throw new NullPointerException();
+        }
+        this.fd = fd;
+    }
+
+    public final FileDescriptor getFD() throws IOException {
+        if (fd == null) {
+            throw new IOException();
+        }
+        return fd;
+    }
+
+    public int read() throws IOException {
+        return read_native();
+    }
+
+    public int read(byte[] buffer) throws IOException {
+        return read(buffer, 0, buffer.length);
+    }
+
+    public int read(byte[] buffer, int offset, int length) throws IOException {
+        if (offset < 0 || length < 0 || length > buffer.length - offset) {
+            throw new IndexOutOfBoundsException();
+        }
+        return read_native(buffer, offset, length);
+    }
+
+    public long skip(long count) throws IOException {
+        return skip_native(count);
+    }
+
+    public int available() throws IOException {
+        return available_native();
+    }
+
+    public void close() throws IOException {
+        closeFD();
+    }
+
+    private static native FileDescriptor open(String name) throws FileNotFoundException;
+
+    private native int read_native() throws IOException;
+
+    private native int read_native(byte[] buffer, int offset, int length) throws IOException;
+
+    private native long skip_native(long count) throws IOException;
+
+    private native int available_native() throws IOException;
+
+    private native void closeFD() throws IOException;
+}

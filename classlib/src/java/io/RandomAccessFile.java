@@ -1,0 +1,157 @@
+/*
+ * A file read and written at a movable file pointer; the pointer and the length live in the OS
+ * descriptor. norq.nwt.NORQRandomAccessFile shares the natives and the `fd` field.
+ */
+package java.io;
+
+public class RandomAccessFile {
+    private FileDescriptor fd;
+
+    public RandomAccessFile(String name, String mode) throws FileNotFoundException {
+        boolean writable = isWritable(mode);
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        fd = openFile(name, writable);
+    }
+
+    public RandomAccessFile(File file, String mode) throws FileNotFoundException {
+        this(file.getPath(), mode);
+    }
+
+    private static boolean isWritable(String mode) {
+        if (mode.equals("r")) {
+            return false;
+        }
+        if (mode.equals("rw") || mode.equals("rws") || mode.equals("rwd")) {
+            return true;
+        }
+        throw new IllegalArgumentException("Illegal mode \"" + mode
+                + "\" must be one of \"r\", \"rw\", \"rws\", or \"rwd\"");
+    }
+
+    public final FileDescriptor getFD() throws IOException {
+        if (fd == null) {
+            throw new IOException();
+        }
+        return fd;
+    }
+
+    public int read() throws IOException {
+        return read_native();
+    }
+
+    public int read(byte[] buffer, int offset, int length) throws IOException {
+        if (offset < 0 || length < 0 || length > buffer.length - offset) {
+            throw new IndexOutOfBoundsException();
+        }
+        return read_native(buffer, offset, length);
+    }
+
+    public int read(byte[] buffer) throws IOException {
+        return read(buffer, 0, buffer.length);
+    }
+
+    public final void readFully(byte[] buffer) throws IOException {
+        readFully(buffer, 0, buffer.length);
+    }
+
+    public final void readFully(byte[] buffer, int offset, int length) throws IOException {
+        int done = 0;
+        while (done < length) {
+            int count = read(buffer, offset + done, length - done);
+            if (count < 0) {
+                throw new EOFException();
+            }
+            done += count;
+        }
+    }
+
+    public int skipBytes(int count) throws IOException {
+        if (count <= 0) {
+            return 0;
+        }
+        long position = getFilePointer();
+        long length = length();
+        long target = position + count;
+        if (target > length) {
+            target = length;
+        }
+        seek(target);
+        return (int) (target - position);
+    }
+
+    public void write(int b) throws IOException {
+        write_native(b);
+    }
+
+    public void write(byte[] buffer) throws IOException {
+        write(buffer, 0, buffer.length);
+    }
+
+    public void write(byte[] buffer, int offset, int length) throws IOException {
+        if (offset < 0 || length < 0 || length > buffer.length - offset) {
+            throw new IndexOutOfBoundsException();
+        }
+        write_native(buffer, offset, length);
+    }
+
+    public long getFilePointer() throws IOException {
+        return getFilePointer_native();
+    }
+
+    public void seek(long position) throws IOException {
+        seek_native(position);
+    }
+
+    public long length() throws IOException {
+        return length_native();
+    }
+
+    public void setLength(long length) throws IOException {
+        natSetLength(length);
+    }
+
+    public void close() throws IOException {
+        closeFD();
+    }
+
+    public final int readInt() throws IOException {
+        byte[] b = new byte[4];
+        readFully(b);
+        return ((b[0] & 0xFF) << 24) | ((b[1] & 0xFF) << 16) | ((b[2] & 0xFF) << 8) | (b[3] & 0xFF);
+    }
+
+    public final long readLong() throws IOException {
+        return ((long) readInt() << 32) | (readInt() & 0xFFFFFFFFL);
+    }
+
+    public final void writeInt(int v) throws IOException {
+        write(new byte[] {(byte) (v >>> 24), (byte) (v >>> 16), (byte) (v >>> 8), (byte) v});
+    }
+
+    public final void writeLong(long v) throws IOException {
+        writeInt((int) (v >>> 32));
+        writeInt((int) v);
+    }
+
+    private static native FileDescriptor openFile(String name, boolean writable) throws FileNotFoundException;
+
+    private native int read_native() throws IOException;
+
+    private native int read_native(byte[] buffer, int offset, int length) throws IOException;
+
+    private native void write_native(int b) throws IOException;
+
+    private native void write_native(byte[] buffer, int offset, int length) throws IOException;
+
+    private native long getFilePointer_native() throws IOException;
+
+    private native void seek_native(long position) throws IOException;
+
+    private native long length_native() throws IOException;
+
+    private native void natSetLength(long length) throws IOException;
+
+    private native void closeFD() throws IOException;
+}
