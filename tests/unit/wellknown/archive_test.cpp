@@ -156,7 +156,7 @@ void StartUpAndResolve() {
 TEST(WellKnownArchiveDeathTest, EveryEntryOfTheArchiveResolves) {
   EXPECT_EXIT(StartUpAndResolve(), testing::ExitedWithCode(0),
               "resolved=[0-9]+ Thread.dead=ok System.out=ok Object.toString=4\nnot in the archive: "
-              "(.|\n)*java/util/Date (.|\n)*members not declared:");
+              "(.|\n)*android/os/BinderProxy (.|\n)*members not declared:");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-/* An ordering of objects imposed from outside them. */
+/* An ordering imposed from outside the compared objects. */
 package java.util;
 
 public interface Comparator<T> {

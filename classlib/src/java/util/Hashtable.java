@@ -1,11 +1,12 @@
 /*
  * A synchronized hash table of non-null keys and values, chained by bucket. The VM stores
- * properties with put and reads them with get, both called by name.
+ * properties with put and reads them with get, both called by name. keys() and elements() walk
+ * a copy; the Map views' iterators walk the table and fail fast.
  */
 package java.util;
 
-public class Hashtable<K, V> implements Cloneable, java.io.Serializable {
-    private static final class Entry {
+public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Cloneable, java.io.Serializable {
+    private static final class Entry implements Map.Entry {
         final Object key;
         final int hash;
         Object value;
@@ -17,12 +18,45 @@ public class Hashtable<K, V> implements Cloneable, java.io.Serializable {
             this.value = value;
             this.next = next;
         }
+
+        public Object getKey() {
+            return key;
+        }
+
+        public Object getValue() {
+            return value;
+        }
+
+        public Object setValue(Object newValue) {
+            if (newValue == null) {
+                throw new NullPointerException();
+            }
+            Object old = value;
+            value = newValue;
+            return old;
+        }
+
+        public boolean equals(Object o) {
+            return AbstractMap.entryEquals(key, value, o);
+        }
+
+        public int hashCode() {
+            return key.hashCode() ^ value.hashCode();
+        }
+
+        public String toString() {
+            return key + "=" + value;
+        }
     }
 
     private Entry[] table;
     private int count;
     private int threshold;
     private final float loadFactor;
+    private transient int modCount;
+    private transient Set<K> keySet;
+    private transient Set<Map.Entry<K, V>> entrySet;
+    private transient Collection<V> values;
 
     public Hashtable() {
         this(11, 0.75f);
@@ -79,6 +113,10 @@ public class Hashtable<K, V> implements Cloneable, java.io.Serializable {
         return false;
     }
 
+    public boolean containsValue(Object value) {
+        return contains(value);
+    }
+
     public synchronized boolean contains(Object value) {
         if (value == null) {
             throw new NullPointerException();
@@ -112,6 +150,7 @@ public class Hashtable<K, V> implements Cloneable, java.io.Serializable {
         }
         table[index] = new Entry(key, hash, value, table[index]);
         count++;
+        modCount++;
         return null;
     }
 
@@ -127,6 +166,7 @@ public class Hashtable<K, V> implements Cloneable, java.io.Serializable {
                     previous.next = e.next;
                 }
                 count--;
+                modCount++;
                 return (V) e.value;
             }
         }
@@ -138,6 +178,14 @@ public class Hashtable<K, V> implements Cloneable, java.io.Serializable {
             table[i] = null;
         }
         count = 0;
+        modCount++;
+    }
+
+    public synchronized void putAll(Map<? extends K, ? extends V> m) {
+        for (Iterator<? extends Map.Entry<? extends K, ? extends V>> it = m.entrySet().iterator(); it.hasNext();) {
+            Map.Entry<? extends K, ? extends V> e = it.next();
+            put(e.getKey(), e.getValue());
+        }
     }
 
     protected void rehash() {
@@ -195,6 +243,176 @@ public class Hashtable<K, V> implements Cloneable, java.io.Serializable {
             }
             return (T) items[next++];
         }
+    }
+
+    /** Walks the table's entries; kind 0 gives keys, 1 values, 2 the entries. */
+    private final class TableWalker implements Iterator {
+        private final int kind;
+        private int index;
+        private Entry next;
+        private Entry lastReturned;
+        private int expectedModCount = modCount;
+
+        TableWalker(int kind) {
+            this.kind = kind;
+            advance();
+        }
+
+        private void advance() {
+            while (next == null && index < table.length) {
+                next = table[index++];
+            }
+        }
+
+        public boolean hasNext() {
+            return next != null;
+        }
+
+        public Object next() {
+            synchronized (Hashtable.this) {
+                if (modCount != expectedModCount) {
+                    throw new ConcurrentModificationException();
+                }
+                if (next == null) {
+                    throw new NoSuchElementException("Hashtable Enumerator");
+                }
+                lastReturned = next;
+                next = next.next;
+                advance();
+                return kind == 0 ? lastReturned.key : kind == 1 ? lastReturned.value : lastReturned;
+            }
+        }
+
+        public void remove() {
+            synchronized (Hashtable.this) {
+                if (lastReturned == null) {
+                    throw new IllegalStateException("Hashtable Enumerator");
+                }
+                if (modCount != expectedModCount) {
+                    throw new ConcurrentModificationException();
+                }
+                Hashtable.this.remove(lastReturned.key);
+                expectedModCount = modCount;
+                lastReturned = null;
+            }
+        }
+    }
+
+    public Set<K> keySet() {
+        if (keySet == null) {
+            keySet = Collections.synchronizedSet(new AbstractSet<K>() {
+                public Iterator<K> iterator() {
+                    return new TableWalker(0);
+                }
+
+                public int size() {
+                    return count;
+                }
+
+                public boolean contains(Object o) {
+                    return containsKey(o);
+                }
+
+                public boolean remove(Object o) {
+                    return Hashtable.this.remove(o) != null;
+                }
+
+                public void clear() {
+                    Hashtable.this.clear();
+                }
+            });
+        }
+        return keySet;
+    }
+
+    public Collection<V> values() {
+        if (values == null) {
+            values = Collections.synchronizedCollection(new AbstractCollection<V>() {
+                public Iterator<V> iterator() {
+                    return new TableWalker(1);
+                }
+
+                public int size() {
+                    return count;
+                }
+
+                public boolean contains(Object o) {
+                    return containsValue(o);
+                }
+
+                public void clear() {
+                    Hashtable.this.clear();
+                }
+            });
+        }
+        return values;
+    }
+
+    public Set<Map.Entry<K, V>> entrySet() {
+        if (entrySet == null) {
+            entrySet = Collections.synchronizedSet(new AbstractSet<Map.Entry<K, V>>() {
+                public Iterator<Map.Entry<K, V>> iterator() {
+                    return new TableWalker(2);
+                }
+
+                public int size() {
+                    return count;
+                }
+
+                public boolean contains(Object o) {
+                    if (!(o instanceof Map.Entry)) {
+                        return false;
+                    }
+                    Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+                    Object key = e.getKey();
+                    return key != null && containsKey(key) && get(key).equals(e.getValue());
+                }
+
+                public boolean remove(Object o) {
+                    if (!contains(o)) {
+                        return false;
+                    }
+                    Hashtable.this.remove(((Map.Entry<?, ?>) o).getKey());
+                    return true;
+                }
+
+                public void clear() {
+                    Hashtable.this.clear();
+                }
+            });
+        }
+        return entrySet;
+    }
+
+    public synchronized boolean equals(Object o) {
+        if (o == this) {
+            return true;
+        }
+        if (!(o instanceof Map)) {
+            return false;
+        }
+        Map<?, ?> other = (Map<?, ?>) o;
+        if (other.size() != count) {
+            return false;
+        }
+        for (int i = 0; i < table.length; i++) {
+            for (Entry e = table[i]; e != null; e = e.next) {
+                if (!e.value.equals(other.get(e.key))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    public synchronized int hashCode() {
+        int hash = 0;
+        for (int i = 0; i < table.length; i++) {
+            for (Entry e = table[i]; e != null; e = e.next) {
+                hash += e.hashCode();
+            }
+        }
+        return hash;
     }
 
     public synchronized Object clone() {

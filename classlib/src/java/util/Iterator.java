@@ -1,4 +1,4 @@
-/* A walk over the elements of a collection. */
+/* Walks the elements of a collection once, optionally removing the last one returned. */
 package java.util;
 
 public interface Iterator<E> {

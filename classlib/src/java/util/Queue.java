@@ -1,0 +1,16 @@
+/* Elements held before processing; offer, poll and peek report failure by their result. */
+package java.util;
+
+public interface Queue<E> extends Collection<E> {
+    boolean add(E e);
+
+    boolean offer(E e);
+
+    E remove();
+
+    E poll();
+
+    E element();
+
+    E peek();
+}
