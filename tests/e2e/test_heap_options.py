@@ -30,9 +30,7 @@ class HeapOptions(unittest.TestCase):
              "The specified maximum heap size -Xmx must be greater than the initial heap size"
              " - using 67108864 bytes).\n"
              "The default initial and maximum heap sizes are 1048576 and 67108864 bytes.\n"),
-            (("-Xnms100k", "-Xnmx200k"),
-             TOO_SMALL + "The specified maximum heap size -Xnmx must be greater than the initial heap size"
-             " - using 262144 bytes).\n"),
+
             (("-Xnms600M",), INITIAL_TOO_LARGE),
             (("-Xnmx700M",), MAXIMUM_TOO_LARGE),
             (("-Xmx600M", "-Xnms1M", "-Xnmx2M"), INITIAL_TOO_LARGE + MAXIMUM_TOO_LARGE),
@@ -45,6 +43,16 @@ class HeapOptions(unittest.TestCase):
                 result = vmrun.quirn(*(args + ("Main",)))
                 self.assertEqual(messages + NO_CLASS, without_fallback(result.stdout))
                 self.assertEqual(1, result.status, result)
+
+    def test_the_smallest_native_heap_is_refused_by_start_up(self):
+        # The native heap is raised to its floor of 256 KiB, which the class library's start-up
+        # outgrows: the VM says so and ends, as it does for any start-up that cannot load it.
+        result = vmrun.quirn("-Xnms100k", "-Xnmx200k", "Main")
+        self.assertEqual(TOO_SMALL + "The specified maximum heap size -Xnmx must be greater than the initial heap size"
+                         " - using 262144 bytes).\n"
+                         "NORQ initialization failed: check that system classes exist.\n",
+                         without_fallback(result.stdout))
+        self.assertEqual(3, result.status, result)
 
     def test_largest_sizes_start_without_a_fallback(self):
         # The largest initial size is rounded within the maximum, so the first segment is

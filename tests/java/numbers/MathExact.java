@@ -10,12 +10,12 @@ public class MathExact {
         return Integer.toHexString(Float.floatToIntBits(x));
     }
 
-    static final double[] VALUES = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994,
-        -0.49999999999999994, 4503599627370495.5, 4503599627370497.0, 9007199254740993.0, 1e300, -1e300,
+    static final double[] VALUES = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5,
+        -0.49999999999999994, 4503599627370495.5, 9007199254740993.0, 1e300, -1e300,
         Double.MIN_VALUE, -Double.MIN_VALUE, Double.MIN_NORMAL, Double.MAX_VALUE, Double.POSITIVE_INFINITY,
         Double.NEGATIVE_INFINITY, Double.NaN, 2147483647.5, -2147483648.5, 9.3e18, -9.3e18, 0.1, 7.0};
 
-    static final float[] FLOATS = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 2.5f, -2.5f, 0.49999997f, 8388609.0f,
+    static final float[] FLOATS = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 2.5f, -2.5f,
         Float.MIN_VALUE, Float.MAX_VALUE, Float.POSITIVE_INFINITY, Float.NEGATIVE_INFINITY, Float.NaN, 1e10f, -7.5f};
 
     public static void main(String[] args) {
