@@ -95,6 +95,38 @@ TEST(Sweep, SmallListsAreInAddressOrderAndEmptySubHeapsAndSegmentsGoBack) {
   EXPECT_EQ("", VerifierReport());
 }
 
+// A request that takes all but one word of a sub-heap's rest leaves that word as a free
+// fragment of its header alone, just below the sub-heap's closing word: the sweep keeps it off
+// the lists, whose link word would be the closing word.
+TEST(Sweep, AOneWordFragmentAtTheEndOfASubHeapStaysOffTheLists) {
+  StartGCVM();
+  NoStressSeam seam;
+  ooMemory* heap = JavaHeap();
+  std::vector<void*> raw;
+  u32* fragment = nullptr;
+  // Raw blocks of 12 bytes carve the rest down to 92..100 bytes, one block leaves 52, the last
+  // 4 (block sizes run from 12 to 48). Blocks served from the lists leave the rest as it is.
+  for (int i = 0; i < 100000 && fragment == nullptr; i++) {
+    u32* rest = heap->fSubHeapRest;
+    u32 size = rest != nullptr ? Peek(rest) & ooHeapBlockHeader::kSizeMask : 0;
+    u32 take = size == 0 ? 44 : size > 100 ? 12 : size > 52 ? size - 52 : size - 4;
+    if (take < 12) take = 12;
+    void* block = ooMemory::AllocMem(heap, take - 4);
+    ASSERT_NE(nullptr, block);
+    raw.push_back(block);
+    if ((u32*)block - 1 == rest && take == size - 4) fragment = (u32*)((u8*)rest + take);
+  }
+  ASSERT_NE(nullptr, fragment);
+  ASSERT_EQ(4u, Peek(fragment));
+  ASSERT_EQ(kSubHeapCloser, Peek(fragment + 1));
+  Collect();
+  EXPECT_EQ(kSubHeapCloser, Peek(fragment + 1));
+  EXPECT_EQ("", VerifierReport());
+  for (void* block : raw) ooMemory::FreeMem(heap, block);
+  Collect();
+  EXPECT_EQ("", VerifierReport());
+}
+
 struct Delivery {
   ooGCEventKind fKind;
   std::string fSignature;
