@@ -44,12 +44,6 @@ if(QUIRN_CHECKING)
       file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.java)
       foreach(source ${sources})
         get_filename_component(name ${source} NAME_WE)
-        # Known failure: this program meets "SMALL BLOCK CORRUPT" in the heap verifier at some
-        # collection points (a VM fault, not yet found: it moves with the allocation count and
-        # never shows at N = 1); it runs again here once that is mended.
-        if("${area}/${name}" STREQUAL "lang/Regexes")
-          continue()
-        endif()
         set(every 50)
         if(area STREQUAL "gc")
           set(every 97)
@@ -59,13 +53,6 @@ if(QUIRN_CHECKING)
         endif()
         if(area STREQUAL "gc" AND name STREQUAL "GCChurn")
           set(every 997)
-        endif()
-        # Known failure, left out of the stress label until it is found: the reflection programs
-        # that make Field objects (ReflectFields, ReflectMembers) meet a corrupted sub-heap a few
-        # collections later at some N (50 for both, 1 for ReflectMembers), though the heap
-        # verifies clean when each Field is finished. They run unstressed as ordinary tests.
-        if(area STREQUAL "reflect" AND (name STREQUAL "ReflectFields" OR name STREQUAL "ReflectMembers"))
-          continue()
         endif()
         add_test(NAME gcstress${every}.java_${area}_${name}
           COMMAND ${QUIRN_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/tools/run_java_program.py

@@ -35,9 +35,8 @@ public class GCUnload {
 
     public static void main(String[] args) throws Exception {
         System.out.println("same class as the class path's: " + (useOnce() == 1));
-        for (int i = 0; i < 3; i++) {
-            System.gc();
-        }
+        // System.gc() collects only when a collection is due; runFinalization always does.
+        Runtime.getRuntime().runFinalization();
         new Unloadee().run();
         System.out.println("done");
     }
