@@ -96,11 +96,17 @@ class VerifiedPrograms(unittest.TestCase):
         # A program marked "// cwd: scratch" writes files: it runs in a new empty directory.
         scratch = "// cwd: scratch" in read(base + ".java", "").splitlines()
         cwd = tempfile.mkdtemp(dir=self.root) if scratch else os.path.join(PROGRAMS, area)
+        # With Name.stdin the program reads a pipe whose writing end stays open until it has
+        # ended, as the program tests run it.
+        stdin, keep_open = os.pipe() if os.path.exists(base + ".stdin") else (subprocess.DEVNULL, None)
         try:
             return vmrun.quirn(*(with_native_dir(lines_of(base + ".options")) + list(vm_options)
                                  + ["-cp", directory, name] + with_native_dir(lines_of(base + ".args"))),
-                               cwd=cwd, env={"TZ": "UTC", "LC_ALL": "C.UTF-8"})
+                               cwd=cwd, env={"TZ": "UTC", "LC_ALL": "C.UTF-8"}, stdin=stdin)
         finally:
+            if keep_open is not None:
+                os.close(stdin)
+                os.close(keep_open)
             if scratch:
                 shutil.rmtree(cwd, ignore_errors=True)
 

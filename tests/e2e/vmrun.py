@@ -22,8 +22,9 @@ class Result:
         return "status=%d\nstdout=%r\nstderr=%r" % (self.status, self.stdout, self.stderr)
 
 
-def run(program, args, env=None, cwd=None, timeout=300):
-    """Runs build/<program> with args; returns its status, stdout and stderr as text."""
+def run(program, args, env=None, cwd=None, timeout=300, stdin=None):
+    """Runs build/<program> with args; returns its status, stdout and stderr as text. stdin is
+    a file descriptor or file for the program's standard input (default: inherited)."""
     environment = dict(os.environ)
     environment["QUIRNNOGDB"] = "1"
     for name in ("QUIRN_LOGCOMMANDLINE", "QUIRNHOME", "CLASSPATH", "QUIRNCLASSPATH"):
@@ -31,7 +32,7 @@ def run(program, args, env=None, cwd=None, timeout=300):
     if env:
         environment.update(env)
     command = EMULATOR + [os.path.join(os.path.abspath(BIN), program)] + list(args)
-    completed = subprocess.run(command, env=environment, cwd=cwd, stdout=subprocess.PIPE,
+    completed = subprocess.run(command, env=environment, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, timeout=timeout)
     return Result(completed.returncode, completed.stdout.decode("utf-8", "replace"),
                   completed.stderr.decode("utf-8", "replace"))
