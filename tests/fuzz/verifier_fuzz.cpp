@@ -85,7 +85,7 @@ void Put2(std::string* out, u32 value) {
 }
 
 // The class file with the code of its method'th method with code replaced; "" when the class
-// file is not one this walk understands (the seeds' classes all are).
+// file is not one this walk understands (every class of the starting corpus is).
 std::string Splice(const std::string& data, u32 method, u32 maxStack, u32 maxLocals, const std::string& code,
                    const std::string& handlers) {
   if (data.size() < 10) return "";

@@ -37,7 +37,7 @@ public class UrlLoader {
                 new URL(bad[i]);
                 System.out.println("parsed " + bad[i]);
             } catch (MalformedURLException e) {
-                System.out.println("MalformedURLException " + e.getMessage());
+                System.out.println("MalformedURLException for " + bad[i]);
             }
         }
 

@@ -20,8 +20,8 @@ public final class URL implements java.io.Serializable {
     private String file = "";
     private String ref;
 
-    public URL(String spec) throws MalformedURLException {
-        this(null, spec);
+    public URL(String text) throws MalformedURLException {
+        this(null, text);
     }
 
     public URL(String protocol, String host, String file) throws MalformedURLException {
@@ -47,11 +47,11 @@ public final class URL implements java.io.Serializable {
         this.file = file;
     }
 
-    public URL(URL context, String spec) throws MalformedURLException {
-        if (spec == null) {
+    public URL(URL context, String text) throws MalformedURLException {
+        if (text == null) {
             throw new MalformedURLException("null");
         }
-        String rest = spec.trim();
+        String rest = text.trim();
         int hash = rest.indexOf('#');
         if (hash >= 0) {
             ref = rest.substring(hash + 1);
@@ -70,7 +70,7 @@ public final class URL implements java.io.Serializable {
         } else if (context != null) {
             protocol = context.protocol;
         } else {
-            throw new MalformedURLException("no protocol: " + spec);
+            throw new MalformedURLException("no protocol: " + text);
         }
         if (protocol.equals("jar")) {
             parseJar(context, rest);
@@ -109,7 +109,7 @@ public final class URL implements java.io.Serializable {
             String base = context.file;
             int bang = base.indexOf("!/");
             if (bang < 0) {
-                throw new MalformedURLException("no !/ in spec");
+                throw new MalformedURLException("no !/ in URL");
             }
             if (rest.startsWith("/")) {
                 rest = base.substring(0, bang + 1) + rest;
@@ -119,7 +119,7 @@ public final class URL implements java.io.Serializable {
         }
         int bang = rest.indexOf("!/");
         if (bang < 0) {
-            throw new MalformedURLException("no !/ in spec");
+            throw new MalformedURLException("no !/ in URL");
         }
         new URL(rest.substring(0, bang));  // the archive's own URL must parse
         // Only a resolved entry path has its "." and ".." segments folded.
@@ -173,7 +173,7 @@ public final class URL implements java.io.Serializable {
                 }
             }
         } else {
-            file = rest;  // an absolute spec is kept as written
+            file = rest;  // an absolute URL text is kept as written
             return;
         }
         int query = path.indexOf('?');

@@ -161,7 +161,7 @@ public final class Formatter {
                 throw new UnknownFormatConversionException(format.substring(i, Math.min(i + 2, length)));
             }
             i++;
-            String spec = format.substring(specStart, i);
+            String specifier = format.substring(specStart, i);
             if (conversion == 'n') {
                 if (flags != 0 || width != -1) {
                     throw new IllegalFormatFlagsException(flagText(flags));
@@ -177,7 +177,7 @@ public final class Formatter {
                     throw new IllegalFormatPrecisionException(precision);
                 }
                 if ((flags & LEFT) != 0 && width == -1) {
-                    throw new MissingFormatWidthException(spec);
+                    throw new MissingFormatWidthException(specifier);
                 }
                 if ((flags & ~LEFT) != 0) {
                     throw new FormatFlagsConversionMismatchException(flagText(flags & ~LEFT), '%');
@@ -190,7 +190,7 @@ public final class Formatter {
             }
             checkFlags(flags & ~PREVIOUS, allowedFlags(conversion), conversion);
             if (((flags & LEFT) != 0 || (flags & ZERO) != 0) && width == -1) {
-                throw new MissingFormatWidthException(spec);
+                throw new MissingFormatWidthException(specifier);
             }
             if ((flags & LEFT) != 0 && (flags & ZERO) != 0) {
                 throw new IllegalFormatFlagsException(flagText(flags));
@@ -200,7 +200,7 @@ public final class Formatter {
                 argument = previous;
                 flags &= ~PREVIOUS;
             } else if (index == 0) {
-                throw new IllegalFormatArgumentIndex(spec);
+                throw new IllegalFormatArgumentIndex(specifier);
             } else if (index > 0) {
                 argument = index - 1;
             } else {
@@ -208,7 +208,7 @@ public final class Formatter {
             }
             // a null array stands for one null argument
             if (argument < 0 || (args != null && argument >= args.length)) {
-                throw new MissingFormatArgumentException(spec);
+                throw new MissingFormatArgumentException(specifier);
             }
             previous = argument;
             formatOne(sb, args == null ? null : args[argument], conversion, flags, width, precision);
@@ -217,8 +217,8 @@ public final class Formatter {
 
     /** An argument index of 0 names no argument. */
     private static final class IllegalFormatArgumentIndex extends MissingFormatArgumentException {
-        IllegalFormatArgumentIndex(String spec) {
-            super(spec);
+        IllegalFormatArgumentIndex(String specifier) {
+            super(specifier);
         }
     }
 

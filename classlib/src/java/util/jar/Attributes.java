@@ -165,9 +165,6 @@ public class Attributes implements Cloneable {
         public static final Name IMPLEMENTATION_VENDOR = new Name("Implementation-Vendor");
         public static final Name IMPLEMENTATION_VENDOR_ID = new Name("Implementation-Vendor-Id");
         public static final Name IMPLEMENTATION_URL = new Name("Implementation-URL");
-        public static final Name SPECIFICATION_TITLE = new Name("Specification-Title");
-        public static final Name SPECIFICATION_VERSION = new Name("Specification-Version");
-        public static final Name SPECIFICATION_VENDOR = new Name("Specification-Vendor");
 
         private final String name;
         private final int hash;
