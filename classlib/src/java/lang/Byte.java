@@ -21,11 +21,7 @@ public final class Byte extends Number implements Comparable<Byte> {
     }
 
     public static byte parseByte(String s, int radix) throws NumberFormatException {
-        int i = Integer.parseInt(s, radix);
-        if (i < MIN_VALUE || i > MAX_VALUE) {
-            throw new NumberFormatException("Value out of range. Value:\"" + s + "\" Radix:" + radix);
-        }
-        return (byte) i;
+        return (byte) Integer.parseInRange(s, radix, MIN_VALUE, MAX_VALUE);
     }
 
     public static byte parseByte(String s) throws NumberFormatException {
@@ -56,11 +52,7 @@ public final class Byte extends Number implements Comparable<Byte> {
     }
 
     public static Byte decode(String nm) throws NumberFormatException {
-        int i = Integer.decode(nm).intValue();
-        if (i < MIN_VALUE || i > MAX_VALUE) {
-            throw new NumberFormatException("Value " + i + " out of range from input " + nm);
-        }
-        return valueOf((byte) i);
+        return valueOf((byte) Integer.decodeInRange(nm, MIN_VALUE, MAX_VALUE));
     }
 
     public static String toString(byte b) {

@@ -82,6 +82,24 @@ public final class Integer extends Number implements Comparable<Integer> {
         return valueOf((int) value);
     }
 
+    /** parseInt for the narrower wrappers: a value outside min..max is refused. */
+    static int parseInRange(String s, int radix, int min, int max) throws NumberFormatException {
+        int i = parseInt(s, radix);
+        if (i < min || i > max) {
+            throw new NumberFormatException("Value out of range. Value:\"" + s + "\" Radix:" + radix);
+        }
+        return i;
+    }
+
+    /** decode for the narrower wrappers: a value outside min..max is refused. */
+    static int decodeInRange(String nm, int min, int max) throws NumberFormatException {
+        int i = decode(nm).intValue();
+        if (i < min || i > max) {
+            throw new NumberFormatException("Value " + i + " out of range from input " + nm);
+        }
+        return i;
+    }
+
     public byte byteValue() {
         return (byte) value;
     }

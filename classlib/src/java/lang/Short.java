@@ -21,11 +21,7 @@ public final class Short extends Number implements Comparable<Short> {
     }
 
     public static short parseShort(String s, int radix) throws NumberFormatException {
-        int i = Integer.parseInt(s, radix);
-        if (i < MIN_VALUE || i > MAX_VALUE) {
-            throw new NumberFormatException("Value out of range. Value:\"" + s + "\" Radix:" + radix);
-        }
-        return (short) i;
+        return (short) Integer.parseInRange(s, radix, MIN_VALUE, MAX_VALUE);
     }
 
     public static short parseShort(String s) throws NumberFormatException {
@@ -56,11 +52,7 @@ public final class Short extends Number implements Comparable<Short> {
     }
 
     public static Short decode(String nm) throws NumberFormatException {
-        int i = Integer.decode(nm).intValue();
-        if (i < MIN_VALUE || i > MAX_VALUE) {
-            throw new NumberFormatException("Value " + i + " out of range from input " + nm);
-        }
-        return valueOf((short) i);
+        return valueOf((short) Integer.decodeInRange(nm, MIN_VALUE, MAX_VALUE));
     }
 
     public static String toString(short b) {
