@@ -188,6 +188,11 @@ class ooMemory {
   static ooMemoryCollectHook sCollectHook;
   static ooNativeUsage sNativeUsage[kNativeCategoryCount];  // no lock of its own
   static const char* const sNativeUsageNames[kNativeCategoryCount];
+  // Bytes of native-heap blocks the allocation front-ends hand out and take back, their peak and
+  // when it was reached (ms; 0 after a reset). Updated without a lock, by atomic adds.
+  static u32 sMallocInUse;
+  static u32 sMallocPeak;
+  static u64 sMallocPeakTime;
 
   // Heap set-up and queries (ooMemory.cpp).
   static u32 AddSegment(ooMemory* heap, u32 length);

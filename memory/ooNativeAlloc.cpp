@@ -9,7 +9,9 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "launcher/ooVMExit.h"
+#include "memory/ooHeapBlock.h"
 #include "platform/ooFormat.h"
+#include "platform/ooTime.h"
 
 ooNativeUsage ooMemory::sNativeUsage[kNativeCategoryCount];
 const char* const ooMemory::sNativeUsageNames[kNativeCategoryCount] = {
@@ -17,6 +19,21 @@ const char* const ooMemory::sNativeUsageNames[kNativeCategoryCount] = {
   "ITables", "Class Meta", "GCTables", "GCStaticTables", "Method Blocks", "Field Blocks", "VM Hashes",
   "Generated Code", "JAR File Name Tables", "JAR File Tables",
 };
+
+u32 ooMemory::sMallocInUse;
+u32 ooMemory::sMallocPeak;
+u64 ooMemory::sMallocPeakTime;
+
+// Books a native-heap block handed out; a new peak notes its time.
+static void* booked(void* block) {
+  if (block == 0) return 0;
+  u32 inUse = __atomic_add_fetch(&ooMemory::sMallocInUse, ooHeapBlock_Size(ooHeapBlock_Header(block)), __ATOMIC_RELAXED);
+  if (inUse > ooMemory::sMallocPeak) {
+    ooMemory::sMallocPeak = inUse;
+    ooMemory::sMallocPeakTime = (u64)ooTime_CurrentTimeMillis();
+  }
+  return block;
+}
 
 // Kept here so that every program that shuts the VM down links the operators below.
 void ooMemory_DisableFree() { ooMemory::sFreeDisabled = 1; }
@@ -40,12 +57,18 @@ static bool isChunkBlock(void* block) {
   return false;
 }
 
-static void releaseTo(ooMemory* heap, void* block) {
+// `wasBooked`: the block came from a front-end that counts into sMallocInUse.
+static void releaseTo(ooMemory* heap, void* block, bool wasBooked) {
   if (block == 0 || ooMemory::sFreeDisabled) return;
   if (heap != 0 && heap->fReady) {
     ooCriticalSection_Enter(heap->fLock);
     bool inside = ooMemory::InSegment(heap, (u32)block);
-    if (inside) ooMemory::FreeMemLocked(heap, block);
+    if (inside) {
+      if (wasBooked) {
+        __atomic_sub_fetch(&ooMemory::sMallocInUse, ooHeapBlock_Size(ooHeapBlock_Header(block)), __ATOMIC_RELAXED);
+      }
+      ooMemory::FreeMemLocked(heap, block);
+    }
     ooCriticalSection_Leave(heap->fLock);
     if (inside) return;
   }
@@ -54,15 +77,15 @@ static void releaseTo(ooMemory* heap, void* block) {
 
 void* ooMemory_Malloc(u32 size) {
   ooMemory* heap = readyNativeHeap();
-  return heap != 0 ? ooMemory::AllocMem(heap, size) : libraryAlloc(size, true);
+  return heap != 0 ? booked(ooMemory::AllocMem(heap, size)) : libraryAlloc(size, true);
 }
 
 void* ooMemory_MallocNoThrow(u32 size) {
   ooMemory* heap = readyNativeHeap();
-  return heap != 0 ? ooMemory_AllocMemNoThrow(heap, size) : libraryAlloc(size, false);
+  return heap != 0 ? booked(ooMemory_AllocMemNoThrow(heap, size)) : libraryAlloc(size, false);
 }
 
-void ooMemory_Free(void* block) { releaseTo(ooMemory::sNativeHeap, block); }
+void ooMemory_Free(void* block) { releaseTo(ooMemory::sNativeHeap, block, true); }
 
 u32 ooMemory_BlockSize(void* block) {
   if (block == 0) return 0;
@@ -78,7 +101,7 @@ void ooMemory_ZFree(void* opaque, void* block) { ooMemory_Free(block); }
 
 void* ooMemory_SystemAllocNoThrow(u32 size) { return ooMemory_AllocMemNoThrow(ooMemory::sSystemHeap, size); }
 
-void ooMemory_SystemFree(void* block) { releaseTo(ooMemory::sSystemHeap, block); }
+void ooMemory_SystemFree(void* block) { releaseTo(ooMemory::sSystemHeap, block, false); }
 
 void* ooMemory_AllocSystemChunk(u32 size) { return ooSysMem_AllocateChunk(size); }
 
@@ -108,12 +131,12 @@ void ooMemory_RemoveNativeUsage(ooNativeCategory category, void* block) {
 
 static void* operatorNew(size_t size) {
   ooMemory* heap = readyNativeHeap();
-  return heap != 0 ? ooMemory::AllocMem(heap, (u32)size) : libraryAlloc((u32)size, true);
+  return heap != 0 ? booked(ooMemory::AllocMem(heap, (u32)size)) : libraryAlloc((u32)size, true);
 }
 
 static void* operatorNewNoThrow(size_t size) {
   ooMemory* heap = readyNativeHeap();
-  return heap != 0 ? ooMemory_AllocMemNoThrow(heap, (u32)size) : libraryAlloc((u32)size, false);
+  return heap != 0 ? booked(ooMemory_AllocMemNoThrow(heap, (u32)size)) : libraryAlloc((u32)size, false);
 }
 
 void* operator new(size_t size) { return operatorNew(size); }

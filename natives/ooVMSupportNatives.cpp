@@ -35,6 +35,7 @@
 #include "platform/ooIO.h"
 #include "platform/ooTime.h"
 #include "threads/ooJThreadStack.h"
+#include "threads/ooObjMonitor.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
@@ -279,6 +280,32 @@ void ooVMSupport_finalize(ooObject* object) {
   ooWellKnown_Call(&ignored, kWK_Object_finalize, object);
 }
 
+// A URL for a resource's bytes: named by the file that holds it when a class-path directory
+// does, else by the resource name itself.
+ooObject* ooVMSupport_createResURL(ooString* name, ooArray* bytes) {
+  ooNativeRoots<4> roots;
+  roots.Push();
+  roots[0] = name;
+  roots[1] = bytes;
+  if (name != 0) {
+    char buffer[256];
+    char* text = ooString_GetUTFChars(name, buffer, sizeof(buffer), 0, 1);
+    ooILinkFrame owner;
+    void* blocks[1] = {text != buffer ? text : 0};
+    ooPtrFrame_Push(&owner, blocks, sizeof(blocks));
+    roots[2] = ooNameSpace::GetSystemResourcePath(ooNameSpace::sInstance, text);
+    ooPtrFrame_Pop(&owner);
+    if (text != buffer) ooMemory_Free(text);
+  }
+  if (roots[2] == 0) roots[2] = roots[0];
+  ooWellKnown_Resolve(kWK_URL_Constructor, &roots[0], &roots[1]);
+  ooWellKnown_Resolve(kWK_URL, &roots[0], &roots[1]);
+  roots[3] = ooClass_NewInstance(ooWellKnown_Class(kWK_URL), 0);
+  ooJValue ignored;
+  ooWellKnown_Call(&ignored, kWK_URL_Constructor, roots[3], roots[2], roots[1]);
+  return roots.PopResult(roots[3]);
+}
+
 ooObject* ooVMSupport_getSystemProperties_noSecurityManager() {
   ooWellKnown_Resolve(kWK_System_properties, 0, 0);
   return ooWellKnown_GetStaticObject(kWK_System_properties);
@@ -335,6 +362,30 @@ void ooVMSupport_compactAndRunFinalizer(i32 compact) {
 
 void ooVMSupport_setCompactGC(i32 flag) { ooMemory_SetCompactGC(flag); }
 
+i64 ooVMSupport_totalMallocAvailable() { return (i64)ooMemory::sMallocInUse; }
+
+// The native-allocation figures by name; reading the peak's time starts a new peak.
+i64 ooVMSupport_getVMStatus(ooString* key) {
+  if (key == 0) return 0;
+  char text[32];
+  char* name = ooString_GetUTFChars(key, text, sizeof(text), 0, 0);
+  if (name == 0) return 0;
+  if (strcmp(name, "malloc_heap") == 0) return (i64)ooMemory::sMallocInUse;
+  if (strcmp(name, "malloc_watermark_max") == 0) return (i64)ooMemory::sMallocPeak;
+  if (strcmp(name, "malloc_watermark_timestamp") == 0) {
+    i64 when = (i64)ooMemory::sMallocPeakTime;
+    ooMemory::sMallocPeak = 0;
+    ooMemory::sMallocPeakTime = 0;
+    return when;
+  }
+  return 0;
+}
+
+i32 ooVMSupport_getSyncObjectsCount() { return ooObjMonitor::sSyncObjectsCount; }
+i32 ooVMSupport_getSyncObjectsActive() { return ooObjMonitor::sSyncObjectsActive; }
+i32 ooVMSupport_getSyncObjectsPeak() { return ooObjMonitor::sSyncObjectsPeak; }
+i64 ooVMSupport_getSyncObjectsPeakTimestamp() { return ooObjMonitor::sSyncObjectsPeakTimestamp; }
+
 // ---------------------------------------------------------------------------------
 // Switches, clock and answers
 
@@ -365,6 +416,7 @@ i32 ooVMSupport_getJITThreshold() { return sJITThreshold; }
 i32 ooVMSupport_methodProfilerStartThread(ooObject*, i32, i32) { return 0; }
 i32 ooVMSupport_methodProfilerStartThreads(ooObject*, i32, i32) { return 0; }
 i32 ooVMSupport_methodProfilerStartAll(i32) { return 0; }
+void ooVMSupport_methodProfilerStop() {}
 void ooVMSupport_methodProfilerReset() {}
 void ooVMSupport_methodProfilerDump(ooString*) {}
 
@@ -443,6 +495,13 @@ ooNativeMethodEntry kRows[] = {
     {"garbageCollect", "(I)V", (void*)ooVMSupport_garbageCollect},
     {"compactAndRunFinalizer", "(Z)V", (void*)ooVMSupport_compactAndRunFinalizer},
     {"setCompactGC", "(Z)V", (void*)ooVMSupport_setCompactGC},
+    {"totalMallocAvailable", "()J", (void*)ooVMSupport_totalMallocAvailable},
+    {"getVMStatus", "(Ljava/lang/String;)J", (void*)ooVMSupport_getVMStatus},
+    {"getSyncObjectsCount", "()I", (void*)ooVMSupport_getSyncObjectsCount},
+    {"getSyncObjectsActive", "()I", (void*)ooVMSupport_getSyncObjectsActive},
+    {"getSyncObjectsPeak", "()I", (void*)ooVMSupport_getSyncObjectsPeak},
+    {"getSyncObjectsPeakTimestamp", "()J", (void*)ooVMSupport_getSyncObjectsPeakTimestamp},
+    {"createResURL", "(Ljava/lang/String;[B)Ljava/net/URL;", (void*)ooVMSupport_createResURL},
     {"println", "(Ljava/lang/String;)V", (void*)ooVMSupport_println},
     {"setVerboseSysMemFlag", "(Z)V", (void*)ooVMSupport_setVerboseSysMemFlag},
     {"setVerboseGCFlag", "(Z)V", (void*)ooVMSupport_setVerboseGCFlag},
@@ -460,6 +519,7 @@ ooNativeMethodEntry kRows[] = {
     {"methodProfilerStart", "(Ljava/lang/Thread;IZ)Z", (void*)ooVMSupport_methodProfilerStartThread},
     {"methodProfilerStart", "([Ljava/lang/Thread;IZ)Z", (void*)ooVMSupport_methodProfilerStartThreads},
     {"methodProfilerStart", "(I)Z", (void*)ooVMSupport_methodProfilerStartAll},
+    {"methodProfilerStop", "()V", (void*)ooVMSupport_methodProfilerStop},
     {"methodProfilerReset", "()V", (void*)ooVMSupport_methodProfilerReset},
     {"methodProfilerDump", "(Ljava/lang/String;)V", (void*)ooVMSupport_methodProfilerDump},
     {"vmSnapshot", "()V", (void*)ooVMSupport_vmSnapshot},

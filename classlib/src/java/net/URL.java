@@ -19,6 +19,8 @@ public final class URL implements java.io.Serializable {
     private String authority;
     private String file = "";
     private String ref;
+    // The bytes of a resource URL the VM made; openStream answers them.
+    private transient byte[] resourceBytes;
 
     public URL(String text) throws MalformedURLException {
         this(null, text);
@@ -45,6 +47,17 @@ public final class URL implements java.io.Serializable {
             file = file.substring(0, hash);
         }
         this.file = file;
+    }
+
+    /**
+     * A resource's URL, made by the VM with the bytes it read: a file: URL when location is the
+     * path of the file holding them, else one of protocol "resource" naming the resource.
+     */
+    URL(String location, byte[] bytes) {
+        protocol = location.startsWith("/") ? "file" : "resource";
+        authority = "";
+        file = location;
+        resourceBytes = bytes;
     }
 
     public URL(URL context, String text) throws MalformedURLException {
@@ -330,6 +343,9 @@ public final class URL implements java.io.Serializable {
 
     /** The bytes of a local file (file: URLs) or of the entry a jar: URL of a local JAR names. */
     public InputStream openStream() throws IOException {
+        if (resourceBytes != null) {
+            return new ByteArrayInputStream(resourceBytes);
+        }
         if (protocol.equals("file")) {
             String local = localPath(this);
             if (local == null) {

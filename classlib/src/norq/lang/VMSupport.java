@@ -187,6 +187,24 @@ public final class VMSupport {
 
     public static native void methodProfilerDump(String name);
 
+    /** Native bytes in use ("malloc_heap"), their peak ("malloc_watermark_max") and its time in
+     * ms ("malloc_watermark_timestamp", which starts a new peak); 0 for other keys. */
+    public static native long getVMStatus(String key);
+
+    /** Bytes of native blocks in use. */
+    public static native long totalMallocAvailable();
+
+    public static native int getSyncObjectsCount();
+
+    public static native int getSyncObjectsActive();
+
+    public static native int getSyncObjectsPeak();
+
+    public static native long getSyncObjectsPeakTimestamp();
+
+    /** A URL for a resource's bytes, named by the class-path file holding it or by name. */
+    public static native java.net.URL createResURL(String name, byte[] bytes);
+
     /** Leaves a core image of the process (a child that aborts) and goes on. */
     public static native void vmSnapshot();
 }
