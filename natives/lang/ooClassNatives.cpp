@@ -211,6 +211,9 @@ i32 ooClassNative_getPrivateModifiers(ooClass* klass) {
 
 ooObject* ooClassNative_nativeGetClassLoader(ooClass* klass) { return klass->fClassLoader; }
 
+// The array ClassLoader.setSigners stored, or null.
+ooObject* ooClassNative_getSigners(ooClass* klass) { return klass->fSigners; }
+
 i32 ooClassNative_nativeInBootclasspath(ooClass* klass) {
   return (klass->fMoreFlags & ooClass::MORE_BOOTSOURCE) != 0 ? 1 : 0;
 }
@@ -269,6 +272,7 @@ ooNativeMethodEntry kRows[] = {
     {"isInterface", "()Z", (void*)ooClassNative_isInterface},
     {"getSuperclass", "()Ljava/lang/Class;", (void*)ooClassNative_getSuperclass},
     {"getModifiers", "()I", (void*)ooClassNative_getModifiers},
+    {"getSigners", "()[Ljava/lang/Object;", (void*)ooClassNative_getSigners},
     {"isInstance", "(Ljava/lang/Object;)Z", (void*)ooClassNative_isInstance},
     {"isAssignableFrom", "(Ljava/lang/Class;)Z", (void*)ooClassNative_isAssignableFrom},
     {"forNameNative", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;", (void*)ooClassNative_forNameNative},

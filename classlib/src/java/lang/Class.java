@@ -58,6 +58,9 @@ public final class Class<T> implements java.io.Serializable, AnnotatedElement {
 
     public native int getModifiers();
 
+    /** The signers its loader gave with ClassLoader.setSigners, or null. */
+    public native Object[] getSigners();
+
     public ClassLoader getClassLoader() {
         return nativeGetClassLoader();
     }
