@@ -683,29 +683,61 @@ ooObject* ooReflect_ConstructorNewInstance(ooObject* constructorObject, ooArray*
 }
 
 // ---------------------------------------------------------------------------------
-// Parameter matching: a primitive letter matches its primitive class, a class or array type
-// the class of that name (whatever its loader).
+// Parameter matching: a primitive letter matches its primitive class; a class or array type
+// the class that name gives through the method's own class loader, by identity.
 
-int ooReflect_MatchParameterTypes(ooClass*, ooArray* parameterTypes, ooMethod* method) {
+namespace {
+
+// The innermost element class of an array class, or the class itself.
+ooClass* innermostOf(ooClass* type) {
+  return type->IsArray() ? ooArrayClass::From(type)->fElementClass : type;
+}
+
+// Whether type, whose name is that of the descriptor's type from start to end, is the class
+// klass's loader gives for it. A type whose element class klass's loader defined is; any other
+// is looked up by a load, inside a try frame: a load that fails is a mismatch.
+bool isTypeSeenBy(ooClass* klass, ooClass* type, const char* start, const char* end) {
+  ooClass* element = innermostOf(type);
+  if (element->IsPrimitive() || element->fClassLoader == klass->fClassLoader) return true;
+  ooObject* roots[1];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = type;
+  ooClass* volatile found = 0;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    found = loadType(klass, start, end);
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+  }
+  bool same = found == (ooClass*)roots[0];
+  ooLinkFrame_Pop(&frame);
+  return same;
+}
+
+}  // namespace
+
+// The requested types are read from *parameterTypes at each step: a load can move the array.
+int ooReflect_MatchParameterTypes(ooClass* klass, ooArray* const* parameterTypes, ooMethod* method) {
   const char* p = descriptorOf(method) + 1;
-  i32 count = parameterTypes != 0 ? parameterTypes->fLength : 0;
+  i32 count = *parameterTypes != 0 ? (*parameterTypes)->fLength : 0;
   for (i32 i = 0; i < count; i++) {
-    ooClass* type = parameterTypes->fClass[i];
+    ooClass* type = (*parameterTypes)->fClass[i];
     if (type == 0) throwNull();
     if (*p == ')' || *p == 0) return 0;
     const char* end = skipType(p);
-    if (*p == 'L') {
-      // "Lname;" against the class's slash name.
+    if (*p == 'L' || *p == '[') {
+      // "Lname;" against the class's slash name, "[..." against the array class's name.
+      bool isClass = *p == 'L';
       const char* name = ooString_EnsureUTF8(type->fName);
-      u32 length = (u32)(end - p) - 2;
-      if (type->IsPrimitive() || type->IsArray() || ooString_UTFLength(type->fName) != length ||
-          memcmp(name, p + 1, length) != 0) {
+      const char* text = isClass ? p + 1 : p;
+      u32 length = (u32)(end - p) - (isClass ? 2 : 0);
+      if (type->IsPrimitive() || type->IsArray() != !isClass || ooString_UTFLength(type->fName) != length ||
+          memcmp(name, text, length) != 0 || !isTypeSeenBy(klass, type, p, end)) {
         return 0;
       }
-    } else if (*p == '[') {
-      const char* name = ooString_EnsureUTF8(type->fName);
-      u32 length = (u32)(end - p);
-      if (!type->IsArray() || ooString_UTFLength(type->fName) != length || memcmp(name, p, length) != 0) return 0;
     } else if (!type->IsPrimitive() || typeLetter(type) != *p) {
       return 0;
     }

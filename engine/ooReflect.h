@@ -67,8 +67,10 @@ ooObject* ooReflect_ConstructorNewInstance(ooObject* constructorObject, ooArray*
 // without throwIfMissing).
 ooObject* ooReflect_FindDeclaredConstructor(ooClass* klass, ooArray* parameterTypes, int throwIfMissing);
 
-// The descriptor's parameters against a Class[] (0: none): 1 when they match. A null element
-// throws NullPointerException; a type that cannot be loaded does not match.
-int ooReflect_MatchParameterTypes(ooClass* klass, ooArray* parameterTypes, ooMethod* method);
+// The descriptor's parameters of klass's method against the Class[] at *parameterTypes (0:
+// none): 1 when they match. A class or array type matches the class klass's loader gives for
+// its name; a type that cannot be loaded does not match. A null element throws
+// NullPointerException. The array is read again after each load (a collection may move it).
+int ooReflect_MatchParameterTypes(ooClass* klass, ooArray* const* parameterTypes, ooMethod* method);
 
 #endif

@@ -225,25 +225,30 @@ ooField* findPublicFieldIn(ooClass* klass, ooString* symbol) {
   return 0;
 }
 
-ooMethod* findMethodIn(ooClass* klass, ooString* name, ooArray* types, bool publicOnly) {
+// The lookups read the name and the Class[] from the caller's roots (wanted[0], wanted[1]) at
+// each step: matching a parameter type can load a class, and a collection can move them.
+ooMethod* findMethodIn(ooClass* klass, ooObject* const* wanted, bool publicOnly) {
   for (u32 i = 0; i < klass->fMethodCount; i++) {
     ooMethod* method = &klass->fMethods[i];
     if (!isOrdinary(method) || (publicOnly && !isPublic(method->fFlags))) continue;
-    if (sameName(name, method->fName) && ooReflect_MatchParameterTypes(klass, types, method)) return method;
+    if (sameName((ooString*)wanted[0], method->fName) &&
+        ooReflect_MatchParameterTypes(klass, (ooArray* const*)&wanted[1], method)) {
+      return method;
+    }
   }
   return 0;
 }
 
-ooMethod* findInterfaceMethod(ooClass* interface, ooString* name, ooArray* types) {
-  ooMethod* method = findMethodIn(interface, name, types, true);
+ooMethod* findInterfaceMethod(ooClass* interface, ooObject* const* wanted) {
+  ooMethod* method = findMethodIn(interface, wanted, true);
   if (method != 0) return method;
   u32 count;
   ooClass** interfaces = interfacesOf(interface, &count);
-  for (u32 i = 0; i < count && method == 0; i++) method = findInterfaceMethod(interfaces[i], name, types);
+  for (u32 i = 0; i < count && method == 0; i++) method = findInterfaceMethod(interfaces[i], wanted);
   return method;
 }
 
-ooMethod* findConstructor(ooClass* klass, ooArray* types, bool publicOnly) {
+ooMethod* findConstructor(ooClass* klass, ooArray* const* types, bool publicOnly) {
   if (klass->IsInterface() || !isPlainClass(klass)) return 0;
   for (u32 i = 0; i < klass->fMethodCount; i++) {
     ooMethod* method = &klass->fMethods[i];
@@ -298,7 +303,7 @@ ooObject* ooReflect_FindDeclaredConstructor(ooClass* klass, ooArray* types, int 
   roots.Push();
   roots[0] = types;
   ooClass::Prepare(klass, 1, 0);
-  ooMethod* method = findConstructor(klass, (ooArray*)roots[0], false);
+  ooMethod* method = findConstructor(klass, (ooArray* const*)&roots[0], false);
   if (method == 0) {
     roots.Pop();
     if (throwIfMissing) noSuchMethod(klass, 0);
@@ -373,25 +378,24 @@ ooObject* ooClassNative_nativeGetMethod(ooClass* klass, ooString* name, ooArray*
   roots[0] = name;
   roots[1] = types;
   ooClass::Prepare(klass, 1, 0);
-  ooString* wanted = (ooString*)roots[0];
-  ooArray* parameterTypes = (ooArray*)roots[1];
+  ooObject* const* wanted = &roots[0];
   ooMethod* method = 0;
   if (isPlainClass(klass)) {
     if (klass->IsInterface()) {
-      method = findInterfaceMethod(klass, wanted, parameterTypes);
+      method = findInterfaceMethod(klass, wanted);
     } else {
       for (ooClass* at = klass; at != 0 && method == 0; at = at->fSuperClass) {
-        method = findMethodIn(at, wanted, parameterTypes, true);
+        method = findMethodIn(at, wanted, true);
       }
       // An abstract class's interface methods.
       for (ooClass* at = klass; at != 0 && method == 0; at = at->fSuperClass) {
         u32 count;
         ooClass** interfaces = interfacesOf(at, &count);
-        for (u32 i = 0; i < count && method == 0; i++) method = findInterfaceMethod(interfaces[i], wanted, parameterTypes);
+        for (u32 i = 0; i < count && method == 0; i++) method = findInterfaceMethod(interfaces[i], wanted);
       }
     }
   }
-  if (method == 0) noSuchMethod(klass, wanted);
+  if (method == 0) noSuchMethod(klass, (ooString*)roots[0]);
   ooObject* object = ooReflect_NewMethod(method, (ooArray*)roots[1]);
   return roots.PopResult(object);
 }
@@ -403,7 +407,7 @@ ooObject* ooClassNative_nativeGetDeclaredMethod(ooClass* klass, ooString* name, 
   roots[0] = name;
   roots[1] = types;
   ooClass::Prepare(klass, 1, 0);
-  ooMethod* method = isPlainClass(klass) ? findMethodIn(klass, (ooString*)roots[0], (ooArray*)roots[1], false) : 0;
+  ooMethod* method = isPlainClass(klass) ? findMethodIn(klass, &roots[0], false) : 0;
   if (method == 0) noSuchMethod(klass, (ooString*)roots[0]);
   ooObject* object = ooReflect_NewMethod(method, (ooArray*)roots[1]);
   return roots.PopResult(object);
@@ -414,7 +418,7 @@ ooObject* ooClassNative_nativeGetConstructor(ooClass* klass, ooArray* types) {
   roots.Push();
   roots[0] = types;
   ooClass::Prepare(klass, 1, 0);
-  ooMethod* method = findConstructor(klass, (ooArray*)roots[0], true);
+  ooMethod* method = findConstructor(klass, (ooArray* const*)&roots[0], true);
   if (method == 0) noSuchMethod(klass, 0);
   ooObject* object = ooReflect_NewMethod(method, (ooArray*)roots[0]);
   return roots.PopResult(object);
