@@ -47,6 +47,11 @@ public final class System {
         Runtime.getRuntime().exit(status);
     }
 
+    /** The terminal the VM runs on, or null when standard input or output is not a terminal. */
+    public static java.io.Console console() {
+        return norq.io.ConsoleAccess.console();
+    }
+
     public static void gc() {
         Runtime.getRuntime().gc();
     }
