@@ -42,20 +42,54 @@ volatile i32 sLogStarted = 0;
 enum { kRead = 0, kWrite = 1 };
 enum { kStdin, kStdout, kStderr, kRunning, kFailure, kPipeCount };
 
-__attribute__((format(printf, 1, 2))) void ooUnixProcess_Log(const char* format, ...) {
+// Appends text to the buffer, cut at its end; answers the new length.
+u32 appendText(char* buffer, u32 length, u32 size, const char* text) {
+  while (*text != 0 && length + 1 < size) buffer[length++] = *text++;
+  return length;
+}
+
+u32 appendNumber(char* buffer, u32 length, u32 size, int value) {
+  char digits[12];
+  u32 count = 0;
+  unsigned magnitude = value < 0 ? 0u - (unsigned)value : (unsigned)value;
+  do {
+    digits[count++] = (char)('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0 && length + 1 < size) buffer[length++] = '-';
+  while (count > 0 && length + 1 < size) buffer[length++] = digits[--count];
+  return length;
+}
+
+// The debug log. A child calls it between fork and exec, where another thread may have held
+// any lock at the fork: so only async-signal-safe work here, the message formatted on the stack
+// (%d and %s are all this file uses) and written with open and write. The switch is decided by
+// the parent's first message (execNative's), before any fork.
+void ooUnixProcess_Log(const char* format, ...) {
   if (sDebugLog < 0) sDebugLog = ooVM_HasProperty("java.lang.runtime.exec.debug") ? 1 : 0;
   if (sDebugLog == 0) return;
   char message[1024];
+  u32 length = 0;
   va_list arguments;
   va_start(arguments, format);
-  vsnprintf(message, sizeof(message), format, arguments);
+  for (const char* p = format; *p != 0; p++) {
+    if (p[0] == '%' && p[1] == 'd') {
+      length = appendNumber(message, length, sizeof(message), va_arg(arguments, int));
+      p++;
+    } else if (p[0] == '%' && p[1] == 's') {
+      const char* text = va_arg(arguments, const char*);
+      length = appendText(message, length, sizeof(message), text != 0 ? text : "(null)");
+      p++;
+    } else if (length + 1 < sizeof(message)) {
+      message[length++] = *p;
+    }
+  }
   va_end(arguments);
   // A diagnostic file: never through a link, private to the user.
   int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (sLogStarted ? O_APPEND : O_TRUNC);
   sLogStarted = 1;
   int fd = open("log_java_lang_runtime_exec.txt", flags, 0600);
   if (fd < 0) return;
-  size_t length = strlen(message);
   ssize_t written = write(fd, message, length);
   (void)written;
   close(fd);
@@ -146,7 +180,7 @@ void copyTexts(ooArray* array, char* block, u32* used, char** vector) {
 // ends: after vfork the parent's array is the same memory. The VM's ends are closed in both
 // forms (the descriptor table is the child's own either way): a child holding the write end of
 // its own standard input would never read its end.
-__attribute__((noreturn)) void runChild(int parentPipes[kPipeCount][2], bool useVfork, bool redirect,
+__attribute__((noreturn)) void runChild(int parentPipes[kPipeCount][2], bool redirect,
                                         const char* directory, char** argv, char** envp, i32 envCount) {
   int pipes[kPipeCount][2];
   memcpy(pipes, parentPipes, sizeof(pipes));
@@ -179,7 +213,17 @@ __attribute__((noreturn)) void runChild(int parentPipes[kPipeCount][2], bool use
     _exit(255);
   }
   ooUnixProcess_Log("CHILD: envc=%d.\n", envp != 0 ? envCount + 1 : 0);
-  if (!useVfork) ooUnixProcess_CloseDescriptors(pipes[kFailure][kWrite]);
+  // Not the VM's descriptors: after vfork too, the descriptor table is the child's own.
+  ooUnixProcess_CloseDescriptors(pipes[kFailure][kWrite]);
+  // The signals the VM ignores come back to their defaults, and nothing stays blocked.
+  struct sigaction plain;
+  memset(&plain, 0, sizeof(plain));
+  plain.sa_handler = SIG_DFL;
+  sigaction(SIGPIPE, &plain, 0);
+  sigaction(SIGXFSZ, &plain, 0);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, 0);
   ooUnixProcess_Log("CHILD: going to perform execvp.\n");
   if (envp != 0) {
     execvpe(argv[0], argv, envp);
@@ -259,7 +303,9 @@ int ooUnixProcess_Spawn(ooArray* command, ooArray* environment, const char* dire
   ooUnixProcess_Log("creating new io pipes\n");
   int result = 0;
   for (int i = 0; i < kPipeCount && result == 0; i++) {
-    if (pipe(pipes[i]) != 0) {
+    // Close-on-exec: a descriptor of one spawn never leaks into a child of another spawn made
+    // at the same time; dup2 onto 0, 1 and 2 clears the flag in the child.
+    if (pipe2(pipes[i], O_CLOEXEC) != 0) {
       result = errno;
       pipes[i][0] = pipes[i][1] = 0;
     }
@@ -269,7 +315,7 @@ int ooUnixProcess_Spawn(ooArray* command, ooArray* environment, const char* dire
   if (result == 0) {
     ooUnixProcess_Log(useVfork ? "vfork...\n" : "fork...\n");
     child = useVfork ? vfork() : fork();
-    if (child == 0) runChild(pipes, useVfork, redirect != 0, directoryCopy, argv, envp, envCount);
+    if (child == 0) runChild(pipes, redirect != 0, directoryCopy, argv, envp, envCount);
     if (child < 0) result = errno;
   }
   if (result == 0) {

@@ -106,6 +106,12 @@ public class Runtime {
         return execNative(command, environment, directory, false);
     }
 
+    /** ProcessBuilder's start: as exec, the errors written into the output when redirected. */
+    Process exec(String[] command, String[] environment, File directory, boolean redirectErrorStream)
+            throws java.io.IOException {
+        return execNative(command, environment, directory, redirectErrorStream);
+    }
+
     public Process exec(String[] command) throws java.io.IOException {
         return exec(command, null, null);
     }

@@ -119,6 +119,22 @@ public final class System {
 
     private static native String getenvNative(String name);
 
+    /** The process environment as an unmodifiable map of names to values. */
+    public static java.util.Map<String, String> getenv() {
+        java.util.Map<String, String> environment = new java.util.HashMap<String, String>();
+        for (int i = 0;; i++) {
+            String entry = getEnvByIndex(i);
+            if (entry == null) {
+                break;
+            }
+            int equals = entry.indexOf('=');
+            if (equals > 0) {
+                environment.put(entry.substring(0, equals), entry.substring(equals + 1));
+            }
+        }
+        return java.util.Collections.unmodifiableMap(environment);
+    }
+
     /** The index-th entry "name=value" of the process environment; null past either end. */
     public static native String getEnvByIndex(int index);
 

@@ -31,6 +31,20 @@ public final class UnixProcess extends Process {
         mFdStderr = new FileDescriptor();
         processID = execNative(command, environment, directory != null ? directory.getPath() : null,
                 redirectErrorStream);
+        // One wait for the child, on a thread of its own: its status is kept for every waitFor,
+        // and no signal goes to the id once the child is reaped (ids get reused).
+        Thread reaper = new Thread("process reaper") {
+            public void run() {
+                int code = waitForNative();
+                synchronized (UnixProcess.this) {
+                    exitCode = code;
+                    exited = true;
+                    UnixProcess.this.notifyAll();
+                }
+            }
+        };
+        reaper.setDaemon(true);
+        reaper.start();
     }
 
     public synchronized OutputStream getOutputStream() {
@@ -57,9 +71,8 @@ public final class UnixProcess extends Process {
 
     /** The child's exit status, or the number of the signal that ended it. */
     public synchronized int waitFor() throws InterruptedException {
-        if (!exited) {
-            exitCode = waitForNative();
-            exited = true;
+        while (!exited) {
+            wait();
         }
         return exitCode;
     }
@@ -71,8 +84,10 @@ public final class UnixProcess extends Process {
         return exitCode;
     }
 
-    public void destroy() {
-        destroyNative();
+    public synchronized void destroy() {
+        if (!exited) {
+            destroyNative();
+        }
     }
 
     private native int execNative(String[] command, String[] environment, String directory,
