@@ -15,9 +15,12 @@
 #include "classes/ooClass.h"
 #include "memory/ooCollector.h"
 #include "memory/ooMemory.h"
+#include "memory/ooObjectTable.h"
 #include "objects/ooObject.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
+#include "engine/ooRegisters.h"
+#include "threads/ooObjMonitor.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
 
@@ -270,12 +273,41 @@ static bool belowThreshold(ooMemory* heap, u32 size) {
   return heap->fThreshold != 0 && (u64)heap->fHeapSize - heap->fUsed + size < heap->fThreshold;
 }
 
-// The memory threshold fires once: it is cleared and the finalizer gets a chance.
+// Wakes every thread waiting on the threshold object. Runs outside the heap lock (entering
+// the object's monitor can block on its owner, who may wait for the heap); the global
+// reference keeps the object in place until it is dropped here. Nothing it throws gets out.
+static void notifyThresholdObject(ooMemory* heap, ooObject* notify) {
+  if (notify == 0) return;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ooObjMonitor_Enter(notify);
+    ooObjMonitor_NotifyAllUnchecked(notify);
+    ooObjMonitor_Exit(notify, 1);
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+  }
+  ooMemory::RemoveGlobalRef(heap, notify);
+}
+
+// The memory threshold fires once: it is cleared, its object notified, and the finalizer gets
+// a chance.
 static void fireThreshold(ooMemory* heap, const char* message) {
   if (ooOptions::sInstance.fVerboseGC) ooFormat_printf("%s\n", message);
+  ooObject* notify = heap->fThresholdObject;
   heap->fThreshold = 0;
   heap->fThresholdObject = 0;
-  leaveAndSleep(heap, 200);
+  unlock(heap);
+  notifyThresholdObject(heap, notify);
+  ooMemory::WakeFinalizer(heap);
+  sleepMillis(200);
+  lock(heap);
+}
+
+void ooMemory::SetMemoryThreshold(ooMemory* heap, u32 bytes, ooObject* notify) {
+  ooMemory_AssignGlobalRef(&heap->fThresholdObject, notify);
+  heap->fThreshold = bytes;
 }
 
 static void checkThreshold(ooMemory* heap, u32 size) {
@@ -481,7 +513,13 @@ static void* allocate(ooMemory* heap, ooThread* thread, u32 request, u32 typeAnd
   }
   heap->fSoftRequest |= 1;
   if (ooOptions::sInstance.fVerboseOutOfMemory) reportOutOfMemory(heap, size != 0 ? size : request);
+  ooObject* notify = heap->fThresholdObject;
+  heap->fThresholdObject = 0;
   unlock(heap);
+  if (notify != 0) {
+    if (ooOptions::sInstance.fVerboseGC) ooFormat_printf("%s\n", "Memory Threshold Exceeded - Notify Object (c).");
+    notifyThresholdObject(heap, notify);
+  }
   ooGCEvent_Deliver();
   if (mayThrow) throwOutOfMemory(ooException::PreallocatedOutOfMemory());
   return 0;

@@ -235,6 +235,9 @@ class ooMemory {
   // a heap that cannot be collected now, on a thread without record, and inside a
   // collection; it may be called with the heap lock held. Neither throws.
   static u32 RequestGC(ooMemory* heap, int reason);
+  // Below `bytes` of free memory the allocator collects and then notifies every waiter of
+  // `notify` (held by a global reference until then) once; 0 bytes: no threshold.
+  static void SetMemoryThreshold(ooMemory* heap, u32 bytes, ooObject* notify);
   static u32 Collect(ooMemory* heap, int reason);
   static void WakeFinalizer(ooMemory* heap);
 

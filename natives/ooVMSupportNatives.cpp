@@ -362,6 +362,10 @@ void ooVMSupport_compactAndRunFinalizer(i32 compact) {
 
 void ooVMSupport_setCompactGC(i32 flag) { ooMemory_SetCompactGC(flag); }
 
+void ooVMSupport_setMemoryThreshold(i32 bytes, ooObject* notify) {
+  if (ooMemory::sJavaHeap != 0) ooMemory::SetMemoryThreshold(ooMemory::sJavaHeap, (u32)bytes, notify);
+}
+
 i64 ooVMSupport_totalMallocAvailable() { return (i64)ooMemory::sMallocInUse; }
 
 // The native-allocation figures by name; reading the peak's time starts a new peak.
@@ -496,6 +500,7 @@ ooNativeMethodEntry kRows[] = {
     {"compactAndRunFinalizer", "(Z)V", (void*)ooVMSupport_compactAndRunFinalizer},
     {"setCompactGC", "(Z)V", (void*)ooVMSupport_setCompactGC},
     {"totalMallocAvailable", "()J", (void*)ooVMSupport_totalMallocAvailable},
+    {"setMemoryThreshold", "(ILjava/lang/Object;)V", (void*)ooVMSupport_setMemoryThreshold},
     {"getVMStatus", "(Ljava/lang/String;)J", (void*)ooVMSupport_getVMStatus},
     {"getSyncObjectsCount", "()I", (void*)ooVMSupport_getSyncObjectsCount},
     {"getSyncObjectsActive", "()I", (void*)ooVMSupport_getSyncObjectsActive},

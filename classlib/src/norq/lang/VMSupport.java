@@ -191,6 +191,10 @@ public final class VMSupport {
      * ms ("malloc_watermark_timestamp", which starts a new peak); 0 for other keys. */
     public static native long getVMStatus(String key);
 
+    /** Below that many bytes of free heap the VM collects, then notifies every thread waiting on
+     * notify, once; 0 sets no threshold. */
+    public static native void setMemoryThreshold(int bytes, Object notify);
+
     /** Bytes of native blocks in use. */
     public static native long totalMallocAvailable();
 
