@@ -1,4 +1,4 @@
-// The cost of JNI calls: an empty JNI native, one that reads a field with GetIntField and one
+// The cost of JNI calls: empty JNI natives (static and instance), one that reads a field with GetIntField and one
 // that calls a Java method with CallIntMethod, against a built-in native
 // (Float.floatToRawIntBits) and a plain Java call, each timed over the same count. Run by hand
 // (never a test):
@@ -13,6 +13,7 @@ public class JniBench {
     }
 
     static native int empty(int x);
+    native int emptyInstance();
     native int getIntField();
     native int callIntMethod();
 
@@ -21,8 +22,9 @@ public class JniBench {
         int count = args.length > 1 ? Integer.parseInt(args[1]) : 20000;
         JniBench target = new JniBench();
         long sink = 0;
-        long[] times = new long[5];
-        String[] names = {"Java call", "built-in native", "empty JNI", "GetIntField", "CallIntMethod"};
+        long[] times = new long[6];
+        String[] names = {"Java call", "built-in native", "empty static JNI", "empty instance JNI", "GetIntField",
+            "CallIntMethod"};
         for (int round = 0; round < 2; round++) {
             long start = System.currentTimeMillis();
             for (int i = 0; i < count; i++) {
@@ -41,14 +43,19 @@ public class JniBench {
             times[2] = System.currentTimeMillis() - start;
             start = System.currentTimeMillis();
             for (int i = 0; i < count; i++) {
-                sink += target.getIntField();
+                sink += target.emptyInstance();
             }
             times[3] = System.currentTimeMillis() - start;
             start = System.currentTimeMillis();
             for (int i = 0; i < count; i++) {
-                sink += target.callIntMethod();
+                sink += target.getIntField();
             }
             times[4] = System.currentTimeMillis() - start;
+            start = System.currentTimeMillis();
+            for (int i = 0; i < count; i++) {
+                sink += target.callIntMethod();
+            }
+            times[5] = System.currentTimeMillis() - start;
         }
         System.out.println(count + " calls each (second round), sink " + sink);
         for (int i = 0; i < times.length; i++) {

@@ -15,3 +15,5 @@ JNIEXPORT jint JNICALL Java_JniBench_callIntMethod(JNIEnv* env, jobject self) {
   if (sGet == 0) sGet = (*env)->GetMethodID(env, (*env)->GetObjectClass(env, self), "get", "()I");
   return (*env)->CallIntMethod(env, self, sGet);
 }
+
+JNIEXPORT jint JNICALL Java_JniBench_emptyInstance(JNIEnv* env, jobject self) { return 1; }
