@@ -26,7 +26,7 @@
 #include <stdio.h>
 
 void ooJThread::Construct(ooJThread* thread) {
-  thread->fJNIFunctions = JNINativeInterface;
+  thread->fJNIFunctions = &JNINativeInterface;
   thread->fMustComplete = &thread->fMustCompleteLock;
   ooCriticalSection_Init(thread->fMustComplete, "Thread::MustComplete");
   thread->fWaitStart = 0;

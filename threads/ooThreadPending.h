@@ -1,5 +1,5 @@
-// Interim forms of what the thread core uses from subsystems not built yet: the JNI
-// function table, and the Thread objects made at start-up. Each keeps its final name where the
+// Interim forms of what the thread core uses from subsystems not built yet: the Thread
+// objects made at start-up. Each keeps its final name where the
 // subsystem gives one; the issue that builds a subsystem deletes its lines here. Until
 // then the Java-level steps they stand for do nothing, and no Java object exists.
 #ifndef OO_THREADPENDING_H
@@ -13,12 +13,8 @@
 struct ooMethod;
 struct ooThreadUnix;
 
-// The JNI function table (jni/); its four reserved words until the JNI is built.
-extern void* const JNINativeInterface[4];
-// JNI local-reference frames (ooJNIFrame_*).
+// JNI local-reference frames (ooJNIFrame_*), the function table and the registered natives.
 #include "jni/ooJNIFrame.h"
-// The function JNI RegisterNatives recorded for the native method (cleared when taken); 0
-// while nothing registers natives.
-void* ooJNI_TakeRegisteredNative(ooMethod* method);
+#include "jni/ooJNITable.h"
 
 #endif

@@ -10,6 +10,9 @@ program wrote to stderr) and Name.status (only when not 0); QUIRN_TEST_BIN names
 directory, where an area's fixtures are. Programs marked vm keep their
 hand-written files. A program with the line "// cwd: scratch" runs in a new empty directory,
 and with Name.stdin present reads a pipe kept open until it has ended, as the tests run it.
+The token @NATIVE_DIR@ in Name.args and Name.options names a directory of the JNI test
+libraries (tests/native/*.c) built for the host with `gcc -shared -fPIC` against the
+project's own jni.h; that directory is written back as the token in what the program prints.
 Stops at the first program the host cannot run.
 """
 import os
@@ -18,7 +21,9 @@ import subprocess
 import sys
 import tempfile
 
-SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "java")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+SOURCE = os.path.join(ROOT, "tests", "java")
+NATIVE_TOKEN = "@NATIVE_DIR@"
 
 
 def lines_of(path):
@@ -36,12 +41,34 @@ def write_or_remove(path, data, keep):
         os.remove(path)
 
 
+def build_native_libraries(directory):
+    """The JNI test libraries for the host's java, one lib<name>.so per tests/native/<name>.c."""
+    sources = os.path.join(ROOT, "tests", "native")
+    for file_name in sorted(os.listdir(sources)):
+        if not file_name.endswith(".c"):
+            continue
+        output = os.path.join(directory, "lib%s.so" % file_name[:-2])
+        command = ["gcc", "-shared", "-fPIC", "-O1", "-I", os.path.join(ROOT, "jni", "include"), "-o", output,
+                   os.path.join(sources, file_name), "-lpthread"]
+        if subprocess.run(command).returncode != 0:
+            sys.exit("cannot build %s for the host" % file_name)
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     build = sys.argv[1]
     areas = sys.argv[2:] or sorted(d for d in os.listdir(SOURCE) if os.path.isdir(os.path.join(SOURCE, d)))
     environment = dict(os.environ, TZ="UTC", LC_ALL="C.UTF-8", QUIRN_TEST_BIN=os.path.abspath(build))
+    native_dir = tempfile.mkdtemp(prefix="quirn-native-")
+    try:
+        build_native_libraries(native_dir)
+        run_areas(build, areas, environment, native_dir)
+    finally:
+        shutil.rmtree(native_dir, ignore_errors=True)
+
+
+def run_areas(build, areas, environment, native_dir):
     for area in areas:
         source_dir = os.path.join(SOURCE, area)
         classes = os.path.abspath(os.path.join(build, "java_tests", area))
@@ -58,8 +85,9 @@ def main():
                 continue
             scratch = "// cwd: scratch" in source.splitlines()
             cwd = tempfile.mkdtemp(prefix="quirn-%s-" % name) if scratch else source_dir
-            command = (["java", "-Dfile.encoding=UTF-8"] + lines_of(base + ".options") + ["-cp", classes, name]
-                       + lines_of(base + ".args"))
+            options = [line.replace(NATIVE_TOKEN, native_dir) for line in lines_of(base + ".options")]
+            arguments = [line.replace(NATIVE_TOKEN, native_dir) for line in lines_of(base + ".args")]
+            command = ["java", "-Dfile.encoding=UTF-8"] + options + ["-cp", classes, name] + arguments
             try:
                 stdin, keep_open = os.pipe() if os.path.exists(base + ".stdin") else (None, None)
                 try:
@@ -77,6 +105,8 @@ def main():
             if b"Error: Could not find or load main class" in completed.stderr or \
                     b"Unrecognized option" in completed.stderr:
                 sys.exit("the host java could not run %s/%s:\n%s" % (area, name, completed.stderr.decode()))
+            completed.stdout = completed.stdout.replace(native_dir.encode(), NATIVE_TOKEN.encode())
+            completed.stderr = completed.stderr.replace(native_dir.encode(), NATIVE_TOKEN.encode())
             write_or_remove(base + ".out", completed.stdout, True)
             write_or_remove(base + ".err", completed.stderr, len(completed.stderr) > 0)
             write_or_remove(base + ".status", b"%d\n" % completed.returncode, completed.returncode != 0)

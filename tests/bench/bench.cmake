@@ -71,3 +71,23 @@ add_custom_command(OUTPUT ${QUIRN_REFLECT_BENCH_DIR}/ReflectBench.class
   VERBATIM)
 add_custom_target(bench_reflect ALL DEPENDS ${QUIRN_REFLECT_BENCH_DIR}/ReflectBench.class)
 add_dependencies(bench_reflect quirn_classlib_classes)
+
+# JNI call costs (an empty JNI native, GetIntField, CallIntMethod) against a built-in native
+# and a Java call; the program and its library go to bench_jni:
+#   qemu-i386 -R 0xc0000000 build/product/quirn -cp build/product/bench_jni JniBench build/product/bench_jni [count]
+set(QUIRN_JNI_BENCH_DIR ${CMAKE_BINARY_DIR}/bench_jni)
+add_custom_command(OUTPUT ${QUIRN_JNI_BENCH_DIR}/JniBench.class
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRN_JNI_BENCH_DIR}
+  COMMAND ${QUIRN_ECJ} ${QUIRN_ECJ_FLAGS} -bootclasspath ${QUIRN_CLASSLIB_CLASSES} -d ${QUIRN_JNI_BENCH_DIR}
+          ${CMAKE_SOURCE_DIR}/tests/bench/jni/JniBench.java
+  DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp ${CMAKE_SOURCE_DIR}/tests/bench/jni/JniBench.java
+  COMMENT "Compiling the JNI benchmark"
+  VERBATIM)
+add_custom_target(bench_jni ALL DEPENDS ${QUIRN_JNI_BENCH_DIR}/JniBench.class)
+add_dependencies(bench_jni quirn_classlib_classes)
+add_library(bench_jni_natives MODULE ${CMAKE_SOURCE_DIR}/tests/bench/jni/jnibench.c)
+set_target_properties(bench_jni_natives PROPERTIES PREFIX "lib" SUFFIX ".so" OUTPUT_NAME jnibench
+  LIBRARY_OUTPUT_DIRECTORY ${QUIRN_JNI_BENCH_DIR})
+target_include_directories(bench_jni_natives PRIVATE ${CMAKE_SOURCE_DIR}/jni/include)
+target_compile_options(bench_jni_natives PRIVATE -fno-sanitize=all)
+target_link_options(bench_jni_natives PRIVATE -fno-sanitize=all)

@@ -17,6 +17,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 import vmrun  # noqa: E402
 
 TRACE = re.compile(r"\[Verif[^\]\n]*\]\n")
+# A program marked "// mask: hex" prints addresses: every 0x... is compared as 0x?.
+HEX = re.compile(r"0x[0-9A-Fa-f]+")
 PROGRAMS = os.path.join(os.path.abspath(vmrun.SRC), "tests", "java")
 BOOT_CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "classlib", "classes")
 AREAS = os.environ.get("QUIRN_VERIFY_AREAS", "").split()
@@ -130,9 +132,13 @@ class VerifiedPrograms(unittest.TestCase):
                 base = os.path.join(PROGRAMS, area, name)
                 trace = [line.rstrip("\n") for line in TRACE.findall(result.stdout)]
                 printed = TRACE.sub("", result.stdout).replace(NATIVE_DIR, NATIVE_TOKEN)
+                errors = result.stderr.replace(NATIVE_DIR, NATIVE_TOKEN)
+                if "// mask: hex" in read(base + ".java", "").splitlines():
+                    printed = HEX.sub("0x?", printed)
+                    errors = HEX.sub("0x?", errors)
                 self.assertEqual(int(read(base + ".status", "0").strip()), result.status, result)
                 self.assertEqual(without_inlining(read(base + ".out", "")), without_inlining(printed))
-                self.assertEqual(read(base + ".err", ""), result.stderr.replace(NATIVE_DIR, NATIVE_TOKEN))
+                self.assertEqual(read(base + ".err", ""), errors)
                 # A class that failed would have changed what its program does; the trace says
                 # so too.
                 self.assertFalse([line for line in trace if line.startswith("[Verification failed")], trace)

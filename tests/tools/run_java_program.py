@@ -10,15 +10,19 @@ written back as the token in what the program prints. QUIRN_TEST_EMULATOR (blank
 VM under the emulator. A program whose source has the line "// cwd: scratch" runs in a new
 empty directory, removed afterwards; others run in their source directory. With Name.stdin
 present the program's standard input is a pipe whose writing end stays open until the
-program has ended.
+program has ended. A program whose source has the line "// mask: hex" is compared with every
+hexadecimal number (0x...) in its output written as 0x? (addresses differ from run to run).
+QUIRN_EXTRA_OPTIONS (blank-separated) go before the program's own options.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 
 NATIVE_TOKEN = "@NATIVE_DIR@"
+HEX = re.compile(rb"0x[0-9A-Fa-f]+")
 
 
 def lines_of(path):
@@ -57,11 +61,13 @@ def main():
         environment.pop(variable, None)
     environment.update({"QUIRNNOGDB": "1", "TZ": "UTC", "LC_ALL": "C.UTF-8"})
     native_dir = os.path.join(os.environ.get("QUIRN_TEST_BIN", ""), "native_tests")
-    options = [line.replace(NATIVE_TOKEN, native_dir) for line in lines_of(base + ".options")]
+    options = os.environ.get("QUIRN_EXTRA_OPTIONS", "").split()
+    options += [line.replace(NATIVE_TOKEN, native_dir) for line in lines_of(base + ".options")]
     arguments = [line.replace(NATIVE_TOKEN, native_dir) for line in lines_of(base + ".args")]
     command = emulator + [quirn] + options + ["-cp", class_path, name] + arguments
     with open(base + ".java", encoding="utf-8") as handle:
-        scratch = "// cwd: scratch" in handle.read().splitlines()
+        source_lines = handle.read().splitlines()
+    scratch = "// cwd: scratch" in source_lines
     cwd = tempfile.mkdtemp(prefix="quirn-%s-" % name) if scratch else source_dir
     stdin, keep_open = open_stdin(base)
     try:
@@ -73,6 +79,9 @@ def main():
             shutil.rmtree(cwd, ignore_errors=True)
     completed.stdout = completed.stdout.replace(native_dir.encode(), NATIVE_TOKEN.encode())
     completed.stderr = completed.stderr.replace(native_dir.encode(), NATIVE_TOKEN.encode())
+    if "// mask: hex" in source_lines:
+        completed.stdout = HEX.sub(b"0x?", completed.stdout)
+        completed.stderr = HEX.sub(b"0x?", completed.stderr)
     expected_out = read(base + ".out", None)
     if expected_out is None:
         sys.exit("%s.out is missing" % base)

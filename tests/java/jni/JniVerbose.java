@@ -1,5 +1,6 @@
 // expected: vm
-// -verbose:dll: the loaded, referenced, hook and binding lines, and a refused JNI_OnLoad.
+// -verbose:dll: the loaded, referenced, hook and binding lines, and JNI_OnLoad refusing by
+// version 1.6, by JNI_ERR and by leaving an exception.
 // args[0]: the directory of the test libraries.
 public class JniVerbose {
     static native int byName();
@@ -15,10 +16,13 @@ public class JniVerbose {
         System.load(args[0] + "/libjniname.so");
         System.out.println("byName " + byName());
         System.out.println("twice " + twice(2) + " " + twice(3L) + " " + Inner.value());
-        try {
-            System.load(args[0] + "/libjniv16.so");
-        } catch (UnsatisfiedLinkError e) {
-            System.out.println(e);
+        String[] refused = {"jniv16", "jniverr", "jnionloadexc"};
+        for (int i = 0; i < refused.length; i++) {
+            try {
+                System.load(args[0] + "/lib" + refused[i] + ".so");
+            } catch (UnsatisfiedLinkError e) {
+                System.out.println(e);
+            }
         }
         try {
             System.load(args[0] + "/libjnimissing.so");

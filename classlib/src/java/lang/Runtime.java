@@ -9,6 +9,8 @@ package java.lang;
 
 import java.io.File;
 
+import norq.lang.VMSupport;
+
 public class Runtime {
     private static Runtime currentRuntime;
     private static boolean shutdownStarted;
@@ -148,13 +150,18 @@ public class Runtime {
 
     /** Loads the library at an absolute path. */
     public void load(String filename) {
+        load0(filename, VMSupport.getCallingClassLoader());
+    }
+
+    /* loader: the caller's, which FindClass uses while the library's JNI_OnLoad runs. */
+    void load0(String filename, ClassLoader loader) {
         if (filename == null) {
             throw new NullPointerException();
         }
         if (!filename.startsWith("/")) {
             throw new UnsatisfiedLinkError("Expecting an absolute path of the library: " + filename);
         }
-        if (!loadSystemLibraryNative(null, filename, null)) {
+        if (!loadSystemLibraryNative(null, filename, loader)) {
             throw new UnsatisfiedLinkError("Can't load library: " + filename);
         }
     }
@@ -165,6 +172,10 @@ public class Runtime {
      * library planted in the working directory is never run.
      */
     public void loadLibrary(String name) {
+        loadLibrary0(name, VMSupport.getCallingClassLoader());
+    }
+
+    void loadLibrary0(String name, ClassLoader loader) {
         if (name == null) {
             throw new NullPointerException();
         }
@@ -179,14 +190,14 @@ public class Runtime {
                 String entry = path.substring(start, end);
                 if (entry.startsWith("/")) {
                     String directory = entry.endsWith("/") ? entry : entry + "/";
-                    if (loadSystemLibraryNative(name, directory, null)) {
+                    if (loadSystemLibraryNative(name, directory, loader)) {
                         return;
                     }
                 }
                 start = end + 1;
             }
         }
-        if (!loadSystemLibraryNative(name, null, null)) {
+        if (!loadSystemLibraryNative(name, null, loader)) {
             String error = getLastLibraryError();
             throw new UnsatisfiedLinkError("no " + name + " in library path"
                     + (error != null ? ": " + error : ""));

@@ -141,10 +141,10 @@ public final class System {
     public static native String mapLibraryName(String name);
 
     public static void load(String filename) {
-        Runtime.getRuntime().load(filename);
+        Runtime.getRuntime().load0(filename, norq.lang.VMSupport.getCallingClassLoader());
     }
 
     public static void loadLibrary(String name) {
-        Runtime.getRuntime().loadLibrary(name);
+        Runtime.getRuntime().loadLibrary0(name, norq.lang.VMSupport.getCallingClassLoader());
     }
 }
