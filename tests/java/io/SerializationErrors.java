@@ -55,6 +55,18 @@ public class SerializationErrors {
         int n;
     }
 
+    static class Loose implements Serializable {
+        int n = 9;
+
+        void writeObject(ObjectOutputStream out) throws IOException {
+            out.writeInt(1);
+        }
+
+        void readObject(ObjectInputStream in) throws IOException {
+            n = -1;
+        }
+    }
+
     static byte[] write(Object... objects) throws IOException {
         ByteArrayOutputStream bytes = new ByteArrayOutputStream();
         ObjectOutputStream out = new ObjectOutputStream(bytes);
@@ -124,6 +136,8 @@ public class SerializationErrors {
         attempt("no valid constructor", write(new Orphan()));
         attempt("externalizable without public constructor", write(new Closed()));
         attempt("greedy readObject", write(new Greedy()));
+        byte[] loose = write(new Loose());
+        System.out.println("package-private hooks ignored: " + loose.length + " " + ((Loose) read(loose)).n);
 
         bytes = new ByteArrayOutputStream();
         out = new ObjectOutputStream(bytes);

@@ -66,7 +66,7 @@ public class ObjectStreamClass implements Serializable {
                 suidKnown = true;
             } else if (!cl.isArray() && !isProxy && !externalizable) {
                 fields = serialFields(cl);
-                hasWriteObjectData = hasWriteObject(cl);
+                hasWriteObjectData = hasWriteObject(cl) && declaresPrivateHook(cl, "writeObject", ObjectOutputStream.class);
             }
             if (externalizable) {
                 initClass = cl;
@@ -145,32 +145,26 @@ public class ObjectStreamClass implements Serializable {
         return null;
     }
 
-    ObjectStreamField getField(String name, Class<?> type) {
-        for (int i = 0; i < fields.length; i++) {
-            ObjectStreamField f = fields[i];
-            if (!f.getName().equals(name)) continue;
-            if (type == null || (f.isPrimitive() ? f.getType() == type : !type.isPrimitive())) return f;
-        }
-        return null;
-    }
-
     private int readObjectState;  // 0 not yet known, 1 declared, 2 not
 
     // Whether the local class declares a private readObject(ObjectInputStream).
     boolean hasReadObject() {
         if (readObjectState == 0) {
-            boolean declared = false;
-            if (cl != null && serializable && !externalizable && !isEnum && !isProxy && !cl.isArray()) {
-                try {
-                    int mods = cl.getDeclaredMethod("readObject", ObjectInputStream.class).getModifiers();
-                    declared = (mods & (Modifier.PRIVATE | Modifier.STATIC)) == Modifier.PRIVATE;
-                } catch (NoSuchMethodException e) {
-                    declared = false;
-                }
-            }
+            boolean declared = cl != null && serializable && !externalizable && !isEnum && !isProxy && !cl.isArray()
+                    && declaresPrivateHook(cl, "readObject", ObjectInputStream.class);
             readObjectState = declared ? 1 : 2;
         }
         return readObjectState == 1;
+    }
+
+    // Only a private instance method of the class itself is a serialization hook.
+    private static boolean declaresPrivateHook(Class<?> cl, String name, Class<?> stream) {
+        try {
+            int mods = cl.getDeclaredMethod(name, stream).getModifiers();
+            return (mods & (Modifier.PRIVATE | Modifier.STATIC)) == Modifier.PRIVATE;
+        } catch (NoSuchMethodException e) {
+            return false;
+        }
     }
 
     public String toString() {
