@@ -19,9 +19,6 @@ ooNativeMethodEntry kNoRows[] = {{0, 0, 0}};
 
 #define OO_TABLE_WITHOUT_ROWS(symbol, className) ooNativeTable ooNatives_##symbol = {className, kNoRows, 0, 0};
 
-OO_TABLE_WITHOUT_ROWS(java_io_ObjectStreamClass, "java/io/ObjectStreamClass")
-OO_TABLE_WITHOUT_ROWS(java_io_ObjectInputStream, "java/io/ObjectInputStream")
-OO_TABLE_WITHOUT_ROWS(java_io_ObjectOutputStream, "java/io/ObjectOutputStream")
 OO_TABLE_WITHOUT_ROWS(java_net_InetAddress, "java/net/InetAddress")
 OO_TABLE_WITHOUT_ROWS(java_net_PlainSocketImpl, "java/net/PlainSocketImpl")
 OO_TABLE_WITHOUT_ROWS(java_net_PlainDatagramSocketImpl, "java/net/PlainDatagramSocketImpl")

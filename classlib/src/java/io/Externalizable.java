@@ -2,4 +2,7 @@
 package java.io;
 
 public interface Externalizable extends Serializable {
+    void writeExternal(ObjectOutput out) throws IOException;
+
+    void readExternal(ObjectInput in) throws IOException, ClassNotFoundException;
 }

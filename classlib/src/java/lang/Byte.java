@@ -2,6 +2,7 @@
 package java.lang;
 
 public final class Byte extends Number implements Comparable<Byte> {
+    private static final long serialVersionUID = -7183698231559129828L;
     public static final byte MIN_VALUE = (byte) -0x80;
     public static final byte MAX_VALUE = 0x7f;
     public static final int SIZE = 8;

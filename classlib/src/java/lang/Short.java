@@ -2,6 +2,7 @@
 package java.lang;
 
 public final class Short extends Number implements Comparable<Short> {
+    private static final long serialVersionUID = 7515723908773894738L;
     public static final short MIN_VALUE = (short) -0x8000;
     public static final short MAX_VALUE = 0x7fff;
     public static final int SIZE = 16;

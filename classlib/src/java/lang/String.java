@@ -8,6 +8,7 @@
 package java.lang;
 
 public final class String implements java.io.Serializable, Comparable<String>, CharSequence {
+    private static final long serialVersionUID = -6849794470754667710L;
     private int offset;
     private int count;
     private char[] value;

@@ -6,6 +6,7 @@ package java.util;
 
 public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAccess, Cloneable,
         java.io.Serializable {
+    private static final long serialVersionUID = 8683452581122892189L;
     private transient Object[] elementData;
     private int size;
 
@@ -189,5 +190,27 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
         if (index >= size || index < 0) {
             throw new IndexOutOfBoundsException("Index: " + index + ", Size: " + size);
         }
+    }
+
+    // The serialized form: the size field, the length of the array, then the elements.
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        int expected = modCount;
+        s.defaultWriteObject();
+        s.writeInt(size);
+        for (int i = 0; i < size; i++) s.writeObject(elementData[i]);
+        if (modCount != expected) throw new ConcurrentModificationException();
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        s.readInt();
+        if (size < 0) throw new java.io.InvalidObjectException("Invalid size: " + size);
+        // The size is not trusted for the allocation: the array grows as elements arrive.
+        Object[] data = new Object[Math.max(Math.min(size, 4096), 1)];
+        for (int i = 0; i < size; i++) {
+            if (i == data.length) data = Arrays.copyOf(data, Math.min(size, data.length * 2));
+            data[i] = s.readObject();
+        }
+        elementData = data;
     }
 }

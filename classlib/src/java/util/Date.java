@@ -6,6 +6,7 @@
 package java.util;
 
 public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
+    private static final long serialVersionUID = 7523967970034938905L;
     private static final long MILLIS_PER_DAY = 86400000L;
     private static final String[] DAYS = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     private static final String[] MONTHS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
@@ -195,5 +196,16 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
 
     private static void twoDigits(StringBuilder text, int value) {
         text.append((char) ('0' + value / 10)).append((char) ('0' + value % 10));
+    }
+
+    // The serialized form: the time in milliseconds, as block data.
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeLong(fastTime);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        fastTime = s.readLong();
     }
 }

@@ -6,6 +6,7 @@
 package java.util;
 
 public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 362498820763181265L;
     static final int MAXIMUM_CAPACITY = 1 << 30;
 
     static class Entry<K, V> implements Map.Entry<K, V> {
@@ -430,5 +431,39 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             };
         }
         return entrySet;
+    }
+
+    // The serialized form: loadFactor and threshold, the bucket count, the size, then each key
+    // and its value.
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(table.length);
+        s.writeInt(size);
+        for (Iterator<Map.Entry<K, V>> it = entrySet().iterator(); it.hasNext();) {
+            Map.Entry<K, V> e = it.next();
+            s.writeObject(e.getKey());
+            s.writeObject(e.getValue());
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        if (!(loadFactor > 0)) throw new java.io.InvalidObjectException("Illegal load factor: " + loadFactor);
+        s.readInt();
+        int count = s.readInt();
+        if (count < 0) throw new java.io.InvalidObjectException("Illegal mappings count: " + count);
+        // The count is not trusted for the allocation: the table grows as entries arrive.
+        int wanted = Math.min(count, 1 << 16);
+        int capacity = 16;
+        while (capacity < wanted / loadFactor + 1 && capacity < MAXIMUM_CAPACITY) capacity <<= 1;
+        table = new Entry[capacity];
+        threshold = (int) (capacity * loadFactor);
+        size = 0;
+        init();
+        for (int i = 0; i < count; i++) {
+            K key = (K) s.readObject();
+            V value = (V) s.readObject();
+            put(key, value);
+        }
     }
 }

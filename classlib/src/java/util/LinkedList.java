@@ -6,6 +6,7 @@ package java.util;
 
 public class LinkedList<E> extends AbstractSequentialList<E> implements List<E>, Deque<E>, Cloneable,
         java.io.Serializable {
+    private static final long serialVersionUID = 876323262645176354L;
     private static final class Node<E> {
         E element;
         Node<E> next;
@@ -406,5 +407,22 @@ public class LinkedList<E> extends AbstractSequentialList<E> implements List<E>,
             a[size] = null;
         }
         return a;
+    }
+
+    // The serialized form: the size, then the elements in order.
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(size);
+        for (Node<E> e = header.next; e != header; e = e.next) s.writeObject(e.element);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        int count = s.readInt();
+        if (count < 0) throw new java.io.InvalidObjectException("Invalid size: " + count);
+        header = new Node<E>(null, null, null);
+        header.next = header.previous = header;
+        size = 0;
+        for (int i = 0; i < count; i++) addLast((E) s.readObject());
     }
 }

@@ -9,6 +9,7 @@ package java.lang.reflect;
 import java.util.Hashtable;
 
 public class Proxy implements java.io.Serializable {
+    private static final long serialVersionUID = -2222568056686623797L;
     protected InvocationHandler h;
 
     /** Proxy classes by loader and interface names. */
