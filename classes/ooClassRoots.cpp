@@ -8,6 +8,7 @@
 #include "classes/ooJClass.h"
 #include "classes/ooNameSpace.h"
 #include "memory/ooMemory.h"
+#include "objects/ooArray.h"
 #include "objects/ooString.h"
 #include "platform/ooOutputStream.h"
 
@@ -100,6 +101,23 @@ void ooNameSpace_ScanRoots(ooNameSpace* nameSpace, ooRootCallback staticCallback
                            nameSpace->fSoftReferenceClass};
   for (ooClass* klass : references) {
     if (klass != 0) visitCopy(scan, scan.fRoot, klass);
+  }
+}
+
+void ooNameSpace_ScanLoaderClasses(ooNameSpace* nameSpace, ooRootCallback staticCallback, ooRootCallback rootCallback,
+                                   i32 arg1, i32 arg2) {
+  Scan scan = {staticCallback, rootCallback != 0 ? rootCallback : staticCallback, arg1, arg2};
+  for (ooClassLoaderNode* node = nameSpace->fFirstClassLoader; node != 0; node = node->fNext) {
+    if (ooClassLoaderNode::GetLoader(node) == 0) continue;
+    ooArray* classes = ooClassLoaderNode::GetClassesData(node);
+    i32 count = ooClassLoaderNode::GetClassesCount(node);
+    for (i32 i = 0; classes != 0 && i < count && i < classes->fLength; i++) {
+      ooClass* klass = (ooClass*)classes->fObject[i];
+      if (klass == 0) continue;
+      if (klass->fClassLoader == 0 && (klass->fMoreFlags & ooClass::MORE_COLLECTABLE) == 0) continue;
+      visitCopy(scan, scan.fRoot, klass);
+      ooClass_ScanRoots(nameSpace, klass, staticCallback, rootCallback, arg1, arg2);
+    }
   }
 }
 

@@ -16,6 +16,11 @@ struct ooNameSpace;
 // else holds them.
 void ooNameSpace_ScanRoots(ooNameSpace* nameSpace, ooRootCallback staticCallback, ooRootCallback rootCallback,
                            i32 arg1, i32 arg2);
+// The classes of registered class loaders that are still alive: each collectable class (it has
+// a loader, or is marked collectable) goes to the root callback, then its side objects as for
+// ooClass_ScanRoots.
+void ooNameSpace_ScanLoaderClasses(ooNameSpace* nameSpace, ooRootCallback staticCallback, ooRootCallback rootCallback,
+                                   i32 arg1, i32 arg2);
 // One class: its loader and protection domain (as copies), its String constants with their
 // char arrays, then its reference statics and reflection cache through the static callback.
 void ooClass_ScanRoots(ooNameSpace* nameSpace, ooClass* klass, ooRootCallback staticCallback,

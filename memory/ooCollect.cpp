@@ -12,6 +12,7 @@
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
+#include "memory/ooReference.h"
 #include "options/ooOptions.h"
 #include "options/ooVMProperties.h"
 #include "platform/ooFormat.h"
@@ -82,22 +83,6 @@ int ooMemory_ProfileThisCycle() {
 }
 
 void ooMemory_SetCompactGC(int flag) { ooMemory_sCompactNext = flag != 0 ? 1 : 0; }
-
-void ooMemory_StartCollection(bool noGC) {
-  ooMemory* heap = ooMemory::sJavaHeap;
-  if (heap == 0 || noGC) return;
-  lock(heap);
-  if (heap->fGCDisabled != 0) heap->fGCDisabled--;
-  unlock(heap);
-}
-
-void ooMemory_StopCollection() {
-  ooMemory* heap = ooMemory::sJavaHeap;
-  if (heap == 0) return;
-  lock(heap);
-  heap->fGCDisabled++;
-  unlock(heap);
-}
 
 // ---------------------------------------------------------------------------------
 // Stress seam
@@ -211,6 +196,7 @@ u32 ooMemory::RequestGC(ooMemory* heap, int reason) {
     return 0;
   }
   if (sCollectHook != 0) return sCollectHook(heap, reason);
+  if (ooMemory_CanHandOff(heap)) return ooMemory_HandOff(heap, reason);
   return Collect(heap, reason);
 }
 
@@ -357,5 +343,8 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   ooMemory_SetCollectorPriority(1);
   unlock(heap);
   ooGCEvent_Deliver();
+  // Cleared references reach their queues from the finalizer thread: this caller may hold
+  // locks a queue's waiter needs.
+  if (ooReference_HasPending()) ooSemaphore_Signal(&ooMemory_sFinalizerWakeup);
   return reclaimed;
 }

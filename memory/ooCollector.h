@@ -74,6 +74,15 @@ void ooGCEvent_QueueObjectFree(u32 objectID);
 void ooGCEvent_Deliver();
 extern void (*ooGCEvent_sSink)(ooGCEventKind kind, const char* signature, u32 objectID);
 
+// Marking for the reference passes (ooMark.cpp): marks and stacks an object; drains the stack.
+void ooMemory_MarkPush(ooMemory* heap, ooObject* object);
+void ooMemory_MarkDrain(ooMemory* heap);
+
+// -Xincgc: a request handed to the "IncrementalGC" thread (ooIncrementalGC.cpp); answers its
+// result. Only while that thread runs and the caller holds the heap lock at depth 0 or 1.
+bool ooMemory_CanHandOff(ooMemory* heap);
+u32 ooMemory_HandOff(ooMemory* heap, int reason);
+
 // Test seams of the mark stack and the collector's try frame: an entry limit (0 = none) that
 // growth may not pass, and a call made inside the full collection (0 = none).
 extern u32 ooMemory_sMarkStackMaxEntries;

@@ -4,7 +4,8 @@
 // and the stack never holds more entries than objects wait to be scanned. Runs with the heap
 // lock held and the world stopped, and never throws: when the stack cannot grow, the object
 // stays marked unscanned and a rescan of the marked objects finds its children afterwards.
-// Reference targets are traced as strong references here.
+// A Reference's referent is not traced: the Reference joins the heap's reference list, which
+// ooReference_Settle works through once the roots are marked.
 #include <string.h>
 
 #include "classes/ooArrayClass.h"
@@ -17,6 +18,7 @@
 #include "memory/ooCollector.h"
 #include "memory/ooMemory.h"
 #include "memory/ooObjectTable.h"
+#include "memory/ooReference.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 #include "platform/ooFormat.h"
@@ -34,7 +36,6 @@ const u32 kStackSlack = 64;      // bytes before the end where the stack grows
 
 ooMemory* sHeap;                 // the heap being marked
 bool sOverflow;                  // an object was marked without room on the stack
-u32 sReferenceTarget;            // offset of java/lang/ref/Reference.target, 0 until found
 
 OO_NO_SANITIZE_ADDRESS inline u32* headerOf(const void* object) { return (u32*)object - 1; }
 OO_NO_SANITIZE_ADDRESS inline bool isMarked(const void* object) { return (*headerOf(object) & kMarked) != 0; }
@@ -109,27 +110,6 @@ OO_NO_SANITIZE_ADDRESS void markConstant(ooMemory* heap, ooString* string) {
     pin(string->fUnicodeChars);
     setMarked(string->fUnicodeChars);
   }
-}
-
-bool nameIs(ooString* name, const char* text) {
-  if (name == 0) return false;
-  char buffer[64];
-  ooString_CopyUTF8(name, buffer, sizeof(buffer));
-  return strcmp(buffer, text) == 0;
-}
-
-// The offset of Reference.target, found once through the field records (no allocation).
-u32 referenceTarget(ooClass* klass) {
-  if (sReferenceTarget != 0) return sReferenceTarget;
-  for (ooClass* c = klass; c != 0; c = (c->fInternal & ooClass::RELATEDLOADED) != 0 ? c->fSuperClass : 0) {
-    if (!nameIs(c->fName, "java/lang/ref/Reference")) continue;
-    for (u32 i = 0; i < c->fFieldCount && c->fFields != 0; i++) {
-      ooField* field = &c->fFields[i];
-      if ((field->fFlags & ooField::STATIC) == 0 && nameIs(field->fName, "target")) sReferenceTarget = field->fOffset;
-    }
-    break;
-  }
-  return sReferenceTarget;
 }
 
 OO_NO_SANITIZE_ADDRESS void scanFields(ooMemory* heap, ooObject* object, ooClass* klass, bool old) {
@@ -213,10 +193,7 @@ OO_NO_SANITIZE_ADDRESS void scanChildren(ooMemory* heap, ooObject* object, ooCla
       setMarked(chars);
     }
   }
-  if ((klass->fMoreFlags & kReferenceKinds) != 0) {
-    u32 offset = referenceTarget(klass);
-    if (offset != 0) pushChild(heap, old, *(ooObject**)((u8*)object + offset));
-  }
+  if ((klass->fMoreFlags & kReferenceKinds) != 0) ooReference_Found(heap, object, old);
   if ((klass->fInternal & (ooClass::REFERENCES | ooClass::SUPER_REFERENCES)) != 0) {
     heap->fFinalizableSeen += klass->fInternal & ooClass::FINALIZATION;
     scanFields(heap, object, klass, old);
@@ -331,34 +308,6 @@ void traceRule(const char* text) {
   trace->Printf("%s\n", kRule);
 }
 
-// Unreachable objects whose class needs finalization move to the finalization queue, and
-// everything on the queue stays alive until its finalizer has run.
-OO_NO_SANITIZE_ADDRESS void queueFinalizable(ooMemory* heap) {
-  ooObject** link = &heap->fFinalizable;
-  while (*link != 0) {
-    ooObject* object = *link;
-    ooClass* klass = classOf(object);
-    u32 offset = klass != 0 ? klass->fFinalizerLinkOffset : 0;
-    ooObject** next = (ooObject**)((u8*)object + offset);
-    if (klass == 0 || offset == 0 || isMarked(object) || (klass->fInternal & ooClass::FINALIZATION) == 0) {
-      link = next;
-      continue;
-    }
-    *link = *next;
-    *next = heap->fFinalizeQueue;
-    heap->fFinalizeQueue = object;
-    heap->fFinalizingBytes += ooHeapBlock_Size(headerOf(object));
-    heap->fFinalizePending++;
-    heap->fFinalizableCount--;
-  }
-  for (ooObject* object = heap->fFinalizeQueue; object != 0;) {
-    pushIfUnmarked(heap, object);
-    ooClass* klass = classOf(object);
-    object = klass != 0 ? *(ooObject**)((u8*)object + klass->fFinalizerLinkOffset) : 0;
-  }
-  drainAll(heap);
-}
-
 // Droppable interns: a marked one stays (pinned: the table's chains are raw words), an
 // unmarked one leaves the table and loses its constant bit, so that the sweep frees it.
 OO_NO_SANITIZE_ADDRESS void settleWeakInterns(ooMemory* heap, ooNameSpace* nameSpace) {
@@ -385,6 +334,10 @@ OO_NO_SANITIZE_ADDRESS void settleWeakInterns(ooMemory* heap, ooNameSpace* nameS
 }
 
 }  // namespace
+
+void ooMemory_MarkPush(ooMemory* heap, ooObject* object) { push(heap, object); }
+
+void ooMemory_MarkDrain(ooMemory* heap) { drainAll(heap); }
 
 bool ooMemory::GrowMarkStack(ooMemory* heap) {
   u32 capacity = heap->fMarkCapacity + kGrowEntries;
@@ -474,14 +427,14 @@ void ooMemory::CollectFull(ooMemory* heap, int reason) {
     }
     heap->fPromoteOnMark = 0;
     ooThreadQueue_ScanRoots(nameSpace, MarkClassRoot, 0, MarkStackRoot, 0, 0, -1);
+    ooReference_ScanPending(MarkStackRoot, 0, -1);
     drainAll(heap);
     heap->fPromoteOnMark = 1;
     ooRootScan_sTraceStream = savedRootTrace;
   }
 
   traceRule("[GC] Scanning weak references\n");
-  queueFinalizable(heap);
-  if (heap->fWeakHandleCount != 0) ClearDeadWeakHandles((ooObjectTable*)heap->fWeakHandles, heap);
+  ooReference_Settle(heap, false);
   if (ooNameSpace::sInstance != 0) settleWeakInterns(heap, ooNameSpace::sInstance);
   heap->fPromoteOnMark = 0;
   if (!markOnly) {

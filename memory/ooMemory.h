@@ -240,6 +240,18 @@ class ooMemory {
   static void SetMemoryThreshold(ooMemory* heap, u32 bytes, ooObject* notify);
   static u32 Collect(ooMemory* heap, int reason);
   static void WakeFinalizer(ooMemory* heap);
+  // The collector threads (ooIncrementalGC.cpp, ooFinalizer.cpp). StopFinalizerThread waits at
+  // most 2 s for the finalizer to end.
+  static void StartIncrementalGCThread(ooMemory* heap);
+  static void IncrementalGCThreadMain(ooThread* thread, ooMemory* heap);
+  static void StartFinalizerThread(ooMemory* heap);
+  static void FinalizerThreadMain(ooThread* thread, ooMemory* heap);
+  static void RunFinalizers(ooMemory* heap);
+  static void StopFinalizerThread(ooMemory* heap);
+  // Soft references (ooReference.cpp): the free-memory floor below which an allocation clears
+  // them, and a request to clear them at the next collection.
+  static void SetSoftReferenceThreshold(ooMemory* heap, u32 bytes);
+  static void ClearSoftReferences(ooMemory* heap);
 
   // Full collection (ooMark.cpp, ooSweep.cpp): runs in Collect with the heap lock held and
   // the world stopped, and never throws. The mark stack lives in fMarkBase..fMarkTop.

@@ -31,7 +31,6 @@ OO_TABLE_WITHOUT_ROWS(norq_nio_channels_FileChannelImpl, "norq/nio/channels/File
 OO_TABLE_WITHOUT_ROWS(java_util_concurrent_atomic_AtomicLong, "java/util/concurrent/atomic/AtomicLong")
 OO_TABLE_WITHOUT_ROWS(java_nio_DirectByteBuffer, "java/nio/DirectByteBuffer")
 OO_TABLE_WITHOUT_ROWS(java_nio_MappedByteBuffer, "java/nio/MappedByteBuffer")
-OO_TABLE_WITHOUT_ROWS(java_lang_ref_ReferenceQueue, "java/lang/ref/ReferenceQueue")
 OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryMXBeanImpl, "norq/lang/management/MemoryMXBeanImpl")
 OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryManagerMXBeanImpl, "norq/lang/management/MemoryManagerMXBeanImpl")
 OO_TABLE_WITHOUT_ROWS(norq_lang_management_ClassLoadingMXBeanImpl, "norq/lang/management/ClassLoadingMXBeanImpl")

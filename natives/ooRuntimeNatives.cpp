@@ -19,6 +19,7 @@
 #include "natives/ooNativeTables.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
+#include "memory/ooReference.h"
 #include "platform/ooCriticalSection.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
@@ -44,15 +45,19 @@ i64 ooRuntime_totalMemory(ooObject* runtime) {
 }
 
 // A collection only when one is due.
+// The references a collection cleared are enqueued before these return: a Java caller holds
+// no VM lock a queue's waiter could need.
 void ooRuntime_gc(ooObject* runtime) {
   ooMemory* heap = ooMemory::sJavaHeap;
   if (heap != 0 && ooMemory::ShouldCollect(heap)) ooMemory::RequestGC(heap, 4);
+  ooReference_EnqueuePending();
 }
 
 void ooRuntime_runFinalization(ooObject* runtime) {
   ooMemory* heap = ooMemory::sJavaHeap;
   if (heap == 0) return;
   ooMemory::RequestGC(heap, 4);
+  ooReference_EnqueuePending();
   ooMemory::WakeFinalizer(heap);
 }
 

@@ -163,22 +163,23 @@ TEST_F(Roots, TheLastObjectMadeIsKeptThroughTheThreadsResultSlot) {
 }
 
 // An object whose class needs finalization is registered as it is made; unreachable, it moves
-// to the finalization queue and stays alive there (no finalizer thread runs it yet).
+// to the finalization queue and stays alive there until the finalizer thread has run it.
 TEST_F(Roots, UnreachableFinalizableObjectsWaitOnTheQueue) {
   ooMemory* heap = JavaHeap();
   ooClass* klass = JavaClass("gc/Finalizable");
   ASSERT_NE(0, klass->fInternal & ooClass::FINALIZATION);
   Collect();
   u32 registered = heap->fFinalizableCount;
-  u32 pending = heap->fFinalizePending;
+  u32 finalized = heap->fFinalizedCount;
   ooObject* made = ooClass_NewInstance(klass, 0);
   EXPECT_EQ(registered + 1, heap->fFinalizableCount);
   EXPECT_EQ(made, heap->fFinalizable);
   Collect();
   EXPECT_EQ(registered, heap->fFinalizableCount);
-  EXPECT_EQ(pending + 1, heap->fFinalizePending);
-  EXPECT_EQ(made, heap->fFinalizeQueue);
   EXPECT_EQ(1u, CountInstances("gc/Finalizable")) << "kept until its finalizer has run";
+  ASSERT_TRUE(WaitReleased([&] { return heap->fFinalizedCount == finalized + 1 && !heap->fRunningFinalizer; }));
+  Collect();
+  EXPECT_EQ(0u, CountInstances("gc/Finalizable")) << "freed after its finalizer ran";
   EXPECT_EQ("", VerifierReport());
 }
 

@@ -1,6 +1,7 @@
 /*
- * The queue the collector puts cleared references on: it links them through mNext at mHead
- * and notifies mWaitNotify, the same way enqueue does.
+ * The queue the collector puts cleared references on. The list (mHead, linked through each
+ * reference's mNext) changes only inside the natives, under mWaitNotify's monitor; enqueue
+ * notifies every thread waiting on mWaitNotify.
  */
 package java.lang.ref;
 
@@ -12,21 +13,12 @@ public class ReferenceQueue<T> {
     }
 
     final boolean enqueue(Reference<?> reference) {
-        synchronized (mWaitNotify) {
-            if (reference.queued) {
-                return false;
-            }
-            reference.queued = true;
-            reference.mNext = mHead;
-            mHead = reference;
-            mWaitNotify.notifyAll();
-            return true;
-        }
+        return enqueue(reference, this);
     }
 
     public Reference<? extends T> poll() {
         synchronized (mWaitNotify) {
-            return take();
+            return (Reference<? extends T>) dequeue(this);
         }
     }
 
@@ -40,7 +32,11 @@ public class ReferenceQueue<T> {
         }
         synchronized (mWaitNotify) {
             long end = timeout == 0 ? 0 : System.currentTimeMillis() + timeout;
-            while (mHead == null) {
+            for (;;) {
+                Reference<?> head = dequeue(this);
+                if (head != null) {
+                    return (Reference<? extends T>) head;
+                }
                 long left = 0;
                 if (end != 0) {
                     left = end - System.currentTimeMillis();
@@ -50,18 +46,10 @@ public class ReferenceQueue<T> {
                 }
                 mWaitNotify.wait(left);
             }
-            return take();
         }
     }
 
-    private Reference<? extends T> take() {
-        Reference<?> head = mHead;
-        if (head == null) {
-            return null;
-        }
-        mHead = head.mNext;
-        head.mNext = null;
-        head.queue = null;
-        return (Reference<? extends T>) head;
-    }
+    private static native boolean enqueue(Reference<?> reference, ReferenceQueue<?> queue);
+
+    private static native Reference<?> dequeue(ReferenceQueue<?> queue);
 }
