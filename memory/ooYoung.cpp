@@ -66,19 +66,34 @@ void cardAssert(bool holds, const char* function, int line, const char* conditio
 // Calls visit(heap, header) -> next header for every block whose payload lies in
 // [from, to) of the segments, starting at the first object start of the range.
 template <typename Visit>
+OO_NO_SANITIZE_ADDRESS void walkMap(ooMemory* heap, ooMemory::Block* map, u32 from, u32 to, Visit visit) {
+  u32 low = from > map->fStart ? from : map->fStart;
+  u32 high = to < map->fEnd ? to : map->fEnd;
+  u32 first = 0;
+  if (!ooMemory::Block::FirstObject(map, low, high - 1, &first) || first >= high) return;
+  u32* header = headerOf((void*)(uintptr_t)first);
+  u32* limit = (u32*)(uintptr_t)map->fEnd;
+  while (header < limit && (u32)(uintptr_t)(header + 1) < high) {
+    if ((u32)(uintptr_t)(header + 1) < low) header = stepBlock(header);
+    else header = visit(heap, header);
+  }
+}
+
+// The map of the last card walked: cards come in address order, so it usually holds the next.
+ooMemory::Block* sLastMap;
+
+template <typename Visit>
 OO_NO_SANITIZE_ADDRESS void walkCard(ooMemory* heap, u32 from, u32 to, Visit visit) {
+  ooMemory::Block* last = sLastMap;
+  if (last != 0 && from >= last->fStart && to <= last->fEnd) {
+    walkMap(heap, last, from, to, visit);
+    return;
+  }
+  // A card may reach into two segments.
   for (ooMemory::Block* map = heap->fHblocks; map != 0; map = (ooMemory::Block*)map->fNext) {
     if (to <= map->fStart || from >= map->fEnd) continue;
-    u32 low = from > map->fStart ? from : map->fStart;
-    u32 high = to < map->fEnd ? to : map->fEnd;
-    u32 first = 0;
-    if (!ooMemory::Block::FirstObject(map, low, high - 1, &first) || first >= high) continue;
-    u32* header = headerOf((void*)(uintptr_t)first);
-    u32* limit = (u32*)(uintptr_t)map->fEnd;
-    while (header < limit && (u32)(uintptr_t)(header + 1) < high) {
-      if ((u32)(uintptr_t)(header + 1) < low) header = stepBlock(header);
-      else header = visit(heap, header);
-    }
+    sLastMap = map;
+    walkMap(heap, map, from, to, visit);
   }
 }
 
@@ -93,6 +108,7 @@ OO_NO_SANITIZE_ADDRESS u32* handOver(ooMemory* heap, u32* header) {
 }
 
 OO_NO_SANITIZE_ADDRESS void scanDirtyCards(ooMemory* heap) {
+  sLastMap = 0;
   ooCardTable* cards = heap->fCards;
   if (cards == 0) return;
   u32 words = cards->fBytes / 4;
@@ -181,6 +197,7 @@ OO_NO_SANITIZE_ADDRESS void sweepYoungCards(ooMemory* heap, bool free) {
   if (young == 0 || heap->fCards == 0 || low == 0xFFFFFFFF) return;
   heap->fYoungCardLow = 0xFFFFFFFF;
   heap->fYoungCardHigh = 0;
+  sLastMap = 0;
   sSweeper.fFree = free;
   sSweeper.fDeadClasses = 0;
   u32 words = heap->fCards->fBytes / 4;
