@@ -55,7 +55,9 @@ OO_NO_SANITIZE_ADDRESS bool ooRootScan_Visits(ooObject* object) {
   if (object == 0) return false;
   ooMemory* heap = ooMemory::sJavaHeap;
   if (!ooRootScan_IsJavaObject((u32)(uintptr_t)object)) return true;
-  return heap->fCompact != 0 || (*ooHeapBlock_Header(object) & ooHeapBlockHeader::kMarked) != heap->fMarkedValue;
+  // A young collection looks at marked roots too: it scans some of them again.
+  return heap->fCompact != 0 || heap->fYoungCollecting != 0 ||
+         (*ooHeapBlock_Header(object) & ooHeapBlockHeader::kMarked) != heap->fMarkedValue;
 }
 
 static bool isObject(u32 word) { return ooRootScan_IsJavaObject(word); }

@@ -37,6 +37,7 @@ void (*ooMemory_sInCollectionHook)(ooMemory* heap);
 ooOutputStream* ooMemory::sTraceStream;
 
 static const char kFullLabel[] = "Full GC";
+static const char kYoungLabel[] = "GC";
 static u32 sVerboseTotalMillis;  // -verbose:gc running total
 static i32 sDetailThreshold = -1;  // QUIRN_GCDETAIL_THRESHOLD, read once
 static i32 sSavedPriority;
@@ -96,9 +97,11 @@ void ooMemory_ConfigureStress() {
     char* end = 0;
     unsigned long every = strtoul(text, &end, 10);
     if (end != text && every <= 0xFFFFFFFFul) stress.fEvery = (u32)every;
-    if (end != 0 && *end == ',') stress.fCompactEvery = (u32)strtoul(end + 1, 0, 10);
+    if (end != 0 && *end == ',') stress.fCompactEvery = (u32)strtoul(end + 1, &end, 10);
+    if (end != 0 && *end == ',') stress.fFullEvery = (u32)strtoul(end + 1, 0, 10);
   }
   stress.fVerify = stress.fEvery != 0;
+  if (stress.fVerify && stress.fFullEvery == 0) stress.fFullEvery = 4;
 #endif
   ooMemory_sStress = stress;
 }
@@ -206,12 +209,13 @@ void ooMemory::WakeFinalizer(ooMemory* heap) {
 
 // The full collection inside a try frame of its own: whatever is thrown meanwhile would
 // leave the heap half swept, so it ends the VM.
-static void collectFullOrDie(ooMemory* heap, int reason) {
+static void collectOrDie(ooMemory* heap, int reason, bool young) {
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
     if (ooMemory_sInCollectionHook != 0) ooMemory_sInCollectionHook(heap);
-    ooMemory::CollectFull(heap, reason);
+    if (young) CollectYoungGeneration(heap, reason);
+    else ooMemory::CollectFull(heap, reason);
     ooCatchHandler_Pop(&handler);
     return;
   }
@@ -222,7 +226,17 @@ static void collectFullOrDie(ooMemory* heap, int reason) {
 
 static u32 largestFree(ooMemory* heap) { return ooMemory::LargestFreeBlock(heap, heap->fFreeTree); }
 
-static void printDetail(ooMemory* heap, i64 start, u32 elapsed, u32 cpu, u32 reclaimed) {
+// Young unless young collection is off, the reason asks for a full one, or the last sweep
+// moved objects; the stress seam makes every Fth routine one full.
+static bool chooseYoung(int reason) {
+  bool young = ooMemory::sYoungActive && (reason & kGCFullBit) == 0 && !ooMemory_sObjectsMoved;
+  ooMemory_sObjectsMoved = 0;
+  ooGCStress* stress = &ooMemory_sStress;
+  if (young && stress->fVerify && stress->fFullEvery != 0 && ++stress->fRoutine % stress->fFullEvery == 0) young = false;
+  return young;
+}
+
+static void printDetail(ooMemory* heap, const char* label, i64 start, u32 elapsed, u32 cpu, u32 reclaimed) {
   if (sDetailThreshold < 0) {
     const char* text = getenv("QUIRN_GCDETAIL_THRESHOLD");
     sDetailThreshold = text != 0 ? (i32)strtol(text, 0, 10) : 0;
@@ -240,25 +254,25 @@ static void printDetail(ooMemory* heap, i64 start, u32 elapsed, u32 cpu, u32 rec
     ooFormat_printf("[%s] %s#%d [0x%08X%08X] took %ld millis (%ld millis spent in other tasks) to reclaim %ld bytes (%ld objects) "
                     "(avg-time:%g running-total:%d heap-size:%d largest-free:%d native-heap-size:%d native-largest-free:%d "
                     "live-objects:%ld)\n",
-                    name, kFullLabel, (int)ooMemory_sGCCount, high, low, (long)elapsed, tasks, (long)reclaimed,
+                    name, label, (int)ooMemory_sGCCount, high, low, (long)elapsed, tasks, (long)reclaimed,
                     (long)heap->fLastFreedObjects, average, (int)sVerboseTotalMillis, (int)heap->fUsed, (int)largestFree(heap),
                     (int)native->fUsed, (int)largestFree(native), (long)heap->fObjectCount);
   } else if (other != 0) {
     ooFormat_printf("[%s] %s#%d [0x%08X%08X] took %ld millis (%ld millis spent in other tasks) to reclaim %ld bytes (%ld objects) "
                     "(avg-time:%g running-total:%d heap-size:%d largest-free:%d live-objects:%ld)\n",
-                    name, kFullLabel, (int)ooMemory_sGCCount, high, low, (long)elapsed, tasks, (long)reclaimed,
+                    name, label, (int)ooMemory_sGCCount, high, low, (long)elapsed, tasks, (long)reclaimed,
                     (long)heap->fLastFreedObjects, average, (int)sVerboseTotalMillis, (int)heap->fUsed, (int)largestFree(heap),
                     (long)heap->fObjectCount);
   } else if (separate) {
     ooFormat_printf("[%s] %s#%d [0x%08X%08X] took %ld millis to reclaim %ld bytes (%ld objects) (avg-time:%g running-total:%d "
                     "heap-size:%d largest-free:%d native-heap-size:%d native-largest-free:%d live-objects:%ld)\n",
-                    name, kFullLabel, (int)ooMemory_sGCCount, high, low, (long)elapsed, (long)reclaimed,
+                    name, label, (int)ooMemory_sGCCount, high, low, (long)elapsed, (long)reclaimed,
                     (long)heap->fLastFreedObjects, average, (int)sVerboseTotalMillis, (int)heap->fUsed, (int)largestFree(heap),
                     (int)native->fUsed, (int)largestFree(native), (long)heap->fObjectCount);
   } else {
     ooFormat_printf("[%s] %s#%d [0x%08X%08X] took %ld millis to reclaim %ld bytes (%ld objects) (avg-time:%g running-total:%d "
                     "heap-size:%d largest-free:%d live-objects:%ld)\n",
-                    name, kFullLabel, (int)ooMemory_sGCCount, high, low, (long)elapsed, (long)reclaimed,
+                    name, label, (int)ooMemory_sGCCount, high, low, (long)elapsed, (long)reclaimed,
                     (long)heap->fLastFreedObjects, average, (int)sVerboseTotalMillis, (int)heap->fUsed, (int)largestFree(heap),
                     (long)heap->fObjectCount);
   }
@@ -290,14 +304,17 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
 
   ooMemory_sCollecting = heap;
   ooThreadQueue::StopTheWorld(false, false);
+  ooMemory::SettleCardTables(heap);
   verifyForStress(heap);
-  // Young collection is not built: every collection is full.
-  ooMemory_sObjectsMoved = 0;
-  collectFullOrDie(heap, reason);
+  bool young = chooseYoung(reason);
+  const char* label = young ? kYoungLabel : kFullLabel;
+  collectOrDie(heap, reason, young);
   u32 reclaimed = heap->fFreedBytes;
-  heap->fObjectBytesSinceFull = 0;
+  if (young) heap->fObjectBytesSinceFull -= reclaimed < heap->fObjectBytesSinceFull ? reclaimed : heap->fObjectBytesSinceFull;
+  else heap->fObjectBytesSinceFull = 0;
   heap->fFreedBytes = 0;
   verifyForStress(heap);
+  if (young && ooMemory_sStress.fVerify) ooMemory_CheckAfterYoung(heap);
   heap->fLastFreedBytes = reclaimed;
   heap->fLastFreedObjects = objectsBefore >= heap->fObjectCount ? objectsBefore - heap->fObjectCount : 0;
   heap->fYoungBytes = 0;
@@ -330,10 +347,10 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
     if (!options->fVerboseGCDetail) {
       char seconds[32];
       ooFormat_snprintf(seconds, sizeof(seconds), "%0.6f", cpu / 1000.0);
-      ooFormat_printf("[%s#%d %dK->%dK(%dK), %s secs]\n", kFullLabel, (int)ooMemory_sGCCount, (int)(usedBefore / 1024),
+      ooFormat_printf("[%s#%d %dK->%dK(%dK), %s secs]\n", label, (int)ooMemory_sGCCount, (int)(usedBefore / 1024),
                       (int)(heap->fUsed / 1024), (int)(heap->fHeapSize / 1024), seconds);
     } else {
-      printDetail(heap, start, elapsed, cpu, reclaimed);
+      printDetail(heap, label, start, elapsed, cpu, reclaimed);
     }
   }
 

@@ -44,15 +44,18 @@ void ooMemory_SetCompactGC(int flag);
 void ooMemory_StartCollection(bool noGC);
 void ooMemory_StopCollection();
 
-// Stress seam of the checking build (QUIRN_STRESSGC=N[,K], or -Xstressgc for N = 1): a
+// Stress seam of the checking build (QUIRN_STRESSGC=N[,K[,F]], or -Xstressgc for N = 1): a
 // collection before every Nth allocation in a collectable heap, the heap verified before and
 // after every collection (the first report ends the VM with "NORQ Fatal Error: Heap
 // verification failed during GC." and status 1), and with -Xcompactgc every Kth collection
-// compacts. fEvery 0: off. The product build reads neither the variable nor the option's
+// compacts. Once young collection is active its collections are young except every Fth
+// (default 4), and each young one is followed by ooMemory_CheckAfterYoung. fEvery 0: off. The product build reads neither the variable nor the option's
 // verification.
 struct ooGCStress {
   u32 fEvery;         // collect before every fEvery-th allocation, 0 = off
   u32 fCompactEvery;  // with compaction configured, every fCompactEvery-th collection compacts
+  u32 fFullEvery;     // with young collection active, every fFullEvery-th routine one is full
+  u32 fRoutine;       // routine collections counted for fFullEvery
   u32 fAllocations;   // allocations counted since the last stress collection
   u8 fVerify;         // verify the heap around each collection
 };
@@ -74,14 +77,47 @@ void ooGCEvent_QueueObjectFree(u32 objectID);
 void ooGCEvent_Deliver();
 extern void (*ooGCEvent_sSink)(ooGCEventKind kind, const char* signature, u32 objectID);
 
-// Marking for the reference passes (ooMark.cpp): marks and stacks an object; drains the stack.
+// Marking shared by the full and the young collector (ooMark.cpp); the world is stopped.
+// Begin empties the stack; Push marks and stacks an object, draining beyond 30 entries; Drain
+// empties the stack (rescanning after an overflow); MarkGlobalRoots marks what global
+// references hold (a young one is scanned and promoted whatever its mark) and answers their
+// bytes.
+void ooMemory_MarkBegin(ooMemory* heap);
+void ooMemory_MarkEnd();
 void ooMemory_MarkPush(ooMemory* heap, ooObject* object);
 void ooMemory_MarkDrain(ooMemory* heap);
+u32 ooMemory_MarkGlobalRoots(ooMemory* heap);
+// After the roots: references, finalization and weak handles settled (ooReference_Settle).
+// Dead means unmarked, and in a young collection (fYoungCollecting) also young: old objects are
+// not traced there.
+void ooMemory_SettleUnreachable(ooMemory* heap);
+// While set, marking promotes nothing and hands every reference it follows to the hook with
+// the object being scanned (0 for a root): the stress seam's check after a young collection.
+extern void (*ooMemory_sMarkCheckHook)(ooMemory* heap, ooObject* holder, ooObject* value);
+
+// The young generation (ooYoung.cpp). Young collection: marks from global references, the
+// class world, dirty older cards and the threads, settles finalization and weak handles, then
+// (without the mark-only bit) sweeps the young cards.
+void CollectYoungGeneration(ooMemory* heap, int reason);
+void QuickSweep(ooMemory* heap);
+// After a mark-only full collection: young marked objects are unmarked and old unmarked ones
+// become young, as the next young collection expects.
+void ooMemory_ResetMarksForYoung(ooMemory* heap);
+// Every card of the older-card table cleared (a full collection).
+void ooMemory_ClearOlderCards(ooMemory* heap);
+// Sets the young card of a payload address, widening the young card range (heap lock held).
+void ooMemory_SetYoungCard(ooMemory* heap, void* payload);
+// The stress seam's check after a young collection (checking build): a full marking that
+// follows every reference without promoting; a reference to something that is no object, or
+// an old object holding a young one with its older card clear, ends the VM. The marks are
+// left as the next young collection expects.
+void ooMemory_CheckAfterYoung(ooMemory* heap);
 
 // -Xincgc: a request handed to the "IncrementalGC" thread (ooIncrementalGC.cpp); answers its
 // result. Only while that thread runs and the caller holds the heap lock at depth 0 or 1.
 bool ooMemory_CanHandOff(ooMemory* heap);
 u32 ooMemory_HandOff(ooMemory* heap, int reason);
+
 
 // Test seams of the mark stack and the collector's try frame: an entry limit (0 = none) that
 // growth may not pass, and a call made inside the full collection (0 = none).

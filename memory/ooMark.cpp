@@ -36,6 +36,7 @@ const u32 kStackSlack = 64;      // bytes before the end where the stack grows
 
 ooMemory* sHeap;                 // the heap being marked
 bool sOverflow;                  // an object was marked without room on the stack
+ooObject* sScanning;             // the object whose children are being marked (checks name it)
 
 OO_NO_SANITIZE_ADDRESS inline u32* headerOf(const void* object) { return (u32*)object - 1; }
 OO_NO_SANITIZE_ADDRESS inline bool isMarked(const void* object) { return (*headerOf(object) & kMarked) != 0; }
@@ -69,6 +70,11 @@ inline bool isLeafClass(ooMemory* heap, const ooClass* klass) {
 // The promotion rule: a young object found from an old one (or while promoting) loses its young
 // bit and its mark, so that this cycle scans it.
 OO_NO_SANITIZE_ADDRESS inline void promote(ooMemory* heap, bool holderOld, ooObject* object) {
+  // A checking pass promotes nothing; it only looks at each reference.
+  if (ooMemory_sMarkCheckHook != 0) {
+    ooMemory_sMarkCheckHook(heap, sScanning, object);
+    return;
+  }
   if (!isYoung(object) || !(holderOld || heap->fPromoteOnMark)) return;
   *headerOf(object) &= ~(kYoung | kMarked);
 }
@@ -97,6 +103,7 @@ inline void pushChild(ooMemory* heap, bool holderOld, ooObject* object) {
 // A record being parsed may hold indexes where it will hold objects: only objects count.
 inline void pinAndPush(ooMemory* heap, ooObject* object) {
   if (object == 0 || !ooMemory::IsObject(heap, object)) return;
+  if (ooMemory_sMarkCheckHook != 0) ooMemory_sMarkCheckHook(heap, sScanning, object);
   pin(object);
   pushIfUnmarked(heap, object);
 }
@@ -169,6 +176,7 @@ OO_NO_SANITIZE_ADDRESS void scanArrayElements(ooMemory* heap, ooArray* array, bo
 
 // The children of a marked object: its class, then what its class says it references.
 OO_NO_SANITIZE_ADDRESS void scanChildren(ooMemory* heap, ooObject* object, ooClass* klass) {
+  sScanning = object;
   bool old = !isYoung(object);
   // Every live object keeps its class record, loaded by a class loader or not.
   pushIfUnmarked(heap, klass);
@@ -204,6 +212,7 @@ OO_NO_SANITIZE_ADDRESS void scanChildren(ooMemory* heap, ooObject* object, ooCla
 // word: leaf elements are marked in place; the first other unmarked element is stacked above
 // the array, which waits with the index after it saved. The finished array leaves the stack.
 OO_NO_SANITIZE_ADDRESS void scanSlice(ooMemory* heap, ooArray* array, ooClass* klass) {
+  sScanning = array;
   u32 index = array->fSpare;
   bool old = !isYoung(array);
   if (index == 0) pushIfUnmarked(heap, klass);
@@ -398,6 +407,9 @@ void ooMemory::UnmarkAll(ooMemory* heap) {
 }
 
 void ooMemory::CollectFull(ooMemory* heap, int reason) {
+  // The third collection turns young collection on (the tables exist with generational
+  // collection configured).
+  if (sGenerational && ooMemory_sGCCount > 1 && heap->fCards != 0) sYoungActive = 1;
   sHeap = heap;
   sOverflow = false;
   UnmarkAll(heap);
@@ -408,19 +420,16 @@ void ooMemory::CollectFull(ooMemory* heap, int reason) {
 
   // At shut-down a mark-only request skips the roots (it looks for objects to finalize);
   // anything that sweeps must see every root, or it frees the live heap.
-  if (!(heap->fFinalizerStop && markOnly)) {
+  bool roots = !(heap->fFinalizerStop && markOnly);
+  if (roots) {
     heap->fPromoteOnMark = 1;
-    GlobalRoots globals = {heap, 0};
-    if (heap->fGlobalRefCount != 0 && heap->fGlobalRefs != 0) {
-      ((ooObjectTable*)heap->fGlobalRefs)->ForEach(markGlobalRef, &globals);
-      drainAll(heap);
-    }
+    u32 globalBytes = ooMemory_MarkGlobalRoots(heap);
     traceRule("[GC] Scanning global roots\n");
     ooOutputStream* savedRootTrace = ooRootScan_sTraceStream;
     if (sTraceStream != 0) ooRootScan_sTraceStream = sTraceStream;
     ooNameSpace* nameSpace = ooNameSpace::sInstance;
     // Global references count into the root bytes as well as what the class world holds.
-    heap->fRootBytes = globals.fBytes;
+    heap->fRootBytes = globalBytes;
     if (nameSpace != 0) {
       ooNameSpace_ScanRoots(nameSpace, MarkClassRoot, MarkClassRoot, 0, -1);
       drainAll(heap);
@@ -440,6 +449,43 @@ void ooMemory::CollectFull(ooMemory* heap, int reason) {
   if (!markOnly) {
     Sweep(heap, reason & kGCAggressiveBit);
     WakeFinalizer(heap);
+  } else if (sYoungActive && roots) {
+    // Without the roots nothing tells the dead apart: the marks stay as they are.
+    ooMemory_ResetMarksForYoung(heap);
   }
+  if (sYoungActive) ooMemory_ClearOlderCards(heap);
   sHeap = 0;
 }
+
+// ---------------------------------------------------------------------------------
+// Marking shared with the young collector
+
+void ooMemory_MarkBegin(ooMemory* heap) {
+  sHeap = heap;
+  sOverflow = false;
+  sScanning = 0;
+  heap->fMarkTop = heap->fMarkBase;
+}
+
+void ooMemory_MarkEnd() {
+  sHeap = 0;
+  sScanning = 0;
+}
+
+void ooMemory_MarkPush(ooMemory* heap, ooObject* object) {
+  push(heap, object);
+  if ((u32)(heap->fMarkTop - heap->fMarkBase) > kDrainDepth) ooMemory::Mark(heap);
+}
+
+void ooMemory_MarkDrain(ooMemory* heap) { drainAll(heap); }
+
+u32 ooMemory_MarkGlobalRoots(ooMemory* heap) {
+  GlobalRoots globals = {heap, 0};
+  if (heap->fGlobalRefCount != 0 && heap->fGlobalRefs != 0) {
+    ((ooObjectTable*)heap->fGlobalRefs)->ForEach(markGlobalRef, &globals);
+    drainAll(heap);
+  }
+  return globals.fBytes;
+}
+
+void ooMemory_SettleUnreachable(ooMemory* heap) { ooReference_Settle(heap, heap->fYoungCollecting != 0); }

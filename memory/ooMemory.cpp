@@ -251,6 +251,30 @@ u32 ooMemory_ForwardTableSize() {
 
 static u32 cardTableBytes(u32 low, u32 high) { return ((high - low) / kCardBytes) * 4 + 4; }
 
+// A descriptor with both tables zeroed, all from the system heap; 0 when it cannot be made.
+static ooCardTable* newCardTable(u32 low, u32 high) {
+  u32 bytes = cardTableBytes(low, high);
+  ooCardTable* table = (ooCardTable*)ooMemory_AllocMemNoThrow(ooMemory::sSystemHeap, sizeof(ooCardTable));
+  u32* older = (u32*)ooMemory_AllocMemNoThrow(ooMemory::sSystemHeap, bytes);
+  u32* young = (u32*)ooMemory_AllocMemNoThrow(ooMemory::sSystemHeap, bytes);
+  if (table == 0 || older == 0 || young == 0) {
+    if (table != 0) ooMemory::Release(ooMemory::sSystemHeap, table);
+    if (older != 0) ooMemory::Release(ooMemory::sSystemHeap, older);
+    if (young != 0) ooMemory::Release(ooMemory::sSystemHeap, young);
+    return 0;
+  }
+  memset(older, 0, bytes);
+  memset(young, 0, bytes);
+  *table = {low, high, older, young, bytes, 0};
+  return table;
+}
+
+static void freeCardTable(ooCardTable* table) {
+  ooMemory::Release(ooMemory::sSystemHeap, table->fOlder);
+  ooMemory::Release(ooMemory::sSystemHeap, table->fYoung);
+  ooMemory::Release(ooMemory::sSystemHeap, table);
+}
+
 OO_NO_SANITIZE_ADDRESS
 u32 ooMemory::AddSegment(ooMemory* heap, u32 length) {
   if ((u64)heap->fHeapSize + length > heap->fMaxSize) return 0;
@@ -272,21 +296,15 @@ u32 ooMemory::AddSegment(ooMemory* heap, u32 length) {
 
   // Every table first; nothing of the heap changes until all of them exist.
   Block* map = 0;
-  u32* older = 0;
-  u32* young = 0;
+  ooCardTable* table = 0;
   u32 mapBytes = ooMemory_ObjectMapBytes(length);
   if (heap->fCollectable) {
     map = (Block*)ooMemory_AllocMemNoThrow(sSystemHeap, sizeof(Block) + mapBytes);
     if (map == 0) goto failed;
   }
   if (cards) {
-    u32 bytes = cardTableBytes(newLow, newHigh);
-    older = (u32*)ooMemory_AllocMemNoThrow(sSystemHeap, bytes);
-    if (older == 0) goto failed;
-    young = (u32*)ooMemory_AllocMemNoThrow(sSystemHeap, bytes);
-    if (young == 0) goto failed;
-    memset(older, 0, bytes);
-    memset(young, 0, bytes);
+    table = newCardTable(newLow, newHigh);
+    if (table == 0) goto failed;
   }
 
   ooMemory_PushChunk(chunk);
@@ -303,29 +321,52 @@ u32 ooMemory::AddSegment(ooMemory* heap, u32 length) {
   heap->fLowAddress = newLow;
   heap->fHighAddress = newHigh;
   if (cards) {
-    if (heap->fOlderCards != 0) {
+    ooCardTable* previous = heap->fCards;
+    if (previous != 0) {
+      // Marks a barrier still writes into the old older-card table after this copy are merged
+      // at the next world stop (SettleCardTables); the young table changes under the lock only.
       u32 shift = (oldLow - newLow) / kCardBytes;
-      u32 oldBytes = cardTableBytes(oldLow, oldHigh);
-      memcpy(older + shift, heap->fOlderCards, oldBytes);
-      memcpy(young + shift, heap->fYoungCards, oldBytes);
-      Release(sSystemHeap, heap->fOlderCards);
-      Release(sSystemHeap, heap->fYoungCards);
+      memcpy(table->fOlder + shift, previous->fOlder, previous->fBytes);
+      memcpy(table->fYoung + shift, previous->fYoung, previous->fBytes);
+      table->fRetired = previous;
       if (heap->fYoungCardLow != 0xFFFFFFFF) {
         heap->fYoungCardLow += shift;
         heap->fYoungCardHigh += shift;
       }
     }
-    heap->fOlderCards = older;
-    heap->fYoungCards = young;
+    heap->fOlderCards = table->fOlder;
+    heap->fYoungCards = table->fYoung;
+    // One store publishes base, bounds and tables together.
+    __atomic_store_n(&heap->fCards, table, __ATOMIC_RELEASE);
   }
   return region;
 
 failed:
-  if (young != 0) Release(sSystemHeap, young);
-  if (older != 0) Release(sSystemHeap, older);
   if (map != 0) Release(sSystemHeap, map);
   ooSysMem_DisposeChunk(chunk);
   return 0;
+}
+
+OO_NO_SANITIZE_ADDRESS
+void ooMemory::SettleCardTables(ooMemory* heap) {
+  ooCardTable* current = heap->fCards;
+  if (current == 0) return;
+  ooCardTable* retired = current->fRetired;
+  current->fRetired = 0;
+  while (retired != 0) {
+    ooCardTable* next = retired->fRetired;
+    u32 shift = (retired->fLow - current->fLow) / kCardBytes;
+    for (u32 i = 0; i < retired->fBytes / 4; i++) current->fOlder[shift + i] |= retired->fOlder[i];
+    freeCardTable(retired);
+    retired = next;
+  }
+}
+
+void ooMemory::ReleaseCardTables(ooMemory* heap) {
+  SettleCardTables(heap);
+  if (heap->fCards != 0) freeCardTable(heap->fCards);
+  heap->fCards = 0;
+  heap->fOlderCards = heap->fYoungCards = 0;
 }
 
 // ---------------------------------------------------------------------------------

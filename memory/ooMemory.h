@@ -64,6 +64,19 @@ class ooOutputStream;
 struct ooClass;
 struct ooString;
 
+// The card tables of a heap as the write barrier sees them: base, bounds and both tables,
+// published together by one pointer store and never changed afterwards. Heap growth makes a
+// new descriptor and retires the old one; retired ones are merged into the current tables and
+// freed only while the world is stopped (no barrier can be running then).
+struct ooCardTable {
+  u32 fLow;                // address of the first card (page aligned)
+  u32 fHigh;               // end of the covered range
+  u32* fOlder;             // written by mutators with a locked OR
+  u32* fYoung;             // written under the heap lock only
+  u32 fBytes;              // bytes of each table
+  ooCardTable* fRetired;   // older descriptors waiting for a world stop (current one only)
+};
+
 class ooMemory {
  public:
   // Object-start map of one segment of a collectable heap; the bitmap follows the
@@ -75,6 +88,10 @@ class ooMemory {
     u32 fMaxWord;    // highest bitmap word index changed
     u32 fObjectMap;  // address of the bitmap, (length / 32) + 1 bytes
     u32 fNext;       // next map of the heap
+
+    // The first object start of the map from the bitmap word covering `from` to the one
+    // covering `to` (most significant bit first): 1 and its payload address in *out, else 0.
+    static int FirstObject(Block* map, u32 from, u32 to, u32* out);
   };
 
   ooMemory(u32 growBy, u32 initialSize, bool collectable);
@@ -174,6 +191,7 @@ class ooMemory {
   u32 fAllocGCCount;
   u64 fAllocGCMillis;
   void* fNotifyQueue;
+  ooCardTable* fCards;         // the barrier's view of the card tables, 0 without them
 
   // The heaps.
   static ooMemory* sSystemHeap;
@@ -196,6 +214,11 @@ class ooMemory {
 
   // Heap set-up and queries (ooMemory.cpp).
   static u32 AddSegment(ooMemory* heap, u32 length);
+  // With the world stopped (or no mutator left): card marks that reached retired tables are
+  // merged into the current older-card table and the retired tables freed.
+  static void SettleCardTables(ooMemory* heap);
+  // Frees every card table of a heap that is being disposed of.
+  static void ReleaseCardTables(ooMemory* heap);
   static int IsObject(ooMemory* heap, void* pointer);
   static int IsObjectLocked(ooMemory* heap, void* pointer);
   static int Contains(ooMemory* heap, void* pointer);
@@ -264,6 +287,10 @@ class ooMemory {
   // Root callbacks of a full collection (class world and thread objects; thread stacks).
   static void MarkClassRoot(ooObject** slot, i32 arg1, i32 arg2);
   static void MarkStackRoot(ooObject** slot, i32 arg1, i32 arg2);
+  // Root callbacks of a young collection (ooYoung.cpp): class world and thread objects (a
+  // class record is rescanned even when marked); thread stacks (rescanned even when marked).
+  static void MarkYoungClassRoot(ooObject** slot, i32 arg1, i32 arg2);
+  static void MarkYoungStackRoot(ooObject** slot, i32 arg1, i32 arg2);
   static void Sweep(ooMemory* heap, int aggressive);
   // The death of one object found unmarked by the sweep: its ID, monitor and outline text
   // go; a class record is chained on *deadClasses (unloaded after the walk), any other block

@@ -111,6 +111,8 @@ ooObject* ooMemory::GetWeakHandleObject(ooMemory* heap, ooWeakHandle handle) {
 OO_NO_SANITIZE_ADDRESS static void clearIfDead(ObjectRef* node, void* context) {
   ooMemory* heap = (ooMemory*)context;
   u32 header = *ooHeapBlock_Header(node->fObject);
+  // A young collection does not trace old objects: only young ones can be found dead.
+  if (heap->fYoungCollecting && (header & ooHeapBlockHeader::kYoung) == 0) return;
   if ((header & ooHeapBlockHeader::kMarked) != heap->fMarkedValue) node->fObject = 0;
 }
 

@@ -61,6 +61,16 @@ OO_NO_SANITIZE_ADDRESS inline bool isClassRecord(ooMemory* heap, u32* header) {
   return classOf((ooObject*)(header + 1)) == heap->fClassClass && heap->fClassClass != 0;
 }
 
+// A live block stays marked when old; a young one is unmarked and keeps its young card, so that
+// the next young collection traces and sweeps it (small ones in sub-heaps too).
+OO_NO_SANITIZE_ADDRESS void keepLive(ooMemory* heap, u32* header) {
+  *header &= ~kPinned;
+  if (ooMemory::sYoungActive && (*header & ooHeapBlockHeader::kYoung) != 0) {
+    *header &= ~kMarked;
+    ooMemory_SetYoungCard(heap, header + 1);
+  }
+}
+
 // Word copy of a block whose destination lies below its source (or apart from it).
 OO_NO_SANITIZE_ADDRESS void copyDown(u32* to, const u32* from, u32 bytes) {
   for (u32 i = 0; i < bytes / 4; i++) to[i] = from[i];
@@ -72,6 +82,7 @@ OO_NO_SANITIZE_ADDRESS void settleMoved(Sweeper* s, ooObject* from, ooObject* to
   s->fForward->Add((u32)(uintptr_t)from, (u32)(uintptr_t)to);
   ooMemory::SetObjectBit(heap, from, false);
   ooMemory::SetObjectBit(heap, to, true);
+  keepLive(heap, ooHeapBlock_Header(to));
   if (to->fMonitor != 0) ooObjMonitor_Relocate(to);
   if (classOf(to) == heap->fStringClass && heap->fStringClass != 0) {
     ooString* string = (ooString*)to;
@@ -221,7 +232,7 @@ OO_NO_SANITIZE_ADDRESS bool sweepSubHeap(Sweeper* s, u32* subHeap) {
       if (isLive(heap, block)) {
         u32* to = s->fCompact && smallMovable(heap, block) ? smallDestination(heap, size) : 0;
         if (to == 0) {
-          *block &= ~kPinned;
+          keepLive(heap, block);
           block = after(block, size);
           continue;
         }
@@ -295,7 +306,8 @@ OO_NO_SANITIZE_ADDRESS void sweepSegment(Sweeper* s, u32* segment) {
     switch (typeOf(block)) {
       case ooHeapBlockHeader::kObject:
         if (!hasClassWord(block) || isLive(heap, block)) {
-          *block &= ~kPinned;
+          if (hasClassWord(block)) keepLive(heap, block);
+          else *block &= ~kPinned;
           block = after(block, size);
           break;
         }
@@ -538,6 +550,12 @@ void ooMemory::Sweep(ooMemory* heap, int aggressive) {
   if (s.fCompact) ooMemory_sCompactNext = 0;
 
   heap->fSweptFreeBytes = 0;
+  // The young cards are made again from the survivors.
+  if (sYoungActive && heap->fCards != 0) {
+    for (u32 i = 0; i < heap->fCards->fBytes / 4; i++) heap->fYoungCards[i] = 0;
+    heap->fYoungCardLow = 0xFFFFFFFF;
+    heap->fYoungCardHigh = 0;
+  }
   for (u32* segment = heap->fHeapList; segment != 0; segment = (u32*)segment[0]) sweepSegment(&s, segment);
   heap->fKeepSmallFrees = 0;
   unloadClasses(&s);

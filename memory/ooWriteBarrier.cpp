@@ -13,13 +13,16 @@
 
 OO_NO_SANITIZE_ADDRESS static inline u32 headerOf(const ooObject* object) { return ((const u32*)object)[-1]; }
 
-// Sets the card holding the object's first payload byte. Addresses outside the tables'
-// range (objects of another heap) have no card.
+// Sets the card holding the object's first payload byte. Base, bounds and table come from one
+// descriptor read once: heap growth may publish a new one meanwhile, and a mark left in the
+// replaced table is merged at the next world stop. Addresses outside the range (objects of
+// another heap) have no card.
 static inline void setOlderCard(ooMemory* heap, const ooObject* object) {
-  u32 address = (u32)object;
-  if (heap->fOlderCards == 0 || address < heap->fLowAddress || address >= heap->fHighAddress) return;
-  u32 offset = address - heap->fLowAddress;
-  ooAtomic_Or(&heap->fOlderCards[offset >> kCardWordShift], 1u << ((offset >> kCardShift) & 31));
+  const ooCardTable* cards = __atomic_load_n(&heap->fCards, __ATOMIC_ACQUIRE);
+  if (cards == 0) return;
+  u32 offset = (u32)object - cards->fLow;
+  if (offset >= cards->fHigh - cards->fLow) return;
+  ooAtomic_Or(&cards->fOlder[offset >> kCardWordShift], 1u << ((offset >> kCardShift) & 31));
 }
 
 void ooMemory_WriteBarrier(ooObject* holder, ooObject* value) {

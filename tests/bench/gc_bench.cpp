@@ -1,7 +1,10 @@
 // The full collector's costs, for comparing later changes: collection time with 10k, 100k and
 // 500k live objects, nanoseconds per marked object and per swept (freed) block, allocation
 // throughput with collections (against bench_heap's without), and a compacting collection of a
-// half-fragmented heap against a plain one. Objects are core-class instances made from C++:
+// half-fragmented heap against a plain one. Then the young generation: the pause of a young
+// collection with 1% and 10% of 100,000 new objects surviving (held by an old array) against a
+// full collection of the same heap, and the write barrier's cost per reference store against a
+// plain store. Objects are core-class instances made from C++:
 // Object[3] nodes each holding three java/lang/Object leaves, hung from one rooted Object[].
 //   qemu-i386 -R 0xc0000000 build/product/bench_gc
 #include <stdio.h>
@@ -67,6 +70,38 @@ double oneCollectMillis() {
   u64 start = nowNanos();
   ooMemory::RequestGC(ooMemory::sJavaHeap, kGCFull);
   return (double)(nowNanos() - start) / 1e6;
+}
+
+// Milliseconds of one collection with `survivors` of `made` new objects held by the old array
+// `keep` (young collections are held off while they are made).
+double youngHeapMillis(ooArray* keep, u32 made, u32 survivors, int reason) {
+  ooMemory_StopCollection();
+  u32 every = made / survivors;
+  for (u32 i = 0, kept = 0; i < made; i++) {
+    ooObject* object = ooClass_NewInstance(sObject, 0);
+    if (i % every == 0 && kept < (u32)keep->fLength) ooMemory_SetReference(keep, &keep->fObject[kept++], object);
+  }
+  ooMemory_StartCollection(false);
+  ooThread_GetCurrent()->fResultObject = 0;
+  u64 start = nowNanos();
+  ooMemory::RequestGC(ooMemory::sJavaHeap, reason);
+  double ms = (double)(nowNanos() - start) / 1e6;
+  for (i32 i = 0; i < keep->fLength; i++) keep->fObject[i] = 0;
+  collectMillis();
+  return ms;
+}
+
+// Nanoseconds per store of `rounds` stores into the array's first 1024 slots, alternating two
+// values: plainly, or through the barrier.
+double storeNanos(ooArray* array, ooObject* a, ooObject* b, u32 rounds, bool barrier) {
+  u64 start = nowNanos();
+  if (barrier) {
+    for (u32 i = 0; i < rounds; i++) ooMemory_SetReference(array, &array->fObject[i & 1023], (i & 1) ? a : b);
+  } else {
+    ooObject* volatile* slots = (ooObject* volatile*)array->fObject;
+    for (u32 i = 0; i < rounds; i++) slots[i & 1023] = (i & 1) ? a : b;
+  }
+  return (double)(nowNanos() - start) / rounds;
 }
 
 }  // namespace
@@ -150,6 +185,37 @@ int main() {
     heap->fCompactAggressive = 0;
     heap->fCompact = 0;
     drop(root);
+  }
+
+  // The young generation over an old heap of 100,000 live objects.
+  {
+    while (!ooMemory::sYoungActive) collectMillis();
+    ooArray* old = buildLive(100000 / 4);
+    ooArray* keep = (ooArray*)ooMemory_AddGlobalRef(newArray(10000));
+    collectMillis();
+    const u32 kMade = 100000;
+    u32 shares[] = {100, 10};
+    for (u32 share : shares) {
+      double young = youngHeapMillis(keep, kMade, kMade / share, kGCRoutine);
+      double full = youngHeapMillis(keep, kMade, kMade / share, kGCFull);
+      printf("%u new objects, %u%% surviving, 100,000 old: young collection %.2f ms, full collection %.2f ms\n", kMade,
+             100 / share, young, full);
+    }
+    // Reference stores into the old array: plain, through the barrier with an old value, and
+    // with a young value (the card's locked OR).
+    const u32 kStores = 20000000;
+    ooObject* oldValue = old->fObject[0];
+    ooObject* youngA = ooClass_NewInstance(sObject, 0);
+    ooMemory_SetReference(keep, &keep->fObject[9998], youngA);
+    ooObject* youngB = ooClass_NewInstance(sObject, 0);
+    ooMemory_SetReference(keep, &keep->fObject[9999], youngB);
+    double plain = storeNanos(keep, youngA, youngB, kStores, false);
+    double oldStores = storeNanos(keep, oldValue, oldValue, kStores, true);
+    double youngStores = storeNanos(keep, youngA, youngB, kStores, true);
+    printf("reference store: %.2f ns plain, %.2f ns with the barrier (old value), %.2f ns (young value into an old "
+           "array)\n", plain, oldStores, youngStores);
+    drop(keep);
+    drop(old);
   }
   return 0;
 }

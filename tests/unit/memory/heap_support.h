@@ -97,8 +97,7 @@ class HeapTest : public testing::Test {
       ooMemory::Release(ooMemory::sSystemHeap, map);
       map = next;
     }
-    if (heap->fOlderCards != nullptr) ooMemory::Release(ooMemory::sSystemHeap, heap->fOlderCards);
-    if (heap->fYoungCards != nullptr) ooMemory::Release(ooMemory::sSystemHeap, heap->fYoungCards);
+    ooMemory::ReleaseCardTables(heap);
     ooCriticalSection_Destroy(&heap->fOwnLock);
     ooCriticalSection_Destroy(&heap->fIDLock);
     ::operator delete(heap);
