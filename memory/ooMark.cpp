@@ -15,6 +15,7 @@
 #include "classes/ooNameSpace.h"
 #include "engine/ooRootScan.h"
 #include "memory/ooCollector.h"
+#include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
 #include "memory/ooObjectTable.h"
 #include "objects/ooObject.h"
@@ -314,6 +315,7 @@ OO_NO_SANITIZE_ADDRESS void markGlobalRef(ObjectRef* node, void* context) {
   // A young root is scanned (and promoted) whatever its mark says.
   if (isYoung(object)) *headerOf(object) &= ~kMarked;
   if (isMarked(object)) return;
+  ooHeapDump_Report(kDumpOtherRoot, object);
   push(roots->fHeap, object);
   if ((u32)(roots->fHeap->fMarkTop - roots->fHeap->fMarkBase) > kDrainDepth) ooMemory::Mark(roots->fHeap);
 }
@@ -454,8 +456,9 @@ void ooMemory::CollectFull(ooMemory* heap, int reason) {
   bool markOnly = (reason & kGCMarkOnlyBit) != 0;
 
   // At shut-down a mark-only request skips the roots (it looks for objects to finalize);
-  // anything that sweeps must see every root, or it frees the live heap.
-  if (!(heap->fFinalizerStop && markOnly)) {
+  // anything that sweeps must see every root, or it frees the live heap. A heap dump's
+  // marking reports the roots, so it scans them even then.
+  if (!(heap->fFinalizerStop && markOnly) || ooMemory_sDumpCallback != 0) {
     heap->fPromoteOnMark = 1;
     GlobalRoots globals = {heap, 0};
     if (heap->fGlobalRefCount != 0 && heap->fGlobalRefs != 0) {
@@ -483,6 +486,7 @@ void ooMemory::CollectFull(ooMemory* heap, int reason) {
   queueFinalizable(heap);
   if (heap->fWeakHandleCount != 0) ClearDeadWeakHandles((ooObjectTable*)heap->fWeakHandles, heap);
   if (ooNameSpace::sInstance != 0) settleWeakInterns(heap, ooNameSpace::sInstance);
+  if (markOnly) ooHeapDump_ReportMarked(heap);
   heap->fPromoteOnMark = 0;
   if (!markOnly) {
     Sweep(heap, reason & kGCAggressiveBit);

@@ -22,6 +22,7 @@
 #include "engine/ooReflect.h"
 #include "engine/ooWellKnown.h"
 #include "memory/ooCollector.h"
+#include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
 #include "memory/ooWriteBarrier.h"
 #include "natives/ooNativeFrame.h"
@@ -335,6 +336,17 @@ void ooVMSupport_compactAndRunFinalizer(i32 compact) {
 
 void ooVMSupport_setCompactGC(i32 flag) { ooMemory_SetCompactGC(flag); }
 
+// The memory profile of the heaps into "<base>-<ms>" (base null: the configured name).
+void ooVMSupport_dumpHeap(ooString* base, i32 xml, i32 detail) {
+  ooMemory* heap = ooMemory::sJavaHeap;
+  if (heap == 0) return;
+  char name[900];
+  if (base != 0) ooString_CopyUTF8(base, name, sizeof name);
+  ooCriticalSection_Enter(heap->fLock);
+  ooMemory_WriteMemoryProfile(detail != 0, xml != 0, base != 0 ? name : 0);
+  ooCriticalSection_Leave(heap->fLock);
+}
+
 // ---------------------------------------------------------------------------------
 // Switches, clock and answers
 
@@ -443,6 +455,7 @@ ooNativeMethodEntry kRows[] = {
     {"garbageCollect", "(I)V", (void*)ooVMSupport_garbageCollect},
     {"compactAndRunFinalizer", "(Z)V", (void*)ooVMSupport_compactAndRunFinalizer},
     {"setCompactGC", "(Z)V", (void*)ooVMSupport_setCompactGC},
+    {"dumpHeap", "(Ljava/lang/String;ZZ)V", (void*)ooVMSupport_dumpHeap},
     {"println", "(Ljava/lang/String;)V", (void*)ooVMSupport_println},
     {"setVerboseSysMemFlag", "(Z)V", (void*)ooVMSupport_setVerboseSysMemFlag},
     {"setVerboseGCFlag", "(Z)V", (void*)ooVMSupport_setVerboseGCFlag},
