@@ -7,6 +7,7 @@
 #include "classes/ooField.h"
 #include "classes/ooJClass.h"
 #include "classes/ooNameSpace.h"
+#include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
 #include "objects/ooArray.h"
 #include "objects/ooString.h"
@@ -83,6 +84,7 @@ void ooNameSpace_ScanRoots(ooNameSpace* nameSpace, ooRootCallback staticCallback
         trace->Printf("[RC] 0x%08X\n", (unsigned)(uintptr_t)klass);
         trace->Printf("[RC] 0x%08X %s\n", (unsigned)(uintptr_t)klass, nameOf(klass, name, sizeof(name)));
       }
+      ooHeapDump_Report(kDumpClassRoot, klass);
       visitCopy(scan, scan.fRoot, klass);
       if (trace == 0) scanStatics(scan, klass);
       else traceStatics(scan, klass, trace);

@@ -11,7 +11,9 @@
 #include "engine/ooFrameIterator.h"
 #include "engine/ooLinkFrame.h"
 #include "launcher/ooVMExit.h"
+#include "memory/ooGCLog.h"
 #include "memory/ooHeapBlock.h"
+#include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
 #include "platform/ooFormat.h"
 #include "platform/ooOutputStream.h"
@@ -153,11 +155,22 @@ static bool walkActivation(ooFrameIterator* it, ooILinkFrame* link, bool print, 
 
 namespace {
 
-// The collector's view of an activation's slots.
+// The collector's view of an activation's slots; each root found also goes to the GC log and
+// to a running heap dump.
 struct ooActivationRoots {
   ooRootScan* fScan;
+  ooFrameIterator* fIterator;
+  int* fDepth;
+  ooMethod* fMethod;
 
   void Frame(ooFrame* frame, ooMethod* method) {
+    fMethod = method;
+    ooMemory* heap = ooMemory::sJavaHeap;
+    if (ooGCLog_IsOn(heap)) {
+      ooByteCode* code = method->fByteCode;
+      u32 pc = code != 0 ? (u32)((const u8*)fIterator->fPC - code->fCode) : 0;
+      ooGCLog_Method(heap, method, pc);
+    }
     ooClass* owner = method->fClass;
     if (owner->fClassLoader != 0 || (owner->fMoreFlags & 1) != 0) {
       ooObject* copy = owner;
@@ -182,6 +195,11 @@ struct ooActivationRoots {
     }
     if (!isObject(*slot)) return;
     if (stream != 0) traceRoot(stream, isLocal ? "LIVELOCAL" : "LIVESTACK", index, *slot);
+    ooMemory* heap = ooMemory::sJavaHeap;
+    if (isLocal) ooGCLog_Local(heap, index, *slot);
+    else ooGCLog_Stack(heap, index, *slot);
+    ooHeapDump_Report(kDumpFrameSlot, (ooObject*)(uintptr_t)*slot, fIterator->fThread, *fDepth, fMethod,
+                      isLocal ? -1 : index, isLocal ? index : -1);
     report(fScan, fScan->fSlotCallback, (ooObject**)slot);
   }
 };
@@ -309,12 +327,14 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
     ooOutputStream_PrintfTo(stream, "0x%08X.GcScanRoots\n", (unsigned)(uintptr_t)it);
     ooOutputStream_PrintfTo(stream, "0x%08X.GcScanRoots : %s\n", (unsigned)(uintptr_t)it, threadName(it->fThread));
   }
+  ooMemory* heap = ooMemory::sJavaHeap;
+  ooGCLog_ThreadScan(heap, it->fThread);
   int frameCounter = 0;
   for (ooILinkFrame* link = it->fLinkFrame; link != 0; link = link->fPrevious) {
     it->fLinkFrame = link;
     switch (link->fType) {
       case kLinkFrameJava: {
-        ooActivationRoots roots = {&scan};
+        ooActivationRoots roots = {&scan, it, &frameCounter, 0};
         if (!walkActivation(it, link, stream != 0, stream, &frameCounter, roots)) {
           stream->Flush();
           ooVM_Exit(-1, 0);
@@ -324,7 +344,9 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
       case kLinkFrameGC:
         for (u32 i = 0; i < link->fNumObjects; i++) {
           u32 value = (u32)(uintptr_t)link->fObjects[i];
-          if (value != 0 && value != 0xFFFFFFFF) reportCopy(&scan, "GC", value, "GC Frame [%d] : 0x%08X\n", "GC Frame [%d] : 0x%08X [%s]\n", (i32)i);
+          if (value == 0 || value == 0xFFFFFFFF) continue;
+          ooGCLog_GCFrame(heap, (i32)i, value);
+          reportCopy(&scan, "GC", value, "GC Frame [%d] : 0x%08X\n", "GC Frame [%d] : 0x%08X [%s]\n", (i32)i);
         }
         break;
       case kLinkFramePrivileged:
@@ -338,6 +360,7 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
             }
           }
           checkFrameWord("privileged", value);
+          ooGCLog_PFrame(heap, value);
           ooObject* copy = link->fContext;
           report(&scan, scan.fOtherCallback, &copy);
         }
@@ -346,7 +369,10 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
         if (stream != 0) ooOutputStream_PrintfTo(stream, "JNI Frame : %d\n", (int)link->fNumObjects);
         for (u32 i = 0; i < link->fNumObjects; i++) {
           u32 value = (u32)(uintptr_t)link->fObjects[i];
-          if (value != 0) reportCopy(&scan, "JNI", value, "JNI_REF[%d] : 0x%08X\n", "JNI_REF[%d] : 0x%08X [%s]\n", (i32)i);
+          if (value == 0) continue;
+          ooGCLog_JNIRef(heap, (i32)i, value);
+          ooHeapDump_Report(kDumpJNIRef, (ooObject*)(uintptr_t)value, 0, frameCounter, 0, (i32)i, -1);
+          reportCopy(&scan, "JNI", value, "JNI_REF[%d] : 0x%08X\n", "JNI_REF[%d] : 0x%08X [%s]\n", (i32)i);
         }
         frameCounter++;
         break;
@@ -366,4 +392,5 @@ void ooJThread::GcScanRoots(ooFrameIterator* it, ooRootCallback slotCallback, oo
         corruptLinkFrame(it, link);
     }
   }
+  ooGCLog_ThreadDone(heap, it->fThread);
 }

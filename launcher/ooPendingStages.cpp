@@ -10,7 +10,6 @@
 void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
 void ooSignal_Initialize() {}
-void ooProfilerKey_RefreshThreadListHead() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 ooDebugServer* ooDebugServer::sInstance;
 bool ooDebugServer::IsConnected() { return false; }
@@ -35,7 +34,6 @@ void QuirnSignalHandler::Start() {}
 void QuirnSignalHandler::Stop() {}
 void ooHeartBeat_Start(u32 seconds) {}
 void ooThreadMonitor_Start(u32 seconds) {}
-void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}

@@ -19,7 +19,6 @@ struct ooMethod;
 struct ooSocketList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
 void ooSignal_Initialize();
-void ooProfilerKey_RefreshThreadListHead();
 
 // Native libraries (ooDLL_*).
 #include "jni/ooDLL.h"
@@ -58,7 +57,6 @@ struct ooDebugServer {
 struct QuirnSignalHandler { static void Start(); static void Stop(); };
 void ooHeartBeat_Start(u32 seconds);
 void ooThreadMonitor_Start(u32 seconds);
-void ooVM_WriteMemoryProfile();
 
 extern u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event);

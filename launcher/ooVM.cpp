@@ -26,6 +26,7 @@
 #include "classes/ooQARFile.h"
 #include "launcher/ooMainClass.h"
 #include "launcher/ooPendingStages.h"
+#include "launcher/ooProfilerKey.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
 #include "natives/lang/ooNativeThreadGroup.h"

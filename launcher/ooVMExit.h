@@ -16,4 +16,8 @@ void ooVM_AtExit(ooExitProc procedure);
 void ooVM_Exit(i32 code, int relaunchFlag) __attribute__((noreturn));
 void ooVM_ExitProcess(i32 status) __attribute__((noreturn));
 
+// The -mem profile at exit: the statistics and detail dump of each heap into the option
+// record's profile file (emptied first; standard output when it cannot be opened).
+void ooVM_WriteMemoryProfile();
+
 #endif

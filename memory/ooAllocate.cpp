@@ -14,12 +14,14 @@
 #include "engine/ooException.h"
 #include "classes/ooClass.h"
 #include "memory/ooCollector.h"
+#include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
 #include "memory/ooObjectTable.h"
 #include "objects/ooObject.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
 #include "engine/ooRegisters.h"
+#include "platform/ooOutputStream.h"
 #include "threads/ooObjMonitor.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
@@ -388,8 +390,8 @@ static void reportOutOfMemory(ooMemory* heap, u32 size) {
   int out = fd >= 0 ? fd : 1;
   ooFormat_fdprintf(out, "%s\n", kEquals);
   writeReport(out, heap, size, " \n");
-  ooFormat_fdprintf(out, "%s\n", kEquals);
-  if (fd >= 0) close(fd);
+  ooFDOutputStream stream(out);  // closes the profile, never standard output
+  ooMemory_WriteOutOfMemoryTail(&stream);
 }
 
 enum ooAllocCount { kCountNothing, kCountObject, kCountClass, kCountFinalizable };

@@ -11,6 +11,7 @@
 #include "engine/ooRegisters.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
+#include "memory/ooGCLog.h"
 #include "memory/ooMemory.h"
 #include "memory/ooReference.h"
 #include "options/ooOptions.h"
@@ -296,6 +297,7 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
     sTraceStream->Printf("[%s] GC started (%ld threads %ld objects)\n", ooThread_GetCurrentName(),
                          (long)ooThreadQueue::GetThreadCount(), (long)heap->fObjectCount);
   }
+  if (heap == sJavaHeap) ooGCLog_Start(heap, ooMemory_sGCCount + 1, (u32)reason);
   i64 start = ooTime_CurrentTimeMillis();
   i64 cpuStart = ooTime_ProcessUserNanos();
   u32 usedBefore = heap->fUsed;
@@ -354,6 +356,7 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
     }
   }
 
+  ooGCLog_Done(heap);
   heap->fSoftRequest = 0;
   heap->fRefListHead = heap->fRefListTail = 0x44332211;
   if (sJVMPIEventEnabled) ooJVMPI_PostGCFinish(objectsBefore, heap->fUsed, heap->fHeapSize);

@@ -16,6 +16,7 @@
 #include "classes/ooNameSpace.h"
 #include "engine/ooRootScan.h"
 #include "memory/ooCollector.h"
+#include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
 #include "memory/ooObjectTable.h"
 #include "memory/ooReference.h"
@@ -300,6 +301,7 @@ OO_NO_SANITIZE_ADDRESS void markGlobalRef(ObjectRef* node, void* context) {
   // A young root is scanned (and promoted) whatever its mark says.
   if (isYoung(object)) *headerOf(object) &= ~kMarked;
   if (isMarked(object)) return;
+  ooHeapDump_Report(kDumpOtherRoot, object);
   push(roots->fHeap, object);
   if ((u32)(roots->fHeap->fMarkTop - roots->fHeap->fMarkBase) > kDrainDepth) ooMemory::Mark(roots->fHeap);
 }
@@ -419,8 +421,9 @@ void ooMemory::CollectFull(ooMemory* heap, int reason) {
   bool markOnly = (reason & kGCMarkOnlyBit) != 0;
 
   // At shut-down a mark-only request skips the roots (it looks for objects to finalize);
-  // anything that sweeps must see every root, or it frees the live heap.
-  bool roots = !(heap->fFinalizerStop && markOnly);
+  // anything that sweeps must see every root, or it frees the live heap. A heap dump's
+  // marking reports the roots, so it scans them even then.
+  bool roots = !(heap->fFinalizerStop && markOnly) || ooMemory_sDumpCallback != 0;
   if (roots) {
     heap->fPromoteOnMark = 1;
     u32 globalBytes = ooMemory_MarkGlobalRoots(heap);
@@ -445,6 +448,7 @@ void ooMemory::CollectFull(ooMemory* heap, int reason) {
   traceRule("[GC] Scanning weak references\n");
   ooReference_Settle(heap, false);
   if (ooNameSpace::sInstance != 0) settleWeakInterns(heap, ooNameSpace::sInstance);
+  if (markOnly) ooHeapDump_ReportMarked(heap);
   heap->fPromoteOnMark = 0;
   if (!markOnly) {
     Sweep(heap, reason & kGCAggressiveBit);

@@ -4,6 +4,7 @@
 #include "memory/ooMemory.h"
 
 #include "memory/ooCollector.h"
+#include "memory/ooGCLog.h"
 #include "memory/ooObjectIDMap.h"
 
 #include <new>
@@ -211,6 +212,7 @@ int ooMemory_Startup() {
     ooMemory_sForwardTableBuckets = ooMemory_ForwardTableSize();
     javaHeap->fForwardTable = new ooForwardPointerTable(ooMemory_sForwardTableBuckets);
   }
+  ooGCLog_BeginCycle(javaHeap);
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "classes/ooField.h"
 #include "engine/ooPendingRecords.h"
 #include "memory/ooCollector.h"
+#include "memory/ooGCLog.h"
 #include "memory/ooMemory.h"
 #include "memory/ooObjectIDMap.h"
 #include "memory/ooObjectTable.h"
@@ -106,6 +107,7 @@ OO_NO_SANITIZE_ADDRESS u32* slide(Sweeper* s, u32* free, u32* object) {
   *after(rest, freeSize - 4) = freeSize;
   ooHeapBlock_Poison(rest + 1, freeSize - 4);
   ooMemory::TreeInsert(heap, rest, &heap->fFreeTree);
+  ooGCLog_Reloc(heap, (u32)(uintptr_t)(object + 1), (u32)(uintptr_t)(free + 1), size, freeSize, (u32)(uintptr_t)rest);
   settleMoved(s, (ooObject*)(object + 1), (ooObject*)(free + 1), size);
   return rest;
 }
@@ -500,6 +502,7 @@ OO_NO_SANITIZE_ADDRESS
 void ooMemory::FreeDeadObject(ooMemory* heap, ooObject* object, ooClass** deadClasses) {
   ooClass* klass = classOf(object);
   bool record = klass == heap->fClassClass && klass != 0;
+  ooGCLog_Collected(heap, object);
   if (heap->fIDMap != 0) {
     if (ooGCEvent_Wanted(kGCEventObjectFree)) {
       ooMapNode* node = (ooMapNode*)((ooObjectIDMap*)heap->fIDMap)->fTable.Find((u32)(uintptr_t)object);

@@ -22,6 +22,7 @@
 #include "engine/ooReflect.h"
 #include "engine/ooWellKnown.h"
 #include "memory/ooCollector.h"
+#include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
 #include "memory/ooWriteBarrier.h"
 #include "natives/ooNativeFrame.h"
@@ -390,6 +391,17 @@ i32 ooVMSupport_getSyncObjectsActive() { return ooObjMonitor::sSyncObjectsActive
 i32 ooVMSupport_getSyncObjectsPeak() { return ooObjMonitor::sSyncObjectsPeak; }
 i64 ooVMSupport_getSyncObjectsPeakTimestamp() { return ooObjMonitor::sSyncObjectsPeakTimestamp; }
 
+// The memory profile of the heaps into "<base>-<ms>" (base null: the configured name).
+void ooVMSupport_dumpHeap(ooString* base, i32 xml, i32 detail) {
+  ooMemory* heap = ooMemory::sJavaHeap;
+  if (heap == 0) return;
+  char name[900];
+  if (base != 0) ooString_CopyUTF8(base, name, sizeof name);
+  ooCriticalSection_Enter(heap->fLock);
+  ooMemory_WriteMemoryProfile(detail != 0, xml != 0, base != 0 ? name : 0);
+  ooCriticalSection_Leave(heap->fLock);
+}
+
 // ---------------------------------------------------------------------------------
 // Switches, clock and answers
 
@@ -507,6 +519,7 @@ ooNativeMethodEntry kRows[] = {
     {"getSyncObjectsPeak", "()I", (void*)ooVMSupport_getSyncObjectsPeak},
     {"getSyncObjectsPeakTimestamp", "()J", (void*)ooVMSupport_getSyncObjectsPeakTimestamp},
     {"createResURL", "(Ljava/lang/String;[B)Ljava/net/URL;", (void*)ooVMSupport_createResURL},
+    {"dumpHeap", "(Ljava/lang/String;ZZ)V", (void*)ooVMSupport_dumpHeap},
     {"println", "(Ljava/lang/String;)V", (void*)ooVMSupport_println},
     {"setVerboseSysMemFlag", "(Z)V", (void*)ooVMSupport_setVerboseSysMemFlag},
     {"setVerboseGCFlag", "(Z)V", (void*)ooVMSupport_setVerboseGCFlag},

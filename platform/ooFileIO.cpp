@@ -146,6 +146,7 @@ static int ModeFlags(const char* mode) {
       case 'a': flags = (flags & ~O_RDWR) | O_WRONLY | O_CREAT | O_APPEND; break;
       case '+': flags = (flags & ~O_WRONLY) | O_RDWR; break;
       case 's': flags |= O_DSYNC; break;
+      case 'x': flags |= O_EXCL; break;
       default: break;
     }
   }

@@ -8,6 +8,7 @@
 
 // Mode letters, applied in order from read-only: 'r' read-only; 'w' write-only, create,
 // truncate; 'a' write-only, create, append; '+' read-write; 's' synchronous data writes;
+// 'x' (with 'w') the file must be new;
 // 'f' (for reading) a regular file only: the open never blocks on a FIFO, and any other
 // kind is refused with errno EISDIR (a directory) or EINVAL; any other letter ('b') is
 // ignored. New files get 0666 less the process umask.

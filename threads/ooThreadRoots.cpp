@@ -3,6 +3,7 @@
 #include "threads/ooThreadRoots.h"
 
 #include "engine/ooFrameIterator.h"
+#include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
@@ -50,6 +51,7 @@ void ooThreadQueue_ScanRoots(ooNameSpace* nameSpace, ooRootCallback objectCallba
   Scan scan = {arg1, arg2, ooMemory::sTraceStream};
   char name[256];
   for (ooThreadUnix* thread = ooThreadQueue::sAllThreads.fHead; thread != 0; thread = thread->fThreadQueue_next) {
+    if (thread->fJavaThread != 0) ooHeapDump_Report(kDumpThread, thread->fJavaThread, thread);
     visit(scan, objectCallback2, &thread->fJavaThread);
     if (thread->fIsRunning) {
       if (scan.fTrace != 0) {

@@ -214,7 +214,10 @@ TEST_F(Collecting, OutOfMemoryReportAndProfile) {
   std::ifstream file(name);
   std::stringstream content;
   content << file.rdbuf();
-  EXPECT_EQ(equals + "\n" + lines(" \n") + equals + "\n", content.str());
+  // Then the collecting thread and its stack between two rules (the statistics need a Java heap).
+  std::string head = equals + "\n" + lines(" \n") + equals + "\nThread performing GC : ";
+  EXPECT_EQ(head, content.str().substr(0, head.size()));
+  EXPECT_EQ(equals + "\n", content.str().substr(content.str().size() - equals.size() - 1));
   remove(name.c_str());
   rmdir(directory);
 }

@@ -149,6 +149,9 @@ public final class VMSupport {
 
     public static native void setCompactGC(boolean flag);
 
+    /** Writes the memory profile of the heaps to "baseName-<ms>" (null: the configured name). */
+    public static native void dumpHeap(String baseName, boolean xml, boolean detail);
+
     // Switches, clock and answers
 
     public static native void setVerboseSysMemFlag(boolean flag);
