@@ -9,7 +9,6 @@
 
 void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
-void ooSignal_Initialize() {}
 void ooProfilerKey_RefreshThreadListHead() {}
 u8 ooLumitor::Start(u32 port) { return 0; }
 ooDebugServer* ooDebugServer::sInstance;
@@ -31,10 +30,6 @@ void ooDebugServer::OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32
                                 i32 catchOffset, ooObject* exception) {}
 void ooDebugServer::ResetStepTargets(ooThreadUnix* thread) {}
 u8 ooDebugServer::UpdatePatchedOpcode(u8* address, u8 opcode) { return opcode; }
-void QuirnSignalHandler::Start() {}
-void QuirnSignalHandler::Stop() {}
-void ooHeartBeat_Start(u32 seconds) {}
-void ooThreadMonitor_Start(u32 seconds) {}
 void ooVM_WriteMemoryProfile() {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}

@@ -18,7 +18,9 @@ struct ooMethod;
 
 struct ooSocketList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
-void ooSignal_Initialize();
+// Signals (ooSignal_Initialize) and the watcher threads.
+#include "platform/ooSignal.h"
+#include "platform/ooSignalThread.h"
 void ooProfilerKey_RefreshThreadListHead();
 
 // Native libraries (ooDLL_*).
@@ -55,9 +57,6 @@ struct ooDebugServer {
   // Quickening wrote opcode at address: a patch there keeps 0xFF and records opcode under it.
   static u8 UpdatePatchedOpcode(u8* address, u8 opcode);
 };
-struct QuirnSignalHandler { static void Start(); static void Stop(); };
-void ooHeartBeat_Start(u32 seconds);
-void ooThreadMonitor_Start(u32 seconds);
 void ooVM_WriteMemoryProfile();
 
 extern u8 sJVMPIEventEnabled;
