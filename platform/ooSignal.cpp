@@ -85,6 +85,8 @@ OO_SIGNAL_ENTRY void interruptHandler(int signal, siginfo_t* info, void* context
   QuirnSignalHandler::Signal();
 }
 
+void unblockInChild() { ooSignal_SetRequestSignalsBlocked(false); }
+
 void ignore(int signal) {
   struct sigaction action;
   memset(&action, 0, sizeof(action));
@@ -185,6 +187,12 @@ void ooSignal_InstallHandlers() {
   // qemu-i386 a handler run on a thread blocked in a wait also left that thread's state mixed up
   // with another's.)
   ooSignal_SetRequestSignalsBlocked(true);
+  // A child process starts with them unblocked, as it would have without the VM.
+  static bool sForkHandlerAdded;
+  if (!sForkHandlerAdded) {
+    sForkHandlerAdded = true;
+    pthread_atfork(0, 0, unblockInChild);
+  }
   setvbuf(stdout, 0, _IONBF, 0);
   u32* host = ooVMState_GetHost();
   if (host != 0 && host[12] != 0) ((void (*)(u32*))(uintptr_t)host[12])(host);

@@ -137,6 +137,15 @@ class CrashReports(unittest.TestCase):
         self.assertEqual(1, len(names), names)
         self.assertRegex(names[0], r"^mine-[0-9A-F]{8}$")
 
+        # With -Xcrashreportdetail the report file also gets the heap check.
+        result, directory = self.crash("Crash", "main", options=["-Xcrashreportdetail"])
+        self.assertEqual(-signal.SIGSEGV, result.status, result)
+        with open(os.path.join(directory, reports(directory)[0])) as f:
+            report = f.read()
+        self.assertIn("\nCHECKING HEAP STATUS\n" + DASHES + "\n" + DASHES + "\nHEAP STATUS OK - DUMPING SYSTEM HEAP\n",
+                      report)
+        self.assertTrue(report.endswith("SYSTEM STATUS DUMP COMPLETE\n" + DASHES + "\n"), report[-300:])
+
         result, directory = self.crash("Crash", "main", options=["-Xdisablecrashreport"])
         self.assertEqual(-signal.SIGSEGV, result.status, result)
         self.assertIn("Segmentation Fault in thread \"main\"", result.stdout)

@@ -3,7 +3,9 @@
 // the crash report's re-entry form. Each test runs in a process of its own.
 #include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <sys/wait.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include "platform/ooCrash.h"
 #include "platform/ooCriticalSection.h"
 #include "platform/ooOutputStream.h"
+#include "platform/ooSignal.h"
 #include "platform/ooThreadUnix.h"
 #include "tests/unit/common/java_harness.h"
 #include "threads/ooThreadDump.h"
@@ -194,6 +197,48 @@ TEST(CrashReport, ReentryMarkAndContext) {
   EXPECT_EQ(first.find("REENTRY"), std::string::npos);
   EXPECT_NE(first.find("Signal 10 in thread \"main\""), std::string::npos) << first;
   EXPECT_NE(first.find("\nKernel provided no signal context\n"), std::string::npos) << first;
+}
+
+// A second fault while the report file is written: the re-entry report goes to standard output
+// and the first handler still ends the process by the signal.
+volatile uintptr_t sUnmapped = 0x10;
+__attribute__((noinline)) void FaultingGCLogDump(ooMemory*, ooOutputStream*) { *(volatile u32*)sUnmapped = 2; }
+
+TEST(CrashReport, FaultInsideTheReportIsReportedAsReentry) {
+  StartVM();
+  char directory[] = "/tmp/quirn-reentry-XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  int output[2];
+  ASSERT_EQ(pipe(output), 0);
+  fflush(nullptr);
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(output[1], STDOUT_FILENO);
+    setenv("QUIRNCRASHREPORT", (std::string(directory) + "/report").c_str(), 1);
+    ooCrash_sHooks.fGCLogDump = FaultingGCLogDump;
+    signal(SIGSEGV, SIG_DFL);  // no sanitizer handler behind the VM's
+    ooSignal_InstallHandlers();
+    *(volatile u32*)sUnmapped = 1;
+    _exit(3);
+  }
+  close(output[1]);
+  std::string out;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(output[0], buffer, sizeof(buffer))) > 0) out.append(buffer, (size_t)n);
+  close(output[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << status;
+  size_t first = out.find("Segmentation Fault in thread \"main\"");
+  size_t again = out.find(" [*** CRASH HANDLER REENTRY ***]\n");
+  EXPECT_NE(first, std::string::npos) << out;
+  EXPECT_NE(again, std::string::npos) << out;
+  EXPECT_LT(first, again);
+  EXPECT_NE(out.find("\t0x", again), std::string::npos);
+  EXPECT_EQ(out.find("SYSTEM STATUS DUMP COMPLETE"), std::string::npos) << "the report ended at the second fault";
+  std::string command = std::string("rm -rf ") + directory;
+  EXPECT_EQ(system(command.c_str()), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // runs in a process of its own.
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -98,6 +99,24 @@ TEST(Signals, SecondInterruptChangesNothing) {
     bool first = ooSignal_TakeExitRequest();
     bool again = ooSignal_TakeExitRequest();
     _exit(first && !again && ooSignal_GetInterruptCount() == 2 ? 0 : 1);
+  });
+  EXPECT_EQ(status, 0);
+}
+
+TEST(Signals, RequestSignalsAreBlockedOutsideTheDispatchThreadButNotInChildren) {
+  int status = InChild([] {
+    ooSignal_InstallHandlers();
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    if (!sigismember(&mask, SIGQUIT) || !sigismember(&mask, SIGINT) || !sigismember(&mask, SIGHUP)) _exit(2);
+    pid_t grandchild = fork();
+    if (grandchild == 0) {
+      sigprocmask(SIG_BLOCK, nullptr, &mask);
+      _exit(sigismember(&mask, SIGQUIT) || sigismember(&mask, SIGINT) || sigismember(&mask, SIGHUP) ? 3 : 0);
+    }
+    int grandchildStatus = 0;
+    waitpid(grandchild, &grandchildStatus, 0);
+    _exit(WIFEXITED(grandchildStatus) ? WEXITSTATUS(grandchildStatus) : 4);
   });
   EXPECT_EQ(status, 0);
 }
