@@ -348,11 +348,6 @@ OO_CRASH_PATH void ooCrash_WriteReport(ooOutputStream* stream, int signal, sigin
   environmentSection(stream, pid);
 }
 
-OO_CRASH_PATH bool ooCrash_IsReporting() {
-  pthread_once(&sCrashKeyOnce, makeCrashKey);
-  return pthread_getspecific(sCrashKey) != 0;
-}
-
 OO_CRASH_PATH void ooCrash_Handle(int signal, siginfo_t* info, void* context) {
   ooThreadUnix* self = ooThread_GetCurrent();
   ooThreadUnix* stopper = __atomic_load_n(&ooThreadQueue::sStopper, __ATOMIC_ACQUIRE);

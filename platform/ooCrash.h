@@ -29,8 +29,6 @@ extern ooOutputStream* volatile ooCrash_sHeapCheckStream;
 void ooCrash_WriteReport(ooOutputStream* stream, int signal, siginfo_t* info, void* context, int reentry);
 // The crash driver (runs on the faulting thread inside the crash handler).
 void ooCrash_Handle(int signal, siginfo_t* info, void* context);
-// True while the calling thread is inside ooCrash_Handle.
-bool ooCrash_IsReporting();
 
 // "Segmentation Fault", ... or 0 for a signal reported by number.
 const char* ooCrash_SignalName(int signal);

@@ -7,8 +7,8 @@
 #include "platform/ooOutputStream.h"
 #include "platform/ooTypes.h"
 
-// Code of the crash path: under the emulator the address sanitizer misreads state inside a
-// handler for a real fault, so that code runs unchecked.
+// Code of the crash path runs unchecked by the address sanitizer: it reads what the fault left
+// behind (stacks, lists that other threads change) and must not stop at a report of its own.
 #define OO_CRASH_PATH __attribute__((no_sanitize("address")))
 // A signal handler's entry: the emulator may enter it on a stack that is not 16-byte aligned,
 // which every callee (and the sanitizer's frame layout) assumes; the entry realigns it.
