@@ -18,7 +18,9 @@ struct ooMethod;
 
 struct ooSocketList { static void CloseAll(); };
 void ooNet_ProbeIPv6();
-void ooSignal_Initialize();
+// Signals (ooSignal_Initialize) and the watcher threads.
+#include "platform/ooSignal.h"
+#include "platform/ooSignalThread.h"
 
 // Native libraries (ooDLL_*).
 #include "jni/ooDLL.h"

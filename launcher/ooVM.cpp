@@ -28,11 +28,14 @@
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooProfilerKey.h"
 #include "launcher/ooVMExit.h"
+#include "memory/ooGCLog.h"
+#include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
 #include "natives/lang/ooNativeThreadGroup.h"
 #include "natives/ooNativeTables.h"
 #include "objects/ooObject.h"
 #include "options/ooCommandLine.h"
+#include "platform/ooCrash.h"
 #include "platform/ooFileIO.h"
 #include "platform/ooFileList.h"
 #include "options/ooOptions.h"
@@ -294,6 +297,10 @@ int ooVM::Initialize(int argc, char** argv) {
   stage("WellKnownReferences");
   ooTransitionVector_InitializeAll();
   stage("Signals");
+  // The crash report's heap parts: the GC log, the heap listing and the memory profile.
+  ooCrash_sHooks.fGCLogDump = ooGCLog_Dump;
+  ooCrash_sHooks.fPrintHeap = ooMemory_PrintHeap;
+  ooCrash_sHooks.fWriteMemoryProfile = ooMemory_WriteMemoryProfile;
   ooSignal_Initialize();
   stage("PrimordialThread");
   ooThreadUnix_InitializePrimordial();

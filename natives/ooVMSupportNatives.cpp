@@ -3,6 +3,7 @@
 // convention self-test. The rows whose services belong to other parts of the VM (parking,
 // monitor figures, diagnostics) come with those services.
 #include "natives/ooVMSupportNatives.h"
+#include "natives/ooDiagnosticNatives.h"
 
 #include <errno.h>
 #include <signal.h>
@@ -541,6 +542,10 @@ ooNativeMethodEntry kRows[] = {
     {"methodProfilerReset", "()V", (void*)ooVMSupport_methodProfilerReset},
     {"methodProfilerDump", "(Ljava/lang/String;)V", (void*)ooVMSupport_methodProfilerDump},
     {"vmSnapshot", "()V", (void*)ooVMSupport_vmSnapshot},
+    {"dumpThreads", "(Ljava/lang/String;Z)V", (void*)ooVMSupport_dumpThreads},
+    {"processProfilerStart", "()I", (void*)ooVMSupport_processProfilerStart},
+    {"processProfilerStop", "(I)V", (void*)ooVMSupport_processProfilerStop},
+    {"forceCrash", "()V", (void*)ooVMSupport_forceCrash},
     {0, 0, 0},
 };
 

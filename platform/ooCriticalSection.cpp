@@ -13,6 +13,7 @@
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <time.h>
 
 ooCriticalSectionRegistry ooCriticalSection::sRegistry;
 
@@ -105,6 +106,27 @@ ooCriticalSectionMD* ooCriticalSection_Leave(ooCriticalSectionMD* section) {
 
 ooCriticalSectionMD* ooCriticalSection_Unlock(ooCriticalSectionMD* section) {
   return ooCriticalSection_Leave(section);
+}
+
+__attribute__((no_sanitize("address"))) bool ooCriticalSection_TryEnterFor(ooCriticalSectionMD* section, u32 millis) {
+  u32 id = ooThread_GetCurrentID();
+  for (u32 waited = 0;; waited += 10) {
+    if (LoadOwner(section) == id) {
+      __atomic_add_fetch(&section->fLockCount, 1, __ATOMIC_ACQUIRE);
+      section->fEnterCount++;
+      return true;
+    }
+    i32 expected = -1;
+    if (__atomic_compare_exchange_n(&section->fLockCount, &expected, 0, false, __ATOMIC_ACQUIRE, __ATOMIC_RELAXED)) {
+      section->fEnterCount = 1;
+      StoreOwner(section, id);
+      section->fRetAddr = (u32)(uintptr_t)__builtin_return_address(0);
+      return true;
+    }
+    if (waited >= millis) return false;
+    timespec pause = {0, 10 * 1000 * 1000};
+    nanosleep(&pause, 0);
+  }
 }
 
 // A failing sem_wait leaves the section not entered: the enter throws InternalError.

@@ -61,6 +61,10 @@ ooCriticalSectionMD* ooCriticalSection_Leave(ooCriticalSectionMD* section);
 ooCriticalSectionMD* ooCriticalSection_EnterFrom(ooCriticalSectionMD* section, u32 callerAddress);
 ooCriticalSectionMD* ooCriticalSection_Lock(ooCriticalSectionMD* section);
 ooCriticalSectionMD* ooCriticalSection_Unlock(ooCriticalSectionMD* section);
+// Enters when the section is free or the caller's within about millis milliseconds, polling
+// without blocking on the semaphore (crash paths that must not wait forever); false otherwise.
+// Touches no MustComplete state.
+bool ooCriticalSection_TryEnterFor(ooCriticalSectionMD* section, u32 millis);
 
 // Contended paths of Enter and Leave. A section without semaphore ends the process.
 void ooCriticalSection_Wait(ooCriticalSectionMD* section);

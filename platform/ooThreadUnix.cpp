@@ -14,6 +14,7 @@
 
 #include "platform/ooConfig.h"
 #include "platform/ooCriticalSection.h"
+#include "platform/ooRawOutputStream.h"
 #include "platform/ooSemaphore.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadInfo.h"
@@ -396,6 +397,8 @@ static void ReportThreadCount() {
   fflush(stdout);
   WriteAll(descriptor, kDashes);
   WriteAll(descriptor, ":::::::::::::::: THREAD COUNT WARNING THRESHOLD EXCEEDED ::::::::::::::::\n");
+  ooRawOutputStream stream(descriptor);
+  ooJThread::DumpAllThreads(&stream);
   WriteAll(descriptor, kDashes);
   if (descriptor != STDOUT_FILENO) close(descriptor);
 }

@@ -17,6 +17,17 @@ enum {
   kThreadInfoAttached = 1 << 5,
 };
 
+// One Java frame of the walk: six words.
+struct ooThreadInfoFrame {
+  i32 fLine;                // -1 when unknown
+  i32 fOffset;              // bytecode offset
+  const char* fClassName;
+  const char* fMethodName;
+  const char* fSignature;
+  const char* fSourceFile;  // "" when the class has none
+};
+static_assert(sizeof(ooThreadInfoFrame) == 24, "six words");
+
 struct ooThreadInfo {
   u32 fKind;            // kThreadInfo*
   u32 fThread;          // the thread record
@@ -34,7 +45,7 @@ struct ooThreadInfo {
   u32 fWaitObject;
   u32 fThreadAgain;     // the thread record once more
   u32 fFrameCount;
-  u32 fFrames;          // the caller's frame buffer, six words per frame
+  ooThreadInfoFrame* fFrames;  // the caller's frame buffer
 };
 
 static_assert(offsetof(ooThreadInfo, fThreadID) == 20, "layout");

@@ -9,6 +9,7 @@
 #include "platform/ooTypes.h"
 
 struct ooCriticalSectionMD;
+class ooOutputStream;
 struct ooObject;
 struct ooSemaphore;
 struct ooThreadUnix;
@@ -74,6 +75,11 @@ struct ooThreadQueue {
   // Shut-down: waits until only the caller and daemon or system threads remain, runs the
   // shutdown hooks, ends daemon threads with ThreadDeath in a bounded number of passes.
   static void WaitForAllThreads();
+
+  // The wait-queue dump: the owned-monitor table, then every thread waiting on an object.
+  // unsafe: no lock taken (threads/ooThreadDump.cpp).
+  static void DumpWaitQueue(ooOutputStream* stream, int unsafe);
+  static void DumpWaitQueueToStdout(int unsafe);
 
   static i32 GetThreadCount() { return sThreadCount; }
   static i32 GetDaemonCount() { return sDaemonThreadCount; }

@@ -18,6 +18,8 @@ struct ooString;
 struct ooILinkFrame;
 struct ooCatchHandler;
 struct ooThreadInfo;
+struct ooThreadInfoFrame;
+class ooOutputStream;
 struct ooThreadUnix;
 
 // Thread state codes of fState.
@@ -172,6 +174,23 @@ struct ooJThread : ooThread {
   // otherCallback; 0 means slotCallback). A corrupt frame kind ends the VM.
   static void GcScanRoots(ooFrameIterator* iterator, ooRootCallback slotCallback, ooRootCallback otherCallback,
                           i32 arg1, i32 arg2);
+
+  // Thread dumps (threads/ooThreadDump.cpp). The safe forms take the Java heap's lock and
+  // "ThreadQueue::Lock" and stop the world; the unsafe forms take no lock. Nothing is printed
+  // before the VM has started.
+  static void DumpAllThreads(ooOutputStream* stream);
+  static void DumpAllThreadsUnsafe(ooOutputStream* stream);
+  static void DumpAllThreadsTo(ooOutputStream* stream, int unsafe);
+  static void DumpAllThreadsToStdout();
+  static void DumpAllThreadsToStdoutUnsafe();
+  static void DumpThreadStackInfo(ooOutputStream* stream, int unsafe);
+  static void DumpThreadList(ooOutputStream* stream);
+  static void PrintCurrentStack();
+  // One record per thread to callback while the world (system threads excepted) is stopped
+  // and "ThreadQueue::Lock" held; at most maxFrames frame records go to frameBuffer. A
+  // callback result of 0 ends the walk.
+  static void EnumerateThreadInfo(ooThreadInfo* info, u32 maxFrames, ooThreadInfoFrame* frameBuffer,
+                                  int (*callback)(ooThreadInfo* info));
 };
 
 typedef void (*ooJavaThreadEntry)(ooThreadUnix* thread);

@@ -95,6 +95,9 @@ TEST_F(Roots, EachKindOfRootKeepsExactlyWhatIsReachable) {
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.fName);
     Collect();
+    // Under the stress label the count of allocations starts here, so where its collections
+    // fall does not depend on what start-up allocated: the dead chain must be there to count.
+    ooMemory_sStress.fAllocations = 0;
     ASSERT_EQ(0u, CountInstances("gc/Node")) << "nothing else holds nodes";
 
     GlobalRoot ring(ObjectOf(CallStatic("gc/Graphs", "ring", "(I)Lgc/Node;", kRing)));

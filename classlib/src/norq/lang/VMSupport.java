@@ -214,4 +214,16 @@ public final class VMSupport {
 
     /** Leaves a core image of the process (a child that aborts) and goes on. */
     public static native void vmSnapshot();
+
+    /** Every thread's stack, the wait queue and the held locks to the file, or standard output. */
+    public static native void dumpThreads(String fileName, boolean flag);
+
+    /** Starts a sample of every thread's processor time; the handle for processProfilerStop. */
+    public static native int processProfilerStart();
+
+    /** Prints the processor time per thread since the sample of handle was taken. */
+    public static native void processProfilerStop(int handle);
+
+    /** Ends the process through the crash handler, for debugging. */
+    public static native void forceCrash();
 }
