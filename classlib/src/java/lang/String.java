@@ -17,9 +17,6 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     private int utfText;          // VM: address of the NUL-terminated modified UTF-8 text
     private int inlineText;       // VM: first four bytes of an inline text
 
-    /** Orders Strings as compareToIgnoreCase does. */
-    public static final java.util.Comparator<String> CASE_INSENSITIVE_ORDER = new CaseInsensitiveOrder();
-
     public String() {
         value = new char[0];
     }

@@ -6,6 +6,7 @@
 package java.nio.charset;
 
 import java.util.Collections;
+import java.util.Comparator;
 import java.util.HashSet;
 import java.util.Set;
 import java.util.SortedMap;
@@ -84,7 +85,11 @@ public abstract class Charset implements Comparable<Charset> {
     }
 
     public static SortedMap<String, Charset> availableCharsets() {
-        TreeMap<String, Charset> map = new TreeMap<String, Charset>(String.CASE_INSENSITIVE_ORDER);
+        TreeMap<String, Charset> map = new TreeMap<String, Charset>(new Comparator<String>() {
+            public int compare(String a, String b) {
+                return a.compareToIgnoreCase(b);
+            }
+        });
         for (int i = 0; i < NAMES.length; i++) {
             map.put(NAMES[i], new Known(NAMES[i], ALIASES[i]));
         }
