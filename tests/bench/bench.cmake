@@ -42,6 +42,11 @@ target_compile_definitions(bench_verify PRIVATE QUIRN_CLASSLIB_CLASSES_DIR="${QU
 quirn_executable(bench_numbers ${CMAKE_SOURCE_DIR}/tests/bench/numbers_bench.cpp)
 quirn_java_fixtures(bench_numbers ${CMAKE_SOURCE_DIR}/tests/bench/numbers)
 
+# The class library (collections, sorting, queues, string building, formatting: the program in
+# tests/bench/java/libbench) and the number kernels, run by quirn and by the host's java -Xint
+# on the same class files, with Hello's time to exit and peak memory on both (a script):
+#   tools/bench_library.sh [build dir] [scale]
+
 # Uncontended synchronized calls against the same calls unsynchronized, run by the launcher:
 #   qemu-i386 -R 0xc0000000 build/product/quirn -cp build/product/bench_monitors SyncBench [calls]
 set(QUIRN_MONITOR_BENCH_DIR ${CMAKE_BINARY_DIR}/bench_monitors)

@@ -1,7 +1,8 @@
 // expected: vm
 // Number text where this VM's rules differ from the host's: a NumberFormatException's message is
 // the text itself (null for a null text), "+1" is refused, digits are ASCII only, double texts
-// take suffix runs and case-blind infinities but no hexadecimal form, a text without a number
+// take suffix runs and case-blind infinities (hexadecimal forms are read by the library on top
+// of the built-in parser, as the host reads them), a text without a number
 // is refused, "-NaN" keeps its sign in the raw bits, and toString gives the fewest digits that
 // single the value out (the host prints more for some).
 public class NumberTextVM {

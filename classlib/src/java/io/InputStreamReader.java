@@ -33,6 +33,19 @@ public class InputStreamReader extends Reader {
         codec = TextCodec.forName(charsetName);
     }
 
+    public InputStreamReader(InputStream in, java.nio.charset.Charset charset) {
+        super(in);
+        if (charset == null) {
+            throw new NullPointerException("charset");
+        }
+        this.in = in;
+        try {
+            codec = TextCodec.forName(charset.name());
+        } catch (UnsupportedEncodingException e) {
+            throw new InternalError(charset.name());
+        }
+    }
+
     /** The encoding's historical name; null once closed. */
     public String getEncoding() {
         return in == null ? null : codec.historicalName();

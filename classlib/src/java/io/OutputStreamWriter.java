@@ -29,6 +29,19 @@ public class OutputStreamWriter extends Writer {
         codec = TextCodec.forName(charsetName);
     }
 
+    public OutputStreamWriter(OutputStream out, java.nio.charset.Charset charset) {
+        super(out);
+        if (out == null || charset == null) {
+            throw new NullPointerException("charset");
+        }
+        this.out = out;
+        try {
+            codec = TextCodec.forName(charset.name());
+        } catch (UnsupportedEncodingException e) {
+            throw new InternalError(charset.name());
+        }
+    }
+
     public String getEncoding() {
         return out == null ? null : codec.historicalName();
     }
@@ -86,7 +99,7 @@ public class OutputStreamWriter extends Writer {
                 return;
             }
             try {
-                if (byteCount + 1 > bytes.length) {
+                if (byteCount + 4 > bytes.length) {
                     flushBuffer();
                 }
                 byteCount += codec.finish(bytes, byteCount);

@@ -271,4 +271,22 @@ public class PrintWriter extends Writer {
         write(c);
         return this;
     }
+
+    public PrintWriter printf(String format, Object... args) {
+        return format(format, args);
+    }
+
+    /** Writes the formatted text; a format error is thrown, not flagged. */
+    public PrintWriter format(String format, Object... args) {
+        synchronized (lock) {
+            if (!ensureOpen()) {
+                return this;
+            }
+            write(String.format(format, args));
+            if (autoFlush) {
+                flush();
+            }
+        }
+        return this;
+    }
 }

@@ -214,7 +214,8 @@ public final class Class<T> implements java.io.Serializable, AnnotatedElement {
             return null;
         }
         try {
-            Method values = getMethod("values");
+            Method values = getDeclaredMethod("values");
+            values.setAccessible(true);  // the enum type itself need not be public
             return (T[]) values.invoke(null);
         } catch (Exception e) {
             return null;

@@ -1,6 +1,6 @@
 /*
- * The double wrapper: IEEE bit conversions and text parsing are built-in natives (valueOf0
- * parses); the text of a value is the fewest digits that single it out (DecimalDigits). The
+ * The double wrapper: IEEE bit conversions and decimal text parsing are built-in natives
+ * (valueOf0 parses; hexadecimal text is HexFloat's); the text of a value is the fewest digits that single it out (DecimalDigits). The
  * VM makes instances through the (D)V constructor and reads `value` by name.
  */
 package java.lang;
@@ -41,12 +41,20 @@ public final class Double extends Number implements Comparable<Double> {
      */
     static native double valueOf0(String s);
 
+    /** Decimal text through the built-in parser; hexadecimal text ("0x1.8p1") through HexFloat. */
     public static double parseDouble(String s) throws NumberFormatException {
+        if (s != null && HexFloat.isHex(s)) {
+            return longBitsToDouble(HexFloat.parse(s, false));
+        }
         return valueOf0(s);
     }
 
     public static Double valueOf(String s) throws NumberFormatException {
-        return new Double(valueOf0(s));
+        return new Double(parseDouble(s));
+    }
+
+    public static String toHexString(double d) {
+        return HexFloat.toHexString(doubleToRawLongBits(d), false);
     }
 
     public static Double valueOf(double d) {

@@ -1,17 +1,23 @@
-/* Thrown when a static initialiser ends with an exception; `exception` holds it. */
+/*
+ * Thrown when a static initialiser ends with an exception; `exception` holds it, so
+ * initCause is refused from the start.
+ */
 package java.lang;
 
 public class ExceptionInInitializerError extends LinkageError {
     private Throwable exception;
 
     public ExceptionInInitializerError() {
+        initCause(null);
     }
 
     public ExceptionInInitializerError(String message) {
         super(message);
+        initCause(null);
     }
 
     public ExceptionInInitializerError(Throwable exception) {
+        initCause(null);
         this.exception = exception;
     }
 

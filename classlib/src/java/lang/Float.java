@@ -40,6 +40,9 @@ public final class Float extends Number implements Comparable<Float> {
     public static native float intBitsToFloat(int bits);
 
     public static float parseFloat(String s) throws NumberFormatException {
+        if (s != null && HexFloat.isHex(s)) {
+            return intBitsToFloat((int) HexFloat.parse(s, true));  // rounded once, to float
+        }
         double d = Double.valueOf0(s);
         float f = (float) d;
         if (d != d || d == (double) f || !isHalfway(d)) {
@@ -74,6 +77,10 @@ public final class Float extends Number implements Comparable<Float> {
 
     public static Float valueOf(String s) throws NumberFormatException {
         return new Float(parseFloat(s));
+    }
+
+    public static String toHexString(float f) {
+        return HexFloat.toHexString(floatToRawIntBits(f) & 0xFFFFFFFFL, true);
     }
 
     public static Float valueOf(float f) {

@@ -89,6 +89,72 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         this.count = count;
     }
 
+    public String(byte[] bytes, String charsetName) throws java.io.UnsupportedEncodingException {
+        this(bytes, 0, bytes.length, charsetName);
+    }
+
+    public String(byte[] bytes, int offset, int length, String charsetName)
+            throws java.io.UnsupportedEncodingException {
+        this(decode(bytes, offset, length, norq.io.TextCodec.forName(charsetName)));
+    }
+
+    public String(byte[] bytes, java.nio.charset.Charset charset) {
+        this(bytes, 0, bytes.length, charset);
+    }
+
+    public String(byte[] bytes, int offset, int length, java.nio.charset.Charset charset) {
+        this(decode(bytes, offset, length, codecOf(charset)));
+    }
+
+    /** The codec of a Charset; every Charset there is has one. */
+    private static norq.io.TextCodec codecOf(java.nio.charset.Charset charset) {
+        try {
+            return norq.io.TextCodec.forName(charset.name());
+        } catch (java.io.UnsupportedEncodingException e) {
+            throw new InternalError(charset.name());
+        }
+    }
+
+    /** The chars of the bytes in the codec's encoding, malformed parts as U+FFFD. */
+    private static char[] decode(byte[] bytes, int offset, int length, norq.io.TextCodec codec) {
+        checkRange(bytes.length, offset, length);
+        char[] chars = new char[length];  // no encoding here gives more chars than bytes
+        int produced = 0;
+        while (length > 0) {
+            codec.decode(bytes, offset, length, chars, produced, chars.length - produced, true);
+            if (codec.consumed == 0) {
+                break;
+            }
+            offset += codec.consumed;
+            length -= codec.consumed;
+            produced += codec.produced;
+        }
+        return produced == chars.length ? chars : java.util.Arrays.copyOf(chars, produced);
+    }
+
+    public byte[] getBytes(String charsetName) throws java.io.UnsupportedEncodingException {
+        if (charsetName == null) {
+            throw new NullPointerException();
+        }
+        return encode(norq.io.TextCodec.forName(charsetName));
+    }
+
+    public byte[] getBytes(java.nio.charset.Charset charset) {
+        if (charset == null) {
+            throw new NullPointerException();
+        }
+        return encode(codecOf(charset));
+    }
+
+    private byte[] encode(norq.io.TextCodec codec) {
+        char[] chars = toCharArray();
+        byte[] bytes = new byte[chars.length * codec.maxBytesPerChar() + 4];
+        codec.encode(chars, 0, chars.length, bytes, 0, bytes.length);
+        int produced = codec.produced;
+        produced += codec.finish(bytes, produced);
+        return java.util.Arrays.copyOf(bytes, produced);
+    }
+
     /** @deprecated the high byte of every char is given, not decoded */
     public String(byte[] bytes, int hibyte, int offset, int count) {
         checkRange(bytes.length, offset, count);

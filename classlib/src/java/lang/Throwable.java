@@ -13,6 +13,7 @@ public class Throwable implements java.io.Serializable {
     private int[] stacktrace;
     private Class<?>[] collectables;
     private StackTraceElement[] stackTrace;
+    private transient boolean causeSet;  // a constructor or initCause has given the cause
 
     public Throwable() {
         fillInStackTraceConstructor();
@@ -27,12 +28,14 @@ public class Throwable implements java.io.Serializable {
         fillInStackTraceConstructor();
         detailMessage = message;
         this.cause = cause;
+        causeSet = true;
     }
 
     public Throwable(Throwable cause) {
         fillInStackTraceConstructor();
         detailMessage = cause == null ? null : cause.toString();
         this.cause = cause;
+        causeSet = true;
     }
 
     public String getMessage() {
@@ -47,14 +50,16 @@ public class Throwable implements java.io.Serializable {
         return cause;
     }
 
+    /** Once only, and not after a constructor that takes a cause, even a null one. */
     public synchronized Throwable initCause(Throwable cause) {
-        if (this.cause != null) {
+        if (causeSet || this.cause != null) {
             throw new IllegalStateException("Can't overwrite cause");
         }
         if (cause == this) {
             throw new IllegalArgumentException("Self-causation not permitted");
         }
         this.cause = cause;
+        causeSet = true;
         return this;
     }
 

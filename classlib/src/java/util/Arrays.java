@@ -1357,6 +1357,9 @@ public class Arrays {
     }
 
     public static <T, U> T[] copyOf(U[] original, int newLength, Class<? extends T[]> newType) {
+        if (newLength < 0) {
+            throw new NegativeArraySizeException(Integer.toString(newLength));
+        }
         return copyOfRange(original, 0, newLength, newType);
     }
 

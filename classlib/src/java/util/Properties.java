@@ -6,6 +6,8 @@ package java.util;
 
 import java.io.IOException;
 import java.io.OutputStream;
+import java.io.Reader;
+import java.io.Writer;
 
 public class Properties extends Hashtable<Object, Object> {
     protected Properties defaults;
@@ -64,17 +66,36 @@ public class Properties extends Hashtable<Object, Object> {
         }
     }
 
-    /**
-     * Reads "key=value" lines in ISO-8859-1: '#' and '!' start comments, a key ends at an
-     * unescaped '=', ':' or blank, a line ending in an odd number of backslashes continues on
-     * the next (its leading blanks skipped), and escapes include backslash-u and four hex digits.
-     */
+    /** Reads the lines of load(Reader) from bytes taken as ISO-8859-1. */
     public synchronized void load(java.io.InputStream in) throws IOException {
+        load(new java.io.InputStreamReader(in, "ISO-8859-1"));
+    }
+
+    /**
+     * Reads "key=value" lines: '#' and '!' start comments, a key ends at an unescaped '=', ':'
+     * or blank, a line ending in an odd number of backslashes continues on the next (its
+     * leading blanks skipped), and escapes include backslash-u and four hex digits.
+     */
+    public synchronized void load(Reader reader) throws IOException {
+        char[] buffer = new char[1024];
+        int at = 0;
+        int end = 0;
         StringBuilder line = new StringBuilder();
         boolean continued = false;
         boolean skipLf = false;
         for (;;) {
-            int c = in.read();
+            int c;
+            if (at < end) {
+                c = buffer[at++];
+            } else {
+                end = reader.read(buffer, 0, buffer.length);
+                at = 0;
+                if (end > 0) {
+                    continue;
+                }
+                end = 0;
+                c = -1;
+            }
             if (skipLf) {
                 skipLf = false;
                 if (c == '\n') {
@@ -104,7 +125,7 @@ public class Properties extends Hashtable<Object, Object> {
                 continue;  // leading blanks of a line or of its continuation
             }
             continued = false;
-            line.append((char) (c & 0xFF));
+            line.append((char) c);
         }
     }
 
@@ -187,32 +208,70 @@ public class Properties extends Hashtable<Object, Object> {
         }
     }
 
+    /**
+     * Writes as store(Writer) does in ISO-8859-1; chars of keys and values outside printable
+     * ASCII, and chars of the comments outside ISO-8859-1, as \\uXXXX.
+     */
     public synchronized void store(OutputStream out, String comments) throws IOException {
+        Writer writer = new java.io.OutputStreamWriter(out, "ISO-8859-1");
+        store(writer, comments, true);
+    }
+
+    /**
+     * Writes the comments (each line behind '#'), a '#' line with the current date, then one
+     * escaped "key=value" line per String entry; flushes, and leaves the writer open.
+     */
+    public synchronized void store(Writer writer, String comments) throws IOException {
+        store(writer, comments, false);
+    }
+
+    private void store(Writer writer, String comments, boolean ascii) throws IOException {
         StringBuilder text = new StringBuilder();
+        String separator = System.getProperty("line.separator", "\n");
         if (comments != null) {
-            text.append('#').append(comments).append('\n');
+            text.append('#');
+            for (int i = 0; i < comments.length(); i++) {
+                char c = comments.charAt(i);
+                if (c == '\r' || c == '\n') {
+                    text.append(separator);
+                    if (c == '\r' && i + 1 < comments.length() && comments.charAt(i + 1) == '\n') {
+                        i++;
+                    }
+                    if (i + 1 >= comments.length() || (comments.charAt(i + 1) != '#' && comments.charAt(i + 1) != '!')) {
+                        text.append('#');
+                    }
+                } else if (ascii && c > 0xFF) {
+                    appendUnicode(text, c);
+                } else {
+                    text.append(c);
+                }
+            }
+            text.append(separator);
         }
+        text.append('#').append(new Date().toString()).append(separator);
         for (Enumeration<Object> e = keys(); e.hasMoreElements();) {
             Object key = e.nextElement();
             Object value = get(key);
             if (key instanceof String && value instanceof String) {
-                escape(text, (String) key, true);
+                escape(text, (String) key, true, ascii);
                 text.append('=');
-                escape(text, (String) value, false);
-                text.append('\n');
+                escape(text, (String) value, false, ascii);
+                text.append(separator);
             }
         }
-        String s = text.toString();
-        byte[] bytes = new byte[s.length()];
-        for (int i = 0; i < bytes.length; i++) {
-            bytes[i] = (byte) s.charAt(i);
-        }
-        out.write(bytes, 0, bytes.length);
-        out.flush();
+        writer.write(text.toString());
+        writer.flush();
     }
 
-    /** Escapes as Properties files need; chars outside ASCII become \\uXXXX, so the text is ASCII. */
-    private static void escape(StringBuilder text, String s, boolean isKey) {
+    private static void appendUnicode(StringBuilder text, char c) {
+        text.append("\\u");
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            text.append("0123456789ABCDEF".charAt((c >> shift) & 15));
+        }
+    }
+
+    /** Escapes as Properties files need; with ascii, chars outside printable ASCII become \\uXXXX. */
+    private static void escape(StringBuilder text, String s, boolean isKey, boolean ascii) {
         for (int i = 0; i < s.length(); i++) {
             char c = s.charAt(i);
             switch (c) {
@@ -244,11 +303,8 @@ public class Properties extends Hashtable<Object, Object> {
                 text.append(' ');
                 break;
             default:
-                if (c < 0x20 || c > 0x7E) {
-                    text.append("\\u");
-                    for (int shift = 12; shift >= 0; shift -= 4) {
-                        text.append("0123456789ABCDEF".charAt((c >> shift) & 15));
-                    }
+                if (ascii && (c < 0x20 || c > 0x7E)) {
+                    appendUnicode(text, c);
                 } else {
                     text.append(c);
                 }

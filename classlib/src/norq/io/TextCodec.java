@@ -1,9 +1,10 @@
 /*
- * The encodings of the readers and writers: UTF-8, ISO-8859-1 and US-ASCII. A codec converts
+ * The encodings of the readers, writers and Strings: UTF-8, ISO-8859-1, US-ASCII and UTF-16
+ * (big-endian, little-endian, or by its byte-order mark). A codec converts
  * as much of its input as fits and says how much it took and gave (`consumed`, `produced`);
  * state left between calls (a high surrogate waiting for its partner) stays in the codec, so
  * each reader or writer has its own. Malformed bytes decode to U+FFFD, one per malformed part;
- * chars an encoding cannot hold encode to '?'.
+ * chars an encoding cannot hold encode to '?' (UTF-16: to U+FFFD).
  */
 package norq.io;
 
@@ -35,8 +36,29 @@ public abstract class TextCodec {
         if (key.equals("US-ASCII") || key.equals("ASCII") || key.equals("US_ASCII") || key.equals("ISO646-US")) {
             return new Ascii();
         }
+        if (key.equals("UTF-16") || key.equals("UTF16") || key.equals("UTF_16")) {
+            return new Utf16(Utf16.MARKED);
+        }
+        if (key.equals("UTF-16BE") || key.equals("UTF_16BE") || key.equals("UNICODEBIGUNMARKED")) {
+            return new Utf16(Utf16.BIG);
+        }
+        if (key.equals("UTF-16LE") || key.equals("UTF_16LE") || key.equals("UNICODELITTLEUNMARKED")) {
+            return new Utf16(Utf16.LITTLE);
+        }
         throw new UnsupportedEncodingException(name);
     }
+
+    /** The canonical name of an encoding name forName knows, else null. */
+    public static String canonicalName(String name) {
+        try {
+            return forName(name).canonicalName();
+        } catch (UnsupportedEncodingException e) {
+            return null;
+        }
+    }
+
+    /** The encoding's canonical name, as java.nio.charset.Charset names it. */
+    public abstract String canonicalName();
 
     /** The default encoding of the class library: UTF-8. */
     public static TextCodec defaultCodec() {
@@ -70,11 +92,12 @@ public abstract class TextCodec {
                 if (c >= '\uDC00' && c <= '\uDFFF') {
                     codePoint = 0x10000 + ((pendingHigh - 0xD800) << 10) + (c - 0xDC00);
                 } else {
-                    // The lone high surrogate becomes '?', and c is looked at again.
-                    if (o + 1 > outEnd) {
+                    // The lone high surrogate becomes the replacement, and c is looked at again.
+                    int written = put(-1, out, o, outEnd);
+                    if (written < 0) {
                         break;
                     }
-                    out[o++] = (byte) '?';
+                    o += written;
                     pendingHigh = 0;
                     continue;
                 }
@@ -97,14 +120,16 @@ public abstract class TextCodec {
         produced = o - outOffset;
     }
 
-    /** Bytes of a high surrogate left alone at the end ('?'), written into out; their count. */
+    /**
+     * The replacement of a high surrogate left alone at the end, written into out (room for
+     * four bytes); its byte count.
+     */
     public int finish(byte[] out, int outOffset) {
         if (pendingHigh == 0) {
             return 0;
         }
         pendingHigh = 0;
-        out[outOffset] = (byte) '?';
-        return 1;
+        return put(-1, out, outOffset, out.length);
     }
 
     /** The bytes of one code point (-1: an unpaired surrogate) at out[at], or -1 when they do not fit before end. */
@@ -116,6 +141,10 @@ public abstract class TextCodec {
     public static final class Utf8 extends TextCodec {
         public String historicalName() {
             return "UTF8";
+        }
+
+        public String canonicalName() {
+            return "UTF-8";
         }
 
         public int maxBytesPerChar() {
@@ -255,6 +284,10 @@ public abstract class TextCodec {
             return "ISO8859_1";
         }
 
+        public String canonicalName() {
+            return "ISO-8859-1";
+        }
+
         public int maxBytesPerChar() {
             return 1;
         }
@@ -281,6 +314,10 @@ public abstract class TextCodec {
             return "ASCII";
         }
 
+        public String canonicalName() {
+            return "US-ASCII";
+        }
+
         public int maxBytesPerChar() {
             return 1;
         }
@@ -302,6 +339,136 @@ public abstract class TextCodec {
             }
             consumed = count;
             produced = count;
+        }
+    }
+
+    /**
+     * UTF-16 in one byte order. The marked form reads a leading byte-order mark (FE FF or
+     * FF FE, taken away) and without one reads big-endian; it writes FE FF before the first
+     * char and then big-endian. The unmarked forms keep a leading U+FEFF as a char.
+     */
+    public static final class Utf16 extends TextCodec {
+        static final int BIG = 0;
+        static final int LITTLE = 1;
+        static final int MARKED = 2;
+
+        private final int form;
+        private boolean little;
+        private boolean started;  // the mark is read or written
+
+        Utf16(int form) {
+            this.form = form;
+            little = form == LITTLE;
+            started = form != MARKED;
+        }
+
+        public String historicalName() {
+            return form == BIG ? "UnicodeBigUnmarked" : form == LITTLE ? "UnicodeLittleUnmarked" : "UTF-16";
+        }
+
+        public String canonicalName() {
+            return form == BIG ? "UTF-16BE" : form == LITTLE ? "UTF-16LE" : "UTF-16";
+        }
+
+        public int maxBytesPerChar() {
+            return 4;  // the first char of the marked form comes with the mark
+        }
+
+        private void unit(int u, byte[] out, int at) {
+            out[at + (little ? 1 : 0)] = (byte) (u >> 8);
+            out[at + (little ? 0 : 1)] = (byte) u;
+        }
+
+        protected int put(int c, byte[] out, int at, int end) {
+            int mark = started ? 0 : 2;
+            int need = mark + (c >= 0x10000 ? 4 : 2);
+            if (at + need > end) {
+                return -1;
+            }
+            if (!started) {
+                started = true;
+                unit(0xFEFF, out, at);
+                at += 2;
+            }
+            if (c < 0) {
+                unit(0xFFFD, out, at);
+            } else if (c >= 0x10000) {
+                c -= 0x10000;
+                unit(0xD800 + (c >> 10), out, at);
+                unit(0xDC00 + (c & 0x3FF), out, at + 2);
+            } else {
+                unit(c, out, at);
+            }
+            return need;
+        }
+
+        public void decode(byte[] in, int inOffset, int inLength, char[] out, int outOffset, int outLength,
+                boolean end) {
+            int i = inOffset;
+            int inEnd = inOffset + inLength;
+            int o = outOffset;
+            int outEnd = outOffset + outLength;
+            if (!started) {
+                if (inEnd - i < 2 && !end) {
+                    consumed = 0;
+                    produced = 0;
+                    return;
+                }
+                started = true;
+                if (inEnd - i >= 2) {
+                    int b0 = in[i] & 0xFF;
+                    int b1 = in[i + 1] & 0xFF;
+                    if (b0 == 0xFE && b1 == 0xFF) {
+                        i += 2;
+                    } else if (b0 == 0xFF && b1 == 0xFE) {
+                        little = true;
+                        i += 2;
+                    }
+                }
+            }
+            while (o < outEnd) {
+                if (inEnd - i < 2) {
+                    if (i < inEnd && end) {
+                        out[o++] = REPLACEMENT;  // an odd byte at the end
+                        i++;
+                    }
+                    break;
+                }
+                char c = read(in, i);
+                if (c >= '\uD800' && c <= '\uDBFF') {
+                    if (inEnd - i < 4) {
+                        if (!end) {
+                            break;  // its partner may follow
+                        }
+                        out[o++] = REPLACEMENT;
+                        i += 2;
+                        continue;
+                    }
+                    char low = read(in, i + 2);
+                    if (low < '\uDC00' || low > '\uDFFF') {
+                        out[o++] = REPLACEMENT;
+                        i += 2;
+                        continue;
+                    }
+                    if (o + 2 > outEnd) {
+                        break;
+                    }
+                    out[o++] = c;
+                    out[o++] = low;
+                    i += 4;
+                    continue;
+                }
+                out[o++] = c >= '\uDC00' && c <= '\uDFFF' ? REPLACEMENT : c;
+                i += 2;
+            }
+            consumed = i - inOffset;
+            produced = o - outOffset;
+        }
+
+        private char read(byte[] in, int at) {
+            int first = in[at] & 0xFF;
+            int second = in[at + 1] & 0xFF;
+            return (char) (little ? (second << 8 | first) : (first << 8 | second));
         }
     }
 }

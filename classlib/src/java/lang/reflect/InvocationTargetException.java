@@ -1,20 +1,23 @@
-/* Wraps the exception thrown by a method or constructor invoked through reflection. */
+/*
+ * Wraps the exception thrown by a method or constructor invoked through reflection; `target`
+ * is the cause, so initCause is refused.
+ */
 package java.lang.reflect;
 
 public class InvocationTargetException extends Exception {
     private Throwable target;
 
     protected InvocationTargetException() {
-        super();
+        super((Throwable) null);
     }
 
     public InvocationTargetException(Throwable target) {
-        super();
+        super((Throwable) null);
         this.target = target;
     }
 
     public InvocationTargetException(Throwable target, String message) {
-        super(message);
+        super(message, null);
         this.target = target;
     }
 

@@ -1,16 +1,19 @@
-/* A checked exception from a proxy's handler that the interface method does not declare. */
+/*
+ * A checked exception from a proxy's handler that the interface method does not declare; it is
+ * the cause, so initCause is refused.
+ */
 package java.lang.reflect;
 
 public class UndeclaredThrowableException extends RuntimeException {
     private Throwable undeclaredThrowable;
 
     public UndeclaredThrowableException(Throwable undeclaredThrowable) {
-        super((String) null);
+        super((Throwable) null);
         this.undeclaredThrowable = undeclaredThrowable;
     }
 
     public UndeclaredThrowableException(Throwable undeclaredThrowable, String s) {
-        super(s);
+        super(s, null);
         this.undeclaredThrowable = undeclaredThrowable;
     }
 

@@ -1,0 +1,15 @@
+/* A charset name that breaks the naming rules. */
+package java.nio.charset;
+
+public class IllegalCharsetNameException extends IllegalArgumentException {
+    private final String charsetName;
+
+    public IllegalCharsetNameException(String charsetName) {
+        super(String.valueOf(charsetName));
+        this.charsetName = charsetName;
+    }
+
+    public String getCharsetName() {
+        return charsetName;
+    }
+}
