@@ -29,10 +29,6 @@ void ooDebugServer::OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32
                                 i32 catchOffset, ooObject* exception) {}
 void ooDebugServer::ResetStepTargets(ooThreadUnix* thread) {}
 u8 ooDebugServer::UpdatePatchedOpcode(u8* address, u8 opcode) { return opcode; }
-void QuirnSignalHandler::Start() {}
-void QuirnSignalHandler::Stop() {}
-void ooHeartBeat_Start(u32 seconds) {}
-void ooThreadMonitor_Start(u32 seconds) {}
 u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event) {}
 void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested) {}

@@ -56,9 +56,6 @@ struct ooDebugServer {
   // Quickening wrote opcode at address: a patch there keeps 0xFF and records opcode under it.
   static u8 UpdatePatchedOpcode(u8* address, u8 opcode);
 };
-struct QuirnSignalHandler { static void Start(); static void Stop(); };
-void ooHeartBeat_Start(u32 seconds);
-void ooThreadMonitor_Start(u32 seconds);
 
 extern u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event);

@@ -346,10 +346,6 @@ OO_NO_SANITIZE_ADDRESS void settleWeakInterns(ooMemory* heap, ooNameSpace* nameS
 
 }  // namespace
 
-void ooMemory_MarkPush(ooMemory* heap, ooObject* object) { push(heap, object); }
-
-void ooMemory_MarkDrain(ooMemory* heap) { drainAll(heap); }
-
 bool ooMemory::GrowMarkStack(ooMemory* heap) {
   u32 capacity = heap->fMarkCapacity + kGrowEntries;
   if (ooMemory_sMarkStackMaxEntries != 0 && capacity > ooMemory_sMarkStackMaxEntries) return false;
