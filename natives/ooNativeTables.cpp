@@ -32,7 +32,6 @@ OO_TABLE_WITHOUT_ROWS(java_net_NativeNetworkInterfaceImpl, "java/net/NativeNetwo
 OO_TABLE_WITHOUT_ROWS(java_net_LinuxNetworkInterfaceImpl, "java/net/LinuxNetworkInterfaceImpl")
 OO_TABLE_WITHOUT_ROWS(java_net_SelectorImpl, "java/net/SelectorImpl")
 OO_TABLE_WITHOUT_ROWS(norq_nio_channels_FileChannelImpl, "norq/nio/channels/FileChannelImpl")
-OO_TABLE_WITHOUT_ROWS(java_util_concurrent_atomic_AtomicLong, "java/util/concurrent/atomic/AtomicLong")
 OO_TABLE_WITHOUT_ROWS(java_nio_DirectByteBuffer, "java/nio/DirectByteBuffer")
 OO_TABLE_WITHOUT_ROWS(java_nio_MappedByteBuffer, "java/nio/MappedByteBuffer")
 OO_TABLE_WITHOUT_ROWS(java_lang_ref_ReferenceQueue, "java/lang/ref/ReferenceQueue")
@@ -47,4 +46,3 @@ OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryNotificationThread, "norq/lang/
 OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryNotificationThreadShutdown, "norq/lang/management/MemoryNotificationThreadShutdown")
 OO_TABLE_WITHOUT_ROWS(norq_lang_management_ThreadMXBeanImpl, "norq/lang/management/ThreadMXBeanImpl")
 OO_TABLE_WITHOUT_ROWS(norq_lang_management_CompilationMXBeanImpl, "norq/lang/management/CompilationMXBeanImpl")
-OO_TABLE_WITHOUT_ROWS(sun_misc_Unsafe, "sun/misc/Unsafe")
