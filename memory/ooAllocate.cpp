@@ -15,6 +15,7 @@
 #include "classes/ooClass.h"
 #include "memory/ooCollector.h"
 #include "memory/ooMemory.h"
+#include "memory/ooMemoryNotification.h"
 #include "objects/ooObject.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
@@ -420,6 +421,7 @@ static void* finish(ooMemory* heap, ooThread* thread, u32* header, u32 request, 
   if (heap->fUsageThreshold > 0 && heap->fUsed > heap->fUsageThreshold && !heap->fUsageExceeded) {
     heap->fUsageThresholdCount++;
     heap->fUsageExceeded = 1;
+    ooMemoryNotification_Note(heap, kMemoryNotificationUsage);
   }
   return payload;
 }
@@ -457,6 +459,7 @@ static void* allocate(ooMemory* heap, ooThread* thread, u32 request, u32 typeAnd
       void* payload = finish(heap, thread, block, request, typeAndFlags, zero, clearMark, vtable, count);
       unlock(heap);
       ooGCEvent_Deliver();
+      ooMemoryNotification_Flush(heap);
       return payload;
     }
     if (thresholdPass) {
@@ -483,6 +486,7 @@ static void* allocate(ooMemory* heap, ooThread* thread, u32 request, u32 typeAnd
   if (ooOptions::sInstance.fVerboseOutOfMemory) reportOutOfMemory(heap, size != 0 ? size : request);
   unlock(heap);
   ooGCEvent_Deliver();
+  ooMemoryNotification_Flush(heap);
   if (mayThrow) throwOutOfMemory(ooException::PreallocatedOutOfMemory());
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
+#include "memory/ooMemoryNotification.h"
 #include "options/ooOptions.h"
 #include "options/ooVMProperties.h"
 #include "platform/ooFormat.h"
@@ -333,7 +334,8 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   if (heap->fCollectionThreshold > 0 && heap->fUsed > heap->fCollectionThreshold && heap->fCollectionExceeded == 0) {
     heap->fCollectionThresholdCount++;
     heap->fCollectionExceeded = 1;
-  } else if (heap->fUsedAfterGC < heap->fCollectionThreshold) {
+    ooMemoryNotification_Note(heap, kMemoryNotificationCollection);
+  } else if (heap->fUsedAfterGC <= heap->fCollectionThreshold) {
     heap->fCollectionExceeded = 0;
   }
   if (heap->fUsed < heap->fUsageThreshold) heap->fUsageExceeded = 0;
@@ -357,5 +359,6 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   ooMemory_SetCollectorPriority(1);
   unlock(heap);
   ooGCEvent_Deliver();
+  ooMemoryNotification_Flush(heap);
   return reclaimed;
 }
