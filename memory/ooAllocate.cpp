@@ -16,6 +16,7 @@
 #include "memory/ooCollector.h"
 #include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
+#include "memory/ooMemoryNotification.h"
 #include "memory/ooObjectTable.h"
 #include "objects/ooObject.h"
 #include "options/ooOptions.h"
@@ -454,6 +455,7 @@ static void* finish(ooMemory* heap, ooThread* thread, u32* header, u32 request, 
   if (heap->fUsageThreshold > 0 && heap->fUsed > heap->fUsageThreshold && !heap->fUsageExceeded) {
     heap->fUsageThresholdCount++;
     heap->fUsageExceeded = 1;
+    ooMemoryNotification_Note(heap, kMemoryNotificationUsage);
   }
   return payload;
 }
@@ -491,6 +493,7 @@ static void* allocate(ooMemory* heap, ooThread* thread, u32 request, u32 typeAnd
       void* payload = finish(heap, thread, block, request, typeAndFlags, zero, clearMark, vtable, count);
       unlock(heap);
       ooGCEvent_Deliver();
+      ooMemoryNotification_Flush(heap);
       return payload;
     }
     if (thresholdPass) {
@@ -523,6 +526,7 @@ static void* allocate(ooMemory* heap, ooThread* thread, u32 request, u32 typeAnd
     notifyThresholdObject(heap, notify);
   }
   ooGCEvent_Deliver();
+  ooMemoryNotification_Flush(heap);
   if (mayThrow) throwOutOfMemory(ooException::PreallocatedOutOfMemory());
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "launcher/ooVMExit.h"
 #include "memory/ooGCLog.h"
 #include "memory/ooMemory.h"
+#include "memory/ooMemoryNotification.h"
 #include "memory/ooReference.h"
 #include "options/ooOptions.h"
 #include "options/ooVMProperties.h"
@@ -338,7 +339,8 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   if (heap->fCollectionThreshold > 0 && heap->fUsed > heap->fCollectionThreshold && heap->fCollectionExceeded == 0) {
     heap->fCollectionThresholdCount++;
     heap->fCollectionExceeded = 1;
-  } else if (heap->fUsedAfterGC < heap->fCollectionThreshold) {
+    ooMemoryNotification_Note(heap, kMemoryNotificationCollection);
+  } else if (heap->fUsedAfterGC <= heap->fCollectionThreshold) {
     heap->fCollectionExceeded = 0;
   }
   if (heap->fUsed < heap->fUsageThreshold) heap->fUsageExceeded = 0;
@@ -366,5 +368,6 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   // Cleared references reach their queues from the finalizer thread: this caller may hold
   // locks a queue's waiter needs.
   if (ooReference_HasPending()) ooSemaphore_Signal(&ooMemory_sFinalizerWakeup);
+  ooMemoryNotification_Flush(heap);
   return reclaimed;
 }

@@ -28,7 +28,6 @@ OO_TABLE_WITHOUT_ROWS(java_net_NativeNetworkInterfaceImpl, "java/net/NativeNetwo
 OO_TABLE_WITHOUT_ROWS(java_net_LinuxNetworkInterfaceImpl, "java/net/LinuxNetworkInterfaceImpl")
 OO_TABLE_WITHOUT_ROWS(java_net_SelectorImpl, "java/net/SelectorImpl")
 OO_TABLE_WITHOUT_ROWS(norq_nio_channels_FileChannelImpl, "norq/nio/channels/FileChannelImpl")
-OO_TABLE_WITHOUT_ROWS(java_util_concurrent_atomic_AtomicLong, "java/util/concurrent/atomic/AtomicLong")
 OO_TABLE_WITHOUT_ROWS(java_nio_DirectByteBuffer, "java/nio/DirectByteBuffer")
 OO_TABLE_WITHOUT_ROWS(java_nio_MappedByteBuffer, "java/nio/MappedByteBuffer")
 OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryMXBeanImpl, "norq/lang/management/MemoryMXBeanImpl")
