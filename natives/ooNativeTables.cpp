@@ -40,4 +40,3 @@ OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryNotificationThread, "norq/lang/
 OO_TABLE_WITHOUT_ROWS(norq_lang_management_MemoryNotificationThreadShutdown, "norq/lang/management/MemoryNotificationThreadShutdown")
 OO_TABLE_WITHOUT_ROWS(norq_lang_management_ThreadMXBeanImpl, "norq/lang/management/ThreadMXBeanImpl")
 OO_TABLE_WITHOUT_ROWS(norq_lang_management_CompilationMXBeanImpl, "norq/lang/management/CompilationMXBeanImpl")
-OO_TABLE_WITHOUT_ROWS(sun_misc_Unsafe, "sun/misc/Unsafe")
