@@ -327,7 +327,10 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   u32 elapsed = (u32)(ooTime_CurrentTimeMillis() - start);
   ooMemory_sGCTotalMillis += elapsed;
   u32 cpu = cpuStart > 0 ? (u32)((ooTime_ProcessUserNanos() - cpuStart) / 1000000) : 0;
-  if (reason == 0) {
+  if (young) {
+    heap->fQuickGCCount++;
+    heap->fQuickGCMillis += elapsed;
+  } else if (reason == 0) {
     heap->fAllocGCCount++;
     heap->fAllocGCMillis += elapsed;
   } else {
@@ -359,7 +362,8 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   }
 
   ooGCLog_Done(heap);
-  heap->fSoftRequest = 0;
+  // Soft referents are only let go by a full collection: a young one leaves the request on.
+  if (!young) heap->fSoftRequest = 0;
   heap->fRefListHead = heap->fRefListTail = 0x44332211;
   if (sJVMPIEventEnabled) ooJVMPI_PostGCFinish(objectsBefore, heap->fUsed, heap->fHeapSize);
   ooMemory_SetCollectorPriority(1);

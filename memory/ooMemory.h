@@ -192,6 +192,8 @@ class ooMemory {
   u64 fAllocGCMillis;
   void* fNotifyQueue;
   ooCardTable* fCards;         // the barrier's view of the card tables, 0 without them
+  u32 fQuickGCCount;           // young collections and their time (ms), for the "Quick" manager
+  u64 fQuickGCMillis;
 
   // The heaps.
   static ooMemory* sSystemHeap;

@@ -11,6 +11,7 @@
 #include "engine/ooRegisters.h"
 #include "engine/ooWellKnown.h"
 #include "memory/ooCollector.h"
+#include "memory/ooGCLog.h"
 #include "memory/ooMemory.h"
 #include "memory/ooObjectTable.h"
 #include "memory/ooWriteBarrier.h"
@@ -123,6 +124,7 @@ OO_NO_SANITIZE_ADDRESS void firstPass(ooMemory* heap, const Fields& f, bool youn
     ooObject* ref = (ooObject*)(uintptr_t)at;
     traceReference(heap, ref);
     ooObject* target = slot(ref, f.fTarget);
+    ooGCLog_LangRef(heap, ref, target, 0);
     if (target != 0 && ooMemory::IsObject(heap, target)) {
       pin(target);
       if (!isYoung(ref) && isYoung(target)) {

@@ -258,7 +258,10 @@ OO_NO_SANITIZE_ADDRESS void checkReference(ooMemory* heap, ooObject* holder, ooO
                     (unsigned)(uintptr_t)value);
     checkFailed();
   }
-  if (holder != 0 && !isYoung(holder) && isYoung(value) && !olderCardSet(heap, holder)) {
+  // Class records are rescanned by every young collection (their words are written without
+  // the barrier), so they need no card.
+  if (holder != 0 && !isYoung(holder) && isYoung(value) && !olderCardSet(heap, holder) &&
+      ooObject_Class(holder) != heap->fClassClass) {
     ooFormat_printf("[GC] after a young collection old 0x%08X [%s] holds young 0x%08X [%s] without its older card\n",
                     (unsigned)(uintptr_t)holder, ooObject::GetClassName(holder), (unsigned)(uintptr_t)value,
                     ooObject::GetClassName(value));

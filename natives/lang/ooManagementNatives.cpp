@@ -181,14 +181,15 @@ extern "C" i64 ooMgmt_getStartTimeImpl(ooObject*) { return ooVM::sStartTime; }
 extern "C" i64 ooMgmt_getUptimeImpl(ooObject*) { return ooTime_CurrentTimeMillis() - ooVM::sStartTime; }
 
 // ---------------------------------------------------------------------------------
-// GarbageCollectorMXBeanImpl, MemoryManagerMXBeanImpl. Young collection is not built: every
-// collection is a full one, and the quick collector's figures stay 0.
+// GarbageCollectorMXBeanImpl, MemoryManagerMXBeanImpl: "Quick" counts the young collections,
+// "Full" the full ones, whether the allocator or a request started them.
 
 extern "C" i64 ooMgmt_getCollectionCountImpl(ooObject* self) {
   i32 id = managerID(self);
   ooMemory* heap = javaHeap();
   if (id == 3) return -1;
   if (id == 2 && heap) return (i64)heap->fAllocGCCount + (i64)heap->fRequestedGCCount;
+  if (id == 1 && heap) return (i64)heap->fQuickGCCount;
   return 0;
 }
 
@@ -197,6 +198,7 @@ extern "C" i64 ooMgmt_getCollectionTimeImpl(ooObject* self) {
   ooMemory* heap = javaHeap();
   if (id == 3) return -1;
   if (id == 2 && heap) return (i64)(heap->fAllocGCMillis + heap->fRequestedGCMillis);
+  if (id == 1 && heap) return (i64)heap->fQuickGCMillis;
   return 0;
 }
 

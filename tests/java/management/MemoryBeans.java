@@ -66,7 +66,9 @@ public class MemoryBeans {
             if (collector.getName().startsWith("Full")) {
                 full = collector;
             } else {
-                System.out.println(collector.getName() + " collections " + collector.getCollectionCount());
+                // Young collections: how many ran by now depends on start-up's allocation.
+                System.out.println(collector.getName() + " collections counted " + (collector.getCollectionCount() >= 0)
+                        + ", time known " + (collector.getCollectionTime() >= 0));
             }
         }
         long before = full.getCollectionCount();

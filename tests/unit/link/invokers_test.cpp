@@ -188,12 +188,14 @@ TEST_F(EntryPointsTest, MethodProfilerStopIsNeverTraced) {
   ooMethod* start = MethodOf(klass, "methodProfilerStart");
   for (ooMethod* method : {stop, stopWithArgument, start}) ooMethod::VerifyOnFirstCall(method);
 
+  // methodProfilerStop()V is a built-in row of VMSupport's table, which takes over the Java
+  // body: its native stub stays untraced, while the other two get the traced routines.
   ooNameSpace::SetMethodEventMode(NS(), true);
-  EXPECT_EQ(EntryPoints(stop), "Interpreted/Void");
+  EXPECT_EQ(EntryPoints(stop), "NativeStub/Void");
   EXPECT_EQ(EntryPoints(stopWithArgument), "InterpretedTraced/VoidTraced");
   EXPECT_EQ(EntryPoints(start), "InterpretedTraced/VoidTraced");
   ooMethod::SetInvokers(stop, true);
-  EXPECT_EQ(EntryPoints(stop), "Interpreted/Void");
+  EXPECT_EQ(EntryPoints(stop), "NativeStub/Void");
 }
 
 TEST_F(EntryPointsTest, EventsOnThenOffRestoreThePlainRoutinesAndLeaveSpecialInvokers) {
