@@ -59,8 +59,11 @@ public class ThreadBeans {
         while (bean.getThreadUserTime(id) <= firstUser && System.currentTimeMillis() < deadline) {
             Thread.sleep(50);
         }
-        System.out.println("busy thread's user time grew: " + (bean.getThreadUserTime(id) > firstUser)
-                + ", cpu time at least user time: " + (bean.getThreadCpuTime(id) >= bean.getThreadUserTime(id))
+        // User time first: the busy thread's times grow between the two reads.
+        long user = bean.getThreadUserTime(id);
+        long cpu = bean.getThreadCpuTime(id);
+        System.out.println("busy thread's user time grew: " + (user > firstUser)
+                + ", cpu time at least user time: " + (cpu >= user)
                 + ", cpu time grew: " + (bean.getThreadCpuTime(id) > firstCpu));
         stop = true;
         busy.join();

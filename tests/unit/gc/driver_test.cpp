@@ -160,10 +160,13 @@ void ThrowInside(ooMemory*) { ooCatchHandler_Throw(kCatchTypeObject, ooException
 TEST(DriverDeathTest, AThrowInsideTheCollectorEndsTheVM) {
   StartGCVM();
   NoStressSeam seam;  // the steps below count on the collections they make themselves
-  ooMemory_sInCollectionHook = ThrowInside;
-  EXPECT_EXIT(OnStderr([] { Collect(); }), testing::ExitedWithCode(-49 & 0xFF),
-              "^NORQ Fatal Error: All memory exhausted during GC.\n$");
-  ooMemory_sInCollectionHook = nullptr;
+  // The hook is set in the dying child only: the collector threads of this process may
+  // collect at any time.
+  EXPECT_EXIT(OnStderr([] {
+                ooMemory_sInCollectionHook = ThrowInside;
+                Collect();
+              }),
+              testing::ExitedWithCode(-49 & 0xFF), "^NORQ Fatal Error: All memory exhausted during GC.\n$");
 }
 
 // A reference field that holds the payload of a raw block: marking meets a block that is no
