@@ -56,7 +56,9 @@ public class ThreadBeans {
         long firstUser = bean.getThreadUserTime(id);
         long firstCpu = bean.getThreadCpuTime(id);
         long deadline = System.currentTimeMillis() + 120000;
-        while (bean.getThreadUserTime(id) <= firstUser && System.currentTimeMillis() < deadline) {
+        // Both figures grow in clock ticks, read at different moments: wait for each.
+        while ((bean.getThreadUserTime(id) <= firstUser || bean.getThreadCpuTime(id) <= firstCpu)
+                && System.currentTimeMillis() < deadline) {
             Thread.sleep(50);
         }
         // User time first: the busy thread's times grow between the two reads.
