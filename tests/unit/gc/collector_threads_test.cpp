@@ -65,8 +65,11 @@ void NoteCollector(ooMemory*) {
   sCollections++;
 }
 
+int sGo;
+
 void Requester(ooThreadUnix*, void* argument) {
   int index = (int)(intptr_t)argument;
+  while (__atomic_load_n(&sGo, __ATOMIC_SEQ_CST) == 0) usleep(1000);
   sAnswers[index] = ooMemory::RequestGC(ooMemory::sJavaHeap, kGCFull);
   __atomic_add_fetch(&sReturned, 1, __ATOMIC_SEQ_CST);
 }
@@ -81,15 +84,19 @@ TEST(CollectorThreads, IncrementalGCCollectsForEveryRequester) {
     ooThread* finalizer = heap->fFinalizerThread;
     return finalizer != nullptr && ((ooThreadUnix*)finalizer)->fJavaThread != nullptr;
   }));
-  // Garbage for the collections to find.
-  for (int i = 0; i < 200; i++) NewJavaArray("[I", 100);
-  ooThread_GetCurrent()->fResultObject = nullptr;
   ooMemory_sInCollectionHook = NoteCollector;
   for (int i = 0; i < 3; i++) {
     ooThreadUnix* thread = ooThreadUnix::NewSystemThread(Requester, (void*)(intptr_t)i, "Requester", 0, false);
     ASSERT_NE(nullptr, thread);
     ooThreadUnix::Release(thread);
   }
+  // Garbage for the requested collections to find: no collection the allocator starts on its
+  // own may take it first.
+  heap->fGCDisabled++;
+  for (int i = 0; i < 200; i++) NewJavaArray("[I", 100);
+  ooThread_GetCurrent()->fResultObject = nullptr;
+  heap->fGCDisabled--;
+  __atomic_store_n(&sGo, 1, __ATOMIC_SEQ_CST);
   sAnswers[3] = ooMemory::RequestGC(heap, kGCFull);
   __atomic_add_fetch(&sReturned, 1, __ATOMIC_SEQ_CST);
   ASSERT_TRUE(WaitReleased([] { return __atomic_load_n(&sReturned, __ATOMIC_SEQ_CST) == 4; }));
