@@ -29,16 +29,18 @@ public class RuntimeMXBeanImpl implements RuntimeMXBean {
         return property("java.vm.version");
     }
 
+    // The VM publishes no properties naming the virtual-machine standard it implements: the
+    // three answers are null, as the property lookups they stand for would give.
     public String getSpecName() {
-        return property("java.vm.specification.name");
+        return null;
     }
 
     public String getSpecVendor() {
-        return property("java.vm.specification.vendor");
+        return null;
     }
 
     public String getSpecVersion() {
-        return property("java.vm.specification.version");
+        return null;
     }
 
     public String getManagementSpecVersion() {
