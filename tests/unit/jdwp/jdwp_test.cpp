@@ -228,7 +228,7 @@ TEST(Packets, ValuesAndLocationsAreWrittenInTheirWireForm) {
 TEST(Packets, ReceivedDataIsReadToItsEndAndNoFurther) {
   StartVM();
   ooMemoryTransport transport;
-  const u8 bytes[] = {0, 0, 0, 11 + 8, 0, 0, 0, 9, 0, 2, 7, 0x12, 0x34, 0x3F, 0xC0, 0, 0, 0, 0};
+  const u8 bytes[] = {0, 0, 0, 11 + 10, 0, 0, 0, 9, 0, 2, 7, 0x12, 0x34, 0x3F, 0xC0, 0, 0, 0, 0, 0, 0};
   transport.SetInput(bytes, sizeof(bytes));
   ooJDWPPacket packet(&transport);
   EXPECT_EQ(9u, packet.fID);
