@@ -40,10 +40,38 @@ const char* const kSetNames[19] = {"VirtualMachine", "Reference Type", "Class Ty
                                    "ClassLoaderReference", "EventRequest", "StackFrame", "ClassObjectReference",
                                    "Event", "NORQ Extensions"};
 
+const char* const kCommandNames[19][16] = {
+    {"Version", "ClassesBySignature", "AllClasses", "AllThreads", "TopLevelThreadGroups", "Dispose", "IDSizes",
+     "Suspend", "Resume", "Exit", "CreateString", "Capabilities", "ClassPaths", "DisposeObjects", "HoldEvents",
+     "ReleaseEvents"},
+    {"Signature", "ClassLoader", "Modifiers", "Fields", "Methods", "GetValues", "SourceFile", "NestedTypes", "Status",
+     "Interfaces", "ClassObject"},
+    {"Superclass", "SetValues", "InvokeMethod", "NewInstance"},
+    {"NewInstance"},
+    {},
+    {"LineTable", "VariableTable", "ByteCodes"},
+    {},
+    {},
+    {"ReferenceType", "GetValues", "SetValues", "", "MonitorInfo", "InvokeMethod", "DisableCollection",
+     "EnableCollection", "IsCollected"},
+    {"Value"},
+    {"Name", "Suspend", "Resume", "Status", "ThreadGroup", "Frames", "FrameCount", "OwnedMonitors",
+     "CurrentContendedMonitor", "Stop", "Interrupt", "SuspendCount"},
+    {"Name", "Parent", "Children"},
+    {"Length", "GetValues", "SetValues"},
+    {"VisibleClasses"},
+    {"Set", "Clear", "ClearAllBreakpoints"},
+    {"GetValues", "SetValues", "ThisObject"},
+    {"ReflectedType"},
+    {"Composite"},
+    {"GetSystemInfo", "GetMemoryInfo", "GetSystemProperties"},
+};
+
 void traceCommand(u32 set, u32 command) {
   int row = set >= 1 && set <= 17 ? (int)set - 1 : set == 64 ? 17 : set == 203 ? 18 : -1;
-  ooDebugServer::Trace("process (%d,%d): cmdSet=%s, cmd=%d\n ", (int)set, (int)command,
-                       row >= 0 ? kSetNames[row] : "unknown", (int)command);
+  const char* name = row >= 0 && command >= 1 && command <= 16 ? kCommandNames[row][command - 1] : 0;
+  ooDebugServer::Trace("process (%d,%d): cmdSet=%s, cmd=%s\n ", (int)set, (int)command,
+                       row >= 0 ? kSetNames[row] : "unknown", name != 0 ? name : "unknown");
 }
 
 // ---- Classes
@@ -582,6 +610,49 @@ u16 threadReference(ooJDWPPacket* packet, ooThreadUnix* thread) {
         group = ooWellKnown_GetObject(kWK_Thread_group, thread->fJavaThread);
       }
       out->WriteThreadGroupID(group);
+      return kJDWPNone;
+    }
+    case 6: {
+      i32 start = packet->fInput.ReadInt();
+      i32 length = packet->fInput.ReadInt();
+      if (packet->fInput.Failed()) return kJDWPIllegalArgument;
+      if (!inspectable(thread)) return kJDWPThreadNotSuspended;
+      // The frames that remain after start, or length of them when it is not -1 and smaller.
+      i32 total = countFrames(thread);
+      i32 remaining = start < 0 ? total : start > total ? 0 : total - start;
+      if (start < 0) start = 0;
+      i32 count = length >= 0 && length < remaining ? length : remaining;
+      // The frames are read first: writing IDs may collect, which the frames' classes survive
+      // (classes do not move while their methods run).
+      struct Entry {
+        u32 fFrame;
+        ooClass* fClass;
+        ooMethod* fMethod;
+        i32 fPC;
+      };
+      Entry entries[64];
+      out->WriteInt(0);
+      i32 written = 0;
+      ooFrameIterator frames(thread);
+      i32 index = 0;
+      while (written < count && frames.NextJavaFrame(1)) {
+        if (index++ < start) continue;
+        i32 batch = 0;
+        do {
+          i32 pc = frames.GetPC(0);
+          entries[batch].fFrame = (u32)(uintptr_t)frames.fFP;
+          entries[batch].fClass = frames.fMethod != 0 ? frames.fMethod->fClass : 0;
+          entries[batch].fMethod = frames.fMethod;
+          entries[batch].fPC = pc < 0 ? 0 : pc;
+          batch++;
+          written++;
+        } while (batch < 64 && written < count && frames.NextJavaFrame(1));
+        for (i32 i = 0; i < batch; i++) {
+          out->WriteInt((i32)entries[i].fFrame);
+          out->WriteLocation(entries[i].fClass, entries[i].fMethod, (u32)entries[i].fPC);
+        }
+      }
+      out->PatchCount(written);
       return kJDWPNone;
     }
     case 7:

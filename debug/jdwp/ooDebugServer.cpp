@@ -67,7 +67,8 @@ void ooDebugServer::Startup() {
   }
   ooFormat_fdprintf(2, "Quirn VM version %s (DEBUG MODE)\n", OO_VERSION_STRING);
   GetInstance();
-  WaitForDebugger();
+  // The suspend=y wait (WaitForDebugger) comes later, once the main class is loaded
+  // (ooVM::RunMainClass).
 }
 
 ooDebugServer* ooDebugServer::GetInstance() {

@@ -211,12 +211,7 @@ class RawClientTest(unittest.TestCase):
             self.assertEqual(struct.pack(">I", 0), client.ok(11, 12, struct.pack(">Q", main_thread)),
                              "a Resume too many changes nothing")
 
-            # Main runs, is loaded and waits for its input line.
-            deadline = time.time() + WAIT
-            while client.ok(1, 2, jstring("LMain;")) == struct.pack(">I", 0):
-                self.assertLess(time.time(), deadline, "Main was never loaded")
-                time.sleep(0.2)
-            client.ok(1, 8)
+            # Main, loaded before the VM waited for its debugger, now runs up to its read.
             classes = Reader(client.ok(1, 3))
             listed = {}
             for _ in range(classes.take("I")):
