@@ -239,6 +239,20 @@ class RawClientTest(unittest.TestCase):
             string_class = listed["Ljava/lang/String;"][1]
             self.assertEqual(23, client.command(6, 1, struct.pack(">QI", string_class, add))[0])
 
+            # Requests: IDs from 1, never reused; modifiers read to the end, five ClassExcludes
+            # (as jdb's step sends) all kept; an unknown modifier or a forged method makes none.
+            excludes = b"".join(b"\x06" + jstring(p) for p in ("java.*", "javax.*", "sun.*", "com.sun.*", "jdk.*"))
+            first = client.ok(15, 1, struct.pack(">BBI", 8, 0, 6) + excludes + b"\x01" + struct.pack(">I", 2))
+            self.assertEqual(struct.pack(">I", 1), first)
+            self.assertEqual(struct.pack(">I", 2), client.ok(15, 1, struct.pack(">BBI", 6, 1, 0)))
+            client.ok(15, 2, struct.pack(">BI", 8, 1))
+            self.assertEqual(103, client.command(15, 1, struct.pack(">BBI", 6, 1, 1) + b"\x0b")[0])
+            location = struct.pack(">BQIQ", 1, main_class, add + 4, 0)
+            self.assertEqual(23, client.command(15, 1, struct.pack(">BBIB", 2, 1, 1, 7) + location)[0])
+            self.assertEqual(103, client.command(15, 1, struct.pack(">BBI", 8, 0, 1) + b"\x05\0\0\0\x09ja")[0])
+            self.assertEqual(struct.pack(">I", 3), client.ok(15, 1, struct.pack(">BBI", 6, 1, 0)))
+            client.ok(15, 3)
+
             for command_set, command in ((7, 1), (18, 1), (203, 1), (1, 17)):
                 self.assertEqual((99, b""), client.command(command_set, command), (command_set, command))
             self.assertEqual((103, b""), client.command(2, 7, b"\0\0\0"), "a packet shorter than its arguments")
@@ -313,13 +327,20 @@ class StartTest(unittest.TestCase):
                       b"[JDWP] TERMINATING DEBUG SERVER (BIND ERROR) - Debug support not available.\n", vm.stdout)
         self.assertIn(b"Main says 42 after 3\n", vm.stdout)
 
-    def test_port_outside_range_is_a_bind_error(self):
-        vm = DebugVM(70000, suspend=False)
-        try:
-            self.assertEqual(0, vm.finish())
-        finally:
-            vm.kill()
-        self.assertIn(b"[JDWP] Transport error, error code = 99\n", vm.stdout)
+    def test_bad_ports_and_addresses_are_bind_errors(self):
+        for option in ("-debug:70000", "-debug:0", "-debug:999.1.1.1:%d" % free_port(), "-debug:localhost:5003"):
+            result = vmrun.quirn(option, "-cp", CLASSES, "Main", timeout=WAIT, stdin=subprocess.DEVNULL)
+            self.assertEqual(0, result.status, (option, result))
+            self.assertIn("[JDWP] Transport error, error code = 99\n", result.stdout, option)
+            self.assertIn("Main says 42 after 3\n", result.stdout, option)
+
+    def test_an_explicit_address(self):
+        port = free_port()
+        result = vmrun.quirn("-debug:127.0.0.1:%d" % port, "-cp", CLASSES, "Main", timeout=WAIT,
+                             stdin=subprocess.DEVNULL)
+        self.assertEqual(0, result.status, result)
+        self.assertEqual("[JDWP] Debug server running at port %d ...\nMain says 42 after 3\n" % port, result.stdout)
+        self.assertNotIn("Warning", result.stderr)
 
     def test_port_taken_with_suspend_keeps_trying(self):
         taken = socket.socket()
