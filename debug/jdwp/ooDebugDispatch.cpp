@@ -598,7 +598,8 @@ u16 threadReference(ooJDWPPacket* packet, ooThreadUnix* thread) {
   switch (packet->fCommand) {
     case 1: writeThreadName(out, thread); return kJDWPNone;
     case 2:
-      if (!thread->fIsSystem) ooDebugServer::SuspendThread(thread);
+      // The server never suspends itself: it would not run again to hear the Resume.
+      if (!thread->fIsSystem && thread != ooThread_GetCurrent()) ooDebugServer::SuspendThread(thread);
       return kJDWPNone;
     case 3:
       if (!thread->fIsSystem) ooDebugServer::ResumeThread(thread);

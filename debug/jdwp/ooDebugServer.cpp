@@ -232,6 +232,8 @@ void ooDebugServer::Shutdown() {
 }
 
 void ooDebugServer::Dispose() {
+  // Events held by a debugger that is gone are released.
+  while (sHeldEvents > 0) SetEventLock1(false);
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
   ooEventRequest_ClearAllBreakpoints();
