@@ -25,6 +25,7 @@
 #include "memory/ooMemory.h"
 #include "memory/ooWriteBarrier.h"
 #include "natives/lang/ooNativeThreadGroup.h"
+#include "objects/ooArray.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 #include "platform/ooConfig.h"
@@ -337,18 +338,11 @@ u16 referenceType(ooJDWPPacket* packet, ooClass* klass) {
   ooJDWPOutputStream* out = &packet->fOutput;
   switch (packet->fCommand) {
     case 1: writeClassSignature(out, klass); return kJDWPNone;
-    case 2: {
-      ooObject* loader = klass->fClassLoader;
-      if (loader == 0) {
-        ooJValue result;
-        result.fType = ooJValue::kNone;
-        result.fValue.fObject = 0;
-        ooWellKnown_Call(&result, kWK_ClassLoader_getTheSystemClassLoader, 0);
-        loader = result.fType == ooJValue::kReference ? result.fValue.fObject : 0;
-      }
-      out->WriteClassLoaderID(loader);
+    case 2:
+      // A boot class answers ID 0, the boot loader as JDI knows it.
+      if (klass->fClassLoader == 0) out->WriteLong(0);
+      else out->WriteClassLoaderID(klass->fClassLoader);
       return kJDWPNone;
-    }
     case 3: out->WriteInt(klass->fAccessFlags & 0x7FFF); return kJDWPNone;
     case 4:
       out->WriteInt(klass->fFieldCount);
@@ -750,6 +744,17 @@ u16 dispatch(ooJDWPPacket* packet, i32* exitCode, bool* outExit) {
       if (in->Failed()) return kJDWPIllegalArgument;
       if (klass == 0) return kJDWPInvalidObject;
       return packet->fCommandSet == 2 ? referenceType(packet, klass) : classType(packet, klass);
+    }
+    case 4: {
+      if (packet->fCommand != 1) return kJDWPNotImplemented;
+      ooClass* klass = in->ReadClass();
+      i32 length = in->ReadInt();
+      if (in->Failed() || length < 0) return kJDWPIllegalArgument;
+      if (klass == 0) return kJDWPInvalidObject;
+      if (!klass->IsArray()) return kJDWPInvalidClass;
+      ooObject* array = (ooObject*)ooArray_New(klass, length);
+      packet->fOutput.WriteArrayID(array, true);
+      return kJDWPNone;
     }
     case 6: {
       ooClass* klass = in->ReadClass();

@@ -169,8 +169,8 @@ void ooDebugServer::Run(ooDebugServer* server) {
     if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
       transport->PreAccept();
       transport->Accept();
-      Handshake(server);
       served = true;
+      Handshake(server);
       if (ooOptions::sInstance.fDebugSuspend) {
         SuspendAll();
         sendEvent_VMStart(transport);
