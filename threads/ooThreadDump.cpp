@@ -233,10 +233,7 @@ OO_CRASH_PATH void ooJThread::DumpAllThreadsUnsafe(ooOutputStream* stream) {
   DumpThreadStackInfo(stream, 1);
   ooThreadQueue::DumpWaitQueue(stream, 1);
   ooCriticalSection_DumpOwned(stream, 1);
-  if (sJVMPIEventEnabled) {
-    ooJVMPI_PostSimpleEvent(44);
-    ooJVMPI_PostSimpleEvent(45);
-  }
+  if (sJVMPIEventEnabled) ooJVMPI_PostSimpleEvent(44);  // no reset after a dump without the locks
 }
 
 void ooJThread::DumpAllThreadsTo(ooOutputStream* stream, int unsafe) {
