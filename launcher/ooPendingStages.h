@@ -29,24 +29,8 @@ struct ooThreadUnix;
 // The debug server and its hooks.
 #include "debug/jdwp/ooDebugServer.h"
 
-extern u8 sJVMPIEventEnabled;
-void ooJVMPI_PostEvent(int event);
-void ooJVMPI_PostThreadStartEnd(ooThreadUnix* thread, int isStart, int requested);
-// CLASS_LOAD_HOOK: the class bytes the parser is to use (those given while no agent takes the
-// event). Never fails, never throws.
-void ooJVMPI_PostClassLoadHook(const u8* bytes, u32 length, const u8** outBytes, u32* outLength);
-// CLASS_LOAD for a class that has just been linked.
-void ooJVMPI_PostClassLoad(ooClass* klass, int requested);
-// GC_FINISH with the object count before the collection, the bytes used and the heap size.
-void ooJVMPI_PostGCFinish(u64 objectsBefore, u64 used, u64 heapSize);
-// OBJECT_FREE: whether the agent asked for it, and the event for one object ID.
-bool ooJVMPI_IsObjectFreeEnabled();
-void ooJVMPI_PostObjectFree(u32 objectID);
-// METHOD_ENTRY, METHOD_ENTRY2 (the receiver read from the innermost Java frame) and
-// METHOD_EXIT, each only when its own event is enabled.
-void ooJVMPI_PostMethodEntry(ooMethod* method);
-void ooJVMPI_PostMethodEntry2(ooMethod* method);
-void ooJVMPI_PostMethodExit(ooMethod* method);
+// The profiler interface's posters (ooJVMPI_*).
+#include "jni/ooJVMPI.h"
 
 // True for an instance of java/lang/ThreadDeath.
 bool ooVM_IsThreadDeath(ooObject* throwable);

@@ -318,7 +318,7 @@ int ooVM::Initialize(int argc, char** argv) {
   stage("DebugServer");
   ooDebugServer::Startup();
   if (record->fRunLibrary != 0 && record->fRunLibrary[0] != 0) loadRunLibrary(record->fRunLibrary);
-  if (sJVMPIEventEnabled) ooJVMPI_PostEvent(46);
+  ooJVMPI_PostSimpleEvent(46);  // marks start-up done even with no event enabled
 
   stage("SystemThreads");
   if (record->fHeartBeatSeconds != 0) ooHeartBeat_Start(record->fHeartBeatSeconds);

@@ -293,7 +293,7 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   }
   ooOptions* options = &ooOptions::sInstance;
   ooMemory_SetCollectorPriority(0);
-  if (sJVMPIEventEnabled) ooJVMPI_PostEvent(60);
+  if (sJVMPIEventEnabled) ooJVMPI_PostSimpleEvent(60);
   if (sTraceStream != 0) {
     sTraceStream->Printf("[%s] GC started (%ld threads %ld objects)\n", ooThread_GetCurrentName(),
                          (long)ooThreadQueue::GetThreadCount(), (long)heap->fObjectCount);

@@ -18,6 +18,7 @@
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooFrameIterator.h"
+#include "jni/ooJVMPI.h"
 #include "memory/ooCollector.h"
 #include "memory/ooHeapBlock.h"
 #include "memory/ooMemory.h"
@@ -610,7 +611,7 @@ void dumpDetail(ooMemory* heap, ooOutputStream* stream, int xml) {
 }  // namespace
 
 void ooHeapDump_ReportMarked(ooMemory* heap) {
-  if (ooMemory_sDumpCallback == 0 || sDump == 0 || !sDump->fAllObjects) return;
+  if (ooMemory_sDumpCallback == 0 || ((sDump == 0 || !sDump->fAllObjects) && !sJVMPIHeapDumpActive)) return;
   ooReportMarked visitor = {heap};
   walkHeap(heap, visitor);
 }
