@@ -27,6 +27,3 @@ OO_TABLE_WITHOUT_ROWS(java_net_SocketOutputStream, "java/net/SocketOutputStream"
 OO_TABLE_WITHOUT_ROWS(java_net_NativeNetworkInterfaceImpl, "java/net/NativeNetworkInterfaceImpl")
 OO_TABLE_WITHOUT_ROWS(java_net_LinuxNetworkInterfaceImpl, "java/net/LinuxNetworkInterfaceImpl")
 OO_TABLE_WITHOUT_ROWS(java_net_SelectorImpl, "java/net/SelectorImpl")
-OO_TABLE_WITHOUT_ROWS(norq_nio_channels_FileChannelImpl, "norq/nio/channels/FileChannelImpl")
-OO_TABLE_WITHOUT_ROWS(java_nio_DirectByteBuffer, "java/nio/DirectByteBuffer")
-OO_TABLE_WITHOUT_ROWS(java_nio_MappedByteBuffer, "java/nio/MappedByteBuffer")
