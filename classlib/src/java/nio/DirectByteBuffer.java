@@ -38,6 +38,12 @@ class DirectByteBuffer extends MappedByteBuffer {
         DirectByteBuffer buffer = new DirectByteBuffer(capacity, 0, false);
         long block = allocMem(capacity == 0 ? 1 : capacity);
         if (block == 0) {
+            // Blocks of unreachable buffers go back only through finalization: run it once.
+            System.gc();
+            Runtime.getRuntime().runFinalization();
+            block = allocMem(capacity == 0 ? 1 : capacity);
+        }
+        if (block == 0) {
             throw new OutOfMemoryError("Direct buffer memory");
         }
         buffer.address = block;
