@@ -14,7 +14,7 @@ void ooNativeTables_RegisterAll() {
 }
 
 namespace {
-ooNativeMethodEntry kNoRows[] = {{0, 0, 0}};
+__attribute__((unused)) ooNativeMethodEntry kNoRows[] = {{0, 0, 0}};
 }  // namespace
 
 #define OO_TABLE_WITHOUT_ROWS(symbol, className) ooNativeTable ooNatives_##symbol = {className, kNoRows, 0, 0};
