@@ -14,11 +14,8 @@ void ooNativeTables_RegisterAll() {
 }
 
 namespace {
-ooNativeMethodEntry kNoRows[] = {{0, 0, 0}};
+__attribute__((unused)) ooNativeMethodEntry kNoRows[] = {{0, 0, 0}};
 }  // namespace
 
 #define OO_TABLE_WITHOUT_ROWS(symbol, className) ooNativeTable ooNatives_##symbol = {className, kNoRows, 0, 0};
 
-OO_TABLE_WITHOUT_ROWS(norq_nio_channels_FileChannelImpl, "norq/nio/channels/FileChannelImpl")
-OO_TABLE_WITHOUT_ROWS(java_nio_DirectByteBuffer, "java/nio/DirectByteBuffer")
-OO_TABLE_WITHOUT_ROWS(java_nio_MappedByteBuffer, "java/nio/MappedByteBuffer")

@@ -1,13 +1,16 @@
 // The shared socket layer: the error table, the IPv6 texts and address forms, the stack
 // preferences with the probe's fallback, and the socket registry.
 #include <errno.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "natives/net/ooNet.h"
 #include "natives/net/ooSocketList.h"
+#include "engine/ooWellKnown.h"
 #include "tests/unit/common/java_harness.h"
 
 namespace {
@@ -167,6 +170,55 @@ TEST_F(NetTest, CloseAllResetsListedSocketsAndKeepsTheList) {
   EXPECT_TRUE(errno == ECONNRESET || errno == EPIPE) << errno;
   close(client);
   ooSocketList::CloseAll();  // an empty list: nothing to do
+}
+
+// Moves the socket object's descriptor to number target (the registry follows) and sets the
+// implementation's time-out.
+void MoveDescriptor(ooObject* impl, int target, i32 timeout) {
+  ooObject* descriptorObject = ooWellKnown_GetObject(kWK_SocketImpl_fd, impl);
+  int old = ooWellKnown_GetInt(kWK_FileDescriptor_fd, descriptorObject);
+  ASSERT_EQ(dup2(old, target), target) << strerror(errno);
+  ooSocketList::GetInstance(true)->Remove(old);
+  close(old);
+  ooSocketList::GetInstance(true)->Add(target);
+  ooWellKnown_SetInt(kWK_FileDescriptor_fd, descriptorObject, target);
+  ooWellKnown_SetInt(kWK_SocketImpl_timeout, impl, timeout);
+}
+
+// Waits on descriptors past 1023 go through poll: no 1024-bit set is written past its end.
+TEST_F(NetTest, TimedWaitsWorkAboveDescriptor1023) {
+  rlimit limit;
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  if (limit.rlim_cur < 1600) {
+    limit.rlim_cur = limit.rlim_max < 1600 ? limit.rlim_max : 1600;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  }
+  if (limit.rlim_cur < 1600) GTEST_SKIP() << "descriptor limit " << limit.rlim_cur;
+
+  JavaResult server = CallStatic("netfix/Sockets", "server", "()Ljava/net/ServerSocket;");
+  ASSERT_FALSE(server.Threw()) << server;
+  JavaResult serverImpl = CallStatic("netfix/Sockets", "implOf", "(Ljava/lang/Object;)Ljava/net/SocketImpl;",
+                                     server.Object());
+  ASSERT_FALSE(serverImpl.Threw()) << serverImpl;
+  MoveDescriptor(serverImpl.Object(), 1500, 300);
+  JavaResult accepted = CallStatic("netfix/Sockets", "acceptOnce", "(Ljava/net/ServerSocket;)Ljava/lang/String;",
+                                   server.Object());
+  EXPECT_EQ(JavaText(accepted.Object()), "java.net.SocketTimeoutException: Accept timed out");
+
+  JavaResult client = CallStatic("netfix/Sockets", "connect", "(Ljava/net/ServerSocket;)Ljava/net/Socket;",
+                                 server.Object());
+  ASSERT_FALSE(client.Threw()) << client;
+  JavaResult clientImpl = CallStatic("netfix/Sockets", "implOf", "(Ljava/lang/Object;)Ljava/net/SocketImpl;",
+                                     client.Object());
+  MoveDescriptor(clientImpl.Object(), 1501, 200);
+  JavaResult read = CallStatic("netfix/Sockets", "readOnce", "(Ljava/net/Socket;)Ljava/lang/String;", client.Object());
+  EXPECT_EQ(JavaText(read.Object()), "java.net.SocketTimeoutException: socket timeout");
+
+  EXPECT_FALSE(CallStatic("netfix/Sockets", "close", "(Ljava/lang/Object;)V", client.Object()).Threw());
+  EXPECT_FALSE(CallStatic("netfix/Sockets", "close", "(Ljava/lang/Object;)V", server.Object()).Threw());
+  // Closed through the objects: both numbers are free again.
+  EXPECT_EQ(fcntl(1500, F_GETFD), -1);
+  EXPECT_EQ(fcntl(1501, F_GETFD), -1);
 }
 
 }  // namespace
