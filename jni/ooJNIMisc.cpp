@@ -123,6 +123,17 @@ void ooJNI_DeleteWeakGlobalRef(JNIEnv* env, jweak reference) {
 // ---------------------------------------------------------------------------------
 // Direct buffers
 
+namespace {
+
+// Whether the object is a java.nio.DirectByteBuffer: any other object (a heap buffer above
+// all) has no address field to read. Resolving may collect: *object is re-read.
+bool isDirectBuffer(ooObject** object) {
+  ooWellKnown_Resolve(kWK_DirectByteBuffer, object, 0);
+  return ooObject::InstanceOf(*object, ooWellKnown_Class(kWK_DirectByteBuffer)) != 0;
+}
+
+}  // namespace
+
 jobject ooJNI_NewDirectByteBuffer(JNIEnv* env, void* address, jlong capacity) {
   OO_JNI_ENTRY(env, "ooJNI_NewDirectByteBuffer(0x%08X, 0x%08X, 0x%08X)", OO_JNI_P(env), OO_JNI_P(address),
                (unsigned)capacity);
@@ -155,7 +166,9 @@ void* ooJNI_GetDirectBufferAddress(JNIEnv* env, jobject buffer) {
   void* result = 0;
   if (object != 0) {
     i64 address = 0;
-    ooJNI_Try([&] { address = ooWellKnown_GetLong(kWK_DirectByteBuffer_address, object); });
+    ooJNI_Try([&] {
+      if (isDirectBuffer(&object)) address = ooWellKnown_GetLong(kWK_DirectByteBuffer_address, object);
+    });
     result = (void*)(uintptr_t)(u32)address;
   }
   ooJNI_Leave();
@@ -168,7 +181,11 @@ jlong ooJNI_GetDirectBufferCapacity(JNIEnv* env, jobject buffer) {
   ooJNI_Enter();
   ooObject* object = ooJNI_Unwrap(buffer);
   jlong result = 0;
-  if (object != 0) ooJNI_Try([&] { result = ooWellKnown_GetInt(kWK_DirectByteBuffer_capacity, object); });
+  if (object != 0) {
+    ooJNI_Try([&] {
+      result = isDirectBuffer(&object) ? ooWellKnown_GetInt(kWK_DirectByteBuffer_capacity, object) : -1;
+    });
+  }
   ooJNI_Leave();
   OO_JNI_EXIT("GetDirectBufferCapacity(0x%08X) : %d\n", OO_JNI_P(object), (int)result);
   return result;

@@ -16,8 +16,9 @@ struct ooMethod;
 // The collector's switches and its start and stop (ooMemory_StartCollection, ...).
 #include "memory/ooCollector.h"
 
-struct ooSocketList { static void CloseAll(); };
-void ooNet_ProbeIPv6();
+// The socket registry (ooSocketList::CloseAll) and the IPv6 probe.
+#include "natives/net/ooNet.h"
+#include "natives/net/ooSocketList.h"
 // Signals (ooSignal_Initialize) and the watcher threads.
 #include "platform/ooSignal.h"
 #include "platform/ooSignalThread.h"

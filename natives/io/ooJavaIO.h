@@ -76,5 +76,7 @@ i32 ooFileOutputStream_GetFD(ooObject* stream, int check);
 void ooFileOutputStream_SetFD(ooObject* stream, i32 fd);
 i32 ooRandomAccessFile_GetFD(ooObject* file, int check);
 void ooRandomAccessFile_SetFD(ooObject* file, i32 fd);
+// norq.nio.channels.FileChannelImpl (defined with the channel natives).
+i32 ooFileChannelImpl_GetFD(ooObject* channel, int check);
 
 #endif

@@ -4,6 +4,7 @@ package java.io;
 public class FileInputStream extends InputStream {
     private FileDescriptor fd;
     private norq.io.FileInputStreamProxy mFisProxy;  // null unless a path resolver installed one
+    private java.nio.channels.FileChannel channel;  // made by the first getChannel()
 
     public FileInputStream(String name) throws FileNotFoundException {
         fd = open(name);
@@ -50,8 +51,22 @@ public class FileInputStream extends InputStream {
         return available_native();
     }
 
+    /* The one channel of this stream, sharing its descriptor and position. */
+    public java.nio.channels.FileChannel getChannel() {
+        synchronized (this) {
+            if (channel == null) {
+                channel = new norq.nio.channels.FileChannelImpl(fd, true, false, false, this);
+            }
+            return channel;
+        }
+    }
+
     public void close() throws IOException {
         closeFD();
+        java.nio.channels.FileChannel open = channel;
+        if (open != null) {
+            open.close();
+        }
     }
 
     private static native FileDescriptor open(String name) throws FileNotFoundException;

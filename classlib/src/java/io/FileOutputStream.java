@@ -4,6 +4,8 @@ package java.io;
 public class FileOutputStream extends OutputStream {
     private FileDescriptor fd;
     private norq.io.FileOutputStreamProxy mFosProxy;  // null unless a path resolver installed one
+    private boolean append;  // opened to append: every write goes to the end
+    private java.nio.channels.FileChannel channel;  // made by the first getChannel()
 
     public FileOutputStream(String name) throws FileNotFoundException {
         this(name, false);
@@ -11,6 +13,7 @@ public class FileOutputStream extends OutputStream {
 
     public FileOutputStream(String name, boolean append) throws FileNotFoundException {
         fd = open(name, append);
+        this.append = append;
     }
 
     public FileOutputStream(File file) throws FileNotFoundException {
@@ -54,8 +57,22 @@ public class FileOutputStream extends OutputStream {
         flushInternal();
     }
 
+    /* The one channel of this stream, sharing its descriptor and position. */
+    public java.nio.channels.FileChannel getChannel() {
+        synchronized (this) {
+            if (channel == null) {
+                channel = new norq.nio.channels.FileChannelImpl(fd, false, true, append, this);
+            }
+            return channel;
+        }
+    }
+
     public void close() throws IOException {
         closeFD();
+        java.nio.channels.FileChannel open = channel;
+        if (open != null) {
+            open.close();
+        }
     }
 
     private static native FileDescriptor open(String name, boolean append) throws FileNotFoundException;

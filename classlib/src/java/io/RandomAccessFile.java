@@ -4,9 +4,11 @@
  */
 package java.io;
 
-public class RandomAccessFile {
+public class RandomAccessFile implements Closeable {
     private FileDescriptor fd;
     private norq.io.RandomAccessFileProxy mRafProxy;  // null unless a path resolver installed one
+    private boolean writable;
+    private java.nio.channels.FileChannel channel;  // made by the first getChannel()
 
     public RandomAccessFile(String name, String mode) throws FileNotFoundException {
         boolean writable = isWritable(mode);
@@ -14,6 +16,7 @@ public class RandomAccessFile {
             throw new NullPointerException();
         }
         fd = openFile(name, writable);
+        this.writable = writable;
     }
 
     public RandomAccessFile(File file, String mode) throws FileNotFoundException {
@@ -113,8 +116,22 @@ public class RandomAccessFile {
         natSetLength(length);
     }
 
+    /* The one channel of this stream, sharing its descriptor and position. */
+    public java.nio.channels.FileChannel getChannel() {
+        synchronized (this) {
+            if (channel == null) {
+                channel = new norq.nio.channels.FileChannelImpl(fd, true, writable, false, this);
+            }
+            return channel;
+        }
+    }
+
     public void close() throws IOException {
         closeFD();
+        java.nio.channels.FileChannel open = channel;
+        if (open != null) {
+            open.close();
+        }
     }
 
     public final int readInt() throws IOException {
