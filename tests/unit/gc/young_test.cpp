@@ -348,6 +348,8 @@ TEST(Young, HeapGrowthSwapsTheCardTablesUnderARunningBarrier) {
   Dirtier dirtier = {old.Get(), false, 0};
   pthread_t thread;
   ASSERT_EQ(0, pthread_create(&thread, nullptr, DirtyLoop, &dirtier));
+  // Under load the thread may start late: the growth begins once its barrier runs.
+  EXPECT_TRUE(WaitUntil([&] { return dirtier.fRounds > 0; }));
   ooCardTable* first = heap->fCards;
   // The segments made here are never linked into the heap: they do not count against its size.
   heap->fMaxSize = heap->fHeapSize + 0x400000;
