@@ -263,6 +263,29 @@ TEST(Young, AnOldReferencesYoungReferentIsClearedOrPromoted) {
   }
 }
 
+// The stress seam's check after a young collection marks the whole heap: the references it
+// meets must stay free to join the next collection's list, or nothing ever clears them.
+TEST(Young, AReferenceTheStressCheckMetIsClearedLater) {
+  StartGCVM();
+  ActivateYoung();
+  NoStressSeam seam;
+  ooMemory_sStress.fVerify = 1;
+  ooMemory_sStress.fFullEvery = 1000;
+  ooObject* local[2] = {};
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, local, sizeof(local));
+  local[0] = ooClass_NewInstance(JavaClass("gc/Node"), 0);
+  local[1] = NewWeak(local[0]);
+  u32 young = JavaHeap()->fQuickGCCount;
+  Collect(kGCRoutine);  // young, then the check
+  ASSERT_EQ(young + 1, JavaHeap()->fQuickGCCount);
+  EXPECT_EQ(local[0], Referent(local[1]));
+  local[0] = nullptr;
+  Collect(kGCFull);
+  EXPECT_EQ(nullptr, Referent(local[1]));
+  ooGCFrame_PopResult(&frame, 0);
+}
+
 TEST(Young, SmallYoungSurvivorsOfAFullSweepKeepTheirCard) {
   StartGCVM();
   ActivateYoung();
