@@ -48,7 +48,8 @@ struct ooOptions {
   u32 fDebugPort;
   u8 fDebug;
   u8 fDebugSuspend;
-  u16 fLumitorPort;          // 0 = off
+  u32 fLumitorPort;          // 0 = off; a value outside 1-65535 makes the server fail to bind
+  u32 fLumitorAddress;       // IPv4 address in host byte order, 127.0.0.1 unless given
   u8 fVerbose;
   u8 fXVerbose;
   u8 fVerboseJIT;
