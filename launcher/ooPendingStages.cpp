@@ -9,7 +9,6 @@
 
 void ooSocketList::CloseAll() {}
 void ooNet_ProbeIPv6() {}
-u8 ooLumitor::Start(u32 port) { return 0; }
 ooDebugServer* ooDebugServer::sInstance;
 bool ooDebugServer::IsConnected() { return false; }
 void ooDebugServer::Startup() {}

@@ -24,7 +24,6 @@ void ooNet_ProbeIPv6();
 
 // Native libraries (ooDLL_*).
 #include "jni/ooDLL.h"
-struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;
 struct ooDebugServer {
   // The running server; stays 0 until the debugger is built.
