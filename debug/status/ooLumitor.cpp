@@ -482,6 +482,14 @@ bool ooLumitor::Start(u32 port, u32 address) {
   int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   bool bound = false;
   if (server >= 0 && port >= 1 && port <= 65535) {
+    // The pages have no authentication: serving beyond the loopback network is the user's call.
+    if ((address >> 24) != 127) {
+      char text[INET_ADDRSTRLEN];
+      in_addr shown = {htonl(address)};
+      inet_ntop(AF_INET, &shown, text, sizeof text);
+      ooFormat_fdprintf(2, "Lumitor: Warning: the status server listens on %s:%d; its pages show threads and heap "
+                        "figures to anyone who reaches that address.\n", text, (int)port);
+    }
     sockaddr_in local;
     memset(&local, 0, sizeof local);
     local.sin_family = AF_INET;
@@ -496,13 +504,6 @@ bool ooLumitor::Start(u32 port, u32 address) {
     if (server >= 0) closeSocket(server);
     releaseState();
     return false;
-  }
-  if ((address >> 24) != 127) {
-    char text[INET_ADDRSTRLEN];
-    in_addr shown = {htonl(address)};
-    inet_ntop(AF_INET, &shown, text, sizeof text);
-    ooFormat_fdprintf(2, "Lumitor: Warning: the status server listens on %s:%d; its pages show threads and heap "
-                      "figures to anyone who reaches that address.\n", text, (int)port);
   }
 
   sState.fStarted = true;

@@ -82,10 +82,24 @@ TEST(LumitorStart, PortsThatCannotBeBound) {
 
   for (u32 port : {taken, kLumitorBadPort, 70000u, 0u}) {
     bool started = true;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(kBindFailure, startOutput(port, &started)) << port;
+    EXPECT_EQ("", testing::internal::GetCapturedStderr()) << port;
     EXPECT_FALSE(started) << port;
   }
   close(holder);
+}
+
+// An address outside the loopback network is warned about before the bind (which fails here:
+// 192.0.2.1 is a documentation address no interface has).
+TEST(LumitorStart, AnotherAddressIsWarnedAbout) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  bool started = ooLumitor::Start(8000, 0xC0000201u);
+  std::string warning = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(kBindFailure, testing::internal::GetCapturedStdout());
+  EXPECT_FALSE(started);
+  EXPECT_EQ(0u, warning.find("Lumitor: Warning: the status server listens on 192.0.2.1:8000;")) << warning;
 }
 
 }  // namespace
