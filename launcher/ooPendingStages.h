@@ -25,7 +25,6 @@ struct ooMethod;
 
 // Native libraries (ooDLL_*).
 #include "jni/ooDLL.h"
-struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;
 // The debug server and its hooks.
 #include "debug/jdwp/ooDebugServer.h"

@@ -24,6 +24,7 @@
 #include "classes/ooJarFile.h"
 #include "classes/ooMemoryFile.h"
 #include "classes/ooQARFile.h"
+#include "debug/status/ooLumitor.h"
 #include "launcher/ooMainClass.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooProfilerKey.h"
@@ -223,7 +224,7 @@ static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** ar
   stage("StartCollection");
   ooMemory_StartCollection(record->fNoGC != 0);
   ooClassPath::LoadPreloadedClasses(ooNameSpace::sInstance, 1);
-  if (record->fLumitorPort != 0) ooLumitor::Start(record->fLumitorPort);
+  if (record->fLumitorPort != 0) ooLumitor::Start(record->fLumitorPort, record->fLumitorAddress);
   return 0;
 }
 

@@ -29,6 +29,7 @@
 #include "platform/ooFormat.h"
 #include "platform/ooOutputStream.h"
 #include "platform/ooSysMem.h"
+#include "platform/ooXMLText.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
 
@@ -649,8 +650,10 @@ void ooMemory_WriteStatistics(ooMemory* heap, ooOutputStream* stream, int detail
     if (xml) {
       stream->Printf("<ClassView>\n");
       for (u32 i = stats.fUsed; i-- > 0;) {
-        stream->Printf("\t<instance name=\"%s\" count=\"%i\" size=\"%i\"/>\n", entryName(table[i], name, sizeof name),
-                       (int)table[i].fCount, (int)table[i].fBytes);
+        // Class names reach an attribute escaped: "<native>"-style tags and odd names stay well-formed.
+        stream->Printf("\t<instance name=\"");
+        ooXML_WriteEscaped(stream, entryName(table[i], name, sizeof name));
+        stream->Printf("\" count=\"%i\" size=\"%i\"/>\n", (int)table[i].fCount, (int)table[i].fBytes);
       }
       stream->Printf("</ClassView>\n");
     } else {
