@@ -48,7 +48,6 @@ struct ooOptions {
   u32 fDebugPort;
   u8 fDebug;
   u8 fDebugSuspend;
-  const char* fDebugAddress; // IPv4 text before the port in -debug:<address>:<port>; 0: loopback
   u16 fLumitorPort;          // 0 = off
   u8 fVerbose;
   u8 fXVerbose;
@@ -107,6 +106,7 @@ struct ooOptions {
   // Kept by the passes themselves.
   u8 fNoCmdLineError;        // "-nocmdlineerror" seen: unknown options ignored
   i32 fArgumentRoom;         // entries allocated in fArguments
+  const char* fDebugAddress; // IPv4 text before the port in -debug:<address>:<port>; 0: loopback
 
   static ooOptions sInstance;
 
