@@ -94,6 +94,13 @@ public class Socket {
         connected = true;
     }
 
+    // After a socket channel completed its connect.
+    void setConnected() {
+        created = true;
+        bound = true;
+        connected = true;
+    }
+
     public void connect(SocketAddress endpoint) throws IOException {
         connect(endpoint, 0);
     }
