@@ -209,12 +209,16 @@ void ooNet_SendDatagram(ooObject* self, ooObject* packet, bool nonBlocking, bool
   checkRange(data, offset, length);
   u32 target = (u32)ooWellKnown_GetInt(kWK_InetAddress_address, address);
   i32 port = ooWellKnown_GetInt(kWK_DatagramPacket_port, roots[1]);
-  roots.Pop();
-  if (connected && length == 0) return;  // nothing goes out on a connected socket
+  if (connected && length == 0) {
+    roots.Pop();
+    return;  // nothing goes out on a connected socket
+  }
   if (length > kNetTransferMax) ooNet_ThrowSocketError(EMSGSIZE);
 
   u8* buffer = newTransferBuffer(length);
+  data = (ooArray*)ooWellKnown_GetObject(kWK_DatagramPacket_data, roots[1]);
   memcpy(buffer, data->fByte + offset, length);
+  roots.Pop();
   ooNonBlocking mode;
   mode.fOldFlags = -1;
   if (nonBlocking) mode.Set(descriptor);

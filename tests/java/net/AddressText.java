@@ -15,7 +15,21 @@ public class AddressText {
         "::ffff:7f00:1", "fe80::1%1",
     };
 
+    // Texts that look like literals but are none: refused without a lookup, or valid after all.
+    static final String[] ODD = {
+        "1::2::3", "[1.2.3.4]", "1:2:3:4:5:6:7:8:9", "12345::1", "::ffff:1.2.3", "1:2:3:4:5:6:7::",
+        "::1:2:3:4:5:6:7", ":1::2", "1::2:", "[::1", "::g", "1:2:3:4:5:6:7:1.2.3.4", "::256.1.1.1",
+        "[::ffff:1.2.3.4]",
+    };
+
     public static void main(String[] args) throws Exception {
+        for (int i = 0; i < ODD.length; i++) {
+            try {
+                System.out.println(ODD[i] + " -> " + InetAddress.getByName(ODD[i]));
+            } catch (UnknownHostException e) {
+                System.out.println(ODD[i] + " -> UnknownHostException");
+            }
+        }
         for (int i = 0; i < TEXTS.length; i++) {
             InetAddress a = InetAddress.getByName(TEXTS[i]);
             StringBuilder line = new StringBuilder(TEXTS[i]).append(" -> ").append(a);

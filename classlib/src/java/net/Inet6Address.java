@@ -158,10 +158,15 @@ public final class Inet6Address extends InetAddress {
         return scopeID != 0 ? text + "%" + scopeID : text;
     }
 
+    /** The sum of the four 32-bit words, each built from its bytes as signed values. */
     public int hashCode() {
         int hash = 0;
         for (int i = 0; i < 16; i += 4) {
-            hash += bytesToInt(ipv6Address, i);
+            int word = 0;
+            for (int j = 0; j < 4; j++) {
+                word = (word << 8) + ipv6Address[i + j];
+            }
+            hash += word;
         }
         return hash;
     }

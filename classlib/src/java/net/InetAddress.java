@@ -126,7 +126,7 @@ public class InetAddress implements java.io.Serializable {
     private static String nameOf(InetAddress address) {
         try {
             String name = nativeGetByAddrImpl(address.getAddress());
-            if (parseLiteral(name) != null) {
+            if (parseLiteral(name, false) != null) {
                 return address.getHostAddress();  // a numeric text names nothing
             }
             InetAddress[] forward = lookup(name);
@@ -210,7 +210,7 @@ public class InetAddress implements java.io.Serializable {
             }
         }
         if (Character.digit(host.charAt(0), 16) != -1 || host.charAt(0) == ':') {
-            InetAddress literal = parseLiteral(host);
+            InetAddress literal = parseLiteral(host, bracketed);
             if (literal != null) {
                 return new InetAddress[] {literal};
             }
@@ -221,10 +221,10 @@ public class InetAddress implements java.io.Serializable {
         return lookup(host);
     }
 
-    // The literal form of a text (IPv4 dotted, IPv6 with an optional %scope); null when the text
-    // is no literal.
-    static InetAddress parseLiteral(String host) throws UnknownHostException {
-        byte[] v4 = textToIPv4(host);
+    // The literal form of a text (IPv4 dotted unless ipv6Only, IPv6 with an optional %scope);
+    // null when the text is no literal.
+    static InetAddress parseLiteral(String host, boolean ipv6Only) throws UnknownHostException {
+        byte[] v4 = ipv6Only ? null : textToIPv4(host);
         if (v4 != null) {
             return new Inet4Address(null, bytesToInt(v4, 0));
         }
