@@ -13,6 +13,7 @@ public class SelectorChannels {
         server.socket().bind(new InetSocketAddress(InetAddress.getByName("127.0.0.1"), 0));
         server.configureBlocking(false);
         System.out.println("accept when none waits: " + server.accept());
+        System.out.println("socket's channel: " + (server.socket().getChannel() == server));
         SelectionKey serverKey = server.register(selector, SelectionKey.OP_ACCEPT);
         System.out.println("nothing ready: " + selector.select(100));
 
@@ -21,7 +22,8 @@ public class SelectorChannels {
         SocketChannel[] clients = new SocketChannel[3];
         for (int i = 0; i < clients.length; i++) {
             clients[i] = SocketChannel.open(address);
-            System.out.println("client " + i + " connected: " + clients[i].isConnected());
+            System.out.println("client " + i + " connected: " + clients[i].isConnected() + ", own socket: "
+                    + (clients[i].socket().getChannel() == clients[i]));
         }
 
         List<SocketChannel> accepted = new ArrayList<SocketChannel>();

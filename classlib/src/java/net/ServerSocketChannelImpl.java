@@ -17,6 +17,7 @@ class ServerSocketChannelImpl extends ServerSocketChannel {
         super(provider);
         socket = new ServerSocket();
         impl = (PlainSocketImpl) socket.getImpl();
+        socket.channel = this;
     }
 
     public ServerSocket socket() {

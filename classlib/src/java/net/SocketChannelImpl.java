@@ -37,6 +37,7 @@ class SocketChannelImpl extends SocketChannel {
             socket = new Socket(impl);
             socket.getImpl();
         }
+        socket.channel = this;
     }
 
     public Socket socket() {
