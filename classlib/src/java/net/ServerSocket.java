@@ -11,6 +11,7 @@ public class ServerSocket {
     private boolean bound;
     private boolean closed;
     private final Object closeLock = new Object();
+    java.nio.channels.ServerSocketChannel channel;  // the channel this socket belongs to, if any
 
     public ServerSocket() throws IOException {
         impl = factory != null ? factory.createSocketImpl() : new PlainSocketImpl();
@@ -122,6 +123,10 @@ public class ServerSocket {
             }
             closed = true;
         }
+    }
+
+    public java.nio.channels.ServerSocketChannel getChannel() {
+        return channel;
     }
 
     public boolean isBound() {

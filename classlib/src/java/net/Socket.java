@@ -16,6 +16,7 @@ public class Socket {
     private boolean shutIn;
     private boolean shutOut;
     private final Object closeLock = new Object();
+    java.nio.channels.SocketChannel channel;  // the channel this socket belongs to, if any
 
     public Socket() {
         socketImpl = newImpl();
@@ -89,6 +90,13 @@ public class Socket {
 
     // After ServerSocket's accept filled the impl.
     void setAccepted() {
+        created = true;
+        bound = true;
+        connected = true;
+    }
+
+    // After a socket channel completed its connect.
+    void setConnected() {
         created = true;
         bound = true;
         connected = true;
@@ -378,6 +386,10 @@ public class Socket {
 
     public boolean isOutputShutdown() {
         return shutOut;
+    }
+
+    public java.nio.channels.SocketChannel getChannel() {
+        return channel;
     }
 
     public static synchronized void setSocketImplFactory(SocketImplFactory fac) throws IOException {
