@@ -10,6 +10,7 @@
 #include "classes/ooNameSpace.h"
 #include "engine/ooPendingRecords.h"
 #include "jni/ooJNIInvoke.h"
+#include "jni/ooJVMPI.h"
 #include "launcher/ooPendingStages.h"
 #include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
@@ -234,6 +235,7 @@ void* ooDLL_LoadLibrary(const char* name, const char* directory) {
       ooFormat_printf(ok ? "[Returned from %s in DLL : %s]\n" : "[Error returned from %s in DLL : %s]\n", "JVM_OnLoad",
                       fileName);
     }
+    // The agent may have enabled events from JVM_OnLoad: none may reach it once it is closed.
     if (!ok) ooJVMPI_StopPosting();
   }
   if (!ok) {
@@ -309,6 +311,9 @@ void* ooDLL_FindNativeMethod(ooMethod* method) {
 }
 
 void ooDLL_UnloadAll() {
+  // Threads that end later (daemons stopped by the shut-down wait) must not post to an agent
+  // whose code is gone.
+  if (ooDLL::sList != 0) ooJVMPI_StopPosting();
   while (ooDLL::sList != 0) {
     ooDLL* record = ooDLL::sList;
     if (record->fHandle != 0) dlclose(record->fHandle);

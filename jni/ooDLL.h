@@ -43,7 +43,7 @@ void* ooDLL_LookupNativeMethod(void* handle, ooMethod* method);
 // The short or long JNI name of method, in a block from ooMemory_Malloc the caller frees;
 // 0 when no memory.
 char* ooDLL_MakeJNIName(ooMethod* method, int shortForm);
-// Shut-down: closes every library once and destroys "dll-lock".
+// Shut-down: stops JVMPI posting, closes every library once and destroys "dll-lock".
 void ooDLL_UnloadAll();
 
 #endif

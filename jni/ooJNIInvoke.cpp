@@ -1,13 +1,25 @@
-// The invocation interface; see the header.
+// The invocation interface; see the header. Attaching and detaching follow the thread core's
+// order: a record joins the registry first, then its local frame and Java side are made
+// inside MustComplete; detaching ends the Java side before the record leaves the registry.
 #include "jni/ooJNIInvoke.h"
-#include "jni/ooJVMPI.h"
 
 #include <stdio.h>
 
+#include "classes/ooClass.h"
+#include "engine/ooCatchHandler.h"
+#include "engine/ooJValue.h"
+#include "engine/ooLinkFrame.h"
+#include "engine/ooWellKnown.h"
+#include "jni/ooJVMPI.h"
+#include "launcher/ooVM.h"
+#include "objects/ooArray.h"
+#include "objects/ooString.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
+#include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadPending.h"
+#include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
 
 // The published table is slot n at n words; the VM's tables are filled against it.
@@ -67,6 +79,95 @@ void trace(const char* format, const void* a, const void* b, const void* c) {
 
 bool isSupportedJNIVersion(jint version) { return version == 0x10001 || version == 0x10002 || version == 0x10004; }
 
+// The attached thread's java.lang.Thread, "threadtracker" in the system group, made inside
+// MustComplete on the thread itself. The record points at it before the constructor runs, so
+// the Thread is its own parent (as the VM's other threads are). False when Java threw.
+bool makeThreadObject(ooThreadUnix* thread, bool daemon) {
+  if (!ooWellKnown_IsAvailable()) return true;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) != 0) {
+    ooCatchHandler_Pop(&handler);
+    ooThreadQueue::Enter();
+    thread->fJavaThread = 0;
+    ooThreadQueue::Leave();
+    return false;
+  }
+  ooObject* roots[3];
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = ooClass_NewInstance(ooWellKnown_Class(kWK_Thread), 0);
+  roots[1] = (ooObject*)ooString_NewFromCString("threadtracker");
+  roots[2] = ooWellKnown_GetStaticObject(kWK_ThreadGroup_system);
+  ooWellKnown_SetInt(kWK_Thread_priority, roots[0], kDefaultJavaPriority);
+  ooWellKnown_SetBoolean(kWK_Thread_daemon, roots[0], daemon);
+  ooThreadQueue::Enter();
+  thread->fJavaThread = roots[0];
+  ooWellKnown_SetThreadNativeThread(roots[0], thread);
+  ooThreadQueue::Leave();
+  ooWellKnown_Resolve(kWK_Thread_Constructor, &roots[0], &roots[2]);
+  ooJValue ignored;
+  ooWellKnown_Call(&ignored, kWK_Thread_Constructor, roots[0], roots[2], roots[1]);
+  ooLinkFrame_Pop(&frame);
+  ooCatchHandler_Pop(&handler);
+  return true;
+}
+
+// The daemon mark keeps the shut-down wait from counting the thread. A system record is not
+// counted as a user thread anyway: counting it once more as a daemon would let the wait end
+// while a user thread still runs.
+void setDaemon(ooThreadUnix* thread, bool daemon) {
+  int levels = ooThread_ReleaseMustComplete();
+  ooThreadQueue::Enter();
+  if (thread->fIsDaemon != (u8)daemon && !thread->fIsSystem) ooThreadQueue::sDaemonThreadCount += daemon ? 1 : -1;
+  thread->fIsDaemon = daemon;
+  ooThreadQueue::NotifyShutdownWaiter();
+  ooThreadQueue::Leave();
+  ooThread_RestoreMustComplete(levels);
+}
+
+// Ends the Java side of an attached thread (inside MustComplete): Thread.end, the record's
+// links to its Thread, its local frames, its daemon mark and a pending JNI exception.
+void endAttachedThread(ooThreadUnix* thread) {
+  if (thread->fJavaThread != 0) {
+    ooCatchHandler handler;
+    ooCatchHandler_Push(&handler);
+    if (ooRegisters_SetJmp(&handler.fRegisters) == 0) ooWellKnown_CallThreadEnd(thread->fJavaThread);
+    ooCatchHandler_Pop(&handler);
+    ooThreadQueue::Enter();
+    ooWellKnown_SetThreadNativeThread(thread->fJavaThread, 0);
+    thread->fJavaThread = 0;
+    ooThreadQueue::Leave();
+  }
+  thread->fJNIException = 0;
+  ooJNIFrame_Pop(0, 1);
+  if (thread->fIsDaemon) setDaemon(thread, false);
+}
+
+// Attaches the calling thread. The caller's attach-arguments record is never read or written:
+// an attached thread takes neither name nor group from it, and a constant record stays intact.
+jint attachCurrent(void** penv, bool daemon) {
+  if (penv == 0) return JNI_ERR;
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  if (thread != 0) {
+    *penv = thread;
+    return JNI_OK;
+  }
+  // Before start-up and after shut-down there is no VM to join.
+  if (!ooVM_IsStarted()) return JNI_ERR;
+  thread = ooThreadUnix::AttachCurrent();  // inside MustComplete from here
+  if (thread == 0) return JNI_ERR;
+  if (daemon) setDaemon(thread, true);
+  if (ooJNIFrame_Push(0, 0) == 0 || !makeThreadObject(thread, daemon)) {
+    endAttachedThread(thread);
+    ooThreadUnix::DetachCurrent();
+    return JNI_ERR;
+  }
+  ooThread_LeaveMustComplete();
+  *penv = thread;
+  return JNI_OK;
+}
+
 }  // namespace
 
 JavaVM* const ooJNI_JavaVM = &sJavaVM;
@@ -87,11 +188,11 @@ jint ooJVM_GetEnv(JavaVM* vm, void** penv, jint version) {
   ooThreadUnix* thread = ooThread_GetCurrent();
   if (thread == 0) return JNI_EDETACHED;
   u32 kind = (u32)version & kVersionKindMask;
-  if (version == JVMPI_VERSION_1 || version == JVMPI_VERSION_1_1) {
-    *penv = ooJVMPI_GetInterface();
-    return JNI_OK;
-  }
   if (kind == 0x10000000) {
+    if (version == JVMPI_VERSION_1 || version == JVMPI_VERSION_1_1) {
+      *penv = ooJVMPI_GetInterface();
+      return JNI_OK;
+    }
     printf("JNI::getenv requested unsupported JVMPI version: %d.\n", version);
     fflush(stdout);
     return JNI_EVERSION;
@@ -106,21 +207,47 @@ jint ooJVM_GetEnv(JavaVM* vm, void** penv, jint version) {
   return JNI_OK;
 }
 
-jint ooJVM_DestroyJavaVM(JavaVM* vm) { return JNI_ERR; }
+jint ooJVM_DestroyJavaVM(JavaVM* vm) {
+  // Once shut down (or never started) there is nothing left to destroy.
+  if (!ooVM_IsStarted()) return JNI_OK;
+  // A thread unknown to the VM joins it first: the shut-down wait counts its caller.
+  if (ooThread_GetCurrent() == 0) {
+    void* env;
+    if (ooJVM_AttachCurrentThread(vm, &env, 0) != JNI_OK) return JNI_OK;
+  }
+  ooThread_EnterMustComplete();
+  ooVM_ShutdownCurrent(1);
+  ooThread_LeaveMustComplete();
+  return JNI_OK;
+}
 
 jint ooJVM_AttachCurrentThread(JavaVM* vm, void** penv, void* args) {
   trace("[JNI] ooJVM_AttachCurrentThread(0x%08X, 0x%08X, 0x%08X)\n", vm, penv, args);
-  return JNI_ERR;
+  jint result = attachCurrent(penv, false);
+  if (result == JNI_OK) trace("[JNI] ooJVM_AttachCurrentThread : 0x%08X\n", *penv, 0, 0);
+  return result;
 }
 
 jint ooJVM_AttachCurrentThreadAsDaemon(JavaVM* vm, void** penv, void* args) {
   trace("[JNI] ooJVM_AttachCurrentThreadAsDaemon(0x%08X, 0x%08X, 0x%08X)\n", vm, penv, args);
-  return JNI_ERR;
+  jint result = attachCurrent(penv, true);
+  if (result == JNI_OK) trace("[JNI] ooJVM_AttachCurrentThreadAsDaemon : 0x%08X\n", *penv, 0, 0);
+  return result;
 }
 
 jint ooJVM_DetachCurrentThread(JavaVM* vm) {
   trace("[JNI] ooJVM_DetachCurrentThread(0x%08X)\n", vm, 0, 0);
-  return JNI_ERR;
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  if (thread == 0 || !thread->fIsThreadTracker) return JNI_OK;
+  // Under a nested attach of the VM's own (a dump, a property look-up) only the count falls.
+  if (thread->fAttachCount > 1) {
+    ooThreadUnix::DetachCurrent();
+    return JNI_OK;
+  }
+  ooThread_EnterMustComplete();
+  endAttachedThread(thread);
+  ooThreadUnix::DetachCurrent();  // leaves MustComplete
+  return JNI_OK;
 }
 
 }  // extern "C"

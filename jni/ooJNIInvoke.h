@@ -1,6 +1,7 @@
-// The invocation interface: the one JavaVM and its table, GetEnv, and the calls that hand the
-// JavaVM to a library's JNI_OnLoad and an agent's JVM_OnLoad. Attaching, detaching and
-// destroying answer JNI_ERR until native threads can join the VM.
+// The invocation interface: the one JavaVM and its table (attaching and detaching native
+// threads, GetEnv, DestroyJavaVM), JNI_CreateJavaVM for programs that host the VM, and the
+// calls that hand the JavaVM to a library's JNI_OnLoad and an agent's JVM_OnLoad. Any native
+// thread may call these at any time; the JavaVM and its table are read-only.
 #ifndef OO_JNIINVOKE_H
 #define OO_JNIINVOKE_H
 
@@ -16,6 +17,9 @@ jint ooJVM_AttachCurrentThread(JavaVM* vm, void** penv, void* args);
 jint ooJVM_AttachCurrentThreadAsDaemon(JavaVM* vm, void** penv, void* args);
 jint ooJVM_DetachCurrentThread(JavaVM* vm);
 }
+// JNI_CreateJavaVM (declared in jni.h): one VM per process, so a second call, also after
+// DestroyJavaVM, answers JNI_ERR. On success the caller is the Java thread "main", outside
+// MustComplete.
 
 // Runs a library's JNI_OnLoad in a local frame of its own; true when it answered a supported
 // version (1.1, 1.2 or 1.4) and left no exception. An exception it left is cleared.

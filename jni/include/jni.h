@@ -6,6 +6,7 @@
 
 #include <stdarg.h>
 #include <stddef.h>
+#include <stdio.h>
 
 #ifndef JNIEXPORT
 #define JNIEXPORT __attribute__((visibility("default")))
@@ -271,6 +272,33 @@ struct JNIInvokeInterface_ {
   jint(JNICALL* GetEnv)(JavaVM*, void**, jint);
   jint(JNICALL* AttachCurrentThreadAsDaemon)(JavaVM*, void**, void*);
 };
+
+/* The arguments of JNI_CreateJavaVM for version 0x10001 (JNI_VERSION_1_1), in their
+ * published layout. */
+typedef struct JDK1_1InitArgs {
+  jint version;
+  char** properties; /* "name=value" texts, null-terminated; may be null */
+  jint checkSource;
+  jint nativeStackSize;
+  jint javaStackSize;
+  jint minHeapSize; /* bytes, 0 for the default */
+  jint maxHeapSize;
+  jint verifyMode;
+  char* classpath;
+  jint(JNICALL* vfprintf)(FILE* fp, const char* format, va_list args);
+  void(JNICALL* exit)(jint code);
+  void(JNICALL* abort)(void);
+  jint enableClassGC;
+  jint enableVerboseGC;
+  jint disableAsyncGC;
+  jint verbose;
+  jboolean debugging;
+  jint debugPort;
+} JDK1_1InitArgs;
+
+/* Creates the process's one VM: args is a JavaVMInitArgs (versions 0x10002 and 0x10004) or a
+ * JDK1_1InitArgs (0x10001). 0 with the JavaVM and the caller's JNIEnv, else -1. */
+JNIIMPORT jint JNICALL JNI_CreateJavaVM(JavaVM** pvm, void** penv, void* args);
 
 /* Entry points a library may export. */
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
