@@ -32,6 +32,7 @@ public class FileChannelImpl extends FileChannel {
     private final Closeable parent;     // the stream or file whose descriptor this is
     private final Object positionLock = new Object();
     private final ArrayList<Lock> locks = new ArrayList<Lock>();
+    private byte[] scratch;  // bytes of buffers without an array pass through it; positionLock
 
     public FileChannelImpl(FileDescriptor fd, boolean readable, boolean writable, boolean append,
                            Closeable parent) {
@@ -99,8 +100,8 @@ public class FileChannelImpl extends FileChannel {
                     destination.position(destination.position() + count);
                 }
             } else {
-                byte[] chunk = new byte[room < CHUNK ? room : CHUNK];
-                count = nativeRead(chunk, 0, chunk.length);
+                byte[] chunk = scratch();
+                count = nativeRead(chunk, 0, room < chunk.length ? room : chunk.length);
                 if (count > 0) {
                     destination.put(chunk, 0, count);
                 }
@@ -131,7 +132,7 @@ public class FileChannelImpl extends FileChannel {
                 nativeWrite(source.array(), source.arrayOffset() + source.position(), total);
                 source.position(source.position() + total);
             } else {
-                byte[] chunk = new byte[total < CHUNK ? total : CHUNK];
+                byte[] chunk = scratch();
                 for (int left = total; left > 0; ) {
                     int step = left < chunk.length ? left : chunk.length;
                     source.get(chunk, 0, step);
@@ -144,6 +145,13 @@ public class FileChannelImpl extends FileChannel {
             end(done);
         }
         return total;
+    }
+
+    private byte[] scratch() {
+        if (scratch == null) {
+            scratch = new byte[CHUNK];
+        }
+        return scratch;
     }
 
     public long read(ByteBuffer[] destinations, int offset, int length) throws IOException {
