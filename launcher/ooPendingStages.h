@@ -26,36 +26,8 @@ void ooNet_ProbeIPv6();
 #include "jni/ooDLL.h"
 struct ooLumitor { static u8 Start(u32 port); };
 struct ooThreadUnix;
-struct ooDebugServer {
-  // The running server; stays 0 until the debugger is built.
-  static ooDebugServer* sInstance;
-  // Its transport reports a debugger attached.
-  bool IsConnected();
-  static void Startup();
-  static void Shutdown();
-  static void OnVMDeath();
-  static void OnThreadStartOrDeath(ooThreadUnix* thread, int isStart);
-  // A class has just been linked: class-prepare events for an attached debugger.
-  static void OnClassPrepare(ooThreadUnix* thread, ooClass* klass);
-  // A class was unloaded (delivered after the collection, outside the heap lock).
-  static void OnClassUnload(const char* signature);
-  // The opcode a breakpoint or step patch (255) covers at address; opcode when none does.
-  static u8 GetOriginalOpcode(u8* address, u8 opcode);
-  // Method entry (isEntry 1) or exit (0): METHOD_ENTRY and METHOD_EXIT events for matching
-  // requests. address: the return pc of an interpreted exit, else 0.
-  static void OnMethodEntryOrExit(ooMethod* method, const u8* address, int isEntry);
-  // The interpreter met a breakpoint byte or a step check with its frame state published: the
-  // opcode to run at the published pc (the one under a breakpoint).
-  static u8 OnBreakpointOrStep();
-  // An exception thrown at (throwMethod, throwOffset) that the handler search will catch at
-  // (catchMethod, catchOffset; method 0: no handler in the activation): EXCEPTION events.
-  static void OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32 throwOffset, ooMethod* catchMethod,
-                          i32 catchOffset, ooObject* exception);
-  // The handler search has moved the thread to another frame: pending steps start again there.
-  static void ResetStepTargets(ooThreadUnix* thread);
-  // Quickening wrote opcode at address: a patch there keeps 0xFF and records opcode under it.
-  static u8 UpdatePatchedOpcode(u8* address, u8 opcode);
-};
+// The debug server and its hooks.
+#include "debug/jdwp/ooDebugServer.h"
 
 extern u8 sJVMPIEventEnabled;
 void ooJVMPI_PostEvent(int event);

@@ -431,9 +431,30 @@ static int callMain(const char* name, ooMethod* mainMethod, ooOptions* record) {
   return 1;
 }
 
+// Loads and links the main class without initialising it; a failure is left for the real
+// load to report.
+static void preloadMainClass(const char* name) {
+  char slashName[1024];
+  u32 length = (u32)strlen(name);
+  if (length >= sizeof(slashName)) return;
+  for (u32 i = 0; i <= length; i++) slashName[i] = name[i] == '.' ? '/' : name[i];
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ooNameSpace::LoadClass(ooNameSpace::sInstance, slashName, 0, 1, 1, 0, 0, 0);
+  }
+  ooCatchHandler_Pop(&handler);
+}
+
 int ooVM::RunMainClass(ooOptions* record) {
   const char* name = ooOptions::GetMainClass(record);
   if (name == 0) return 1;
+  // With -debug:...,suspend=y the VM waits for its debugger here, the main class loaded and
+  // linked but not initialised: the debugger's first class list names it.
+  if (record->fDebug && record->fDebugSuspend) {
+    preloadMainClass(name);
+    ooDebugServer::WaitForDebugger();
+  }
   int status = 1;
   ooClass* mainClass = loadMainClass(name);
   if (mainClass != 0) {

@@ -323,8 +323,11 @@ class ooMemory {
   static ooObject* GetWeakHandleObject(ooMemory* heap, ObjectRef* handle);
   static void ClearDeadWeakHandles(ooObjectTable* table, ooMemory* heap);
 
-  // Object IDs (ooObjectIDMap.cpp), under fIDLock except GetObjectForID.
+  // Object IDs (ooObjectIDMap.cpp), under fIDLock except the collector's removals.
   static u32 GetObjectID(ooMemory* heap, ooObject* object);
+  // The same for a key that is no object (a thread number, a fixed key): nothing is rooted, and
+  // the map, when it is made, is made while nothing else is held.
+  static u32 GetKeyID(ooMemory* heap, u32 key);
   static u32* RemoveObjectID(ooMemory* heap, ooObject* object);
   // The collector's forms, without fIDLock (the world is stopped): the ID of a dead object
   // goes; after a compaction every entry of a moved object is keyed by its new address.

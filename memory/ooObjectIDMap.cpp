@@ -1,6 +1,6 @@
-// Object-ID map and forward-pointer table; see the header. GetObjectForID and the
-// collector's removals read the map without fIDLock (the collector runs with the world
-// stopped); every other change is made under it.
+// Object-ID map and forward-pointer table; see the header. The collector's removals change the
+// map without fIDLock (the collector runs with the world stopped); every other reader and
+// writer holds it.
 #include "memory/ooObjectIDMap.h"
 
 #include "engine/ooLinkFrame.h"
@@ -16,15 +16,36 @@ ooObjectIDMap::ooObjectIDMap() : fNextID(1), fTable(kBuckets, ooHashTable::kSyst
 
 ooObjectIDMap::~ooObjectIDMap() {}
 
-static inline ooObjectIDMap* idMap(ooMemory* heap) { return (ooObjectIDMap*)heap->fIDMap; }
+ooIndexedObjectIDMap::ooIndexedObjectIDMap() : fByID(kBuckets, ooHashTable::kSystemBuckets) {}
+
+ooIndexedObjectIDMap::~ooIndexedObjectIDMap() {}
+
+static inline ooIndexedObjectIDMap* idMap(ooMemory* heap) { return (ooIndexedObjectIDMap*)heap->fIDMap; }
+
+static void indexAdd(ooIndexedObjectIDMap* map, ooMapNode* entry) {
+  ooMapNode* index = (ooMapNode*)map->fIndexPool.Allocate();
+  index->fKey = entry->fValue;
+  index->fValue = (u32)(uintptr_t)entry;
+  map->fByID.Insert((ooHashNode*)index, 0);
+}
+
+static void indexRemove(ooIndexedObjectIDMap* map, u32 id) {
+  ooHashNode* node = 0;
+  if (!map->fByID.Remove(id, &node)) return;
+  ooMapNode* index = (ooMapNode*)node;
+  index->fKey = 0;
+  index->fLink = 0;
+  index->fValue = 0;
+  map->fIndexPool.Free((u32*)index);
+}
 
 // The map is made before fIDLock is taken: making it allocates from the native heap, which may
 // collect, and the collector removes IDs while holding the heap lock (lock order: the heap
 // lock before fIDLock). Two threads making it at once keep the first.
-static ooObjectIDMap* ensureMap(ooMemory* heap) {
-  ooObjectIDMap* map = idMap(heap);
+static ooIndexedObjectIDMap* ensureMap(ooMemory* heap) {
+  ooIndexedObjectIDMap* map = idMap(heap);
   if (map != 0) return map;
-  ooObjectIDMap* made = new ooObjectIDMap;
+  ooIndexedObjectIDMap* made = new ooIndexedObjectIDMap;
   if (!__sync_bool_compare_and_swap(&heap->fIDMap, (void*)0, (void*)made)) delete made;
   return idMap(heap);
 }
@@ -38,16 +59,22 @@ u32 ooMemory::GetObjectID(ooMemory* heap, ooObject* object) {
   ensureMap(heap);
   object = roots[0];
   ooLinkFrame_Pop(&frame);
+  return GetKeyID(heap, (u32)object);
+}
+
+u32 ooMemory::GetKeyID(ooMemory* heap, u32 key) {
+  ensureMap(heap);
   // Nothing below allocates from a heap: node chunks are system blocks.
   ooILinkFrame lock;
   ooCSectionFrame_Push(&lock, heap->fIDMapLock);
-  ooObjectIDMap* map = idMap(heap);
-  ooMapNode* node = (ooMapNode*)map->fTable.Find((u32)object);
+  ooIndexedObjectIDMap* map = idMap(heap);
+  ooMapNode* node = (ooMapNode*)map->fTable.Find(key);
   if (node == 0) {
     node = (ooMapNode*)map->Allocate();
-    node->fKey = (u32)object;
+    node->fKey = key;
     node->fValue = map->fNextID++;
     map->fTable.Insert((ooHashNode*)node, 1);
+    indexAdd(map, node);
   }
   u32 id = node->fValue;
   ooCSectionFrame_Pop(&lock);
@@ -56,10 +83,11 @@ u32 ooMemory::GetObjectID(ooMemory* heap, ooObject* object) {
 
 u32* ooMemory::RemoveObjectID(ooMemory* heap, ooObject* object) {
   ooCriticalSection_Enter(heap->fIDMapLock);
-  ooObjectIDMap* map = idMap(heap);
+  ooIndexedObjectIDMap* map = idMap(heap);
   ooHashNode* node = 0;
   if (map != 0 && map->fTable.Remove((u32)object, &node)) {
     ooMapNode* entry = (ooMapNode*)node;
+    indexRemove(map, entry->fValue);
     entry->fKey = 0;
     entry->fLink = 0;
     entry->fValue = 0;
@@ -70,10 +98,11 @@ u32* ooMemory::RemoveObjectID(ooMemory* heap, ooObject* object) {
 }
 
 void ooMemory::RemoveDeadObjectID(ooMemory* heap, ooObject* object) {
-  ooObjectIDMap* map = idMap(heap);
+  ooIndexedObjectIDMap* map = idMap(heap);
   ooHashNode* node = 0;
   if (map == 0 || object == 0 || !map->fTable.Remove((u32)object, &node)) return;
   ooMapNode* entry = (ooMapNode*)node;
+  indexRemove(map, entry->fValue);
   entry->fKey = 0;
   entry->fLink = 0;
   entry->fValue = 0;
@@ -106,17 +135,15 @@ void ooMemory::RekeyMovedObjectIDs(ooMemory* heap) {
   }
 }
 
+// Under fIDLock: event threads add IDs while the debugger reads them.
 ooObject* ooMemory::GetObjectForID(ooMemory* heap, u32 id) {
-  ooObjectIDMap* map = idMap(heap);
-  if (map == 0) return 0;
-  for (ooMemoryChunk* chunk = map->fChunk; chunk != 0; chunk = chunk->fNext) {
-    u32 used = chunk == map->fChunk ? map->fUsed : ooMemoryChunk::kNodes;
-    for (u32 i = 0; i < used; i++) {
-      ooMapNode* node = (ooMapNode*)chunk->fNode[i];
-      if (node->fValue == id) return (ooObject*)node->fKey;
-    }
-  }
-  return 0;
+  if (id == 0 || idMap(heap) == 0) return 0;
+  ooCriticalSection_Enter(heap->fIDMapLock);
+  ooIndexedObjectIDMap* map = idMap(heap);
+  ooMapNode* index = map != 0 ? (ooMapNode*)map->fByID.Find(id) : 0;
+  ooObject* object = index != 0 ? (ooObject*)((ooMapNode*)(uintptr_t)index->fValue)->fKey : 0;
+  ooCriticalSection_Leave(heap->fIDMapLock);
+  return object;
 }
 
 void ooMemory::DeleteObjectIDMap(ooMemory* heap) {

@@ -33,6 +33,19 @@ class ooObjectIDMap : public ooIDNodePool {
 };
 static_assert(sizeof(ooObjectIDMap) == 20 + 4 + 16, "ID map layout");
 
+// The map the heap makes: the ID map with a second table keyed by number, so that an ID is
+// found without a walk over every entry. Index nodes {ID, link, map node} come from a pool of
+// their own (the map's pool holds only map nodes, which the rekeying walk reads); every entry
+// of the map except the null one has its index node, added and removed with it.
+class ooIndexedObjectIDMap : public ooObjectIDMap {
+ public:
+  ooIndexedObjectIDMap();
+  ~ooIndexedObjectIDMap() override;
+
+  ooIDNodePool fIndexPool;
+  ooHashTable fByID;
+};
+
 // Layout: the pool, the entry count, the hash table (bucket count from QUIRNFWPTRTABLESIZE,
 // at least 20,000). Nodes: {old address, link, new address}.
 class ooForwardPointerTable : public ooForwardNodePool {

@@ -354,6 +354,14 @@ void ooVMSupport_garbageCollect(i32 reason) {
   ooCriticalSection_Leave(heap->fLock);
 }
 
+void ooVMSupport_setSoftReferenceThreshold(i32 bytes) {
+  if (ooMemory::sJavaHeap != 0) ooMemory::SetSoftReferenceThreshold(ooMemory::sJavaHeap, bytes > 0 ? (u32)bytes : 0);
+}
+
+void ooVMSupport_clearSoftReferences() {
+  if (ooMemory::sJavaHeap != 0) ooMemory::ClearSoftReferences(ooMemory::sJavaHeap);
+}
+
 void ooVMSupport_compactAndRunFinalizer(i32 compact) {
   ooMemory* heap = ooMemory::sJavaHeap;
   if (heap == 0) return;
@@ -510,6 +518,8 @@ ooNativeMethodEntry kRows[] = {
     {"largestFreeNativeBlock", "()J", (void*)ooVMSupport_largestFreeNativeBlock},
     {"enableGC", "(Z)V", (void*)ooVMSupport_enableGC},
     {"garbageCollect", "(I)V", (void*)ooVMSupport_garbageCollect},
+    {"setSoftReferenceThreshold", "(I)V", (void*)ooVMSupport_setSoftReferenceThreshold},
+    {"clearSoftReferences", "()V", (void*)ooVMSupport_clearSoftReferences},
     {"compactAndRunFinalizer", "(Z)V", (void*)ooVMSupport_compactAndRunFinalizer},
     {"setCompactGC", "(Z)V", (void*)ooVMSupport_setCompactGC},
     {"totalMallocAvailable", "()J", (void*)ooVMSupport_totalMallocAvailable},

@@ -528,9 +528,26 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
     case kFullScreen: record->fFullScreen = 1; break;
     case kDebug: {
       record->fDebug = 1;
+      // -debug:[<IPv4 address>:]<port>[,...]: the address is kept as text and checked when the
+      // server binds (a bad one fails the bind, as a port outside 1-65535 does).
       const char* colon = strchr(option, ':');
       long port;
-      if (colon != 0 && sscanf(colon + 1, "%ld", &port) == 1) record->fDebugPort = (u32)port;
+      if (colon != 0) {
+        static char sAddress[64];
+        const char* end = strchr(colon + 1, ',');
+        size_t length = end != 0 ? (size_t)(end - (colon + 1)) : strlen(colon + 1);
+        const char* second = (const char*)memchr(colon + 1, ':', length);
+        const char* portText = colon + 1;
+        if (second != 0) {
+          size_t addressLength = (size_t)(second - (colon + 1));
+          if (addressLength >= sizeof(sAddress)) addressLength = 0;
+          memcpy(sAddress, colon + 1, addressLength);
+          sAddress[addressLength] = 0;
+          record->fDebugAddress = sAddress;
+          portText = second + 1;
+        }
+        if (sscanf(portText, "%ld", &port) == 1) record->fDebugPort = (u32)port;
+      }
       if (record->fVerbose) ooFormat_printf("Debug mode, debug server at port: %ld\n", (long)record->fDebugPort);
       const char* suspend = strstr(option, "suspend");
       if (suspend != 0 && suspend[7] == '=') {

@@ -48,6 +48,7 @@ struct ooOptions {
   u32 fDebugPort;
   u8 fDebug;
   u8 fDebugSuspend;
+  const char* fDebugAddress; // IPv4 text before the port in -debug:<address>:<port>; 0: loopback
   u16 fLumitorPort;          // 0 = off
   u8 fVerbose;
   u8 fXVerbose;

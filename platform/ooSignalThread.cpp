@@ -110,7 +110,12 @@ void QuirnSignalHandler::ThreadMain(ooThreadUnix* thread, void* argument) {
     ooThread_RestoreMustComplete(levels);
     if (sStop) break;
     if (ooSignal_TakeDumpRequest()) ooSignal_WriteThreadDump();
-    if (ooSignal_TakeExitRequest()) callRuntimeExit(-7);
+    if (ooSignal_TakeExitRequest()) {
+      // Later signals stay pending: a handler run on a thread waiting inside Runtime.exit
+      // leaves that thread's state mixed up under the emulator.
+      ooSignal_SetRequestSignalsBlocked(true);
+      callRuntimeExit(-7);
+    }
   }
 }
 

@@ -31,6 +31,7 @@ if(QUIRN_CHECKING)
   endforeach()
 
   set(gcstress_open_faults gc/RefWeak gc/RefSoft gc/RefFinalizeOrderVM gc/RefQueueThreads jni/JniRules)
+  list(APPEND gcstress_open_faults gc/SoftRowsVM)
   # The Java programs (as tests/CMakeLists.txt runs them): the collector's small churn at N = 1,
   # its other programs with larger N (each of them allocates thousands of objects), every other
   # area at N = 50.

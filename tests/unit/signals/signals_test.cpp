@@ -24,6 +24,8 @@
 #include "platform/ooDebugger.h"
 #include "platform/ooProcessProfiler.h"
 #include "platform/ooSignal.h"
+#include "platform/ooThreadUnix.h"
+#include "threads/ooThreadQueue.h"
 #include "tests/unit/common/thread_waits.h"
 
 namespace {
@@ -119,6 +121,31 @@ TEST(Signals, RequestSignalsAreBlockedOutsideTheDispatchThreadButNotInChildren) 
     _exit(WIFEXITED(grandchildStatus) ? WEXITSTATUS(grandchildStatus) : 4);
   });
   EXPECT_EQ(status, 0);
+}
+
+// An illegal instruction while another thread has the world stopped is reported once; the
+// handler then returns to the instruction, which ends the process by the default action.
+TEST(Signals, IllegalInstructionWithTheWorldStoppedReportsOnceAndEnds) {
+  std::string directory = TempDirectory();
+  std::string path = directory + "/report.txt";
+  int status = InChild([&path] {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) _exit(2);
+    dup2(fd, STDOUT_FILENO);
+    ooSignal_InstallHandlers();
+    ooThreadUnix::AttachCurrent();  // a VM thread: its faults are crashes
+    static char sOtherThread[64];
+    ooThreadQueue::sStopper = reinterpret_cast<ooThreadUnix*>(sOtherThread);
+    __asm__ volatile("ud2");
+    _exit(3);
+  });
+  EXPECT_EQ(status, 128 + SIGILL);
+  std::string report = ReadFile(path);
+  size_t first = report.find("Illegal Instruction in thread");
+  ASSERT_NE(first, std::string::npos) << report;
+  EXPECT_EQ(report.find("Illegal Instruction in thread", first + 1), std::string::npos) << report;
+  unlink(path.c_str());
+  rmdir(directory.c_str());
 }
 
 TEST(Signals, GuardedReadOfAnUnmappedWordFails) {

@@ -139,25 +139,30 @@ public class ObjectOutputStream extends OutputStream implements ObjectOutput, Ob
         subs.clear();
     }
 
+    // Null, a back reference, a Class or a class descriptor: written without a descriptor of
+    // the object's own class; false for anything else.
+    private boolean writeWithoutDescriptor(Object obj, boolean unshared) throws IOException {
+        int h;
+        if (obj == null) {
+            writeByte(TC_NULL);
+        } else if (!unshared && (h = handles.lookup(obj)) != -1) {
+            writeHandle(h);
+        } else if (obj instanceof Class) {
+            writeClass((Class<?>) obj, unshared);
+        } else if (obj instanceof ObjectStreamClass) {
+            writeClassDesc((ObjectStreamClass) obj, unshared);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     private void writeObject0(Object obj, boolean unshared) throws IOException {
         boolean oldMode = setBlockDataMode(false);
         depth++;
         try {
-            int h;
             obj = substitute(obj);
-            if (obj == null) {
-                writeByte(TC_NULL);
-                return;
-            } else if (!unshared && (h = handles.lookup(obj)) != -1) {
-                writeHandle(h);
-                return;
-            } else if (obj instanceof Class) {
-                writeClass((Class<?>) obj, unshared);
-                return;
-            } else if (obj instanceof ObjectStreamClass) {
-                writeClassDesc((ObjectStreamClass) obj, unshared);
-                return;
-            }
+            if (writeWithoutDescriptor(obj, unshared)) return;
             Object orig = obj;
             Class<?> cl = obj.getClass();
             ObjectStreamClass desc;
@@ -184,19 +189,7 @@ public class ObjectOutputStream extends OutputStream implements ObjectOutput, Ob
             }
             if (obj != orig) {
                 addSubstitute(orig, obj);
-                if (obj == null) {
-                    writeByte(TC_NULL);
-                    return;
-                } else if (!unshared && (h = handles.lookup(obj)) != -1) {
-                    writeHandle(h);
-                    return;
-                } else if (obj instanceof Class) {
-                    writeClass((Class<?>) obj, unshared);
-                    return;
-                } else if (obj instanceof ObjectStreamClass) {
-                    writeClassDesc((ObjectStreamClass) obj, unshared);
-                    return;
-                }
+                if (writeWithoutDescriptor(obj, unshared)) return;
             }
             if (obj instanceof String) {
                 writeString((String) obj, unshared);

@@ -145,6 +145,12 @@ public final class VMSupport {
 
     public static native void garbageCollect(int reason);
 
+    /** Soft references are cleared once free heap memory falls below this many bytes. */
+    public static native void setSoftReferenceThreshold(int bytes);
+
+    /** The next collection clears every soft reference. */
+    public static native void clearSoftReferences();
+
     public static native void compactAndRunFinalizer(boolean compact);
 
     public static native void setCompactGC(boolean flag);

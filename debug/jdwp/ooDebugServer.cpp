@@ -1,0 +1,512 @@
+// The debug server's frame: start-up, the server thread and its loop, shut-down, the hooks'
+// common part, suspension and the event-request locks. See the header for the lock order.
+#include "debug/jdwp/ooDebugServer.h"
+
+#include <errno.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/select.h>
+
+#include "classes/ooNameSpace.h"
+#include "debug/jdwp/ooEventRequest.h"
+#include "debug/jdwp/ooJDWPPacket.h"
+#include "debug/jdwp/ooJDWPValue.h"
+#include "debug/jdwp/ooTransport.h"
+#include "engine/ooCatchHandler.h"
+#include "engine/ooLinkFrame.h"
+#include "engine/ooWellKnown.h"
+#include "launcher/ooVMExit.h"
+#include "memory/ooHeapDump.h"
+#include "memory/ooMemory.h"
+#include "natives/lang/ooNativeThreadGroup.h"
+#include "options/ooOptions.h"
+#include "platform/ooConfig.h"
+#include "platform/ooCriticalSection.h"
+#include "platform/ooFormat.h"
+#include "platform/ooSemaphore.h"
+#include "platform/ooThreadUnix.h"
+#include "threads/ooObjMonitor.h"
+#include "threads/ooThread.h"
+#include "threads/ooThreadQueue.h"
+#include "threads/ooThreadRecord.h"
+
+ooDebugServer* ooDebugServer::sInstance;
+ooObjectIDTable* ooDebugServer::sIDTable;
+ooSemaphore* ooDebugServer::sStartupGate;
+i32 ooDebugServer::sSuspendAllCount;
+u8 ooDebugServer::sAllSuspended;
+ooThreadUnix* ooDebugServer::sWaitingEventThread;
+u8 ooDebugServer::sEventThreadWaiting;
+u8 ooDebugServer::sSuspendAllPending;
+ooCriticalSectionMD* ooDebugServer::sEventRequestLock1;
+ooCriticalSectionMD* ooDebugServer::sEventRequestLock2;
+
+// Takes of Lock1 by HoldEvents not yet released.
+static i32 sHeldEvents;
+
+bool ooDebugServer::IsConnected() { return fTransport != 0 && fTransport->IsConnected(); }
+
+void ooDebugServer::Trace(const char* format, ...) {
+  if (!ooOptions::sInstance.fDebugVerbose) return;
+  static char sBuffer[2048];
+  va_list arguments;
+  va_start(arguments, format);
+  vsnprintf(sBuffer, sizeof(sBuffer), format, arguments);
+  va_end(arguments);
+  ooFormat_printf("%s", sBuffer);
+}
+
+// ---- Life cycle
+
+void ooDebugServer::Startup() {
+  ooOptions* record = &ooOptions::sInstance;
+  if (!record->fDebug) return;
+  if (sIDTable == 0) {
+    sIDTable = new ooObjectIDTable;
+  }
+  ooFormat_fdprintf(2, "Quirn VM version %s (DEBUG MODE)\n", OO_VERSION_STRING);
+  GetInstance();
+  // The suspend=y wait (WaitForDebugger) comes later, once the main class is loaded
+  // (ooVM::RunMainClass).
+}
+
+ooDebugServer* ooDebugServer::GetInstance() {
+  static ooDebugServer* sHolder;
+  if (sInstance == 0 && sHolder == 0) Create(&sHolder);
+  return sInstance;
+}
+
+void ooDebugServer::Create(ooDebugServer** holder) {
+  ooSemaphore* gate = new ooSemaphore;
+  ooSemaphore_Init(gate, 1);
+  sStartupGate = gate;
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
+  if (nameSpace != 0 && nameSpace->fDebugger == 0) {
+    u32* debugger = new u32[2];
+    ooThreadUnix* self = ooThread_GetCurrent();
+    debugger[0] = self != 0 ? self->fThreadNumber : 0;
+    debugger[1] = (u32)(uintptr_t)nameSpace;
+    nameSpace->fDebugger = debugger;
+  }
+  ooOptions* record = &ooOptions::sInstance;
+  ooTransport* transport;
+  if (record->fDebugTransport != 0) transport = new ooSerialTransport(0, 57600);
+  else transport = new ooSocketTransport((int)record->fDebugPort, record->fDebugAddress);
+  ooDebugServer* server = new ooDebugServer(0, transport, 0);
+  server->fOwner = server;
+  *holder = server;
+  sInstance = server;
+  StartThread(server);
+}
+
+void ooDebugServer::StartThread(ooDebugServer* server) {
+  static char sName[96];
+  snprintf(sName, sizeof(sName), "%s[%s]", "DebugServer", server->fTransport->GetName());
+  ooThreadUnix* thread = ooThreadUnix::NewSystemThread(ThreadMain, server, sName, -1, true);
+  server->fThread = thread;
+}
+
+void ooDebugServer::ThreadMain(ooThreadUnix* thread, void* server) {
+  ooThreadUnix::SetPriority(thread, 12);
+  Run((ooDebugServer*)server);
+}
+
+void ooDebugServer::WaitForDebugger() {
+  if (!ooOptions::sInstance.fDebugSuspend || sStartupGate == 0) return;
+  ooSemaphore_Wait(sStartupGate, 0);
+}
+
+bool ooDebugServer::IsDebuggerThread(ooThreadUnix* thread) {
+  ooDebugServer* server = sInstance;
+  if (server == 0) return false;
+  if (thread == 0) thread = ooThread_GetCurrent();
+  return thread != 0 && thread == server->fThread;
+}
+
+void ooDebugServer::Handshake(ooDebugServer* server) {
+  static const char kHandshake[] = "JDWP-Handshake";
+  u8 buffer[16];
+  server->fTransport->Read(buffer, 14);
+  if (memcmp(buffer, kHandshake, 14) != 0) ooTransport_Throw(kTransportBadHandshake);
+  server->fTransport->WriteString(kHandshake);
+}
+
+static void pauseHalfSecond() {
+  for (;;) {
+    timeval wait = {0, 500000};
+    int levels = ooThread_ReleaseMustComplete();
+    int result = select(0, 0, 0, 0, &wait);
+    int error = errno;
+    if (levels > 0) ooThread_RestoreMustComplete(levels);
+    if (result >= 0 || error != EINTR) break;
+  }
+}
+
+// The Dispose work for a connection that ended (not by VirtualMachine.Exit), in a try frame of
+// its own: nothing may escape the server loop.
+static void disposeQuietly() {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ooDebugServer::Dispose();
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+    if (ooCatchHandler_IsType(&handler, kCatchTypeTransport)) delete (ooTransportException*)handler.fValue;
+  }
+}
+
+void ooDebugServer::Run(ooDebugServer* server) {
+  ooTransport* transport = server->fTransport;
+  volatile bool stop = false;
+  volatile i32 exitCode = 0;
+  for (;;) {
+    volatile bool disposed = false;
+    volatile bool served = false;
+    ooCatchHandler handler;
+    ooCatchHandler_Push(&handler);
+    if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+      transport->PreAccept();
+      transport->Accept();
+      served = true;
+      Handshake(server);
+      if (ooOptions::sInstance.fDebugSuspend) {
+        SuspendAll();
+        sendEvent_VMStart(transport);
+      }
+      ooSemaphore_Signal(sStartupGate);
+      while (!stop && transport->IsConnected()) {
+        ooJDWPPacket packet(transport);
+        i32 code = 0;
+        stop = ProcessPacket(server, &packet, &code);
+        if (stop) exitCode = code;
+        if (packet.fCommandSet == 1 && packet.fCommand == 6) {
+          disposed = true;
+          break;
+        }
+      }
+      ooCatchHandler_Pop(&handler);
+    } else {
+      ooCatchHandler_Pop(&handler);
+      if (ooCatchHandler_IsType(&handler, kCatchTypeTransport) && handler.fValue != 0) {
+        ooTransportException* exception = (ooTransportException*)handler.fValue;
+        u32 code = exception->fCode;
+        ooFormat_printf("[JDWP] Transport error, error code = %d\n", (int)code);
+        fflush(stdout);
+        delete exception;
+        if (code == kTransportBindFailed && !ooOptions::sInstance.fDebugSuspend) {
+          ooFormat_printf("[JDWP] TERMINATING DEBUG SERVER (BIND ERROR) - Debug support not available.\n");
+          fflush(stdout);
+          return;
+        }
+        if (code == kTransportAborted || code == kTransportReset || code == kTransportNoBuffers) {
+          disposeQuietly();
+          ooVM_Exit(exitCode, 0);
+        }
+      }
+    }
+    // Every end of a connection but VirtualMachine.Exit leaves no request, ID or debugger
+    // suspension behind (a Dispose has already done this work).
+    if (served && !stop && !disposed) disposeQuietly();
+    transport->Close();
+    pauseHalfSecond();
+    if (stop) ooVM_Exit(exitCode, 0);
+  }
+}
+
+void ooDebugServer::DestroyStartupGate() {
+  if (sStartupGate != 0) {
+    ooSemaphore_Destroy(sStartupGate);
+    delete sStartupGate;
+  }
+  sStartupGate = 0;
+  sInstance = 0;
+}
+
+void ooDebugServer::Shutdown() {
+  if (sInstance == 0) return;
+  while (sSuspendAllCount > 0) ResumeAll();
+  OnVMDeath();
+  DestroyStartupGate();
+}
+
+void ooDebugServer::Dispose() {
+  // Events held by a debugger that is gone are released.
+  while (sHeldEvents > 0) SetEventLock1(false);
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  ooEventRequest_ClearAllBreakpoints();
+  ooEventRequestQueue::ClearKind(0);
+  if (sIDTable != 0) sIDTable->Clear();
+  ooEventRequestGuard::Leave(&guard);
+  ooMemory_CollectGarbage(0);
+  ResumeFully();
+  ooJDWPPacket::DumpStatistics(stderr);
+}
+
+// ---- Events without requests
+
+void ooDebugServer::sendEvent_VMStart(ooTransport* transport) {
+  Trace("sendEvent_VMStart()...\n");
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  ooJDWPPacket packet(transport, 64, 100, 0);
+  packet.fOutput.WriteByte(2);
+  packet.fOutput.WriteInt(1);
+  packet.fOutput.WriteByte(90);
+  packet.fOutput.WriteInt(0);
+  packet.fOutput.WriteThreadID(ooThread_GetCurrent());
+  packet.SendCommand();
+  ooEventRequestGuard::Leave(&guard);
+}
+
+void ooDebugServer::sendEvent_VMDeath(ooTransport* transport) {
+  ooJDWPPacket packet(transport, 64, 100, 0);
+  packet.fOutput.WriteByte(2);
+  packet.fOutput.WriteInt(1);
+  packet.fOutput.WriteByte(99);
+  packet.fOutput.WriteInt(0);
+  packet.SendCommand();
+}
+
+// VM_DEATH is built in the shared output buffer under Lock1, taken with a bounded wait: a
+// server thread stuck in a command does not hold the exit up, and then nothing is sent.
+void ooDebugServer::OnVMDeath() {
+  ooDebugServer* server = sInstance;
+  if (server == 0 || !server->IsConnected() || IsDebuggerThread(0) || ooThread_GetCurrent() == 0) return;
+  ooCriticalSectionMD* lock = GetLock1();
+  if (!ooCriticalSection_TryEnterFor(lock, 5000)) return;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    sendEvent_VMDeath(server->fTransport);
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+    if (ooCatchHandler_IsType(&handler, kCatchTypeTransport)) delete (ooTransportException*)handler.fValue;
+  }
+  ooCriticalSection_Leave(lock);
+}
+
+// ---- Hooks
+
+// The common preconditions: a server with a debugger attached, not the server's own thread,
+// and not a thread whose Thread object is already dead.
+static bool hookApplies(bool checkDead) {
+  ooDebugServer* server = ooDebugServer::sInstance;
+  if (server == 0 || !server->IsConnected()) return false;
+  ooThreadUnix* self = ooThread_GetCurrent();
+  if (self == 0 || ooDebugServer::IsDebuggerThread(self)) return false;
+  if (checkDead && self->fJavaThread != 0 && ooWellKnown_GetThreadDead(self->fJavaThread)) return false;
+  return true;
+}
+
+void ooDebugServer::OnThreadStartOrDeath(ooThreadUnix* thread, int isStart) {
+  if (!hookApplies(isStart != 0)) return;
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  // An ended thread's number leaves the ID map: a later ID for that number is a new one.
+  if (!isStart && thread != 0 && thread->fThreadNumber != 0) {
+    ooMemory::RemoveObjectID(ooMemory::sJavaHeap, (ooObject*)(uintptr_t)thread->fThreadNumber);
+  }
+  ooEventRequestGuard::Leave(&guard);
+}
+
+void ooDebugServer::OnClassPrepare(ooThreadUnix* thread, ooClass* klass) {
+  if (!hookApplies(true)) return;
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  ooEventRequestGuard::Leave(&guard);
+}
+
+void ooDebugServer::OnClassUnload(const char* signature) {
+  if (!hookApplies(true)) return;
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  ooEventRequestGuard::Leave(&guard);
+}
+
+void ooDebugServer::OnMethodEntryOrExit(ooMethod* method, const u8* address, int isEntry) {
+  if (ooEventRequestQueue::sMethodEventRequests <= 0 || !hookApplies(true)) return;
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  ooEventRequestGuard::Leave(&guard);
+}
+
+void ooDebugServer::OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32 throwOffset, ooMethod* catchMethod,
+                                i32 catchOffset, ooObject* exception) {
+  if (!hookApplies(true)) return;
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  if (thread != 0 && thread->fStepperAction != 0) thread->fStepperAction = 4;
+  ooEventRequestGuard::Leave(&guard);
+}
+
+void ooDebugServer::OnFieldAccessOrModification(ooObject* object, void* field, void* valueAddress) {
+  bool watched = false;
+  for (u32 i = 0; i < kWatchedFieldSlots && ooDebugServer_sWatchedFields[i] != 0; i++) {
+    if (ooDebugServer_sWatchedFields[i] == field) watched = true;
+  }
+  if (!watched || !hookApplies(true)) return;
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  ooEventRequestGuard::Leave(&guard);
+}
+
+u8 ooDebugServer::GetOriginalOpcode(u8* address, u8 opcode) { return opcode; }
+
+u8 ooDebugServer::OnBreakpointOrStep() {
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  u8* pc = (u8*)thread->fLinkFrameQueue->fPC;
+  return GetOriginalOpcode(pc, *pc);
+}
+
+void ooDebugServer::ResetStepTargets(ooThreadUnix* thread) {}
+
+u8 ooDebugServer::UpdatePatchedOpcode(u8* address, u8 opcode) { return opcode; }
+
+// ---- Locks
+
+static ooCriticalSectionMD* makeLock(ooCriticalSectionMD** slot, const char* name) {
+  if (*slot == 0) {
+    ooCriticalSectionMD* lock = new ooCriticalSectionMD;
+    memset(lock, 0, sizeof(*lock));
+    ooCriticalSection_Init(lock, name);
+    if (!__sync_bool_compare_and_swap(slot, (ooCriticalSectionMD*)0, lock)) {
+      ooCriticalSection_Destroy(lock);
+    }
+  }
+  return *slot;
+}
+
+ooCriticalSectionMD* ooDebugServer::GetLock1() { return makeLock(&sEventRequestLock1, "DebugServer::EventRequestLock1"); }
+
+ooCriticalSectionMD* ooDebugServer::GetLock2() { return makeLock(&sEventRequestLock2, "DebugServer::EventRequestLock2"); }
+
+void ooEventRequestGuard::Enter(ooEventRequestGuard* guard) {
+  guard->fCursor = 0;
+  guard->fTookLock1 = 0;
+  guard->fTookLock2 = 0;
+  if (ooDebugServer::sInstance == 0) return;
+  if (!ooDebugServer::IsDebuggerThread(0)) {
+    ooCSectionFrame_Push(&guard->fLock2Frame, ooDebugServer::GetLock2());
+    guard->fTookLock2 = 1;
+  }
+  ooCSectionFrame_Push(&guard->fLock1Frame, ooDebugServer::GetLock1());
+  guard->fTookLock1 = 1;
+  guard->fCursor = ooEventRequestQueue::sHead;
+}
+
+void ooEventRequestGuard::Leave(ooEventRequestGuard* guard) {
+  if (guard->fTookLock1) ooCSectionFrame_Pop(&guard->fLock1Frame);
+  if (guard->fTookLock2) ooCSectionFrame_Pop(&guard->fLock2Frame);
+  guard->fTookLock1 = 0;
+  guard->fTookLock2 = 0;
+}
+
+void* ooEventRequestGuard::Next(ooEventRequestGuard* guard) {
+  ooEventRequest* request = (ooEventRequest*)guard->fCursor;
+  if (request != 0) guard->fCursor = request->fNext;
+  return request;
+}
+
+void ooDebugServer::SetEventLock1(bool enter) {
+  if (enter) {
+    ooCriticalSection_Enter(GetLock1());
+    sHeldEvents++;
+  } else if (sHeldEvents > 0) {
+    sHeldEvents--;
+    ooCriticalSection_Leave(GetLock1());
+  }
+}
+
+// ---- Suspension
+
+void ooDebugServer::LockWorld() {
+  ooNameSpace::EnterLock(ooNameSpace::sInstance);
+  ooCriticalSection_Enter(ooMemory::sJavaHeap->fLock);
+  if (ooMemory::sNativeHeap != 0 && ooMemory::sNativeHeap->fLock != ooMemory::sJavaHeap->fLock) {
+    ooCriticalSection_Enter(ooMemory::sNativeHeap->fLock);
+  }
+  ooThreadQueue::Enter();
+  if (ooNativeThreadGroup::sLock != 0) ooCriticalSection_Enter(ooNativeThreadGroup::sLock);
+  ooObjMonitor_LockTable();
+}
+
+void ooDebugServer::UnlockWorld() {
+  ooObjMonitor_UnlockTable();
+  if (ooNativeThreadGroup::sLock != 0) ooCriticalSection_Leave(ooNativeThreadGroup::sLock);
+  if (ooThreadQueue::sLock != 0) ooThreadQueue::Leave();
+  if (ooMemory::sNativeHeap != 0 && ooMemory::sNativeHeap->fLock != ooMemory::sJavaHeap->fLock) {
+    ooCriticalSection_Leave(ooMemory::sNativeHeap->fLock);
+  }
+  ooCriticalSection_Leave(ooMemory::sJavaHeap->fLock);
+  ooNameSpace::LeaveLock(ooNameSpace::sInstance);
+}
+
+static const char* threadName(ooThreadUnix* thread) {
+  if (thread == 0) return "<unknown>";
+  return thread->fNameText != 0 ? thread->fNameText : "<unknown>";
+}
+
+void ooDebugServer::SuspendThread(ooThreadUnix* thread) {
+  Trace("CAUTION: SuspendThread for thread %s called! Potential deadlock!\n", threadName(thread));
+  LockWorld();
+  ooJThread::DebugSuspend(thread);
+  UnlockWorld();
+}
+
+void ooDebugServer::ResumeThread(ooThreadUnix* thread) {
+  Trace("CAUTION: ResumeThread for thread %s called! Potential deadlock!\n", threadName(thread));
+  if (thread->fDebugSuspendCount > 0) ooJThread::DebugResume(thread);
+}
+
+void ooDebugServer::SuspendAll() {
+  sSuspendAllCount++;
+  Trace("ooDebugServer::SuspendAll\n");
+  if (sSuspendAllCount != 1 || sAllSuspended) return;
+  ooThreadUnix* self = ooThread_GetCurrent();
+  LockWorld();
+  ooThreadQueue::StopTheWorld(false, true);
+  for (ooThreadUnix* thread = ooThreadQueue::sAllThreads.fHead; thread != 0; thread = thread->fThreadQueue_next) {
+    if (thread == self || IsDebuggerThread(thread)) continue;
+    ooJThread::DebugSuspend(thread);
+    thread->fStepperAction = 0;
+  }
+  ooThreadQueue::ResumeTheWorld(true);
+  UnlockWorld();
+  sAllSuspended = 1;
+}
+
+// The count never goes below 0: a Resume without a Suspend does nothing.
+void ooDebugServer::ResumeAll() {
+  if (sSuspendAllCount > 0) sSuspendAllCount--;
+  ooThreadUnix* waiting = sWaitingEventThread;
+  if (waiting != 0 && waiting->fDebugSuspendCount > 0) ooJThread::DebugResume(waiting);
+  Trace("ooDebugServer::ResumeAll\n");
+  if (sSuspendAllCount == 0 && sAllSuspended) {
+    ooThreadUnix* self = ooThread_GetCurrent();
+    ooThreadQueue::Enter();
+    for (ooThreadUnix* thread = ooThreadQueue::sAllThreads.fHead; thread != 0; thread = thread->fThreadQueue_next) {
+      if (thread == self || thread == waiting || IsDebuggerThread(thread)) continue;
+      if (thread->fDebugSuspendCount > 0) ooJThread::DebugResume(thread);
+    }
+    ooThreadQueue::Leave();
+    sAllSuspended = 0;
+  }
+  sWaitingEventThread = 0;
+}
+
+void ooDebugServer::ResumeFully() {
+  sSuspendAllCount = 0;
+  sAllSuspended = 0;
+  sWaitingEventThread = 0;
+  sEventThreadWaiting = 0;
+  sSuspendAllPending = 0;
+  ooThreadQueue::Enter();
+  for (ooThreadUnix* thread = ooThreadQueue::sAllThreads.fHead; thread != 0; thread = thread->fThreadQueue_next) {
+    while (thread->fDebugSuspendCount > 0) ooJThread::DebugResume(thread);
+  }
+  ooThreadQueue::Leave();
+}

@@ -1,0 +1,124 @@
+// The debug server: its thread and transport, start-up and shut-down, the VM's event hooks,
+// debugger suspension and the two event-request locks. Lock order: "DebugServer::EventRequestLock2"
+// (threads other than the server's), "DebugServer::EventRequestLock1", then the world locks.
+// Without -debug sInstance stays 0 and every hook returns at its first test.
+#ifndef OO_DEBUG_SERVER_H
+#define OO_DEBUG_SERVER_H
+
+#include "engine/ooLinkFrame.h"
+#include "platform/ooTypes.h"
+
+class ooTransport;
+class ooObjectIDTable;
+class ooJDWPPacket;
+struct ooClass;
+struct ooCriticalSectionMD;
+struct ooMethod;
+struct ooObject;
+struct ooSemaphore;
+struct ooThreadUnix;
+
+struct ooDebugServer {
+  ooDebugServer* fOwner;     // the holder: this record itself
+  ooThreadUnix* fThread;     // the server thread
+  ooTransport* fTransport;
+  u8 fFlag;
+
+  ooDebugServer(ooDebugServer* owner, ooTransport* transport, u8 flag)
+      : fOwner(owner), fThread(0), fTransport(transport), fFlag(flag) {}
+
+  // The running server, 0 without -debug or after Shutdown.
+  static ooDebugServer* sInstance;
+  static ooObjectIDTable* sIDTable;
+  static ooSemaphore* sStartupGate;
+
+  // The transport reports a debugger attached.
+  bool IsConnected();
+
+  // ---- Life cycle
+  static void Startup();
+  static ooDebugServer* GetInstance();
+  static void Create(ooDebugServer** holder);
+  static void StartThread(ooDebugServer* server);
+  static void ThreadMain(ooThreadUnix* thread, void* server);
+  static void Run(ooDebugServer* server);
+  static void Handshake(ooDebugServer* server);
+  static void WaitForDebugger();
+  // thread 0: the calling thread.
+  static bool IsDebuggerThread(ooThreadUnix* thread);
+  static void Shutdown();
+  static void DestroyStartupGate();
+  // With -debug:...,verbose only.
+  static void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  // The work of VirtualMachine.Dispose: requests and IDs dropped, a full collection, every
+  // debugger suspension cleared, the statistics on standard error.
+  static void Dispose();
+
+  // ---- Dispatcher (ooDebugDispatch.cpp): true only after VirtualMachine.Exit.
+  static bool ProcessPacket(ooDebugServer* holder, ooJDWPPacket* packet, i32* exitCode);
+
+  // ---- Suspension
+  static i32 sSuspendAllCount;
+  static u8 sAllSuspended;
+  static ooThreadUnix* sWaitingEventThread;
+  static u8 sEventThreadWaiting;
+  static u8 sSuspendAllPending;
+  static ooCriticalSectionMD* sEventRequestLock1;
+  static ooCriticalSectionMD* sEventRequestLock2;
+  static void SuspendThread(ooThreadUnix* thread);
+  static void ResumeThread(ooThreadUnix* thread);
+  static void SuspendAll();
+  static void ResumeAll();
+  // Every debugger suspension undone: the suspend-all count and each thread's count to 0.
+  static void ResumeFully();
+  static void LockWorld();
+  static void UnlockWorld();
+  // enter: takes Lock1 once more; otherwise leaves it once, only while a take is pending.
+  static void SetEventLock1(bool enter);
+  static ooCriticalSectionMD* GetLock1();
+  static ooCriticalSectionMD* GetLock2();
+
+  // ---- Events without requests
+  static void sendEvent_VMStart(ooTransport* transport);
+  static void sendEvent_VMDeath(ooTransport* transport);
+
+  // ---- Hooks
+  static void OnVMDeath();
+  static void OnThreadStartOrDeath(ooThreadUnix* thread, int isStart);
+  // A class has just been linked.
+  static void OnClassPrepare(ooThreadUnix* thread, ooClass* klass);
+  // A class was unloaded (delivered after the collection, outside the heap lock).
+  static void OnClassUnload(const char* signature);
+  // The opcode a breakpoint or step patch (255) covers at address; opcode when none does.
+  static u8 GetOriginalOpcode(u8* address, u8 opcode);
+  // Method entry (isEntry 1) or exit (0). address: the return pc of an interpreted exit, else 0.
+  static void OnMethodEntryOrExit(ooMethod* method, const u8* address, int isEntry);
+  // The interpreter met a breakpoint byte or a step check with its frame state published: the
+  // opcode to run at the published pc (the one under a breakpoint).
+  static u8 OnBreakpointOrStep();
+  // An exception thrown at (throwMethod, throwOffset) that will be caught at (catchMethod,
+  // catchOffset; method 0: no handler in the activation).
+  static void OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32 throwOffset, ooMethod* catchMethod,
+                          i32 catchOffset, ooObject* exception);
+  static void OnFieldAccessOrModification(ooObject* object, void* field, void* valueAddress);
+  // The handler search has moved the thread to another frame: pending steps start again there.
+  static void ResetStepTargets(ooThreadUnix* thread);
+  // Quickening wrote opcode at address: a patch there keeps 0xFF and records opcode under it.
+  static u8 UpdatePatchedOpcode(u8* address, u8 opcode);
+};
+
+// Holds the event-request locks for a scope of VM code: Lock2 (not on the server thread), then
+// Lock1, each through a critical-section link frame, so that a throw releases them. Plain data
+// on the caller's stack; Leave pops in the reverse order. Does nothing before the server exists.
+struct ooEventRequestGuard {
+  ooILinkFrame fLock2Frame;
+  ooILinkFrame fLock1Frame;
+  void* fCursor;  // the request at the cursor
+  u8 fTookLock1;
+  u8 fTookLock2;
+  static void Enter(ooEventRequestGuard* guard);
+  static void Leave(ooEventRequestGuard* guard);
+  static void* Next(ooEventRequestGuard* guard);
+};
+
+#endif

@@ -1,0 +1,276 @@
+// Event requests; see the header. The queue is touched only inside the event-request guard.
+#include "debug/jdwp/ooEventRequest.h"
+
+#include <string.h>
+
+#include "classes/ooClass.h"
+#include "classes/ooField.h"
+#include "classes/ooMethod.h"
+#include "classes/ooNameSpace.h"
+#include "debug/jdwp/ooDebugServer.h"
+#include "debug/jdwp/ooJDWPPacket.h"
+#include "objects/ooString.h"
+
+ooEventRequest* ooEventRequestQueue::sHead;
+ooEventRequest* ooEventRequestQueue::sTail;
+u32 ooEventRequestQueue::sNextID;
+i32 ooEventRequestQueue::sMethodEventRequests;
+ooField* ooDebugServer_sWatchedFields[kWatchedFieldSlots];
+
+enum { kKindSingleStep = 1, kKindBreakpoint = 2, kKindFieldAccess = 20, kKindFieldModification = 21,
+       kKindMethodEntry = 40, kKindMethodExit = 41 };
+
+static bool isMethodKind(u8 kind) { return kind == kKindMethodEntry || kind == kKindMethodExit; }
+
+static void link(ooEventRequest* request) {
+  if (isMethodKind(request->fKind) && ++ooEventRequestQueue::sMethodEventRequests == 1) {
+    ooNameSpace::SetMethodEventMode(ooNameSpace::sInstance, true);
+  }
+  request->fPrevious = ooEventRequestQueue::sTail;
+  request->fNext = 0;
+  if (ooEventRequestQueue::sTail != 0) ooEventRequestQueue::sTail->fNext = request;
+  else ooEventRequestQueue::sHead = request;
+  ooEventRequestQueue::sTail = request;
+}
+
+ooEventRequest* ooEventRequest::New(u8 kind, u8 suspendPolicy, bool linkIt) {
+  ooEventRequest* request = new ooEventRequest;
+  memset(request, 0, sizeof(*request));
+  request->fRequestID = ++ooEventRequestQueue::sNextID;
+  request->fKind = kind;
+  request->fSuspendPolicy = suspendPolicy;
+  if (linkIt) link(request);
+  return request;
+}
+
+static void freePatterns(ooClassPattern* pattern) {
+  while (pattern != 0) {
+    ooClassPattern* next = pattern->fNext;
+    delete[] pattern->fText;
+    delete pattern;
+    pattern = next;
+  }
+}
+
+static void watchField(ooField* field) {
+  for (u32 i = 0; i < kWatchedFieldSlots; i++) {
+    if (ooDebugServer_sWatchedFields[i] == 0) {
+      ooDebugServer_sWatchedFields[i] = field;
+      return;
+    }
+  }
+}
+
+void ooDebugServer_UnwatchField(ooField* field) {
+  u32 used = 0;
+  while (used < kWatchedFieldSlots && ooDebugServer_sWatchedFields[used] != 0) used++;
+  for (u32 i = 0; i < used; i++) {
+    if (ooDebugServer_sWatchedFields[i] != field) continue;
+    memmove(&ooDebugServer_sWatchedFields[i], &ooDebugServer_sWatchedFields[i + 1], (used - i - 1) * sizeof(ooField*));
+    ooDebugServer_sWatchedFields[used - 1] = 0;
+    return;
+  }
+}
+
+// An unlinked request (one whose modifiers could not be read) only has its memory released.
+static void destroy(ooEventRequest* request, bool linked) {
+  if (linked) {
+    if ((request->fKind == kKindFieldAccess || request->fKind == kKindFieldModification) && request->fField != 0) {
+      ooDebugServer_UnwatchField(request->fField);
+    }
+    if (isMethodKind(request->fKind) && --ooEventRequestQueue::sMethodEventRequests == 0) {
+      ooNameSpace::SetMethodEventMode(ooNameSpace::sInstance, false);
+    }
+    if (request->fPrevious != 0) request->fPrevious->fNext = request->fNext;
+    else ooEventRequestQueue::sHead = request->fNext;
+    if (request->fNext != 0) request->fNext->fPrevious = request->fPrevious;
+    else ooEventRequestQueue::sTail = request->fPrevious;
+  }
+  freePatterns(request->fClassMatch);
+  freePatterns(request->fClassExclude);
+  delete request;
+}
+
+void ooEventRequestQueue::Remove(ooEventRequest* request) { destroy(request, true); }
+
+void ooEventRequestQueue::Clear(u8 kind, u32 id) {
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  for (ooEventRequest* request = sHead; request != 0; request = request->fNext) {
+    if (request->fKind == kind && request->fRequestID == id) {
+      Remove(request);
+      break;
+    }
+  }
+  ooEventRequestGuard::Leave(&guard);
+}
+
+void ooEventRequestQueue::ClearKind(u8 kind) {
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  ooEventRequest* request = sHead;
+  while (request != 0) {
+    ooEventRequest* next = request->fNext;
+    if (kind == 0 || request->fKind == kind) Remove(request);
+    request = next;
+  }
+  ooEventRequestGuard::Leave(&guard);
+}
+
+// ---- Member checks
+
+static bool classHasMethod(ooClass* klass, ooMethod* method) {
+  if (klass == 0 || klass->fMethods == 0 || method < klass->fMethods || method >= klass->fMethods + klass->fMethodCount) {
+    return false;
+  }
+  return ((uintptr_t)method - (uintptr_t)klass->fMethods) % sizeof(ooMethod) == 0;
+}
+
+static bool classHasField(ooClass* klass, ooField* field) {
+  if (klass == 0 || klass->fFields == 0 || field < klass->fFields || field >= klass->fFields + klass->fFieldCount) {
+    return false;
+  }
+  return ((uintptr_t)field - (uintptr_t)klass->fFields) % sizeof(ooField) == 0;
+}
+
+// Superclasses and the interfaces of each, depth-first; interface lists are read only once the
+// class's layout has its interface classes.
+static bool searchHierarchy(ooClass* klass, void* member, bool method, int depth) {
+  for (ooClass* at = klass; at != 0 && depth < 64; depth++) {
+    if (method ? classHasMethod(at, (ooMethod*)member) : classHasField(at, (ooField*)member)) return true;
+    if ((at->fInternal & ooClass::RELATEDLOADED) != 0 && at->fInterfaceClasses != 0) {
+      for (u32 i = 0; i < at->fInterfaceCount; i++) {
+        if (searchHierarchy(at->fInterfaceClasses[i], member, method, depth + 1)) return true;
+      }
+    }
+    if ((at->fInternal & ooClass::RELATEDLOADED) == 0) break;
+    at = at->fSuperClass;
+  }
+  return false;
+}
+
+bool ooDebug_IsMethodOf(ooClass* klass, ooMethod* method) { return method != 0 && searchHierarchy(klass, method, true, 0); }
+
+bool ooDebug_IsFieldOf(ooClass* klass, ooField* field) { return field != 0 && searchHierarchy(klass, field, false, 0); }
+
+// ---- EventRequest commands
+
+static void addPattern(ooClassPattern** list, char* text) {
+  for (char* p = text; *p != 0; p++) {
+    if (*p == '.') *p = '/';
+  }
+  ooClassPattern* pattern = new ooClassPattern;
+  pattern->fText = text;
+  pattern->fNext = 0;
+  while (*list != 0) list = &(*list)->fNext;
+  *list = pattern;
+}
+
+static const char* kindName(u8 kind) {
+  static const struct {
+    u8 fKind;
+    const char* fName;
+  } kNames[] = {{100, "VM_DISCONNECTED"}, {41, "METHOD_EXIT"}, {30, "EXCEPTION_CATCH"}, {5, "USER_DEFINED"},
+                {40, "METHOD_ENTRY"}, {99, "VM_DEATH"}, {9, "CLASS_UNLOAD"}, {8, "CLASS_PREPARE"},
+                {1, "SINGLE_STEP"}, {21, "FIELD_MODIFICATION"}, {10, "CLASS_LOAD"}, {6, "THREAD_START"},
+                {3, "FRAME_POP"}, {90, "VM_INIT"}, {2, "BREAKPOINT"}, {7, "THREAD_END"}, {20, "FIELD_ACCESS"},
+                {4, "EXCEPTION"}};
+  for (u32 i = 0; i < sizeof(kNames) / sizeof(kNames[0]); i++) {
+    if (kNames[i].fKind == kind) return kNames[i].fName;
+  }
+  return "UNKNOWN";
+}
+
+// Every modifier is read before the request joins the queue: a short packet, an unknown
+// modifier kind or a member that is not the named class's leaves no request behind.
+u16 ooEventRequest_Set(ooJDWPInputStream* in, ooJDWPOutputStream* out) {
+  u8 kind = (u8)in->ReadByte();
+  u8 policy = (u8)in->ReadByte();
+  i32 modifiers = in->ReadCount(1);
+  if (in->Failed() || modifiers < 0) return kJDWPIllegalArgument;
+  ooEventRequest* request = ooEventRequest::New(kind, policy, false);
+  ooObjectIDTable* table = ooDebugServer::sIDTable;
+  u16 error = kJDWPNone;
+  for (i32 i = 0; i < modifiers && error == kJDWPNone && !in->Failed(); i++) {
+    u8 modKind = (u8)in->ReadByte();
+    switch (modKind) {
+      case 1: request->fCount = in->ReadInt(); break;
+      case 2: request->fCondition = (u32)in->ReadInt(); break;
+      case 3: request->fThread = table->GetThreadID(in->ReadThread()); break;
+      case 4: request->fClassFilter = (u64)in->ReadLong(); break;
+      case 5: addPattern(&request->fClassMatch, in->ReadString()); break;
+      case 6: addPattern(&request->fClassExclude, in->ReadString()); break;
+      case 7: {
+        ooClass* klass;
+        u32 methodID;
+        u64 index = in->ReadLocation(&klass, &methodID);
+        if (in->Failed()) break;
+        if (!ooDebug_IsMethodOf(klass, (ooMethod*)(uintptr_t)methodID)) {
+          error = kJDWPInvalidMethodID;
+          break;
+        }
+        request->fLocationClass = table->GetID((u32)(uintptr_t)klass);
+        request->fLocationMethod = (ooMethod*)(uintptr_t)methodID;
+        request->fLocationIndex = (u32)index;
+        break;
+      }
+      case 8: {
+        ooClass* klass = in->ReadClass();
+        request->fExceptionClass = table->GetID((u32)(uintptr_t)klass);
+        request->fCaught = in->ReadBoolean();
+        request->fUncaught = in->ReadBoolean();
+        break;
+      }
+      case 9: {
+        ooClass* klass = in->ReadClass();
+        ooField* field = (ooField*)(uintptr_t)(u32)in->ReadInt();
+        if (in->Failed()) break;
+        if (!ooDebug_IsFieldOf(klass, field)) {
+          error = kJDWPInvalidFieldID;
+          break;
+        }
+        request->fFieldClass = table->GetID((u32)(uintptr_t)klass);
+        request->fField = field;
+        break;
+      }
+      case 10: {
+        ooThreadUnix* thread = in->ReadThread();
+        request->fStepSize = in->ReadInt();
+        request->fStepDepth = in->ReadInt();
+        request->fThread = table->GetThreadID(thread);
+        if (!in->Failed() && thread != 0) ooDebugServer::ResetStepTargets(thread);
+        break;
+      }
+      default: error = kJDWPIllegalArgument; break;
+    }
+  }
+  if (error == kJDWPNone && in->Failed()) error = kJDWPIllegalArgument;
+  if (error != kJDWPNone) {
+    --ooEventRequestQueue::sNextID;
+    destroy(request, false);
+    return error;
+  }
+  if (request->fField != 0 && (kind == kKindFieldAccess || kind == kKindFieldModification)) watchField(request->fField);
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  link(request);
+  ooEventRequestGuard::Leave(&guard);
+  ooDebugServer::Trace("-------------------------------------------\nNEW EVENTREQUEST: \n");
+  ooDebugServer::Trace("%s RequestID=%d, SuspendPolicy=%d\n", kindName(kind), (int)request->fRequestID, (int)policy);
+  ooDebugServer::Trace("-------------------------------------------\n");
+  out->WriteInt((i32)request->fRequestID);
+  return kJDWPNone;
+}
+
+u16 ooEventRequest_Clear(ooJDWPInputStream* in) {
+  u8 kind = (u8)in->ReadByte();
+  u32 id = (u32)in->ReadInt();
+  if (in->Failed()) return kJDWPIllegalArgument;
+  ooEventRequestQueue::Clear(kind, id);
+  return kJDWPNone;
+}
+
+u16 ooEventRequest_ClearAllBreakpoints() {
+  ooEventRequestQueue::ClearKind(kKindBreakpoint);
+  return kJDWPNone;
+}

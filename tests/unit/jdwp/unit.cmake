@@ -1,0 +1,3 @@
+# The debug-server tests' Java classes (package jdwp), packed into the archive the harness puts
+# on the class path.
+quirn_java_fixtures(test_jdwp ${CMAKE_CURRENT_LIST_DIR}/java)
