@@ -35,14 +35,25 @@ add_custom_command(OUTPUT ${QUIRN_CLASSLIB_DIR}/classes.stamp
 # never runs twice at once (it starts by emptying the directory).
 add_custom_target(quirn_classlib_classes DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp)
 
-set(qarpack_resources)
+# The status server's page archive, a resource of System.qar so that -Xlumitor works with any
+# class path.
+set(QUIRN_LUMITOR_PAGES ${CMAKE_SOURCE_DIR}/debug/status/pages)
+set(QUIRN_LUMITOR_ZIP ${QUIRN_CLASSLIB_DIR}/lumitor.zip)
+file(GLOB QUIRN_LUMITOR_PAGE_FILES CONFIGURE_DEPENDS ${QUIRN_LUMITOR_PAGES}/*)
+add_custom_command(OUTPUT ${QUIRN_LUMITOR_ZIP}
+  COMMAND ${QUIRN_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/lumitor_zip.py ${QUIRN_LUMITOR_ZIP} ${QUIRN_LUMITOR_PAGES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/lumitor_zip.py ${QUIRN_LUMITOR_PAGE_FILES}
+  COMMENT "Packing lumitor.zip"
+  VERBATIM)
+
+set(qarpack_resources --resource lumitor.zip=${QUIRN_LUMITOR_ZIP})
 if(IS_DIRECTORY ${QUIRN_CLASSLIB_RESOURCES})
-  set(qarpack_resources --resources ${QUIRN_CLASSLIB_RESOURCES})
+  list(APPEND qarpack_resources --resources ${QUIRN_CLASSLIB_RESOURCES})
 endif()
 add_custom_command(OUTPUT ${QUIRN_SYSTEM_QAR}
   COMMAND ${QUIRN_PYTHON3} ${QUIRN_QARPACK} -o ${QUIRN_SYSTEM_QAR}
           --classes ${QUIRN_CLASSLIB_CLASSES} ${qarpack_resources}
-  DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp ${QUIRN_QARPACK} ${QUIRN_CLASSLIB_RESOURCE_FILES}
+  DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp ${QUIRN_QARPACK} ${QUIRN_CLASSLIB_RESOURCE_FILES} ${QUIRN_LUMITOR_ZIP}
   COMMENT "Packing System.qar"
   VERBATIM)
 add_custom_target(quirn_system_qar DEPENDS ${QUIRN_SYSTEM_QAR})

@@ -234,7 +234,7 @@ void* ooDLL_LoadLibrary(const char* name, const char* directory) {
       ooFormat_printf(ok ? "[Returned from %s in DLL : %s]\n" : "[Error returned from %s in DLL : %s]\n", "JVM_OnLoad",
                       fileName);
     }
-    if (!ok) sJVMPIEventEnabled = 0;
+    if (!ok) ooJVMPI_StopPosting();
   }
   if (!ok) {
     if (verbose()) ooFormat_printf("[Failed to resolve DLL %s]\n", fileName);

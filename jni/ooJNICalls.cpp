@@ -314,8 +314,10 @@ void QuirnJNICallMethod(ooJValue* holder, ooObject* receiver, ooMethod* method, 
     holder->fValue.fLong = 0;
     // The method's own exception, not the reflection wrapper around it.
     ooThreadUnix* thread = ooJNI_Self();
+    // Resolving the class may load it and collect: the throwable is read once it is settled.
+    ooClass* wrapper = thread->fJNIException != 0 ? ooWellKnown_Class(kWK_InvocationTargetException) : 0;
     ooObject* thrown = thread->fJNIException;
-    if (thrown != 0 && ooObject_Class(thrown) == ooWellKnown_Class(kWK_InvocationTargetException)) {
+    if (thrown != 0 && ooObject_Class(thrown) == wrapper) {
       ooObject* cause = ooWellKnown_GetObject(kWK_InvocationTargetException_target, thrown);
       if (cause == 0) cause = ooWellKnown_GetObject(kWK_Throwable_cause, thrown);
       if (cause != 0) thread->fJNIException = cause;

@@ -83,19 +83,21 @@ ooObject* ooJNI_NewInstance(ooClass* klass) {
   ooJNI_Try([&] { object = ooClass_NewInstance(klass, 0); });
   ooThreadUnix* thread = ooJNI_Self();
   if (object == 0) {
-    // The try frame left the throwable pending; it goes on to the caller's try frame.
-    thrown = thread->fJNIException;
+    // The try frame left the throwable pending; it goes on to the caller's try frame. It
+    // stays pending until the GC frame holds it: InstantiationError's class may still have to
+    // be loaded, which allocates and may collect.
+    if (thread->fJNIException == 0) return 0;
+    ooClass* instantiationError = ooWellKnown_Class(kWK_InstantiationError);
+    ooObject* roots[1];
+    ooGCFrame frame;
+    ooGCFrame_Push(&frame, roots, sizeof(roots));
+    roots[0] = thread->fJNIException;
     thread->fJNIException = 0;
-    if (thrown == 0) return 0;
-    if (ooObject_Class(thrown) == ooWellKnown_Class(kWK_InstantiationError)) {
-      ooObject* roots[1];
-      ooGCFrame frame;
-      ooGCFrame_Push(&frame, roots, sizeof(roots));
-      roots[0] = thrown;
+    if (ooObject_Class(roots[0]) == instantiationError) {
       ooString* message = (ooString*)ooWellKnown_GetObject(kWK_Throwable_detailMessage, roots[0]);
       roots[0] = ooException::InstantiationException(message);
-      thrown = ooGCFrame_PopResult(&frame, roots[0]);
     }
+    thrown = ooGCFrame_PopResult(&frame, roots[0]);
     ooCatchHandler_Throw(kCatchTypeObject, thrown);
   }
   ooJNIFrame_AddReference(object);

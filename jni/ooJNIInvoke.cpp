@@ -1,5 +1,6 @@
 // The invocation interface; see the header.
 #include "jni/ooJNIInvoke.h"
+#include "jni/ooJVMPI.h"
 
 #include <stdio.h>
 
@@ -86,8 +87,11 @@ jint ooJVM_GetEnv(JavaVM* vm, void** penv, jint version) {
   ooThreadUnix* thread = ooThread_GetCurrent();
   if (thread == 0) return JNI_EDETACHED;
   u32 kind = (u32)version & kVersionKindMask;
+  if (version == JVMPI_VERSION_1 || version == JVMPI_VERSION_1_1) {
+    *penv = ooJVMPI_GetInterface();
+    return JNI_OK;
+  }
   if (kind == 0x10000000) {
-    // The profiler interface comes with the profiler.
     printf("JNI::getenv requested unsupported JVMPI version: %d.\n", version);
     fflush(stdout);
     return JNI_EVERSION;

@@ -87,9 +87,11 @@ jweak ooJNI_NewWeakGlobalRef(JNIEnv* env, jobject reference) {
   OO_JNI_ENTRY(env, "ooJNI_NewWeakGlobalRef(0x%08X, 0x%08X)", OO_JNI_P(env), OO_JNI_P(reference));
   OO_JNI_EXIT("NewWeakGlobalRef(0x%08X)\n", OO_JNI_P(reference));
   ooJNI_Enter();
-  ooObject* object = ooJNI_Unwrap(reference);
+  bool none = ooJNI_Unwrap(reference) == 0;
   ooJNI_Leave();
-  if (object == 0) return 0;
+  if (none) return 0;
+  // The referent goes to the constructor as the caller's reference, unwrapped inside the call:
+  // an address kept here would not be a root while the lookups below and the allocation run.
   if (sWeakReferenceClass == 0) {
     sWeakReferenceClass = ooJNI_FindClass(env, "java/lang/ref/WeakReference");
     if (sWeakReferenceClass == 0) return 0;
@@ -109,7 +111,7 @@ jweak ooJNI_NewWeakGlobalRef(JNIEnv* env, jobject reference) {
       return result;
     }
   };
-  weak = Make::NewObject(env, sWeakReferenceClass, sWeakReferenceInit, (jobject)object);
+  weak = Make::NewObject(env, sWeakReferenceClass, sWeakReferenceInit, reference);
   if (weak == 0) return 0;
   return (jweak)ooJNI_NewGlobalRef(env, weak, 0);
 }

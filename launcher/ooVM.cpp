@@ -24,6 +24,7 @@
 #include "classes/ooJarFile.h"
 #include "classes/ooMemoryFile.h"
 #include "classes/ooQARFile.h"
+#include "debug/status/ooLumitor.h"
 #include "launcher/ooMainClass.h"
 #include "launcher/ooPendingStages.h"
 #include "launcher/ooProfilerKey.h"
@@ -223,7 +224,7 @@ static int initializeClassWorld(ooVM* vm, ooOptions* record, int argc, char** ar
   stage("StartCollection");
   ooMemory_StartCollection(record->fNoGC != 0);
   ooClassPath::LoadPreloadedClasses(ooNameSpace::sInstance, 1);
-  if (record->fLumitorPort != 0) ooLumitor::Start(record->fLumitorPort);
+  if (record->fLumitorPort != 0) ooLumitor::Start(record->fLumitorPort, record->fLumitorAddress);
   return 0;
 }
 
@@ -318,7 +319,7 @@ int ooVM::Initialize(int argc, char** argv) {
   stage("DebugServer");
   ooDebugServer::Startup();
   if (record->fRunLibrary != 0 && record->fRunLibrary[0] != 0) loadRunLibrary(record->fRunLibrary);
-  if (sJVMPIEventEnabled) ooJVMPI_PostEvent(46);
+  ooJVMPI_PostSimpleEvent(46);  // marks start-up done even with no event enabled
 
   stage("SystemThreads");
   if (record->fHeartBeatSeconds != 0) ooHeartBeat_Start(record->fHeartBeatSeconds);

@@ -83,7 +83,7 @@ void ooVM_Exit(i32 code, int relaunchFlag) {
   ooDebugServer::OnVMDeath();
   ooMemory_DisableFree();
   if (record->fMemProfile) ooVM_WriteMemoryProfile();
-  if (sJVMPIEventEnabled) ooJVMPI_PostEvent(47);
+  if (sJVMPIEventEnabled) ooJVMPI_PostSimpleEvent(47);
   ooExitProc_RunAll();
   if (record->fExitCodeTrace) ooFormat_printf("exitcode=%ld\n", (long)code);
   if (record->fTraceExit) traceExit();

@@ -40,6 +40,7 @@ ooOutputStream* ooMemory::sTraceStream;
 
 static const char kFullLabel[] = "Full GC";
 static const char kYoungLabel[] = "GC";
+const char* ooMemory_sGCLabel = kFullLabel;
 static u32 sVerboseTotalMillis;  // -verbose:gc running total
 static i32 sDetailThreshold = -1;  // QUIRN_GCDETAIL_THRESHOLD, read once
 static i32 sSavedPriority;
@@ -293,7 +294,7 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   }
   ooOptions* options = &ooOptions::sInstance;
   ooMemory_SetCollectorPriority(0);
-  if (sJVMPIEventEnabled) ooJVMPI_PostEvent(60);
+  if (sJVMPIEventEnabled) ooJVMPI_PostSimpleEvent(60);
   if (sTraceStream != 0) {
     sTraceStream->Printf("[%s] GC started (%ld threads %ld objects)\n", ooThread_GetCurrentName(),
                          (long)ooThreadQueue::GetThreadCount(), (long)heap->fObjectCount);
@@ -311,6 +312,7 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   verifyForStress(heap);
   bool young = chooseYoung(reason);
   const char* label = young ? kYoungLabel : kFullLabel;
+  ooMemory_sGCLabel = label;
   collectOrDie(heap, reason, young);
   u32 reclaimed = heap->fFreedBytes;
   if (young) heap->fObjectBytesSinceFull -= reclaimed < heap->fObjectBytesSinceFull ? reclaimed : heap->fObjectBytesSinceFull;

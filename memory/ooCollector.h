@@ -31,6 +31,7 @@ extern u8 ooMemory_sCompactNext;       // compact at the next collection (ooMemo
 extern u32 ooMemory_sCompactionCount;  // compactions counted by -verbose:gcdetail
 extern i32 ooMemory_sGCThreadPriority; // Java priority while collecting; 0 leaves it alone
 extern ooMemory* ooMemory_sCollecting; // the heap being collected, 0 outside a collection
+extern const char* ooMemory_sGCLabel;  // the running (else the last) collection's kind: "Full GC" or "GC"
 
 // Reads norq.gcthread.priority once, at the end of start-up.
 void ooMemory_ReadGCThreadPriority();

@@ -18,6 +18,7 @@
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooFrameIterator.h"
+#include "jni/ooJVMPI.h"
 #include "memory/ooCollector.h"
 #include "memory/ooHeapBlock.h"
 #include "memory/ooMemory.h"
@@ -28,6 +29,7 @@
 #include "platform/ooFormat.h"
 #include "platform/ooOutputStream.h"
 #include "platform/ooSysMem.h"
+#include "platform/ooXMLText.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
 
@@ -610,7 +612,7 @@ void dumpDetail(ooMemory* heap, ooOutputStream* stream, int xml) {
 }  // namespace
 
 void ooHeapDump_ReportMarked(ooMemory* heap) {
-  if (ooMemory_sDumpCallback == 0 || sDump == 0 || !sDump->fAllObjects) return;
+  if (ooMemory_sDumpCallback == 0 || ((sDump == 0 || !sDump->fAllObjects) && !sJVMPIHeapDumpActive)) return;
   ooReportMarked visitor = {heap};
   walkHeap(heap, visitor);
 }
@@ -648,8 +650,10 @@ void ooMemory_WriteStatistics(ooMemory* heap, ooOutputStream* stream, int detail
     if (xml) {
       stream->Printf("<ClassView>\n");
       for (u32 i = stats.fUsed; i-- > 0;) {
-        stream->Printf("\t<instance name=\"%s\" count=\"%i\" size=\"%i\"/>\n", entryName(table[i], name, sizeof name),
-                       (int)table[i].fCount, (int)table[i].fBytes);
+        // Class names reach an attribute escaped: "<native>"-style tags and odd names stay well-formed.
+        stream->Printf("\t<instance name=\"");
+        ooXML_WriteEscaped(stream, entryName(table[i], name, sizeof name));
+        stream->Printf("\" count=\"%i\" size=\"%i\"/>\n", (int)table[i].fCount, (int)table[i].fBytes);
       }
       stream->Printf("</ClassView>\n");
     } else {

@@ -12,6 +12,7 @@
 
 #include "classes/ooClass.h"
 #include "classes/ooField.h"
+#include "memory/ooCollector.h"
 #include "memory/ooMemory.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
@@ -545,7 +546,7 @@ void writeCorruptReport(ooObject* bad, ooObject* previous) {
 }  // namespace
 
 void ooMemory::HeapCorrupt(ooMemory* heap, ooObject* bad, ooObject* previous) {
-  ooFormat_printf("[%s] FATAL ERROR: HEAP CORRUPT3!\n", "Full GC");
+  ooFormat_printf("[%s] FATAL ERROR: HEAP CORRUPT3!\n", ooMemory_sGCLabel);
   ooFormat_printf("BAD OBJECT : 0x%08X [prev=0x%08X]\n", (unsigned)(uintptr_t)bad, (unsigned)(uintptr_t)previous);
   if (previous != 0) ooFormat_printf("prev : 0x%08X, %s\n", (unsigned)(uintptr_t)previous, ooObject::GetClassName(previous));
   ooFormat_printf("obj : 0x%08X, %s\n", (unsigned)(uintptr_t)bad, ooObject::GetClassName(bad));

@@ -202,7 +202,7 @@ OO_NO_SANITIZE_ADDRESS void scanChildren(ooMemory* heap, ooObject* object, ooCla
       setMarked(chars);
     }
   }
-  if ((klass->fMoreFlags & kReferenceKinds) != 0) ooReference_Found(heap, object, old);
+  if ((klass->fMoreFlags & kReferenceKinds) != 0) ooReference_Found(heap, object);
   if ((klass->fInternal & (ooClass::REFERENCES | ooClass::SUPER_REFERENCES)) != 0) {
     heap->fFinalizableSeen += klass->fInternal & ooClass::FINALIZATION;
     scanFields(heap, object, klass, old);

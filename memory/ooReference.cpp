@@ -127,11 +127,6 @@ OO_NO_SANITIZE_ADDRESS void firstPass(ooMemory* heap, const Fields& f, bool youn
     ooGCLog_LangRef(heap, ref, target, 0);
     if (target != 0 && ooMemory::IsObject(heap, target)) {
       pin(target);
-      if (!isYoung(ref) && isYoung(target)) {
-        // A young referent of an old reference survives and is promoted.
-        *headerOf(target) &= ~(kYoung | kMarked);
-        keep(heap, target);
-      }
       if (isDead(target, young)) {
         u16 kind = classOf(ref)->fMoreFlags & kReferenceKinds;
         if (kind == ooClass::MORE_SOFTREF && (heap->fSoftRequest & 1) == 0) {
@@ -177,6 +172,28 @@ OO_NO_SANITIZE_ADDRESS void queueFinalizable(ooMemory* heap, bool young) {
   ooMemory_MarkDrain(heap);
 }
 
+// Once liveness is settled: a surviving young referent of an old reference is promoted with
+// what it holds. Old references are not traced by young collections, so none may hold a young
+// referent afterwards (it could die unseen, leaving the reference pointing at a freed block);
+// a dead one is cleared by the second pass instead. Promotion may make references of the
+// list old that the walk has passed: it repeats until a walk promotes nothing.
+OO_NO_SANITIZE_ADDRESS void promoteSurvivors(ooMemory* heap, const Fields& f) {
+  u8 promoteOnMark = heap->fPromoteOnMark;
+  heap->fPromoteOnMark = 1;
+  for (bool promoted = true; promoted;) {
+    promoted = false;
+    for (u32 at = heap->fRefListHead; at != kReferenceListEnd && at != 0; at = word((ooObject*)(uintptr_t)at, f.fLink)) {
+      ooObject* ref = (ooObject*)(uintptr_t)at;
+      ooObject* target = slot(ref, f.fTarget);
+      if (target == 0 || isYoung(ref) || !isYoung(target) || !isMarked(target)) continue;
+      *headerOf(target) &= ~(kYoung | kMarked);
+      keep(heap, target);
+      promoted = true;
+    }
+  }
+  heap->fPromoteOnMark = promoteOnMark;
+}
+
 OO_NO_SANITIZE_ADDRESS void clearIfDeadYoung(ObjectRef* node, void* context) {
   ooMemory* heap = (ooMemory*)context;
   ooObject* object = node->fObject;
@@ -211,14 +228,16 @@ void unlock(ooMemory* heap) { ooCriticalSection_Leave(heap->fLock); }
 }  // namespace
 
 OO_NO_SANITIZE_ADDRESS
-void ooReference_Found(ooMemory* heap, ooObject* ref, bool holderOld) {
+void ooReference_Found(ooMemory* heap, ooObject* ref) {
   Fields f;
   if (!fieldsOf(&f)) return;
   ooObject* target = slot(ref, f.fTarget);
   if (target == 0) return;
-  if (holderOld && isYoung(target) && ooMemory::IsObject(heap, target)) {
-    *headerOf(target) &= ~(kYoung | kMarked);
-    ooMemory_MarkPush(heap, target);
+  // A checking pass only looks at the referent. It builds no list: no pass would dissolve it,
+  // and a link left set keeps the reference off every later list, so it is never cleared.
+  if (ooMemory_sMarkCheckHook != 0) {
+    ooMemory_sMarkCheckHook(heap, ref, target);
+    return;
   }
   if (word(ref, f.fLink) != 0) return;
   word(ref, f.fLink) = kReferenceListEnd;
@@ -235,6 +254,7 @@ void ooReference_Settle(ooMemory* heap, bool young) {
   bool references = fieldsOf(&f);
   if (references) firstPass(heap, f, young);
   queueFinalizable(heap, young);
+  if (references) promoteSurvivors(heap, f);
   if (heap->fWeakHandleCount != 0 && heap->fWeakHandles != 0) {
     if (young) ((ooObjectTable*)heap->fWeakHandles)->ForEach(clearIfDeadYoung, heap);
     else ooMemory::ClearDeadWeakHandles((ooObjectTable*)heap->fWeakHandles, heap);

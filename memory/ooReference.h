@@ -23,14 +23,15 @@ enum : i32 {
 // The end of the heap's reference list (fRefListHead, fRefListTail, Reference.link).
 const u32 kReferenceListEnd = 0x44332211;
 
-// Marking met the marked Reference ref (holderOld: ref is old): an old Reference's young
-// referent is promoted and stacked; a Reference with a referent joins the heap's reference
-// list once. The referent is not traced.
-void ooReference_Found(ooMemory* heap, ooObject* ref, bool holderOld);
+// Marking met the marked Reference ref: with a referent it joins the heap's reference list
+// once. The referent is not traced; ooReference_Settle decides its fate.
+void ooReference_Found(ooMemory* heap, ooObject* ref);
 
 // After the roots are marked: the first reference pass (soft referents kept while memory is
 // plentiful, phantoms of finalized referents enqueued), finalization of unreachable objects,
-// weak handles, and the second pass that clears what stayed unreachable. In a young collection
+// the promotion of old references' surviving young referents (no old reference holds a young
+// referent between collections), weak handles, and the second pass that clears what stayed
+// unreachable. In a young collection
 // only unmarked young objects are dead (old objects stay marked between full collections, but
 // large ones allocated since the last full one are old and unmarked). Runs with the heap lock
 // held and the world stopped; marks through the collector's stack.

@@ -14,16 +14,8 @@ void ooNativeTables_RegisterAll() {
 }
 
 namespace {
-ooNativeMethodEntry kNoRows[] = {{0, 0, 0}};
+__attribute__((unused)) ooNativeMethodEntry kNoRows[] = {{0, 0, 0}};
 }  // namespace
 
 #define OO_TABLE_WITHOUT_ROWS(symbol, className) ooNativeTable ooNatives_##symbol = {className, kNoRows, 0, 0};
 
-OO_TABLE_WITHOUT_ROWS(java_net_InetAddress, "java/net/InetAddress")
-OO_TABLE_WITHOUT_ROWS(java_net_PlainSocketImpl, "java/net/PlainSocketImpl")
-OO_TABLE_WITHOUT_ROWS(java_net_PlainDatagramSocketImpl, "java/net/PlainDatagramSocketImpl")
-OO_TABLE_WITHOUT_ROWS(java_net_SocketInputStream, "java/net/SocketInputStream")
-OO_TABLE_WITHOUT_ROWS(java_net_SocketOutputStream, "java/net/SocketOutputStream")
-OO_TABLE_WITHOUT_ROWS(java_net_NativeNetworkInterfaceImpl, "java/net/NativeNetworkInterfaceImpl")
-OO_TABLE_WITHOUT_ROWS(java_net_LinuxNetworkInterfaceImpl, "java/net/LinuxNetworkInterfaceImpl")
-OO_TABLE_WITHOUT_ROWS(java_net_SelectorImpl, "java/net/SelectorImpl")

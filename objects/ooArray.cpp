@@ -13,6 +13,7 @@
 #include "engine/ooJValue.h"
 #include "engine/ooJavaCall.h"
 #include "engine/ooLinkFrame.h"
+#include "jni/ooJVMPI.h"
 #include "memory/ooHeapBlock.h"
 #include "memory/ooMemory.h"
 #include "memory/ooWriteBarrier.h"
@@ -75,6 +76,7 @@ ooArray* ooArray_NewForThread(ooThread* thread, ooClass* arrayClass, i32 length)
   }
   ooArray* array = (ooArray*)ooMemory::AllocObjectForThread(ooMemory::sJavaHeap, thread, size, 0, (u32)arrayClass->fCVTable);
   array->fLength = length;
+  if (sJVMPIEventEnabled) ooJVMPI_PostObjectAlloc(array, 0, size, 0);
   return array;
 }
 
@@ -169,8 +171,10 @@ ooObject* ooClass_NewInstanceForThread(ooThread* thread, ooClass* klass) {
   if ((klass->fFlags & (ooClass::ABSTRACT | ooClass::INTERFACE)) != 0) {
     throwObject(ooException::InstantiationException(klass->fName));
   }
-  return ooMemory::AllocObjectForThread(ooMemory::sJavaHeap, thread, klass->fInstanceSize,
-                                        (klass->fInternal & ooClass::FINALIZATION) != 0, (u32)klass->fCVTable);
+  ooObject* object = ooMemory::AllocObjectForThread(ooMemory::sJavaHeap, thread, klass->fInstanceSize,
+                                                    (klass->fInternal & ooClass::FINALIZATION) != 0, (u32)klass->fCVTable);
+  if (sJVMPIEventEnabled) ooJVMPI_PostObjectAlloc(object, 0, klass->fInstanceSize, 0);
+  return object;
 }
 
 ooObject* ooClass_NewInstance(ooClass* klass, int runConstructor) {

@@ -5,6 +5,7 @@
 #include "options/ooOptions.h"
 #include "platform/ooCString.h"
 
+#include <arpa/inet.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -12,6 +13,7 @@
 
 #include "classes/ooJarFile.h"
 #include "classes/ooQARFile.h"
+#include "debug/status/ooLumitor.h"
 #include "launcher/ooPendingStages.h"
 #include "options/ooPropertyList.h"
 #include "platform/ooConfig.h"
@@ -446,6 +448,42 @@ static void defineOrReport(const char* definition, const char* option) {
 // What the parser expects the next argument to be.
 enum ooPending { kPendingNone, kPendingClassPath, kPendingBootClassPath, kPendingSecureClassPath };
 
+// "-Xlumitor:[<IPv4 address>:]<port>", the server on 127.0.0.1 unless an address is given.
+// Text that is no number at all gives the message and port 8000. A port outside 1-65535,
+// anything after its digits, or an address that is not dotted IPv4 leaves kLumitorBadPort,
+// which the server fails to bind as it fails on a taken port.
+static void readLumitorOption(ooOptions* record, const char* text) {
+  record->fLumitorAddress = kLumitorLoopback;
+  record->fLumitorPort = kLumitorBadPort;
+  const char* colon = strrchr(text, ':');
+  const char* portText = text;
+  if (colon != 0) {
+    char address[INET_ADDRSTRLEN];
+    size_t length = (size_t)(colon - text);
+    in_addr parsed;
+    if (length >= sizeof address) return;
+    memcpy(address, text, length);
+    address[length] = 0;
+    if (inet_pton(AF_INET, address, &parsed) != 1) return;
+    record->fLumitorAddress = ntohl(parsed.s_addr);
+    portText = colon + 1;
+  }
+  bool number = (*portText >= '0' && *portText <= '9') || *portText == '-' || *portText == '+';
+  if (!number) {
+    if (colon != 0) return;
+    ooFormat_printf("Illegal port value: %s, setting default value of 8000.\n", text);
+    record->fLumitorPort = 8000;
+    return;
+  }
+  u32 port = 0;
+  for (const char* p = portText; *p != 0; p++) {
+    if (*p < '0' || *p > '9') return;
+    port = port * 10 + (u32)(*p - '0');
+    if (port > 65535) return;
+  }
+  if (port != 0) record->fLumitorPort = port;
+}
+
 // Applies one option; returns -1 to go on, else the pass result.
 static int applyMain(ooOptions* record, const ooMainRow* row, const char* option, const char* programName,
                      ooPending* pending, bool* afterJar) {
@@ -468,17 +506,11 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
       }
       break;
     }
-    case kLumitorPort: {
-      long port;
-      if (sscanf(option + 9, "%ld", &port) == 1) {
-        record->fLumitorPort = (u16)port;
-      } else {
-        ooFormat_printf("Illegal port value: %s, setting default value of 8000.\n", option + 9);
-        record->fLumitorPort = 8000;
-      }
+    case kLumitorPort: readLumitorOption(record, option + 9); break;
+    case kLumitorDefault:
+      record->fLumitorPort = 8000;
+      record->fLumitorAddress = kLumitorLoopback;
       break;
-    }
-    case kLumitorDefault: record->fLumitorPort = 8000; break;
     case kHeartBeatSeconds: {
       long seconds;
       if (sscanf(option + 10, "%ld", &seconds) == 1) {

@@ -48,8 +48,8 @@ struct ooOptions {
   u32 fDebugPort;
   u8 fDebug;
   u8 fDebugSuspend;
-  const char* fDebugAddress; // IPv4 text before the port in -debug:<address>:<port>; 0: loopback
-  u16 fLumitorPort;          // 0 = off
+  u32 fLumitorPort;          // 0 = off; a value outside 1-65535 makes the server fail to bind
+  u32 fLumitorAddress;       // IPv4 address in host byte order, 127.0.0.1 unless given
   u8 fVerbose;
   u8 fXVerbose;
   u8 fVerboseJIT;
@@ -107,6 +107,7 @@ struct ooOptions {
   // Kept by the passes themselves.
   u8 fNoCmdLineError;        // "-nocmdlineerror" seen: unknown options ignored
   i32 fArgumentRoom;         // entries allocated in fArguments
+  const char* fDebugAddress; // IPv4 text before the port in -debug:<address>:<port>; 0: loopback
 
   static ooOptions sInstance;
 

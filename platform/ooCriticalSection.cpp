@@ -5,6 +5,8 @@
 
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
+#include "jni/ooJVMPI.h"
+#include "threads/ooObjMonitor.h"
 #include "platform/ooConfig.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
@@ -132,6 +134,7 @@ __attribute__((no_sanitize("address"))) bool ooCriticalSection_TryEnterFor(ooCri
 // A failing sem_wait leaves the section not entered: the enter throws InternalError.
 static void WaitAt(ooCriticalSectionMD* section, u32 callerAddress) {
   if (!section->fSemaphore) ReportBadSection(section);
+  if (sJVMPIEventEnabled) ooJVMPI_PostMonitorContendedEnter(ooObjMonitor_GetObject(section));
   ooThreadUnix* thread = ooThread_GetCurrent();
   int levels = 0;
   if (thread) {
@@ -150,6 +153,7 @@ static void WaitAt(ooCriticalSectionMD* section, u32 callerAddress) {
   }
   if (thread) ooThread_RestoreMustCompleteWithLock(levels, section);
   if (result != 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::InternalError("sem_wait", __LINE__));
+  if (sJVMPIEventEnabled) ooJVMPI_PostMonitorContendedEntered(ooObjMonitor_GetObject(section));
 }
 
 void ooCriticalSection_Wait(ooCriticalSectionMD* section) { WaitAt(section, 0); }
@@ -160,6 +164,7 @@ void ooCriticalSection_WaitEx(ooCriticalSectionMD* section, u32 callerAddress) {
 
 void ooCriticalSection_Signal(ooCriticalSectionMD* section) {
   if (!section->fSemaphore) ReportBadSection(section);
+  if (sJVMPIEventEnabled) ooJVMPI_PostMonitorContendedExit(ooObjMonitor_GetObject(section));
   sem_post(section->fSemaphore);
 }
 

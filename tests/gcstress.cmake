@@ -30,8 +30,8 @@ if(QUIRN_CHECKING)
                  LABELS gcstress TIMEOUT 600)
   endforeach()
 
-  set(gcstress_open_faults gc/RefWeak gc/RefSoft gc/RefFinalizeOrderVM gc/RefQueueThreads jni/JniRules)
-  list(APPEND gcstress_open_faults gc/SoftRowsVM)
+  # Programs left out while a fault of theirs under the seam is open (area/Name); none now.
+  set(gcstress_open_faults)
   # The Java programs (as tests/CMakeLists.txt runs them): the collector's small churn at N = 1,
   # its other programs with larger N (each of them allocates thousands of objects), every other
   # area at N = 50.
@@ -46,8 +46,6 @@ if(QUIRN_CHECKING)
       file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.java)
       foreach(source ${sources})
         get_filename_component(name ${source} NAME_WE)
-        # Open faults under the seam's young collections (reference clearing and a JNI local
-        # reference freed by a young collection): left out until they are mended.
         if("${area}/${name}" IN_LIST gcstress_open_faults)
           continue()
         endif()

@@ -8,6 +8,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "engine/ooLinkFrame.h"
+#include "jni/ooJVMPI.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooMemory.h"
 #include "memory/ooNativeAlloc.h"
@@ -395,9 +396,11 @@ void ooObjMonitor_Wait(ooObject* object, i64 ms, int clearInterrupt) {
   ooObjMonitor* monitor = monitorOf(object);
   if (!ownedByCaller(monitor)) throwIllegalMonitorState();
   ooThreadUnix* self = ooThread_GetCurrent();
+  if (sJVMPIEventEnabled) ooJVMPI_PostMonitorWait(object, ms);
   if (self != 0) self->fState = ms != 0 ? kThreadTimedWaiting : kThreadWaiting;
   waitCore(monitor, ms, clearInterrupt);
   if (self != 0) self->fState = kThreadRunnable;
+  if (sJVMPIEventEnabled) ooJVMPI_PostMonitorWaited(monitor->fKey, ms);
 }
 
 void ooObjMonitor_WaitUnchecked(ooObject* object, i64 ms) {

@@ -223,8 +223,8 @@ void ooJThread::DumpAllThreads(ooOutputStream* stream) {
   ooThreadQueue::Leave();
   if (heap != 0) ooCriticalSection_Leave(heap);
   if (sJVMPIEventEnabled) {
-    ooJVMPI_PostEvent(44);
-    ooJVMPI_PostEvent(45);
+    ooJVMPI_PostSimpleEvent(44);
+    ooJVMPI_PostSimpleEvent(45);
   }
   if (attached) ooThreadUnix::DetachCurrent();
 }
@@ -233,10 +233,7 @@ OO_CRASH_PATH void ooJThread::DumpAllThreadsUnsafe(ooOutputStream* stream) {
   DumpThreadStackInfo(stream, 1);
   ooThreadQueue::DumpWaitQueue(stream, 1);
   ooCriticalSection_DumpOwned(stream, 1);
-  if (sJVMPIEventEnabled) {
-    ooJVMPI_PostEvent(44);
-    ooJVMPI_PostEvent(45);
-  }
+  if (sJVMPIEventEnabled) ooJVMPI_PostSimpleEvent(44);  // no reset after a dump without the locks
 }
 
 void ooJThread::DumpAllThreadsTo(ooOutputStream* stream, int unsafe) {

@@ -432,5 +432,5 @@ void ooThreadQueue::WaitForAllThreads() {
   for (i32 i = 0; i < others; i++) SleepMillis(kLeftoverPauseMillis);
   ooThread_RestoreMustComplete(levels);
 
-  if (sJVMPIEventEnabled) ooJVMPI_PostEvent(47);
+  if (sJVMPIEventEnabled) ooJVMPI_PostSimpleEvent(47);
 }

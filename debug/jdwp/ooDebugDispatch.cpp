@@ -370,6 +370,7 @@ u16 referenceType(ooJDWPPacket* packet, ooClass* klass) {
       u32 start = in->fPosition;
       for (i32 i = 0; i < count; i++) {
         ooField* field = (ooField*)(uintptr_t)(u32)in->ReadInt();
+        if (in->Failed()) return kJDWPIllegalArgument;
         if (!ooDebug_IsFieldOf(klass, field)) return kJDWPInvalidFieldID;
       }
       in->fPosition = start;
@@ -506,7 +507,8 @@ u16 classType(ooJDWPPacket* packet, ooClass* klass) {
           if (signature[0] == 'L' || signature[0] == '[') {
             u64 id = 0;
             for (int b = 0; b < 8; b++) id = (id << 8) | value[b];
-            ooObject* object = (ooObject*)(uintptr_t)ooDebugServer::sIDTable->GetObject(id);
+            ooObject* object = ooJDWP_AsObject(ooDebugServer::sIDTable->GetObject(id));
+            if (id != 0 && object == 0) return kJDWPInvalidObject;
             if (object != 0 && !isInstanceOfDescriptor(object, signature)) return kJDWPTypeMismatch;
             if (pass == 1) ooMemory_SetReference((ooObject*)klass, (ooObject**)at, object);
           } else if (pass == 1) {
@@ -765,13 +767,10 @@ u16 dispatch(ooJDWPPacket* packet, i32* exitCode, bool* outExit) {
       return methodSet(packet, klass, method);
     }
     case 9: {
-      u64 id = (u64)in->ReadLong();
-      if (in->Failed()) return kJDWPIllegalArgument;
-      in->fPosition -= 8;
+      // A thread's ID reads as its Thread object; a thread without one is no object here.
       ooObject* object;
       in->ReadTaggedObject(&object);
-      // A thread without a Thread object is no object here.
-      (void)id;
+      if (in->Failed()) return kJDWPIllegalArgument;
       return objectReference(packet, object);
     }
     case 11: {

@@ -8,6 +8,7 @@
 #include "classes/ooNameSpace.h"
 #include "debug/jdwp/ooDebugServer.h"
 #include "debug/jdwp/ooTransport.h"
+#include "memory/ooMemory.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 #include "options/ooOptions.h"
@@ -296,19 +297,49 @@ u32 ooJDWPInputStream::ReadObjectRef() {
   return id != 0 && table != 0 ? table->GetObject(id) : 0;
 }
 
+// Keys that are no objects (thread numbers, the boot loader's key) and IDs forged to name
+// anything are told apart from objects by the heap itself.
+ooObject* ooJDWP_AsObject(u32 key) {
+  if (key == 0 || key == sBootLoaderKey || !ooMemory::IsObjectLocked(ooMemory::sJavaHeap, (void*)(uintptr_t)key)) {
+    return 0;
+  }
+  return (ooObject*)(uintptr_t)key;
+}
+
+static ooClass* loadedClass(const char* name) {
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
+  return nameSpace != 0 ? ooNameSpace::FindLoadedClassByName(nameSpace, name) : 0;
+}
+
+static ooObject* ofClass(ooObject* object, const char* name) {
+  ooClass* klass = object != 0 ? loadedClass(name) : 0;
+  return klass != 0 && ooObject::InstanceOf(object, klass) ? object : 0;
+}
+
+ooObject* ooJDWPInputStream::ReadObject() { return ooJDWP_AsObject(ReadObjectRef()); }
+
+ooString* ooJDWPInputStream::ReadStringObject() { return (ooString*)ofClass(ReadObject(), "java/lang/String"); }
+
+ooObject* ooJDWPInputStream::ReadThreadGroup() { return ofClass(ReadObject(), "java/lang/ThreadGroup"); }
+
 ooThreadUnix* ooJDWPInputStream::ReadThread() {
   ooJDWPValue value('t', ReadObjectRef());
   return value.GetThread();
 }
 
 ooClass* ooJDWPInputStream::ReadClass() {
-  ooJDWPValue value('c', ReadObjectRef());
-  return value.GetClass();
+  u32 key = ReadObjectRef();
+  if (key == 0) return ooJDWPValue('c', 0).GetClass();
+  ooObject* object = ooJDWP_AsObject(key);
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
+  if (object == 0 || nameSpace == 0 || ooObject_Class(object) != nameSpace->fClassClass) return 0;
+  return (ooClass*)object;
 }
 
 ooObject* ooJDWPInputStream::ReadClassLoader() {
-  ooJDWPValue value('l', ReadObjectRef());
-  return value.GetClassLoader();
+  u32 key = ReadObjectRef();
+  if (key == sBootLoaderKey) return 0;
+  return ofClass(ooJDWP_AsObject(key), "java/lang/ClassLoader");
 }
 
 u64 ooJDWPInputStream::ReadLocation(ooClass** outClass, u32* outMethodID) {
@@ -327,8 +358,8 @@ u8 ooJDWPInputStream::ReadTaggedObject(ooObject** outObject) {
     *outObject = thread->fJavaThread;
     return 't';
   }
-  if (key == sBootLoaderKey) return 'L';
-  ooObject* object = (ooObject*)(uintptr_t)key;
+  ooObject* object = ooJDWP_AsObject(key);
+  if (object == 0) return 'L';
   *outObject = object;
   static ooClass* sThreadClass;
   static ooClass* sThreadGroupClass;
@@ -358,10 +389,20 @@ void ooJDWPInputStream::ReadValue(ooJValue* out) {
     }
     case 'L':
     case '[':
-    case 'c':
     case 'g':
-    case 'l':
-    case 's':
+    case 's': value.Set(tag, (u32)(uintptr_t)ReadObject(), 0); break;
+    case 'c': {
+      ooObject* object = ReadObject();
+      ooNameSpace* nameSpace = ooNameSpace::sInstance;
+      bool isClass = object != 0 && nameSpace != 0 && ooObject_Class(object) == nameSpace->fClassClass;
+      value.Set(tag, isClass ? (u32)(uintptr_t)object : 0, 0);
+      break;
+    }
+    case 'l': {
+      u32 key = ReadObjectRef();
+      value.Set(tag, key == sBootLoaderKey ? key : (u32)(uintptr_t)ooJDWP_AsObject(key), 0);
+      break;
+    }
     case 't': value.Set(tag, ReadObjectRef(), 0); break;
     default: return;
   }

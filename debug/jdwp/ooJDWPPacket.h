@@ -24,6 +24,10 @@ const u32 kJDWPHeaderSize = 11;
 // Largest packet accepted from a debugger (header included).
 const u32 kJDWPMaxInputPacket = 16u * 1024 * 1024;
 
+// The key as an object of the Java heap; 0 for null, thread numbers, the boot loader's key and
+// anything else that is no object.
+ooObject* ooJDWP_AsObject(u32 key);
+
 class ooJDWPOutputStream {
  public:
   ooLocalBuffer* fBuffer;
@@ -86,12 +90,16 @@ class ooJDWPInputStream {
   i32 ReadCount(u32 minItemBytes);
   // A new NUL-terminated copy (operator new[]); "" when it does not fit.
   char* ReadString();
+  // The key of an 8-byte ID, as the map holds it: an object, a thread number or the boot
+  // loader's key. The typed readers below check what the key is before they hand it out.
   u32 ReadObjectRef();
-  ooObject* ReadObject() { return (ooObject*)(uintptr_t)ReadObjectRef(); }
-  ooString* ReadStringObject() { return (ooString*)(uintptr_t)ReadObjectRef(); }
-  ooObject* ReadThreadGroup() { return ReadObject(); }
+  // An object of the Java heap, 0 for any other key.
+  ooObject* ReadObject();
+  // 0 unless the object is of the kind.
+  ooString* ReadStringObject();
+  ooObject* ReadThreadGroup();
   ooThreadUnix* ReadThread();
-  // 0 reads as java/lang/Object.
+  // 0 reads as java/lang/Object; an ID of anything but a class reads as 0.
   ooClass* ReadClass();
   ooObject* ReadClassLoader();
   u64 ReadLocation(ooClass** outClass, u32* outMethodID);

@@ -96,3 +96,18 @@ set_target_properties(bench_jni_natives PROPERTIES PREFIX "lib" SUFFIX ".so" OUT
 target_include_directories(bench_jni_natives PRIVATE ${CMAKE_SOURCE_DIR}/jni/include)
 target_compile_options(bench_jni_natives PRIVATE -fno-sanitize=all)
 target_link_options(bench_jni_natives PRIVATE -fno-sanitize=all)
+
+# Allocation and calls without an agent and with the test agent enabling only GC_FINISH (61):
+#   qemu-i386 -R 0xc0000000 build/product/quirn -cp build/product/bench_jvmpi JvmpiBench [count]
+#   qemu-i386 -R 0xc0000000 build/product/quirn -Djava.library.path=build/product/native_tests \
+#     -Xrunjvmpiagent:log=/dev/null,events=61 -cp build/product/bench_jvmpi JvmpiBench [count]
+set(QUIRN_JVMPI_BENCH_DIR ${CMAKE_BINARY_DIR}/bench_jvmpi)
+add_custom_command(OUTPUT ${QUIRN_JVMPI_BENCH_DIR}/JvmpiBench.class
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRN_JVMPI_BENCH_DIR}
+  COMMAND ${QUIRN_ECJ} ${QUIRN_ECJ_FLAGS} -bootclasspath ${QUIRN_CLASSLIB_CLASSES} -d ${QUIRN_JVMPI_BENCH_DIR}
+          ${CMAKE_SOURCE_DIR}/tests/bench/jvmpi/JvmpiBench.java
+  DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp ${CMAKE_SOURCE_DIR}/tests/bench/jvmpi/JvmpiBench.java
+  COMMENT "Compiling the JVMPI benchmark"
+  VERBATIM)
+add_custom_target(bench_jvmpi ALL DEPENDS ${QUIRN_JVMPI_BENCH_DIR}/JvmpiBench.class)
+add_dependencies(bench_jvmpi quirn_classlib_classes)

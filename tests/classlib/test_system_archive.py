@@ -215,9 +215,12 @@ class SystemArchiveTest(unittest.TestCase):
             classes = os.path.join(tmp, "classes")
             os.mkdir(classes)
             q.compile_java(q.CLASSLIB_SRC, classes, classes)
+            pages = os.path.join(tmp, "lumitor.zip")
+            subprocess.run([sys.executable, os.path.join(q.TOP, "tools", "lumitor_zip.py"), pages,
+                            os.path.join(q.TOP, "debug", "status", "pages")], check=True)
             out = os.path.join(tmp, "System.qar")
-            result = subprocess.run([sys.executable, q.QARPACK, "-o", out, "--classes", classes],
-                                    stderr=subprocess.PIPE)
+            result = subprocess.run([sys.executable, q.QARPACK, "-o", out, "--classes", classes,
+                                     "--resource", "lumitor.zip=" + pages], stderr=subprocess.PIPE)
             self.assertEqual(result.returncode, 0, result.stderr)
             with open(out, "rb") as f:
                 self.assertTrue(f.read() == self.data, "rebuilt System.qar differs")

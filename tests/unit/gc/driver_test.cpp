@@ -170,14 +170,32 @@ TEST(DriverDeathTest, AThrowInsideTheCollectorEndsTheVM) {
 }
 
 // A reference field that holds the payload of a raw block: marking meets a block that is no
-// object.
+// object, in a collection of the kind sCorruptReason asks for.
+int sCorruptReason = kGCFull;
+
 void MarkThroughARawBlock() {
   GlobalRoot list(ObjectOf(CallStatic("gc/Graphs", "list", "(I)Lgc/Node;", 1)));
   void* raw = ooMemory_Malloc(64);
   ooClass* node = JavaClass("gc/Node");
   ooField* next = ooClass::FindField(node, JavaString("next"), JavaString("Lgc/Node;"), 0, 1);
   *(void**)((u8*)list.Get() + next->fOffset) = raw;
-  Collect();
+  Collect(sCorruptReason);
+}
+
+// Removes the report files a test's directory holds, then the directory; answers their number.
+int RemoveReports(const char* directory) {
+  DIR* dir = opendir(directory);
+  if (dir == nullptr) return 0;
+  int reports = 0;
+  for (dirent* entry; (entry = readdir(dir)) != nullptr;) {
+    std::string file = entry->d_name;
+    if (file == "." || file == "..") continue;
+    reports++;
+    unlink((std::string(directory) + "/" + file).c_str());
+  }
+  closedir(dir);
+  rmdir(directory);
+  return reports;
 }
 
 TEST(DriverDeathTest, AnObjectThatIsNoneEndsMarkingWithTheCorruptionReport) {
@@ -213,6 +231,19 @@ TEST(DriverDeathTest, AnObjectThatIsNoneEndsMarkingWithTheCorruptionReport) {
   closedir(dir);
   rmdir(directory);
   EXPECT_EQ(1, reports);
+}
+
+// The report names the kind of the collection that met the corruption.
+TEST(DriverDeathTest, AYoungCollectionNamesItselfInTheCorruptionReport) {
+  char directory[] = "/tmp/gcreportXXXXXX";
+  ASSERT_NE(nullptr, mkdtemp(directory));
+  StartGCVM({std::string("-Xcrashreportname=") + directory + "/report"});
+  NoStressSeam seam;
+  while (!ooMemory::sYoungActive && ooMemory_sGCCount < 3) Collect(kGCFull);
+  ASSERT_TRUE(ooMemory::sYoungActive);
+  sCorruptReason = kGCRoutine;
+  EXPECT_DEATH(OnStderr(MarkThroughARawBlock), "CORRUPT\\] 0x[0-9A-F]{8} \\[GC\\] FATAL ERROR: HEAP CORRUPT3!\nBAD OBJECT : ");
+  EXPECT_EQ(1, RemoveReports(directory));
 }
 
 TEST(Driver, HexDumpLines) {

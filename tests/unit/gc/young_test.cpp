@@ -9,6 +9,7 @@
 #include <string>
 
 #include "classes/ooField.h"
+#include "engine/ooWellKnown.h"
 #include "gc_support.h"
 #include "objects/ooArray.h"
 
@@ -35,6 +36,22 @@ bool YoungCardSet(const void* object) {
   ooMemory* heap = JavaHeap();
   u32 offset = (u32)(uintptr_t)object - heap->fLowAddress;
   return (heap->fYoungCards[offset >> 12] & (1u << ((offset >> 7) & 31))) != 0;
+}
+
+// A new WeakReference without a queue.
+ooObject* NewWeak(ooObject* referent) {
+  return CallStatic("gc/Refs", "newWeak", "(Ljava/lang/Object;Ljava/lang/ref/ReferenceQueue;)Ljava/lang/ref/WeakReference;",
+                    referent, (ooObject*)nullptr)
+      .Object();
+}
+
+// A Reference's referent, 0 once cleared.
+ooObject* Referent(ooObject* reference) {
+  return (ooObject*)(uintptr_t) * (u32*)ooWellKnown_Field(kWK_Reference_target, reference);
+}
+
+void Store(ooObject* array, i32 index, ooObject* value) {
+  ooMemory_SetReference(array, &((ooArray*)array)->fObject[index], value);
 }
 
 // The slot of a static reference field.
@@ -177,6 +194,98 @@ TEST(Young, AMarkOnlyCollectionHandsTheOldDeadToTheYoungSweep) {
   ooGCFrame_PopResult(&frame, 0);
 }
 
+// A block of 20,000 bytes or more is old from the start, and unmarked until the next full
+// collection: a young collection, which traces no old object, must not take it for dead.
+TEST(Young, AWeakReferenceToAnOldArrayHeldByOldObjectsOutlivesYoungCollections) {
+  StartGCVM();
+  ActivateYoung();
+  NoStressSeam seam;
+  GlobalRoot holder(NewJavaArray("[Ljava/lang/Object;", 6000));
+  Collect(kGCFull);  // marked from now on: young collections do not trace it
+  ooObject* local[1] = {};
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, local, sizeof(local));
+  ooArray* array = NewJavaArray("[B", 20000);
+  ASSERT_FALSE(IsYoung(array));
+  ASSERT_EQ(0u, HeaderWord(array) & kMarkBit);
+  Store(holder.Get(), 0, array);
+  local[0] = NewWeak(array);
+  ASSERT_EQ(array, Referent(local[0]));
+  u32 young = JavaHeap()->fQuickGCCount;
+  for (int i = 0; i < 2; i++) {
+    Collect(kGCRoutine);
+    EXPECT_EQ(array, Referent(local[0])) << "young collection " << i;
+  }
+  EXPECT_EQ(young + 2, JavaHeap()->fQuickGCCount);
+  EXPECT_TRUE(ooMemory::IsObject(JavaHeap(), array));
+  // Once nothing holds it, a full collection clears it.
+  Store(holder.Get(), 0, nullptr);
+  Collect(kGCFull);
+  EXPECT_EQ(nullptr, Referent(local[0]));
+  EXPECT_EQ("", VerifierReport());
+  ooGCFrame_PopResult(&frame, 0);
+}
+
+// WeakReferences reached through an old object, each to a young referent: one held elsewhere as
+// well, one held only by its reference. Either kind of collection clears the second and
+// promotes the first (no old reference may keep a young referent: young collections do not
+// look at old references).
+TEST(Young, AnOldReferencesYoungReferentIsClearedOrPromoted) {
+  StartGCVM();
+  ActivateYoung();
+  NoStressSeam seam;
+  GlobalRoot holder(NewJavaArray("[Ljava/lang/Object;", 6000));
+  ooClass* node = JavaClass("gc/Node");
+  for (int reason : {kGCRoutine, kGCFull}) {
+    Collect(kGCFull);
+    // local[0] the referent held strongly as well, [1] and [2] the two references.
+    ooObject* local[3] = {};
+    ooGCFrame frame;
+    ooGCFrame_Push(&frame, local, sizeof(local));
+    local[0] = ooClass_NewInstance(node, 0);
+    local[1] = NewWeak(local[0]);
+    local[2] = ooClass_NewInstance(node, 0);
+    local[2] = NewWeak(local[2]);
+    ASSERT_TRUE(IsYoung(local[0]) && IsYoung(Referent(local[2])));
+    Store(holder.Get(), 0, local[1]);
+    Store(holder.Get(), 1, local[2]);
+    u32 young = JavaHeap()->fQuickGCCount;
+    Collect(reason);
+    EXPECT_EQ(reason == kGCRoutine ? young + 1 : young, JavaHeap()->fQuickGCCount);
+    EXPECT_FALSE(IsYoung(local[1]) || IsYoung(local[2])) << "held by an old array: promoted";
+    EXPECT_EQ(nullptr, Referent(local[2])) << "reason " << reason << ": weakly reachable, cleared";
+    EXPECT_EQ(local[0], Referent(local[1])) << "reason " << reason;
+    EXPECT_FALSE(IsYoung(local[0])) << "reason " << reason << ": the referent of an old reference is promoted";
+    EXPECT_EQ("", VerifierReport());
+    Store(holder.Get(), 0, nullptr);
+    Store(holder.Get(), 1, nullptr);
+    ooGCFrame_PopResult(&frame, 0);
+  }
+}
+
+// The stress seam's check after a young collection marks the whole heap: the references it
+// meets must stay free to join the next collection's list, or nothing ever clears them.
+TEST(Young, AReferenceTheStressCheckMetIsClearedLater) {
+  StartGCVM();
+  ActivateYoung();
+  NoStressSeam seam;
+  ooMemory_sStress.fVerify = 1;
+  ooMemory_sStress.fFullEvery = 1000;
+  ooObject* local[2] = {};
+  ooGCFrame frame;
+  ooGCFrame_Push(&frame, local, sizeof(local));
+  local[0] = ooClass_NewInstance(JavaClass("gc/Node"), 0);
+  local[1] = NewWeak(local[0]);
+  u32 young = JavaHeap()->fQuickGCCount;
+  Collect(kGCRoutine);  // young, then the check
+  ASSERT_EQ(young + 1, JavaHeap()->fQuickGCCount);
+  EXPECT_EQ(local[0], Referent(local[1]));
+  local[0] = nullptr;
+  Collect(kGCFull);
+  EXPECT_EQ(nullptr, Referent(local[1]));
+  ooGCFrame_PopResult(&frame, 0);
+}
+
 TEST(Young, SmallYoungSurvivorsOfAFullSweepKeepTheirCard) {
   StartGCVM();
   ActivateYoung();
@@ -262,6 +371,8 @@ TEST(Young, HeapGrowthSwapsTheCardTablesUnderARunningBarrier) {
   Dirtier dirtier = {old.Get(), false, 0};
   pthread_t thread;
   ASSERT_EQ(0, pthread_create(&thread, nullptr, DirtyLoop, &dirtier));
+  // Under load the thread may start late: the growth begins once its barrier runs.
+  EXPECT_TRUE(WaitUntil([&] { return dirtier.fRounds > 0; }));
   ooCardTable* first = heap->fCards;
   // The segments made here are never linked into the heap: they do not count against its size.
   heap->fMaxSize = heap->fHeapSize + 0x400000;

@@ -14,6 +14,7 @@
 #include "engine/ooCatchHandler.h"
 #include "memory/ooCollector.h"
 #include "tests/unit/gc/gc_support.h"
+#include "engine/ooWellKnown.h"
 #include "threads/ooThreadRecord.h"
 
 namespace {
@@ -150,6 +151,9 @@ TEST(TaggedValues, ConvertToTypedValues) {
   ooJDWPValue('X', 5).ToJValue(&out);
   EXPECT_EQ(9, out.fValue.fLong) << "an unknown tag leaves the value";
   EXPECT_EQ(JavaClass("java/lang/Object"), ooJDWPValue('c', 0).GetClass());
+  EXPECT_TRUE(ooMemory::IsObjectLocked(ooMemory::sJavaHeap, JavaClass("java/lang/Object")));
+  EXPECT_TRUE(ooMemory::IsObjectLocked(ooMemory::sJavaHeap, JavaClass("jdwp/Shapes")));
+  EXPECT_TRUE(ooMemory::IsObjectLocked(ooMemory::sJavaHeap, JavaClass("[I")));
 }
 
 TEST(Packets, CommandsAndRepliesAreFramed) {
@@ -291,6 +295,55 @@ TEST(Packets, StatisticsAreResetWhenDumped) {
   EXPECT_EQ(0u, ooJDWPPacket::sCommandsSent);
   EXPECT_EQ(0u, ooJDWPPacket::sBytesSent);
   EXPECT_EQ(0u, ooJDWPPacket::sBytesReceived);
+}
+
+}  // namespace
+
+namespace {
+
+void PutLong(std::vector<u8>* bytes, u64 value) {
+  for (int shift = 56; shift >= 0; shift -= 8) bytes->push_back((u8)(value >> shift));
+}
+
+TEST(Packets, ReadTaggedObjectTellsThreadsGroupsAndTheBootLoader) {
+  StartVM();
+  ooObjectIDTable* table = Table();
+  ooThreadUnix* self = ooThread_GetCurrent();
+  ASSERT_NE(nullptr, self->fJavaThread);
+  GlobalRoot group(ooWellKnown_GetObject(kWK_Thread_group, self->fJavaThread));
+  GlobalRoot plain(NewJavaObject("jdwp/Shapes"));
+  std::vector<u8> bytes = {0, 0, 0, 0, 0, 0, 0, 1, 0, 9, 1};
+  PutLong(&bytes, table->GetThreadID(self));
+  PutLong(&bytes, table->GetID(sBootLoaderKey));
+  PutLong(&bytes, table->GetID((u32)(uintptr_t)group.Get()));
+  PutLong(&bytes, table->GetID((u32)(uintptr_t)plain.Get()));
+  PutLong(&bytes, table->GetID((u32)(uintptr_t)self->fJavaThread));
+  PutLong(&bytes, 0);
+  bytes[3] = (u8)bytes.size();
+  ooMemoryTransport transport;
+  transport.SetInput(bytes.data(), (u32)bytes.size());
+  ooJDWPPacket packet(&transport);
+  struct Case {
+    u8 fTag;
+    ooObject* fObject;
+  } cases[] = {{'t', self->fJavaThread}, {'L', nullptr}, {'g', group.Get()}, {'L', plain.Get()},
+               {'t', self->fJavaThread}, {'t', nullptr}};
+  for (const Case& c : cases) {
+    ooObject* object = (ooObject*)1;
+    EXPECT_EQ(c.fTag, packet.fInput.ReadTaggedObject(&object));
+    EXPECT_EQ(c.fObject, object) << c.fTag;
+  }
+  EXPECT_FALSE(packet.fInput.Failed());
+}
+
+TEST(Transports, NamesAndTheSerialStandIn) {
+  ooSocketTransport socket(5003, nullptr);
+  EXPECT_STREQ("5003", socket.GetName());
+  EXPECT_FALSE(socket.IsConnected());
+  ooSerialTransport serial(nullptr, 57600);
+  EXPECT_STREQ("COM1:57600", serial.GetName());
+  EXPECT_FALSE(serial.IsConnected());
+  EXPECT_EQ(0, serial.Available());
 }
 
 }  // namespace

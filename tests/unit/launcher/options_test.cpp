@@ -200,6 +200,48 @@ TEST(MainPass, FieldsTable) {
   }
 }
 
+// -Xlumitor[:[<IPv4 address>:]<port>]: the loopback address unless one is given; a port outside
+// 1-65535, trailing text or a bad address leaves the port the server refuses to bind.
+TEST(MainPass, LumitorForms) {
+  const u32 kBad = 0xFFFFFFFFu;
+  const u32 kLoopback = 0x7F000001u;
+  struct Case {
+    const char* option;
+    u32 port;
+    u32 address;
+    const char* message;  // standard output
+  } cases[] = {
+    {"-Xlumitor", 8000, kLoopback, ""},
+    {"-Xlumitor:9000", 9000, kLoopback, ""},
+    {"-Xlumitor:1", 1, kLoopback, ""},
+    {"-Xlumitor:65535", 65535, kLoopback, ""},
+    {"-Xlumitor:127.0.0.1:8080", 8080, kLoopback, ""},
+    {"-Xlumitor:0.0.0.0:81", 81, 0, ""},
+    {"-Xlumitor:192.168.1.20:8000", 8000, 0xC0A80114u, ""},
+    {"-Xlumitor:abc", 8000, kLoopback, "Illegal port value: abc, setting default value of 8000.\n"},
+    {"-Xlumitor:", 8000, kLoopback, "Illegal port value: , setting default value of 8000.\n"},
+    {"-Xlumitor:70000", kBad, kLoopback, ""},
+    {"-Xlumitor:0", kBad, kLoopback, ""},
+    {"-Xlumitor:-5", kBad, kLoopback, ""},
+    {"-Xlumitor:80x", kBad, kLoopback, ""},
+    {"-Xlumitor:99999999999999999999", kBad, kLoopback, ""},
+    {"-Xlumitor:localhost:80", kBad, kLoopback, ""},
+    {"-Xlumitor:1.2.3:80", kBad, kLoopback, ""},
+    {"-Xlumitor:256.1.1.1:80", kBad, kLoopback, ""},
+    {"-Xlumitor:127.0.0.1:", kBad, kLoopback, ""},
+    {"-Xlumitor:127.0.0.1:x", kBad, kLoopback, ""},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, mainPass({c.option, "M"})) << c.option;
+    EXPECT_EQ(c.message, testing::internal::GetCapturedStdout()) << c.option;
+    EXPECT_EQ(c.port, ooOptions::sInstance.fLumitorPort) << c.option;
+    EXPECT_EQ(c.address, ooOptions::sInstance.fLumitorAddress) << c.option;
+  }
+  EXPECT_EQ(0, mainPass({"M"}));
+  EXPECT_EQ(0u, ooOptions::sInstance.fLumitorPort);
+}
+
 TEST(MainPass, HomeDefaultsToSlashOrQuirnHome) {
   unsetenv("QUIRNHOME");
   ASSERT_EQ(0, mainPass({"M"}));

@@ -1,7 +1,7 @@
 /*
- * Uniform resource locators, as far as class loading needs them: parsing and resolving
- * hierarchical URLs (file, http, https, ftp) and "jar:<url>!/<entry>" URLs, and reading the
- * entry a jar: URL of a local JAR names.
+ * Uniform resource locators: parsing into protocol, authority (user information, host, port),
+ * path, query and reference, resolving against a context URL, "jar:<url>!/<entry>" URLs, and
+ * reading local files and the entry a jar: URL of a local JAR names.
  */
 package java.net;
 
@@ -11,12 +11,13 @@ import java.io.IOException;
 import java.io.InputStream;
 
 public final class URL implements java.io.Serializable {
-    private static final String[] PROTOCOLS = {"file", "jar", "http", "https", "ftp"};
+    private static final String[] PROTOCOLS = {"file", "jar", "http", "https", "ftp", "mailto"};
 
     private String protocol;
     private String host = "";
     private int port = -1;
     private String authority;
+    private String userInfo;
     private String file = "";
     private String ref;
     // The bytes of a resource URL the VM made; openStream answers them.
@@ -37,6 +38,9 @@ public final class URL implements java.io.Serializable {
         this.protocol = checkProtocol(protocol.toLowerCase());
         if (port < -1) {
             throw new MalformedURLException("Invalid port number :" + port);
+        }
+        if (host != null && host.indexOf(':') >= 0 && !host.startsWith("[")) {
+            host = "[" + host + "]";
         }
         this.host = host == null ? "" : host;
         this.port = port;
@@ -60,52 +64,97 @@ public final class URL implements java.io.Serializable {
         resourceBytes = bytes;
     }
 
+    /**
+     * Parses text, relative to context when text names no protocol or the context's own with
+     * a hierarchical path. Whitespace around the text and a leading "url:" are ignored.
+     */
     public URL(URL context, String text) throws MalformedURLException {
         if (text == null) {
             throw new MalformedURLException("null");
         }
-        String rest = text.trim();
-        int hash = rest.indexOf('#');
-        if (hash >= 0) {
-            ref = rest.substring(hash + 1);
-            rest = rest.substring(0, hash);
+        String spec = text.trim();
+        int start = 0;
+        int limit = spec.length();
+        if (spec.regionMatches(true, 0, "url:", 0, 4)) {
+            start = 4;
         }
-        String scheme = scheme(rest);
-        if (scheme != null) {
-            protocol = checkProtocol(scheme.toLowerCase());
-            rest = rest.substring(scheme.length() + 1);
-            if (context != null && context.protocol.equals(protocol) && !rest.startsWith("/")
-                    && !protocol.equals("jar")) {
-                scheme = null;  // "file:a/b" against a file: context is relative to it
-            } else {
-                context = null;
+        String newProtocol = null;
+        if (start < limit && spec.charAt(start) != '#') {
+            for (int i = start; i < limit; i++) {
+                char c = spec.charAt(i);
+                if (c == '/') {
+                    break;
+                }
+                if (c == ':') {
+                    String candidate = spec.substring(start, i).toLowerCase();
+                    if (isValidProtocol(candidate)) {
+                        newProtocol = candidate;
+                        start = i + 1;
+                    }
+                    break;
+                }
             }
-        } else if (context != null) {
-            protocol = context.protocol;
-        } else {
+        }
+        boolean relative = false;
+        String path = null;
+        String query = null;
+        if (context != null && (newProtocol == null || newProtocol.equals(context.protocol))) {
+            if (context.getPath().startsWith("/")) {
+                newProtocol = null;  // "http:g" against an http: context is relative
+            }
+            if (newProtocol == null) {
+                relative = true;
+                protocol = context.protocol;
+                authority = context.authority;
+                userInfo = context.userInfo;
+                host = context.host;
+                port = context.port;
+                file = context.file;
+                path = context.getPath();
+            }
+        }
+        if (!relative) {
+            protocol = newProtocol;
+        }
+        if (protocol == null) {
             throw new MalformedURLException("no protocol: " + text);
         }
+        checkProtocol(protocol);
+        int hash = spec.indexOf('#', start);
+        if (hash >= 0) {
+            ref = spec.substring(hash + 1, limit);
+            limit = hash;
+        }
+        if (relative && start == limit) {
+            query = context.getQuery();
+            if (ref == null) {
+                ref = context.ref;
+            }
+        }
         if (protocol.equals("jar")) {
-            parseJar(context, rest);
-        } else {
-            parseHierarchical(context, rest);
+            parseJar(relative ? context : null, spec.substring(start, limit));
+            return;
+        }
+        try {
+            parseHierarchical(spec, start, limit, path, query);
+        } catch (RuntimeException e) {
+            MalformedURLException failure = new MalformedURLException(e.getMessage());
+            failure.initCause(e);
+            throw failure;
         }
     }
 
-    // The scheme before the first ':', when that text is one; else null.
-    private static String scheme(String text) {
-        int colon = text.indexOf(':');
-        if (colon <= 0) {
-            return null;
+    private static boolean isValidProtocol(String name) {
+        if (name.length() < 1 || !Character.isLetter(name.charAt(0))) {
+            return false;
         }
-        for (int i = 0; i < colon; i++) {
-            char c = text.charAt(i);
-            boolean letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-            if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) {
-                return null;
+        for (int i = 1; i < name.length(); i++) {
+            char c = name.charAt(i);
+            if (!Character.isLetterOrDigit(c) && c != '.' && c != '+' && c != '-') {
+                return false;
             }
         }
-        return text.substring(0, colon);
+        return true;
     }
 
     private static String checkProtocol(String name) throws MalformedURLException {
@@ -124,7 +173,9 @@ public final class URL implements java.io.Serializable {
             if (bang < 0) {
                 throw new MalformedURLException("no !/ in URL");
             }
-            if (rest.startsWith("/")) {
+            if (rest.length() == 0) {
+                rest = base;
+            } else if (rest.startsWith("/")) {
                 rest = base.substring(0, bang + 1) + rest;
             } else {
                 rest = base.substring(0, base.lastIndexOf('/') + 1) + rest;
@@ -135,62 +186,155 @@ public final class URL implements java.io.Serializable {
             throw new MalformedURLException("no !/ in URL");
         }
         new URL(rest.substring(0, bang));  // the archive's own URL must parse
+        authority = null;
+        host = "";
+        port = -1;
         // Only a resolved entry path has its "." and ".." segments folded.
         file = context == null ? rest : rest.substring(0, bang + 2) + normalize(rest.substring(bang + 2));
     }
 
-    private void parseHierarchical(URL context, String rest) throws MalformedURLException {
-        if (rest.startsWith("//")) {
-            int end = rest.indexOf('/', 2);
-            int query = rest.indexOf('?', 2);
-            if (end < 0 || (query >= 0 && query < end)) {
-                end = query;
+    // spec[start, limit) after the protocol and without the reference; path and query are the
+    // context's when relative.
+    private void parseHierarchical(String spec, int start, int limit, String path, String query) {
+        boolean relativePath = false;
+        boolean queryOnly = false;
+        if (start < limit) {
+            int queryStart = spec.indexOf('?');
+            queryOnly = queryStart == start;
+            if (queryStart != -1 && queryStart < limit) {
+                query = spec.substring(queryStart + 1, limit);
+                limit = queryStart;
+                spec = spec.substring(0, queryStart);
             }
-            if (end < 0) {
-                end = rest.length();
+        }
+        boolean unc = start <= limit - 4 && spec.startsWith("////", start);
+        if (!unc && start <= limit - 2 && spec.startsWith("//", start)) {
+            start += 2;
+            int end = spec.indexOf('/', start);
+            if (end < 0 || end > limit) {
+                end = spec.indexOf('?', start);
+                if (end < 0 || end > limit) {
+                    end = limit;
+                }
             }
-            authority = rest.substring(2, end);
-            file = rest.substring(end);
-            String hostPort = authority.substring(authority.indexOf('@') + 1);
-            int colon = hostPort.lastIndexOf(':');
-            if (colon >= 0 && hostPort.indexOf(']') < colon) {
-                host = hostPort.substring(0, colon);
-                String number = hostPort.substring(colon + 1);
-                if (number.length() > 0) {
-                    try {
-                        port = Integer.parseInt(number);
-                    } catch (NumberFormatException e) {
-                        throw new MalformedURLException("For input string: \"" + number + "\"");
+            authority = spec.substring(start, end);
+            host = authority;
+            int at = authority.indexOf('@');
+            if (at != -1) {
+                if (at != authority.lastIndexOf('@')) {
+                    userInfo = null;
+                    host = null;
+                } else {
+                    userInfo = authority.substring(0, at);
+                    host = authority.substring(at + 1);
+                }
+            } else {
+                userInfo = null;
+            }
+            port = -1;
+            if (host != null) {
+                if (host.length() > 0 && host.charAt(0) == '[') {
+                    int close = host.indexOf(']');
+                    if (close <= 2) {
+                        throw new IllegalArgumentException("Invalid authority field: " + authority);
+                    }
+                    String whole = host;
+                    host = whole.substring(0, close + 1);
+                    if (InetAddress.textToIPv6(stripScope(host.substring(1, close))) == null) {
+                        throw new IllegalArgumentException("Invalid host: " + host);
+                    }
+                    if (whole.length() > close + 1) {
+                        if (whole.charAt(close + 1) != ':') {
+                            throw new IllegalArgumentException("Invalid authority field: " + authority);
+                        }
+                        if (whole.length() > close + 2) {
+                            port = Integer.parseInt(whole.substring(close + 2));
+                        }
+                    }
+                } else {
+                    int colon = host.indexOf(':');
+                    if (colon >= 0) {
+                        if (host.length() > colon + 1) {
+                            port = Integer.parseInt(host.substring(colon + 1));
+                        }
+                        host = host.substring(0, colon);
                     }
                 }
             } else {
-                host = hostPort;
+                host = "";
             }
-            return;
+            if (port < -1) {
+                throw new IllegalArgumentException("Invalid port number :" + port);
+            }
+            start = end;
+            if (authority.length() > 0) {
+                path = "";
+            }
         }
-        String path;
-        if (context != null) {
-            authority = context.authority;
-            host = context.host;
-            port = context.port;
-            if (rest.startsWith("/")) {
-                path = rest;
+        if (host == null) {
+            host = "";
+        }
+        if (start < limit) {
+            if (spec.charAt(start) == '/') {
+                path = spec.substring(start, limit);
+            } else if (path != null && path.length() > 0) {
+                relativePath = true;
+                int slash = path.lastIndexOf('/');
+                String separator = slash == -1 && authority != null ? "/" : "";
+                path = path.substring(0, slash + 1) + separator + spec.substring(start, limit);
             } else {
-                String base = context.getPath();
-                if (rest.length() == 0) {
-                    path = context.file;
-                } else if (rest.startsWith("?")) {
-                    path = base + rest;
-                } else {
-                    path = base.substring(0, base.lastIndexOf('/') + 1) + rest;
-                }
+                path = (authority != null ? "/" : "") + spec.substring(start, limit);
             }
-        } else {
-            file = rest;  // an absolute URL text is kept as written
-            return;
+        } else if (queryOnly && path != null) {
+            int slash = path.lastIndexOf('/');
+            path = path.substring(0, slash < 0 ? 0 : slash) + "/";
         }
-        int query = path.indexOf('?');
-        file = query < 0 ? normalize(path) : normalize(path.substring(0, query)) + path.substring(query);
+        if (path == null) {
+            path = "";
+        }
+        if (relativePath) {
+            path = foldDots(path);
+        }
+        file = query == null ? path : path + "?" + query;
+    }
+
+    private static String stripScope(String text) {
+        int percent = text.indexOf('%');
+        return percent < 0 ? text : text.substring(0, percent);
+    }
+
+    // The "." and ".." segments of a resolved relative path: "/./" dropped, "/seg/../" folded
+    // (a leading "/../" stays), a trailing "/.." folded, a leading "./" and a trailing "." dropped.
+    private static String foldDots(String path) {
+        int i;
+        while ((i = path.indexOf("/./")) >= 0) {
+            path = path.substring(0, i) + path.substring(i + 2);
+        }
+        i = 0;
+        while ((i = path.indexOf("/../", i)) >= 0) {
+            int previous = i > 0 ? path.lastIndexOf('/', i - 1) : -1;
+            if (previous >= 0 && path.indexOf("/../", previous) != 0) {
+                path = path.substring(0, previous) + path.substring(i + 3);
+                i = 0;
+            } else {
+                i = i + 3;
+            }
+        }
+        while (path.endsWith("/..")) {
+            i = path.indexOf("/..");
+            int previous = i > 0 ? path.lastIndexOf('/', i - 1) : -1;
+            if (previous < 0) {
+                break;
+            }
+            path = path.substring(0, previous + 1);
+        }
+        if (path.startsWith("./") && path.length() > 2) {
+            path = path.substring(2);
+        }
+        if (path.endsWith("/.")) {
+            path = path.substring(0, path.length() - 1);
+        }
+        return path;
     }
 
     // Drops "." segments and folds ".." segments into the segment before them.
@@ -252,6 +396,10 @@ public final class URL implements java.io.Serializable {
             return 443;
         }
         return protocol.equals("ftp") ? 21 : -1;
+    }
+
+    public String getUserInfo() {
+        return userInfo;
     }
 
     public String getAuthority() {

@@ -1,0 +1,7 @@
+/* Thrown for an operation on a closed selector. */
+package java.nio.channels;
+
+public class ClosedSelectorException extends IllegalStateException {
+    public ClosedSelectorException() {
+    }
+}
