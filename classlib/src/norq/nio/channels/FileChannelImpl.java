@@ -18,6 +18,7 @@ import java.nio.channels.NonReadableChannelException;
 import java.nio.channels.NonWritableChannelException;
 import java.nio.channels.OverlappingFileLockException;
 import java.nio.channels.ReadableByteChannel;
+import java.nio.channels.SocketChannel;
 import java.nio.channels.WritableByteChannel;
 import java.util.ArrayList;
 
@@ -295,6 +296,15 @@ public class FileChannelImpl extends FileChannel {
         if (count > size - position) {
             count = size - position;
         }
+        // To a socket the system copies: one sendfile of at most 2^31 - 1 bytes; a failure
+        // (a non-blocking socket that would block, say) leaves it to the copy below.
+        if (target instanceof SocketChannel) {
+            long sent = transferImplSocket(fd, ((SocketChannel) target).socket(), position,
+                    count < Integer.MAX_VALUE ? count : Integer.MAX_VALUE);
+            if (sent >= 0) {
+                return sent;
+            }
+        }
         ByteBuffer chunk = ByteBuffer.allocate(count < CHUNK ? (int) count : CHUNK);
         long done = 0;
         while (done < count) {
@@ -454,4 +464,6 @@ public class FileChannelImpl extends FileChannel {
             throws IOException;
 
     private native void nativeUnmap(Buffer buffer);
+
+    private native long transferImplSocket(FileDescriptor source, java.net.Socket socket, long position, long count);
 }
