@@ -18,6 +18,7 @@ import java.nio.channels.NonReadableChannelException;
 import java.nio.channels.NonWritableChannelException;
 import java.nio.channels.OverlappingFileLockException;
 import java.nio.channels.ReadableByteChannel;
+import java.nio.channels.SocketChannel;
 import java.nio.channels.WritableByteChannel;
 import java.util.ArrayList;
 
@@ -32,6 +33,7 @@ public class FileChannelImpl extends FileChannel {
     private final Closeable parent;     // the stream or file whose descriptor this is
     private final Object positionLock = new Object();
     private final ArrayList<Lock> locks = new ArrayList<Lock>();
+    private byte[] scratch;  // bytes of buffers without an array pass through it; positionLock
 
     public FileChannelImpl(FileDescriptor fd, boolean readable, boolean writable, boolean append,
                            Closeable parent) {
@@ -99,8 +101,8 @@ public class FileChannelImpl extends FileChannel {
                     destination.position(destination.position() + count);
                 }
             } else {
-                byte[] chunk = new byte[room < CHUNK ? room : CHUNK];
-                count = nativeRead(chunk, 0, chunk.length);
+                byte[] chunk = scratch();
+                count = nativeRead(chunk, 0, room < chunk.length ? room : chunk.length);
                 if (count > 0) {
                     destination.put(chunk, 0, count);
                 }
@@ -131,7 +133,7 @@ public class FileChannelImpl extends FileChannel {
                 nativeWrite(source.array(), source.arrayOffset() + source.position(), total);
                 source.position(source.position() + total);
             } else {
-                byte[] chunk = new byte[total < CHUNK ? total : CHUNK];
+                byte[] chunk = scratch();
                 for (int left = total; left > 0; ) {
                     int step = left < chunk.length ? left : chunk.length;
                     source.get(chunk, 0, step);
@@ -144,6 +146,13 @@ public class FileChannelImpl extends FileChannel {
             end(done);
         }
         return total;
+    }
+
+    private byte[] scratch() {
+        if (scratch == null) {
+            scratch = new byte[CHUNK];
+        }
+        return scratch;
     }
 
     public long read(ByteBuffer[] destinations, int offset, int length) throws IOException {
@@ -286,6 +295,15 @@ public class FileChannelImpl extends FileChannel {
         }
         if (count > size - position) {
             count = size - position;
+        }
+        // To a socket the system copies: one sendfile of at most 2^31 - 1 bytes; a failure
+        // (a non-blocking socket that would block, say) leaves it to the copy below.
+        if (target instanceof SocketChannel) {
+            long sent = transferImplSocket(fd, ((SocketChannel) target).socket(), position,
+                    count < Integer.MAX_VALUE ? count : Integer.MAX_VALUE);
+            if (sent >= 0) {
+                return sent;
+            }
         }
         ByteBuffer chunk = ByteBuffer.allocate(count < CHUNK ? (int) count : CHUNK);
         long done = 0;
@@ -446,4 +464,6 @@ public class FileChannelImpl extends FileChannel {
             throws IOException;
 
     private native void nativeUnmap(Buffer buffer);
+
+    private native long transferImplSocket(FileDescriptor source, java.net.Socket socket, long position, long count);
 }

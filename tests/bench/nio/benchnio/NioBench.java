@@ -1,0 +1,109 @@
+/* The file channel and process benchmark: a 64 MiB file copied four ways (heap buffer, direct
+ * buffer, mappings, transferTo) and 50 runs of /bin/true waited for. One line per kernel:
+ * "name ms check". Usage: NioBench <scratch dir> [MiB] [runs] */
+package benchnio;
+
+import java.io.File;
+import java.io.FileInputStream;
+import java.io.IOException;
+import java.io.RandomAccessFile;
+import java.nio.ByteBuffer;
+import java.nio.MappedByteBuffer;
+import java.nio.channels.FileChannel;
+
+public class NioBench {
+    static final int CHUNK = 65536;
+
+    public static void main(String[] args) throws Exception {
+        File dir = new File(args[0]);
+        int mib = args.length > 1 ? Integer.parseInt(args[1]) : 64;
+        int runs = args.length > 2 ? Integer.parseInt(args[2]) : 50;
+        File source = new File(dir, "source.bin");
+        long size = (long) mib << 20;
+        makeSource(source, size);
+
+        String[] kinds = {"heap", "direct", "mapped", "transferTo"};
+        for (String kind : kinds) {
+            File target = new File(dir, kind + ".bin");
+            target.delete();
+            long start = System.currentTimeMillis();
+            copy(kind, source, target, size);
+            long ms = System.currentTimeMillis() - start;
+            System.out.println("copy." + kind + " " + ms + " " + checksum(target));
+            target.delete();
+        }
+
+        long start = System.currentTimeMillis();
+        int failures = 0;
+        for (int i = 0; i < runs; i++) {
+            Process p = Runtime.getRuntime().exec("/bin/true");
+            if (p.waitFor() != 0) {
+                failures++;
+            }
+            p.getInputStream().close();
+            p.getErrorStream().close();
+            p.getOutputStream().close();
+        }
+        System.out.println("exec.true " + (System.currentTimeMillis() - start) + " " + failures);
+        source.delete();
+    }
+
+    static void makeSource(File file, long size) throws IOException {
+        RandomAccessFile raf = new RandomAccessFile(file, "rw");
+        FileChannel ch = raf.getChannel();
+        ByteBuffer block = ByteBuffer.allocate(CHUNK);
+        int seed = 12345;
+        for (int i = 0; i < CHUNK; i++) {
+            seed = seed * 1103515245 + 12345;
+            block.put((byte) (seed >>> 16));
+        }
+        for (long done = 0; done < size; done += CHUNK) {
+            block.clear();
+            block.putInt(0, (int) done);
+            ch.write(block);
+        }
+        raf.close();
+    }
+
+    static void copy(String kind, File from, File to, long size) throws IOException {
+        RandomAccessFile in = new RandomAccessFile(from, "r");
+        RandomAccessFile out = new RandomAccessFile(to, "rw");
+        FileChannel source = in.getChannel();
+        FileChannel target = out.getChannel();
+        if (kind.equals("transferTo")) {
+            for (long done = 0; done < size; ) {
+                done += source.transferTo(done, size - done, target);
+            }
+        } else if (kind.equals("mapped")) {
+            MappedByteBuffer src = source.map(FileChannel.MapMode.READ_ONLY, 0, size);
+            MappedByteBuffer dst = target.map(FileChannel.MapMode.READ_WRITE, 0, size);
+            dst.put(src);
+            dst.force();
+        } else {
+            ByteBuffer buffer = kind.equals("heap") ? ByteBuffer.allocate(CHUNK) : ByteBuffer.allocateDirect(CHUNK);
+            while (source.read(buffer) > 0) {
+                buffer.flip();
+                target.write(buffer);
+                buffer.clear();
+            }
+        }
+        in.close();
+        out.close();
+    }
+
+    // The length and a sum over one byte in every 4096: cheap, and enough to catch a copy that
+    // lost or moved blocks.
+    static String checksum(File file) throws IOException {
+        RandomAccessFile raf = new RandomAccessFile(file, "r");
+        long length = raf.length();
+        long sum = 0;
+        byte[] one = new byte[4];
+        for (long at = 0; at + 4 <= length; at += 4096) {
+            raf.seek(at);
+            raf.readFully(one);
+            sum = sum * 31 + (one[0] & 0xFF) + (one[3] & 0xFF);
+        }
+        raf.close();
+        return length + ":" + Long.toHexString(sum);
+    }
+}
