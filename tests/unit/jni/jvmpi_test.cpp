@@ -2,6 +2,9 @@
 // its flag, stopping posting before an agent goes away, the dispatcher's handling of a Java
 // exception thrown out of the agent, the collector counters and the dump record forms.
 #include <string.h>
+#include <unistd.h>
+
+#include <atomic>
 
 #include "classes/ooNameSpace.h"
 #include "engine/ooCatchHandler.h"
@@ -132,3 +135,35 @@ TEST_F(JVMPITest, TheClassLoadHookKeepsTheBytesWithoutTheEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+std::atomic<ooThreadUnix*> sAgentRecord;
+std::atomic<bool> sAgentMayEnd;
+
+void agentThread(void*) {
+  sAgentRecord = ooThread_GetCurrent();
+  for (int i = 0; i < 600000 && !sAgentMayEnd; i++) usleep(100);
+}
+
+}  // namespace
+
+// An agent's system thread runs at the VM priority its JVMPI priority maps to: 1 stays 1,
+// 10 becomes 11, anything else 5.
+TEST_F(JVMPITest, SystemThreadPrioritiesMapToVMPriorities) {
+  struct Case {
+    jint requested;
+    i32 expected;
+  } cases[] = {{1, 1}, {10, 11}, {7, 5}};
+  for (const Case& c : cases) {
+    sAgentRecord = nullptr;
+    sAgentMayEnd = false;
+    char name[] = "agent-priority";
+    ASSERT_EQ(ooJVMPI_CreateSystemThread(name, c.requested, agentThread), JVMPI_SUCCESS);
+    for (int i = 0; i < 600000 && sAgentRecord == nullptr; i++) usleep(100);
+    ooThreadUnix* record = sAgentRecord;
+    ASSERT_NE(record, nullptr) << c.requested;
+    EXPECT_EQ(ooThreadUnix::GetPriority(record), c.expected) << c.requested;
+    sAgentMayEnd = true;
+  }
+}
