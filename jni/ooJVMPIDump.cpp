@@ -101,20 +101,6 @@ bool isClassRecord(ooObject* object) {
   return nameSpace != 0 && classOf(object) == nameSpace->fClassClass;
 }
 
-jint basicTypeOf(char letter) {
-  switch (letter) {
-    case 'Z': return JVMPI_BOOLEAN;
-    case 'C': return JVMPI_CHAR;
-    case 'F': return JVMPI_FLOAT;
-    case 'D': return JVMPI_DOUBLE;
-    case 'B': return JVMPI_BYTE;
-    case 'S': return JVMPI_SHORT;
-    case 'I': return JVMPI_INT;
-    case 'J': return JVMPI_LONG;
-    default: return 0;
-  }
-}
-
 bool isPrimitiveArray(ooClass* klass) {
   ooArrayClass* arrayClass = (ooArrayClass*)klass;
   return arrayClass->fDimensions == 1 && arrayClass->fElementClass != 0 && arrayClass->fElementClass->IsPrimitive();
@@ -206,7 +192,7 @@ void writeArrayDump(ooJVMPIDumpBuffer* buffer, ooArray* array, int level) {
     return;
   }
   char letter = ((ooPrimitiveClass*)arrayClass->fElementClass)->fTypeLetter[0];
-  writeU1(buffer, basicTypeOf(letter));
+  writeU1(buffer, ooJVMPI_BasicTypeOf(letter));
   if (level != 2) return;
   for (u32 i = 0; i < length; i++) {
     switch (arrayClass->fElementSize) {

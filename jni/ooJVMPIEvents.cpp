@@ -4,6 +4,7 @@
 // object pointers keeps the collector off while the agent runs. sDispatching counts the
 // dispatches in progress so that posting can be stopped before an agent is unloaded.
 #include "jni/ooJVMPI.h"
+#include "jni/ooJVMPIInternal.h"
 
 #include <sched.h>
 #include <string.h>
@@ -83,17 +84,7 @@ ooClass* classOf(ooObject* object) { return ooObject_Class(object); }
 // JVMPI's basic type of a primitive class, 0 for others.
 jint basicType(ooClass* klass) {
   if (klass == 0 || !klass->IsPrimitive()) return 0;
-  switch (((ooPrimitiveClass*)klass)->fTypeLetter[0]) {
-    case 'Z': return JVMPI_BOOLEAN;
-    case 'C': return JVMPI_CHAR;
-    case 'F': return JVMPI_FLOAT;
-    case 'D': return JVMPI_DOUBLE;
-    case 'B': return JVMPI_BYTE;
-    case 'S': return JVMPI_SHORT;
-    case 'I': return JVMPI_INT;
-    case 'J': return JVMPI_LONG;
-    default: return 0;
-  }
+  return ooJVMPI_BasicTypeOf(((ooPrimitiveClass*)klass)->fTypeLetter[0]);
 }
 
 const char* utf8(ooString* string, const char* absent) { return string != 0 ? ooString_EnsureUTF8(string) : absent; }

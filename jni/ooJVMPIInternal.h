@@ -1,10 +1,26 @@
-// What the profiler's files share: the raw-monitor record and its list. The list has its own
+// What the profiler's files share: the basic-type codes, the raw-monitor record and its list. The list has its own
 // lock ("JVMPI::RawMonitors"): create, destroy and the monitor dump's walk take it, the dump
 // inside "ThreadQueue::Lock".
 #ifndef OO_JVMPIINTERNAL_H
 #define OO_JVMPIINTERNAL_H
 
+#include "jni/include/jvmpi.h"
 #include "platform/ooTypes.h"
+
+// JVMPI's basic type for a primitive type letter, 0 for any other letter.
+inline jint ooJVMPI_BasicTypeOf(char letter) {
+  switch (letter) {
+    case 'Z': return JVMPI_BOOLEAN;
+    case 'C': return JVMPI_CHAR;
+    case 'F': return JVMPI_FLOAT;
+    case 'D': return JVMPI_DOUBLE;
+    case 'B': return JVMPI_BYTE;
+    case 'S': return JVMPI_SHORT;
+    case 'I': return JVMPI_INT;
+    case 'J': return JVMPI_LONG;
+    default: return 0;
+  }
+}
 
 struct ooString;
 struct ooCriticalSectionMD;

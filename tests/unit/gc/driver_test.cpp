@@ -38,7 +38,8 @@ TEST(Driver, VerboseGCPrintsOneLinePerCollection) {
   ASSERT_TRUE(std::regex_match(text, m, std::regex("\\[Full GC#([0-9]+) ([0-9]+)K->([0-9]+)K\\(([0-9]+)K\\), [0-9]+\\.[0-9]{6} secs\\]\n")))
       << text;
   EXPECT_EQ(std::to_string(ooMemory_sGCCount), m[1].str());
-  EXPECT_EQ(std::to_string(heap->fUsed / 1024), m[3].str());
+  // The finalizer thread may allocate once the collection has let the world go.
+  EXPECT_LE(std::stoul(m[3].str()), heap->fUsed / 1024);
   EXPECT_EQ(std::to_string(heap->fHeapSize / 1024), m[4].str());
   EXPECT_LE(std::stoul(m[3].str()), std::stoul(m[2].str()));
   EXPECT_EQ("", Collected(kGCMarkOnly)) << "a marking-only request prints nothing";
