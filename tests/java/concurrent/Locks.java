@@ -113,8 +113,10 @@ public class Locks {
                     rw.readLock().lock();
                     try {
                         int inside = readersInside.incrementAndGet();
-                        if (inside > maxReaders.get()) {
-                            maxReaders.set(inside);
+                        for (int most = maxReaders.get(); inside > most; most = maxReaders.get()) {
+                            if (maxReaders.compareAndSet(most, inside)) {
+                                break;
+                            }
                         }
                         bothReading.countDown();
                         bothReading.await(); // both readers hold the read lock at once

@@ -95,6 +95,7 @@ TEST(Driver, WithoutThePropertyTheGCThreadPriorityIs13) {
 
 TEST(Driver, RequestsThatCannotCollectAnswerZero) {
   StartGCVM();
+  NoStressSeam seam;  // the cycle count must move only by the collections made here
   ooMemory* heap = JavaHeap();
   static u32 sAnswer = 1;
   static u32 sCycle;
