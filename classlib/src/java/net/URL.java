@@ -72,21 +72,21 @@ public final class URL implements java.io.Serializable {
         if (text == null) {
             throw new MalformedURLException("null");
         }
-        String spec = text.trim();
+        String trimmed = text.trim();
         int start = 0;
-        int limit = spec.length();
-        if (spec.regionMatches(true, 0, "url:", 0, 4)) {
+        int limit = trimmed.length();
+        if (trimmed.regionMatches(true, 0, "url:", 0, 4)) {
             start = 4;
         }
         String newProtocol = null;
-        if (start < limit && spec.charAt(start) != '#') {
+        if (start < limit && trimmed.charAt(start) != '#') {
             for (int i = start; i < limit; i++) {
-                char c = spec.charAt(i);
+                char c = trimmed.charAt(i);
                 if (c == '/') {
                     break;
                 }
                 if (c == ':') {
-                    String candidate = spec.substring(start, i).toLowerCase();
+                    String candidate = trimmed.substring(start, i).toLowerCase();
                     if (isValidProtocol(candidate)) {
                         newProtocol = candidate;
                         start = i + 1;
@@ -120,9 +120,9 @@ public final class URL implements java.io.Serializable {
             throw new MalformedURLException("no protocol: " + text);
         }
         checkProtocol(protocol);
-        int hash = spec.indexOf('#', start);
+        int hash = trimmed.indexOf('#', start);
         if (hash >= 0) {
-            ref = spec.substring(hash + 1, limit);
+            ref = trimmed.substring(hash + 1, limit);
             limit = hash;
         }
         if (relative && start == limit) {
@@ -132,11 +132,11 @@ public final class URL implements java.io.Serializable {
             }
         }
         if (protocol.equals("jar")) {
-            parseJar(relative ? context : null, spec.substring(start, limit));
+            parseJar(relative ? context : null, trimmed.substring(start, limit));
             return;
         }
         try {
-            parseHierarchical(spec, start, limit, path, query);
+            parseHierarchical(trimmed, start, limit, path, query);
         } catch (RuntimeException e) {
             MalformedURLException failure = new MalformedURLException(e.getMessage());
             failure.initCause(e);
@@ -193,31 +193,31 @@ public final class URL implements java.io.Serializable {
         file = context == null ? rest : rest.substring(0, bang + 2) + normalize(rest.substring(bang + 2));
     }
 
-    // spec[start, limit) after the protocol and without the reference; path and query are the
+    // trimmed[start, limit) after the protocol and without the reference; path and query are the
     // context's when relative.
-    private void parseHierarchical(String spec, int start, int limit, String path, String query) {
+    private void parseHierarchical(String trimmed, int start, int limit, String path, String query) {
         boolean relativePath = false;
         boolean queryOnly = false;
         if (start < limit) {
-            int queryStart = spec.indexOf('?');
+            int queryStart = trimmed.indexOf('?');
             queryOnly = queryStart == start;
             if (queryStart != -1 && queryStart < limit) {
-                query = spec.substring(queryStart + 1, limit);
+                query = trimmed.substring(queryStart + 1, limit);
                 limit = queryStart;
-                spec = spec.substring(0, queryStart);
+                trimmed = trimmed.substring(0, queryStart);
             }
         }
-        boolean unc = start <= limit - 4 && spec.startsWith("////", start);
-        if (!unc && start <= limit - 2 && spec.startsWith("//", start)) {
+        boolean unc = start <= limit - 4 && trimmed.startsWith("////", start);
+        if (!unc && start <= limit - 2 && trimmed.startsWith("//", start)) {
             start += 2;
-            int end = spec.indexOf('/', start);
+            int end = trimmed.indexOf('/', start);
             if (end < 0 || end > limit) {
-                end = spec.indexOf('?', start);
+                end = trimmed.indexOf('?', start);
                 if (end < 0 || end > limit) {
                     end = limit;
                 }
             }
-            authority = spec.substring(start, end);
+            authority = trimmed.substring(start, end);
             host = authority;
             int at = authority.indexOf('@');
             if (at != -1) {
@@ -275,15 +275,15 @@ public final class URL implements java.io.Serializable {
             host = "";
         }
         if (start < limit) {
-            if (spec.charAt(start) == '/') {
-                path = spec.substring(start, limit);
+            if (trimmed.charAt(start) == '/') {
+                path = trimmed.substring(start, limit);
             } else if (path != null && path.length() > 0) {
                 relativePath = true;
                 int slash = path.lastIndexOf('/');
                 String separator = slash == -1 && authority != null ? "/" : "";
-                path = path.substring(0, slash + 1) + separator + spec.substring(start, limit);
+                path = path.substring(0, slash + 1) + separator + trimmed.substring(start, limit);
             } else {
-                path = (authority != null ? "/" : "") + spec.substring(start, limit);
+                path = (authority != null ? "/" : "") + trimmed.substring(start, limit);
             }
         } else if (queryOnly && path != null) {
             int slash = path.lastIndexOf('/');
