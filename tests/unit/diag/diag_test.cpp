@@ -200,12 +200,12 @@ TEST(CrashReport, ReentryMarkAndContext) {
 }
 
 // A second fault while the report file is written: the re-entry report goes to standard output
-// and the first handler still ends the process by the signal.
+// and the first handler still ends the process by the signal. The child starts its own VM: a
+// child forked from a running one would lack the threads its crash report stops and waits for.
 volatile uintptr_t sUnmapped = 0x10;
 __attribute__((noinline)) void FaultingGCLogDump(ooMemory*, ooOutputStream*) { *(volatile u32*)sUnmapped = 2; }
 
 TEST(CrashReport, FaultInsideTheReportIsReportedAsReentry) {
-  StartVM();
   char directory[] = "/tmp/quirn-reentry-XXXXXX";
   ASSERT_NE(mkdtemp(directory), nullptr);
   int output[2];
@@ -215,6 +215,7 @@ TEST(CrashReport, FaultInsideTheReportIsReportedAsReentry) {
   if (child == 0) {
     dup2(output[1], STDOUT_FILENO);
     setenv("QUIRNCRASHREPORT", (std::string(directory) + "/report").c_str(), 1);
+    StartVM();
     ooCrash_sHooks.fGCLogDump = FaultingGCLogDump;
     signal(SIGSEGV, SIG_DFL);  // no sanitizer handler behind the VM's
     ooSignal_InstallHandlers();
