@@ -1611,7 +1611,7 @@ op_breakpoint:
 breakpoint_hook: {
   SPILL();
   PUBLISH();
-  u8 opcode = ooDebugServer::OnBreakpointOrStep();
+  u8 opcode = ooDebugServer::HandleTrap();
   UNSPILL();
   RELOAD();
   DISPATCH_PRISTINE(opcode);

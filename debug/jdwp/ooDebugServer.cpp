@@ -354,17 +354,12 @@ void ooDebugServer::OnFieldAccessOrModification(ooObject* object, void* field, v
   ooEventRequestGuard::Leave(&guard);
 }
 
-u8 ooDebugServer::GetOriginalOpcode(u8* address, u8 opcode) { return opcode; }
-
-u8 ooDebugServer::OnBreakpointOrStep() {
-  ooThreadUnix* thread = ooThread_GetCurrent();
-  u8* pc = (u8*)thread->fLinkFrameQueue->fPC;
-  return GetOriginalOpcode(pc, *pc);
+void ooDebugServer::OnBreakpointOrStep(ooThreadUnix* thread) {
+  if (!hookApplies(true)) return;
+  ooEventRequestGuard guard;
+  ooEventRequestGuard::Enter(&guard);
+  ooEventRequestGuard::Leave(&guard);
 }
-
-void ooDebugServer::ResetStepTargets(ooThreadUnix* thread) {}
-
-u8 ooDebugServer::UpdatePatchedOpcode(u8* address, u8 opcode) { return opcode; }
 
 // ---- Locks
 

@@ -93,9 +93,8 @@ struct ooDebugServer {
   static u8 GetOriginalOpcode(u8* address, u8 opcode);
   // Method entry (isEntry 1) or exit (0). address: the return pc of an interpreted exit, else 0.
   static void OnMethodEntryOrExit(ooMethod* method, const u8* address, int isEntry);
-  // The interpreter met a breakpoint byte or a step check with its frame state published: the
-  // opcode to run at the published pc (the one under a breakpoint).
-  static u8 OnBreakpointOrStep();
+  // A breakpoint or a completed step on the calling thread: match, send, wait per policy.
+  static void OnBreakpointOrStep(ooThreadUnix* thread);
   // An exception thrown at (throwMethod, throwOffset) that will be caught at (catchMethod,
   // catchOffset; method 0: no handler in the activation).
   static void OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32 throwOffset, ooMethod* catchMethod,
@@ -105,6 +104,27 @@ struct ooDebugServer {
   static void ResetStepTargets(ooThreadUnix* thread);
   // Quickening wrote opcode at address: a patch there keeps 0xFF and records opcode under it.
   static u8 UpdatePatchedOpcode(u8* address, u8 opcode);
+
+  // ---- Breakpoints and stepping (ooBreakpoints.cpp)
+  // The interpreter met a breakpoint byte or a step check with its frame state published: the
+  // opcode to run at the published pc (the one under a patch).
+  static u8 HandleTrap();
+  // Thread's stepper action; the interpreter's step check stays on while any thread steps.
+  static void SetStepperAction(ooThreadUnix* thread, u32 action);
+  // Re-places the patch of every request with a location.
+  static void RefreshBreakpoints();
+  // Deletes the first breakpoint record of the location (by code index or line).
+  static bool ClearBreakpoint(u64 classID, const char* methodName, const char* methodSignature, u32 value, bool byLine);
+  // Every BREAKPOINT request and every breakpoint record.
+  static void ClearAllBreakpoints();
+  static void ClearAllBreakpointRecords();
+
+  // ---- Events (ooDebugServer.cpp): after an event was sent, returns when the thread may run on.
+  static void SuspendPerPolicy(struct ooRequestSet* set, ooThreadUnix* thread);
+
+  // ---- Invokes (ooDebugCommands.cpp): on an event thread that was resumed; 0 when no invoke
+  // was pending, else runs it, replies and answers the policy to wait by again (1 or 2).
+  static u32 RunPendingInvoke();
 };
 
 // Holds the event-request locks for a scope of VM code: Lock2 (not on the server thread), then

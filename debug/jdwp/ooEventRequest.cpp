@@ -117,6 +117,14 @@ void ooEventRequestQueue::ClearKind(u8 kind) {
   ooEventRequestGuard::Leave(&guard);
 }
 
+// ---- Matching
+
+void ooEventMatch::MatchStep(ooRequestSet* set, ooThreadUnix* thread) {
+  for (ooEventRequest* request = ooEventRequestQueue::sHead; request != 0; request = request->fNext) {
+    if (request->fKind == kKindSingleStep && set->fCount < kRequestSetSlots) set->fRequests[set->fCount++] = request;
+  }
+}
+
 // ---- Member checks
 
 static bool classHasMethod(ooClass* klass, ooMethod* method) {

@@ -58,6 +58,18 @@ struct ooEventRequestQueue {
   static void ClearKind(u8 kind);
 };
 
+// The requests one event matched, in queue order; a request beyond the last slot is left out.
+const u32 kRequestSetSlots = 30;
+struct ooRequestSet {
+  ooEventRequest* fRequests[kRequestSetSlots];
+  u32 fCount;
+};
+
+// Matchers: each adds the matching requests of the queue to the set, in queue order.
+struct ooEventMatch {
+  static void MatchStep(ooRequestSet* set, struct ooThreadUnix* thread);
+};
+
 // Watched fields: used slots 0..n-1, slot n is 0.
 const u32 kWatchedFieldSlots = 50;
 extern ooField* ooDebugServer_sWatchedFields[kWatchedFieldSlots];
