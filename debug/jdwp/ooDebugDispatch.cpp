@@ -13,6 +13,7 @@
 #include "classes/ooConstantPool.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
+#include "debug/jdwp/ooDebugCommands.h"
 #include "debug/jdwp/ooDebugServer.h"
 #include "debug/jdwp/ooEventRequest.h"
 #include "debug/jdwp/ooJDWPPacket.h"
@@ -320,12 +321,21 @@ u16 virtualMachine(ooJDWPPacket* packet, i32* exitCode, bool* outExit) {
       return kJDWPNone;
     }
     case 14: {
+      // Each object named leaves the disabled-collection table once.
       i32 requests = in->ReadCount(12);
+      u32 start = in->fPosition;
       for (i32 i = 0; i < requests; i++) {
         in->ReadObjectRef();
         in->ReadInt();
       }
-      return in->Failed() ? kJDWPIllegalArgument : kJDWPNone;
+      if (in->Failed()) return kJDWPIllegalArgument;
+      in->fPosition = start;
+      for (i32 i = 0; i < requests; i++) {
+        ooObject* object = in->ReadObject();
+        in->ReadInt();
+        ooDebugCommands_EnableCollection(object);
+      }
+      return kJDWPNone;
     }
     case 15: ooDebugServer::SetEventLock1(true); return kJDWPNone;
     case 16: ooDebugServer::SetEventLock1(false); return kJDWPNone;
@@ -521,6 +531,8 @@ u16 classType(ooJDWPPacket* packet, ooClass* klass) {
       }
       return kJDWPNone;
     }
+    case 3:
+    case 4: return ooDebugCommands_ClassType(packet, klass);
     default: return kJDWPNotImplemented;
   }
 }
@@ -614,6 +626,7 @@ u16 threadReference(ooJDWPPacket* packet, ooThreadUnix* thread) {
       i32 length = packet->fInput.ReadInt();
       if (packet->fInput.Failed()) return kJDWPIllegalArgument;
       if (!inspectable(thread)) return kJDWPThreadNotSuspended;
+      bool stopped = ooDebugCommands_StopForFrames(thread);
       // The frames that remain after start, or length of them when it is not -1 and smaller.
       i32 total = countFrames(thread);
       i32 remaining = start < 0 ? total : start > total ? 0 : total - start;
@@ -650,12 +663,21 @@ u16 threadReference(ooJDWPPacket* packet, ooThreadUnix* thread) {
         }
       }
       out->PatchCount(written);
+      if (stopped) ooDebugCommands_ResumeForFrames();
       return kJDWPNone;
     }
-    case 7:
+    case 7: {
       if (!inspectable(thread)) return kJDWPThreadNotSuspended;
-      out->WriteInt(countFrames(thread));
+      bool stopped = ooDebugCommands_StopForFrames(thread);
+      i32 count = countFrames(thread);
+      if (stopped) ooDebugCommands_ResumeForFrames();
+      out->WriteInt(count);
       return kJDWPNone;
+    }
+    case 8:
+    case 9:
+    case 10:
+    case 11: return ooDebugCommands_ThreadReference(packet, thread);
     case 12: out->WriteInt((i32)thread->fDebugSuspendCount); return kJDWPNone;
     default: return kJDWPNotImplemented;
   }
@@ -731,7 +753,7 @@ u16 objectReference(ooJDWPPacket* packet, ooObject* object) {
       out->WriteClassID(klass);
       return kJDWPNone;
     }
-    default: return kJDWPNotImplemented;
+    default: return ooDebugCommands_ObjectReference(packet, object);
   }
 }
 
@@ -784,6 +806,25 @@ u16 dispatch(ooJDWPPacket* packet, i32* exitCode, bool* outExit) {
       if (group == 0) return kJDWPInvalidThreadGroup;
       return threadGroupReference(packet, group);
     }
+    case 10: {
+      ooString* string = in->ReadStringObject();
+      if (in->Failed()) return kJDWPIllegalArgument;
+      if (string == 0) return kJDWPInvalidString;
+      return ooDebugCommands_StringReference(packet, string);
+    }
+    case 13: {
+      ooObject* array = in->ReadObject();
+      if (in->Failed()) return kJDWPIllegalArgument;
+      if (array == 0 || !ooObject::IsArray(array)) return kJDWPInvalidArray;
+      return ooDebugCommands_ArrayReference(packet, array);
+    }
+    case 14: {
+      ooObject* loader = in->ReadClassLoader();
+      if (in->Failed()) return kJDWPIllegalArgument;
+      return ooDebugCommands_ClassLoaderReference(packet, loader);
+    }
+    case 16: return ooDebugCommands_StackFrame(packet);
+    case 17: return ooDebugCommands_ClassObjectReference(packet);
     case 15:
       switch (packet->fCommand) {
         case 1: return ooEventRequest_Set(in, &packet->fOutput);
@@ -824,9 +865,12 @@ bool ooDebugServer::ProcessPacket(ooDebugServer* holder, ooJDWPPacket* packet, i
     ooThread_GetCurrent()->fResultObject = 0;
     error = kJDWPInternal;
   }
-  if (error == kJDWPNone && packet->fInput.Failed()) error = kJDWPIllegalArgument;
-  if (error != kJDWPNone) packet->fOutput.fPosition = kJDWPHeaderSize;
-  packet->SendReply(error);
+  // An invoke handed to its thread is answered by that thread.
+  if (error != kJDWPReplyLater) {
+    if (error == kJDWPNone && packet->fInput.Failed()) error = kJDWPIllegalArgument;
+    if (error != kJDWPNone) packet->fOutput.fPosition = kJDWPHeaderSize;
+    packet->SendReply(error);
+  }
   ooEventRequestGuard::Leave(&guard);
   return exit;
 }
