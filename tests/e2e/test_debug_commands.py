@@ -58,14 +58,11 @@ class CommandTest(unittest.TestCase):
             cls.fields = cls.members(2, 4, cls.inspect)
             cls.methods = cls.members(2, 5, cls.inspect)
             eventually(lambda: cls.static("waiting")[1] == 2, "two threads waiting on gate")
-            cls.threads = {}
-            threads = Reader(cls.client.ok(1, 4))
-            for _ in range(threads.take("I")):
-                thread = threads.take("Q")
-                cls.threads[Reader(cls.client.ok(11, 1, struct.pack(">Q", thread))).string()] = thread
-            cls.main = cls.threads["main"]
+            cls.main = cls.list_threads()["main"]
             cls.hold = cls.methods[("hold", "(JILjava/lang/Object;)V")]
             cls.hold_frame = eventually(cls.find_hold_frame, "main waiting in hold")
+            # main has started every other thread before it holds.
+            cls.threads = cls.list_threads()
         except BaseException:
             cls.vm.kill()
             raise
@@ -83,6 +80,16 @@ class CommandTest(unittest.TestCase):
             cls.vm.kill()
 
     # ---- helpers
+
+    @classmethod
+    def list_threads(cls):
+        """name -> thread ID."""
+        threads = Reader(cls.client.ok(1, 4))
+        named = {}
+        for _ in range(threads.take("I")):
+            thread = threads.take("Q")
+            named[Reader(cls.client.ok(11, 1, struct.pack(">Q", thread))).string()] = thread
+        return named
 
     @classmethod
     def class_id(cls, signature):
@@ -263,6 +270,10 @@ class CommandTest(unittest.TestCase):
         self.vm.wait_for("sleeper interrupted\n")
         self.client.ok(11, 11, struct.pack(">Q", sleeper))
         self.vm.wait_for("sleeper interrupted\n", count=2)
+        # A busy thread gets no exception at some instruction: its status is set.
+        self.client.ok(11, 11, struct.pack(">Q", self.threads["spinner"]))
+        self.vm.wait_for("spinner saw its interrupt\n")
+        self.assertNotIn(b"spinner got", self.vm.stdout)
 
     # ---- frames
 
