@@ -17,6 +17,7 @@
 #include "debug/jdwp/ooDebugServer.h"
 #include "debug/jdwp/ooEventRequest.h"
 #include "debug/jdwp/ooJDWPValue.h"
+#include "debug/jdwp/ooTransport.h"
 #include "engine/ooFrameIterator.h"
 #include "engine/ooInterpreter.h"
 #include "tests/unit/common/java_harness.h"
@@ -69,6 +70,7 @@ class Breakpoints : public ::testing::Test {
     ooDebugServer::ClearAllBreakpointRecords();
     ooBreakpoints_sReport = nullptr;
     sDebugger = nullptr;
+    ooDebugServer::sInstance = nullptr;
   }
   ooThreadUnix* self;
 };
@@ -439,6 +441,25 @@ TEST_F(Breakpoints, AStepEndingUnreportedGoesOnFromWhereItBegan) {
   EXPECT_EQ(reported[1].method, useLib);
   EXPECT_EQ(reported[1].line, LineOf("@lib-after")) << "not the rest of the calling line";
   EXPECT_FALSE(StepCheckOn());
+}
+
+TEST_F(Breakpoints, AnExceptionCaughtDuringAStepEndsItInTheHandler) {
+  // Exception dispatch resets steps only for a connected debugger.
+  ooMemoryTransport transport;
+  transport.Accept();
+  ooDebugServer server(nullptr, &transport, 0);
+  server.fOwner = &server;
+  ooDebugServer::sInstance = &server;
+  ooMethod* catches = JavaMethod(kStepping, "catches", "(I)I");
+  ASSERT_TRUE(ooDebugServer::SetBreakpoint(JavaClass(kStepping), catches, LineOf("@catch-call"), true));
+  sDebugger = StepAtFirstReport(self, 1, 1);
+  EXPECT_EQ(CallStatic(kStepping, "catches", "(I)I", 1).Int(), -1);
+  ooDebugServer::sInstance = nullptr;
+  ASSERT_EQ(sReports.size(), 2u);
+  EXPECT_EQ(sReports[1].method, catches);
+  EXPECT_EQ(sReports[1].line, LineOf("@catch-handler"));
+  EXPECT_EQ(sReports[1].frame, sReports[0].frame);
+  EXPECT_EQ(CountStepTargets(), 0u) << "the record past the call went with the throw";
 }
 
 }  // namespace

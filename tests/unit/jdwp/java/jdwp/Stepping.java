@@ -37,6 +37,22 @@ public class Stepping {
         return v + 1;
     }
 
+    static int thrower(int a) {
+        if (a > 0) throw new IllegalStateException();
+        return a;
+    }
+
+    static int catches(int a) {
+        int r = 0;
+        try {
+            r = thrower(a);                   // @catch-call
+            r++;
+        } catch (IllegalStateException e) {  // @catch-handler
+            r = -1;
+        }
+        return r;
+    }
+
     static int useLib(int a) {
         int b = Lib.helper(a);                // @lib-call
         return b + 1;                         // @lib-after
