@@ -128,6 +128,15 @@ void removeTargets(ooThreadUnix* thread) {
   }
 }
 
+// A name given as its interned String or as its UTF-8 text. Never allocates.
+bool sameName(ooString* name, const char* given) {
+  if ((const void*)name == (const void*)given) return true;
+  if (name == 0 || given == 0) return false;
+  char text[1024];
+  ooString_CopyUTF8(name, text, sizeof(text));
+  return ooString_GetUTFLength(name) == strlen(given) && strncmp(text, given, sizeof(text) - 1) == 0;
+}
+
 bool sameClass(const ooBreakpoint* record, u64 classID) {
   return record->fClassID[0] == (u32)classID && record->fClassID[1] == (u32)(classID >> 32);
 }
@@ -280,8 +289,7 @@ bool ooDebugServer::ClearBreakpoint(u64 classID, const char* methodName, const c
   for (ooEventRequest* request = ooEventRequestQueue::sHead; request != 0; request = request->fNext) {
     ooMethod* method = request->fLocationMethod;
     if (!byLine && request->IsBreakpoint() && request->fLocationClass == classID && method != 0 &&
-        (const void*)method->fName == (const void*)methodName &&
-        (methodSignature == 0 || (const void*)method->fSignature == (const void*)methodSignature) &&
+        sameName(method->fName, methodName) && (methodSignature == 0 || sameName(method->fSignature, methodSignature)) &&
         request->fLocationIndex == value) {
       naming++;
     }
@@ -289,12 +297,11 @@ bool ooDebugServer::ClearBreakpoint(u64 classID, const char* methodName, const c
   ooEventRequestGuard::Leave(&guard);
   PatchLock lock;
   for (ooBreakpoint* record = sBreakpoints; record != 0; record = record->fNext) {
-    if (!sameClass(record, classID) || (const void*)record->fMethodName != (const void*)methodName) continue;
-    if (methodSignature != 0 && record->fMethodSignature != 0 &&
-        (const void*)record->fMethodSignature != (const void*)methodSignature) {
+    if (!sameClass(record, classID) || !sameName(record->fMethodName, methodName)) continue;
+    if (methodSignature != 0 && record->fMethodSignature != 0 && !sameName(record->fMethodSignature, methodSignature)) {
       continue;
     }
-    if ((byLine ? record->fLine : record->fCodeIndex) != value) continue;
+    if ((byLine ? record->fLine : record->fCodeIndex) != value || (byLine && value == 0)) continue;
     if (naming < 2) deleteBreakpoint(record);
     return true;
   }

@@ -134,7 +134,8 @@ struct ooDebugServer {
   // keepOrigin the step goes on from the frame and line where it began (the last step end was
   // not reported).
   static void ComputeStepTargets(ooThreadUnix* thread, ooFrameIterator* frames, bool keepOrigin);
-  // Deletes the first breakpoint record of the location (by code index or line).
+  // Deletes the first breakpoint record of the location (by code index or line); the method's
+  // name and signature as their UTF-8 text or their interned Strings; signature 0 matches any.
   static bool ClearBreakpoint(u64 classID, const char* methodName, const char* methodSignature, u32 value, bool byLine);
   // Every BREAKPOINT request and every breakpoint record.
   static void ClearAllBreakpoints();

@@ -191,8 +191,8 @@ TEST_F(Breakpoints, RecordsAtOneLocationShareThePatch) {
   u8 original = *address;
   u32 index = (u32)IndexOf(over, "@over-call");
   u32 line = (u32)LineOf("@over-call");
-  const char* name = (const char*)over->fName;
-  const char* signature = (const char*)over->fSignature;
+  const char* name = "over";  // as text, as EventRequest.Clear passes it
+  const char* signature = "(I)I";
 
   // One by line, one by code index: two records over one byte.
   ASSERT_TRUE(ooDebugServer::SetBreakpoint(klass, over, line, true));
