@@ -243,7 +243,6 @@ void ooClass::Link(ooClass* klass, int initialize) {
   }
   if (ooClassState_HasFlags(klass, RESOLVED) && !ooClassState_HasInternal(klass, BUSY)) {
     if (linkedHere) {
-      ooDebugServer::ResolvePendingBreakpoints(klass);
       ooDebugServer::OnClassPrepare(ooThread_GetCurrent(), klass);
       if (sJVMPIEventEnabled) ooJVMPI_PostClassLoad(klass, 0);
     }

@@ -234,10 +234,17 @@ bool breakpointAt(u8* address) {
   return false;
 }
 
+// The hook answers whether it reported anything; a hook without an answer counts as reported.
+inline bool reportedBy(void (*hook)(ooThreadUnix*), ooThreadUnix* thread) {
+  hook(thread);
+  return true;
+}
+
+inline bool reportedBy(bool (*hook)(ooThreadUnix*), ooThreadUnix* thread) { return hook(thread); }
+
 bool report(ooThreadUnix* thread) {
   if (ooBreakpoints_sReport != 0) return ooBreakpoints_sReport(thread);
-  ooDebugServer::OnBreakpointOrStep(thread);
-  return true;
+  return reportedBy(&ooDebugServer::OnBreakpointOrStep, thread);
 }
 
 // The first SINGLE_STEP request of the thread: false when it has none.
