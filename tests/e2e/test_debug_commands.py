@@ -328,6 +328,63 @@ class CommandTest(unittest.TestCase):
         finally:
             self.client.ok(11, 3, struct.pack(">Q", waiter))
 
+    # Breakpoint events come from the event senders; a tree without them cannot stop the ticker.
+    @unittest.skipUnless(os.path.exists(os.path.join(vmrun.SRC, "debug", "jdwp", "ooEventSend.cpp")),
+                         "no event senders in this tree")
+    def test_invokes_on_a_thread_stopped_at_a_breakpoint(self):
+        tick = self.methods[("tick", "()V")]
+        location = struct.pack(">BQIQ", 1, self.inspect, tick, 0)
+        request = struct.unpack(">I", self.client.ok(15, 1, struct.pack(">BBIB", 2, 1, 1, 7) + location))[0]
+        packet, _, _ = self.client.read_packet()
+        event = Reader(packet[11:])
+        self.assertEqual((1, 1, 2, request), event.take("BIBI"), "a breakpoint, policy EVENT_THREAD")
+        ticker = event.take("Q")
+        self.assertEqual(self.threads["ticker"], ticker)
+        self.client.ok(15, 2, struct.pack(">BI", 2, request))
+        no_exception = b"L" + struct.pack(">Q", 0)
+        single = struct.pack(">I", 1)
+        try:
+            # The reply carries the command's id (the client checks it); the thread stops again.
+            twice = self.methods[("twice", "(I)I")]
+            self.assertEqual((0, b"I" + struct.pack(">i", 42) + no_exception),
+                             self.client.command(3, 3, struct.pack(">QQIIBi", self.inspect, ticker, twice, 1, ord("I"),
+                                                                   21) + single))
+            self.assertEqual(1, struct.unpack(">I", self.client.ok(11, 12, struct.pack(">Q", ticker)))[0])
+
+            # What the method threw, not a wrapper, with a void value.
+            fail = self.methods[("fail", "()V")]
+            error, reply = self.client.command(3, 3, struct.pack(">QQII", self.inspect, ticker, fail, 0) + single)
+            self.assertEqual((0, b"V", ord("L")), (error, reply[:1], reply[1]))
+            thrown = struct.unpack(">Q", reply[2:])[0]
+            self.assertEqual(struct.pack(">BQ", 1, self.class_id("Ljava/lang/IllegalStateException;")),
+                             self.client.ok(9, 1, struct.pack(">Q", thrown)))
+
+            # An interface method runs the object's implementation.
+            runnable = self.class_id("Ljava/lang/Runnable;")
+            run = self.members(2, 5, runnable)[("run", "()V")]
+            task = self.static("task")[1]
+            self.assertEqual((0, b"V" + no_exception),
+                             self.client.command(9, 6, struct.pack(">QQQII", task, ticker, runnable, run, 0) + single))
+            counter = self.class_id("LInspect$Counter;")
+            count = self.members(2, 4, counter)[("count", "I")]
+            self.assertEqual(struct.pack(">IBi", 1, ord("I"), 10), self.client.ok(9, 2, struct.pack(">QII", task, 1, count)))
+
+            # Object.toString runs the override, or Object's own with INVOKE_NONVIRTUAL.
+            object_class = self.class_id("Ljava/lang/Object;")
+            to_string = self.members(2, 5, object_class)[("toString", "()Ljava/lang/String;")]
+            instance = self.static("instance")[1]
+            texts = []
+            for options in (1, 3):
+                error, reply = self.client.command(9, 6, struct.pack(">QQQIII", instance, ticker, object_class, to_string,
+                                                                     0, options))
+                self.assertEqual((0, ord("s")), (error, reply[0]))
+                self.assertEqual(no_exception, reply[9:])
+                texts.append(Reader(self.client.ok(10, 1, reply[1:9])).string())
+            self.assertTrue(texts[0].startswith("Inspect("), texts)
+            self.assertTrue(texts[1].startswith("Inspect@"), texts)
+        finally:
+            self.client.ok(11, 3, struct.pack(">Q", ticker))
+
 
 if __name__ == "__main__":
     unittest.main()
