@@ -29,6 +29,7 @@
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
+#include "options/ooOptions.h"
 #include "platform/ooConfig.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
@@ -598,8 +599,13 @@ u16 threadReference(ooJDWPPacket* packet, ooThreadUnix* thread) {
       return kJDWPNone;
     }
     i32 status = (i32)thread->fRunState;
+    bool suspended = thread->fDebugSuspendCount > 0;
+    ooString* name = ooOptions::sInstance.fDebugVerbose ? threadNameString(thread) : 0;
+    ooDebugServer::Trace("Thread '%s' runningStatus=%ld, suspendStatus=%s\n",
+                         name != 0 ? ooString_EnsureUTF8(name) : "<unknown>", (long)status,
+                         suspended ? "SUSPEND_STATUS_SUSPENDED" : "SUSPEND_STATUS_RUNNING");
     out->WriteInt(status);
-    out->WriteInt(thread->fDebugSuspendCount > 0 ? 1 : 0);
+    out->WriteInt(suspended ? 1 : 0);
     return kJDWPNone;
   }
   if (thread == 0) return kJDWPInvalidThread;
