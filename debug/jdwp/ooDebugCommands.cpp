@@ -720,8 +720,16 @@ u16 ooDebugCommands_StackFrame(ooJDWPPacket* packet) {
   if (frameID == 0) return kJDWPInvalidFrameID;
   // A running thread's frames move under the reader.
   if (!ooDebugCommands_IsInspectable(thread)) return kJDWPThreadNotSuspended;
-  bool stopped = ooDebugCommands_StopForFrames(thread);
-  u16 error = kJDWPNotImplemented;
+  volatile bool stopped = ooDebugCommands_StopForFrames(thread);
+  // A throw (a collection that fails) must not leave the world stopped.
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) != 0) {
+    ooCatchHandler_Pop(&handler);
+    if (stopped) ooDebugCommands_ResumeForFrames();
+    ooCatchHandler_Throw(handler.fType, handler.fValue);
+  }
+  volatile u16 error = kJDWPNotImplemented;
   switch (packet->fCommand) {
     case 1: error = frameGetValues(packet, thread, frameID); break;
     case 2: error = frameSetValues(packet, thread, frameID); break;
@@ -744,6 +752,7 @@ u16 ooDebugCommands_StackFrame(ooJDWPPacket* packet) {
     }
     default: break;
   }
+  ooCatchHandler_Pop(&handler);
   if (stopped) ooDebugCommands_ResumeForFrames();
   return error;
 }

@@ -632,44 +632,40 @@ u16 threadReference(ooJDWPPacket* packet, ooThreadUnix* thread) {
       i32 length = packet->fInput.ReadInt();
       if (packet->fInput.Failed()) return kJDWPIllegalArgument;
       if (!inspectable(thread)) return kJDWPThreadNotSuspended;
+      // A running system thread is read with the world stopped, its frames gathered before
+      // anything is written (writing IDs may collect).
       bool stopped = ooDebugCommands_StopForFrames(thread);
       // The frames that remain after start, or length of them when it is not -1 and smaller.
       i32 total = countFrames(thread);
       i32 remaining = start < 0 ? total : start > total ? 0 : total - start;
       if (start < 0) start = 0;
       i32 count = length >= 0 && length < remaining ? length : remaining;
-      // The frames are read first: writing IDs may collect, which the frames' classes survive
-      // (classes do not move while their methods run).
+      // Classes do not move while their methods run: the entries stay valid across writes.
       struct Entry {
         u32 fFrame;
         ooClass* fClass;
         ooMethod* fMethod;
         i32 fPC;
       };
-      Entry entries[64];
-      out->WriteInt(0);
-      i32 written = 0;
+      Entry* entries = new Entry[count > 0 ? count : 1];
+      i32 gathered = 0;
       ooFrameIterator frames(thread);
-      i32 index = 0;
-      while (written < count && frames.NextJavaFrame(1)) {
-        if (index++ < start) continue;
-        i32 batch = 0;
-        do {
-          i32 pc = frames.GetPC(0);
-          entries[batch].fFrame = (u32)(uintptr_t)frames.fFP;
-          entries[batch].fClass = frames.fMethod != 0 ? frames.fMethod->fClass : 0;
-          entries[batch].fMethod = frames.fMethod;
-          entries[batch].fPC = pc < 0 ? 0 : pc;
-          batch++;
-          written++;
-        } while (batch < 64 && written < count && frames.NextJavaFrame(1));
-        for (i32 i = 0; i < batch; i++) {
-          out->WriteInt((i32)entries[i].fFrame);
-          out->WriteLocation(entries[i].fClass, entries[i].fMethod, (u32)entries[i].fPC);
-        }
+      for (i32 index = 0; gathered < count && frames.NextJavaFrame(1); index++) {
+        if (index < start) continue;
+        i32 pc = frames.GetPC(0);
+        entries[gathered].fFrame = (u32)(uintptr_t)frames.fFP;
+        entries[gathered].fClass = frames.fMethod != 0 ? frames.fMethod->fClass : 0;
+        entries[gathered].fMethod = frames.fMethod;
+        entries[gathered].fPC = pc < 0 ? 0 : pc;
+        gathered++;
       }
-      out->PatchCount(written);
       if (stopped) ooDebugCommands_ResumeForFrames();
+      out->WriteInt(gathered);
+      for (i32 i = 0; i < gathered; i++) {
+        out->WriteInt((i32)entries[i].fFrame);
+        out->WriteLocation(entries[i].fClass, entries[i].fMethod, (u32)entries[i].fPC);
+      }
+      delete[] entries;
       return kJDWPNone;
     }
     case 7: {
