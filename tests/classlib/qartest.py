@@ -24,6 +24,8 @@ QARPACK = setting("QUIRN_QARPACK", os.path.join(TOP, "tools", "qarpack.py"))
 CLASSLIB_SRC = setting("QUIRN_CLASSLIB_SRC", os.path.join(TOP, "classlib", "src"))
 BUILD = setting("QUIRN_TEST_BIN", os.path.join(TOP, "build", "check"))
 CLASSLIB_CLASSES = setting("QUIRN_CLASSLIB_CLASSES", os.path.join(BUILD, "classlib", "classes"))
+# java.nio's typed buffers, written by the build from templates.
+CLASSLIB_GENSRC = setting("QUIRN_CLASSLIB_GENSRC", os.path.join(BUILD, "classlib", "gensrc"))
 SYSTEM_QAR = setting("QUIRN_SYSTEM_QAR", os.path.join(BUILD, "classlib", "System.qar"))
 
 sys.path.insert(0, os.path.dirname(QARPACK))
@@ -32,10 +34,13 @@ import qarpack  # noqa: E402  (the module under test)
 ECJ_FLAGS = ["-1.6", "-proc:none", "-g", "-nowarn", "-encoding", "UTF-8"]
 
 
-def compile_java(source_dir, out_dir, bootclasspath):
-    """Compiles every .java under source_dir; returns {class name: class bytes}."""
+def compile_java(source_dirs, out_dir, bootclasspath):
+    """Compiles every .java under the source directory or list of them; returns {class name:
+    class bytes}."""
+    if isinstance(source_dirs, str):
+        source_dirs = [source_dirs]
     result = subprocess.run([ECJ] + ECJ_FLAGS + ["-bootclasspath", bootclasspath,
-                                                 "-d", out_dir, source_dir],
+                                                 "-d", out_dir] + list(source_dirs),
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if result.returncode != 0:
         raise AssertionError("ecj failed:\n" + result.stdout.decode("utf-8", "replace"))

@@ -214,7 +214,7 @@ class SystemArchiveTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             classes = os.path.join(tmp, "classes")
             os.mkdir(classes)
-            q.compile_java(q.CLASSLIB_SRC, classes, classes)
+            q.compile_java([q.CLASSLIB_SRC, q.CLASSLIB_GENSRC], classes, classes)
             pages = os.path.join(tmp, "lumitor.zip")
             subprocess.run([sys.executable, os.path.join(q.TOP, "tools", "lumitor_zip.py"), pages,
                             os.path.join(q.TOP, "debug", "status", "pages")], check=True)
