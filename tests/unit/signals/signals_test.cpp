@@ -213,11 +213,14 @@ TEST(Debugger, FakeDebuggerGetsEveryCommandInOrder) {
   snprintf(arguments, sizeof(arguments), "/proc/self/exe %d\n", (int)getpid());
   EXPECT_EQ(ReadFile(directory + "/args"), arguments);
 
-  // Without keep the answer comes after the whole session.
+  // Without keep the answer comes after the whole session. The talker reads one prompt ahead
+  // (the newline it sends first gives a second prompt), so the last command may still be on
+  // its way to the debugger when the answer comes.
   unlink((directory + "/commands").c_str());
   testing::internal::CaptureStdout();
   EXPECT_TRUE(ooDebugger_AttachWith(debugger.c_str(), "/proc/self/exe", kCommands, false));
   testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(WaitUntil([&] { return Lines(ReadFile(directory + "/commands")).size() >= 13; }));
   EXPECT_EQ(Lines(ReadFile(directory + "/commands")), expected);
 }
 
