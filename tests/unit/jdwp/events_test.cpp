@@ -415,4 +415,90 @@ TEST(Hooks, FieldInstructionsReportWatchedFields) {
   EXPECT_EQ(0u, ooDebugServer_sWatchedFieldCount);
 }
 
+// A class prepared under "NameSpace::Lock" or a class lock is reported later, in order, by the
+// thread's next report.
+TEST(Hooks, ClassPreparesUnderALockAreReportedAfterIt) {
+  StartVM();
+  ooClass* watched = JavaClass("jdwp/Watched");
+  ooClass* shapes = JavaClass("jdwp/Shapes");
+  ooClass* string = JavaClass("java/lang/String");
+  ASSERT_TRUE(watched != nullptr && shapes != nullptr && string != nullptr);
+  Attached attached;
+  ooEventRequest* request = Request(8);
+  AddPattern(&request->fClassMatch, "jdwp/*");
+  ooThreadUnix* self = ooThread_GetCurrent();
+  ooDebugServer::DeferClassPrepare(shapes);
+  ooNameSpace::EnterLock(ooNameSpace::sInstance);
+  ooDebugServer::OnClassPrepare(self, watched);
+  ooNameSpace::LeaveLock(ooNameSpace::sInstance);
+  EXPECT_EQ(0u, attached.Events().size()) << "nothing is sent while a lock is held";
+  ooDebugServer::OnClassPrepare(self, string);
+  std::vector<std::vector<u8>> events = attached.Events();
+  ASSERT_EQ(2u, events.size()) << "String matches no pattern";
+  std::vector<std::string> signatures;
+  for (const std::vector<u8>& data : events) {
+    EXPECT_EQ(8, data[5]);
+    // kind, ID, thread, type tag, class ID, then the signature
+    size_t at = 5 + 1 + 4 + 8 + 1 + 8;
+    u32 length = U32(data, at);
+    signatures.emplace_back(data.begin() + at + 4, data.begin() + at + 4 + length);
+    EXPECT_EQ(6u, U32(data, at + 4 + length)) << "status";
+  }
+  EXPECT_EQ((std::vector<std::string>{"Ljdwp/Shapes;", "Ljdwp/Watched;"}), signatures);
+}
+
+template <typename Predicate>
+bool Eventually(Predicate predicate) {
+  for (int i = 0; i < 12000; i++) {
+    if (predicate()) return true;
+    ooThread_SleepShort();
+  }
+  return predicate();
+}
+
+// A worker thread's event with policy EVENT_THREAD or ALL: it waits until the dispatcher (here
+// the test thread, standing in for the server thread) has suspended it, or all, and runs on
+// after the resume.
+TEST(EventWaits, TheEventThreadStopsUntilTheDebuggerResumesIt) {
+  StartVM();
+  ooClass* watched = JavaClass("jdwp/Watched");
+  ASSERT_NE(watched, nullptr);
+  Attached attached;
+  attached.fServer.fThread = ooThread_GetCurrent();
+  for (u8 policy : {1, 2}) {
+    ooEventRequest* request = Request(21, policy);
+    request->fField = FieldNamed(watched, "sCount");
+    ooDebugServer_WatchField(request->fField);
+    ASSERT_FALSE(CallStatic("jdwp/Watched", "startWorker", "()Ljava/lang/Thread;").Threw());
+    ASSERT_TRUE(Eventually([&] {
+      return (policy == 1 ? ooDebugServer::sEventThreadWaiting : ooDebugServer::sSuspendAllPending) != 0;
+    })) << "policy " << (int)policy;
+    ooThreadUnix* worker = policy == 1 ? ooDebugServer::sWaitingEventThread : nullptr;
+    std::vector<std::vector<u8>> events = attached.Events();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(policy, events[0][0]);
+    EXPECT_EQ(0, CallStatic("jdwp/Watched", "done", "()I").Int());
+
+    ooEventRequestGuard guard;
+    ooEventRequestGuard::Enter(&guard);
+    ooDebugServer::CarryOutEventSuspensions();
+    ooEventRequestGuard::Leave(&guard);
+    EXPECT_EQ(0, ooDebugServer::sEventThreadWaiting);
+    EXPECT_EQ(0, ooDebugServer::sSuspendAllPending);
+    if (policy == 1) {
+      ASSERT_NE(worker, nullptr);
+      EXPECT_EQ(1u, worker->fDebugSuspendCount);
+      EXPECT_EQ(1, worker->fInEventWait);
+      ooDebugServer::ResumeThread(worker);
+    } else {
+      EXPECT_EQ(1, ooDebugServer::sSuspendAllCount);
+      ooDebugServer::ResumeAll();
+      EXPECT_EQ(0, ooDebugServer::sSuspendAllCount);
+    }
+    EXPECT_TRUE(Eventually([] { return CallStatic("jdwp/Watched", "done", "()I").Int() == 1; }))
+        << "the worker runs on after the resume";
+    ooEventRequestQueue::ClearKind(0);
+  }
+}
+
 }  // namespace

@@ -32,4 +32,23 @@ public class Watched {
     public static void uncaught() {
         throw new IllegalStateException("uncaught");
     }
+
+    public static volatile int sDone;
+
+    // A thread that stores sCount, then marks itself done.
+    public static Thread startWorker() {
+        sDone = 0;
+        Thread worker = new Thread(new Runnable() {
+            public void run() {
+                sCount = 7;
+                sDone = 1;
+            }
+        });
+        worker.start();
+        return worker;
+    }
+
+    public static int done() {
+        return sDone;
+    }
 }
