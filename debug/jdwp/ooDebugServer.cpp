@@ -519,10 +519,14 @@ bool ooDebugServer::OnBreakpointOrStep(ooThreadUnix* thread) {
     }
     set.fCount = kept;
   }
-  if (set.fCount == 0) ooEventMatch::MatchBreakpoint(&set, thread);
-  bool reported = false;
-  if (set.fCount != 0 && set.ConsumeCounts()) {
-    reported = true;
+  // A breakpoint here is reported when no step is.
+  bool reported = set.fCount != 0 && set.ConsumeCounts();
+  if (!reported) {
+    set.fCount = 0;
+    ooEventMatch::MatchBreakpoint(&set, thread);
+    reported = set.fCount != 0 && set.ConsumeCounts();
+  }
+  if (reported) {
     reportSet(&set, thread, [&](ooTransport* transport) { ooEventSend::sendEvent_BreakpointOrStep(transport, &set); });
   }
   ooEventRequestGuard::Leave(&guard);

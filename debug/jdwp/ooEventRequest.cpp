@@ -368,6 +368,7 @@ u16 ooEventRequest_Set(ooJDWPInputStream* in, ooJDWPOutputStream* out) {
   if (in->Failed() || modifiers < 0) return kJDWPIllegalArgument;
   ooEventRequest* request = ooEventRequest::New(kind, policy, false);
   ooObjectIDTable* table = ooDebugServer::sIDTable;
+  ooThreadUnix* stepThread = 0;  // of a Step modifier: its targets are computed once queued
   u16 error = kJDWPNone;
   for (i32 i = 0; i < modifiers && error == kJDWPNone && !in->Failed(); i++) {
     u8 modKind = (u8)in->ReadByte();
@@ -431,7 +432,7 @@ u16 ooEventRequest_Set(ooJDWPInputStream* in, ooJDWPOutputStream* out) {
         }
         request->fThread = table->GetThreadID(thread);
         request->fThreadNumber = thread != 0 ? thread->fThreadNumber : 0;
-        if (!in->Failed() && thread != 0) ooDebugServer::ResetStepTargets(thread);
+        stepThread = thread;
         break;
       }
       default: error = kJDWPIllegalArgument; break;
@@ -451,6 +452,7 @@ u16 ooEventRequest_Set(ooJDWPInputStream* in, ooJDWPOutputStream* out) {
   link(request);
   ooEventRequestGuard::Leave(&guard);
   if (kind == kKindBreakpoint) ooDebugServer::RefreshBreakpoints();
+  if (stepThread != 0) ooDebugServer::ResetStepTargets(stepThread);
   ooDebugServer::Trace("-------------------------------------------\nNEW EVENTREQUEST: \n");
   request->Dump();
   ooDebugServer::Trace("-------------------------------------------\n");
