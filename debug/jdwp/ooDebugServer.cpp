@@ -13,6 +13,7 @@
 #include "classes/ooField.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
+#include "debug/jdwp/ooDebugCommands.h"
 #include "debug/jdwp/ooEventRequest.h"
 #include "debug/jdwp/ooEventSend.h"
 #include "debug/jdwp/ooJDWPPacket.h"
@@ -247,6 +248,7 @@ void ooDebugServer::Dispose() {
   ClearAllBreakpointRecords();
   ooEventRequestQueue::ClearKind(0);
   if (sIDTable != 0) sIDTable->Clear();
+  ooDebugCommands_ReleaseDisabledCollections();
   ooEventRequestGuard::Leave(&guard);
   ooMemory_CollectGarbage(0);
   ResumeFully();
