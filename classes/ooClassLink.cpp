@@ -249,7 +249,9 @@ void ooClass::Link(ooClass* klass, int initialize) {
   }
   if (ooClassState_HasFlags(klass, RESOLVED) && !ooClassState_HasInternal(klass, BUSY)) {
     if (linkedHere) {
-      // A supertype linked under a subclass's lock is reported once that lock is left.
+      // Breakpoints waiting for the class are placed before any of its code runs; a supertype
+      // linked under a subclass's lock is reported once that lock is left.
+      ooDebugServer::ResolvePendingBreakpoints(klass);
       if (tLockedLinks == 0) ooDebugServer::OnClassPrepare(ooThread_GetCurrent(), klass);
       else ooDebugServer::DeferClassPrepare(klass);
       if (sJVMPIEventEnabled) ooJVMPI_PostClassLoad(klass, 0);
