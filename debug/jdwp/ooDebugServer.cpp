@@ -444,7 +444,13 @@ void ooDebugServer::OnMethodEntryOrExit(ooMethod* method, const u8* address, int
   ooEventRequestGuard::Enter(&guard);
   u32 index = 0;
   if (address != 0 && method != 0 && (method->fFlags & kMethodNative) == 0 && method->fByteCode != 0) {
-    index = (u32)(address - method->fByteCode->fCode);
+    // The exit's own frame, published at its return, tells its pc; an address outside the
+    // method's code (a caller's return pc) gives no index.
+    const u8* code = method->fByteCode->fCode;
+    ooFrameIterator frames(thread);
+    i32 pc = frames.NextJavaFrame(1) && frames.fMethod == method ? frames.GetPC(0) : -1;
+    if (pc >= 0 && pc < (i32)method->fByteCode->fCodeLength) index = (u32)pc;
+    else if (address >= code && address < code + method->fByteCode->fCodeLength) index = (u32)(address - code);
   }
   ooRequestSet set;
   ooEventMatch::MatchMethod(&set, thread, method, isEntry != 0);
@@ -574,6 +580,8 @@ void ooDebugServer::WaitAsEventThread(ooThreadUnix* thread) {
   sWaitingEventThread = thread;
   __atomic_store_n(&sEventThreadWaiting, 1, __ATOMIC_RELEASE);
   waitWhile(&sEventThreadWaiting);
+  // Resumed: a later ResumeAll must not reach for this thread, which may be gone by then.
+  __sync_bool_compare_and_swap(&sWaitingEventThread, thread, (ooThreadUnix*)0);
 }
 
 void ooDebugServer::WaitForSuspendAll() {
