@@ -80,6 +80,9 @@ bool isWide(const ooField* field) {
   return (field->fFlags & ooField::WIDE64) != 0 || kind == 'J' || kind == 'D';
 }
 
+// Links of the calling thread that hold their class's lock.
+__thread int tLockedLinks;
+
 // Links other (a supertype) with BUSY set on klass for the duration, unless it was set already.
 void linkWhileBusy(ooClass* klass, ooClass* other) {
   bool wasBusy = ooClassState_HasInternal(klass, ooClass::BUSY);
@@ -201,6 +204,7 @@ void ooClass::Link(ooClass* klass, int initialize) {
   volatile bool linkedHere = false;
   if (!ooClassState_HasInternal(klass, INITIALIZED)) {
     Lock(klass);
+    tLockedLinks++;
     ooCatchHandler handler;
     ooCatchHandler_Push(&handler);
     if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
@@ -237,13 +241,19 @@ void ooClass::Link(ooClass* klass, int initialize) {
       ooCatchHandler_Pop(&handler);
     } else {
       ooCatchHandler_Pop(&handler);
+      tLockedLinks--;
       failStep(klass, &handler);
     }
+    tLockedLinks--;
     Unlock(klass);
   }
   if (ooClassState_HasFlags(klass, RESOLVED) && !ooClassState_HasInternal(klass, BUSY)) {
     if (linkedHere) {
-      ooDebugServer::OnClassPrepare(ooThread_GetCurrent(), klass);
+      // Breakpoints waiting for the class are placed before any of its code runs; a supertype
+      // linked under a subclass's lock is reported once that lock is left.
+      ooDebugServer::ResolvePendingBreakpoints(klass);
+      if (tLockedLinks == 0) ooDebugServer::OnClassPrepare(ooThread_GetCurrent(), klass);
+      else ooDebugServer::DeferClassPrepare(klass);
       if (sJVMPIEventEnabled) ooJVMPI_PostClassLoad(klass, 0);
     }
     if (initialize && !EnsureInitialized(klass)) throwNotInitialized(klass);

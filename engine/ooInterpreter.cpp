@@ -19,6 +19,8 @@
 #include "classes/ooJClass.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
+#include "debug/jdwp/ooDebugServer.h"
+#include "debug/jdwp/ooEventRequest.h"
 #include "engine/ooArith.h"
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
@@ -93,6 +95,28 @@ bool sStopBeingSetUp;
 inline ooClass* classOf(ooObject* object) { return ((ooVTable*)(object->fVTable & kVTableAddressMask))->fClass; }
 inline u32* constantsOf(ooMethod* method) { return ((ooJClass*)method->fClass)->fConstants; }
 inline u64 pair(u32 high, u32 low) { return ((u64)high << 32) | low; }
+
+// The instance field of the object's class (or a superclass) at the word index, 0 when none.
+ooField* instanceFieldAt(ooObject* object, u32 wordIndex) {
+  for (ooClass* klass = classOf(object); klass != 0; klass = klass->fSuperClass) {
+    for (u32 i = 0; i < klass->fFieldCount; i++) {
+      ooField* field = &klass->fFields[i];
+      if ((field->fFlags & ooField::STATIC) == 0 && field->fOffset == wordIndex * 4) return field;
+    }
+  }
+  return 0;
+}
+
+// The field watch of a field instruction, off the fast path: an access (value 0) or a
+// modification of a watched field is reported. field 0: find it by the object's word index.
+// An instance access on null is left to the instruction's null check.
+__attribute__((noinline)) void watchField(ooField* field, u32 wordIndex, ooObject* object, bool isStatic,
+                                          const u32* value) {
+  if (!isStatic && object == 0) return;
+  if (field == 0) field = instanceFieldAt(object, wordIndex);
+  if (field == 0 || !ooDebugServer_IsFieldWatched(field)) return;
+  ooDebugServer::OnFieldAccessOrModification(isStatic ? 0 : object, field, (void*)value);
+}
 inline float asFloat(u32 bits) {
   float value;
   memcpy(&value, &bits, 4);
@@ -1090,20 +1114,38 @@ field_ref: {
   DISPATCH_PRISTINE(next);
 }
 #define FIELD() ((ooField*)(uintptr_t)constants[ooCode_U16(pc + 1)])
+// While any field is watched: the operand stack spilled and the state published (the hook may
+// collect, wait for the debugger or read the frame), then reloaded. objectSlot and valueSlot
+// index the spilled stack (-1: none).
+#define WATCH(field, isStatic, objectSlot, valueSlot)                                                     \
+  do {                                                                                                   \
+    if (__builtin_expect(ooDebugServer_sWatchedFieldCount != 0, 0)) {                                    \
+      SPILL();                                                                                           \
+      PUBLISH();                                                                                         \
+      watchField((field), ooCode_U16(pc + 1), (objectSlot) < 0 ? 0 : (ooObject*)(uintptr_t)sp[objectSlot], \
+                 (isStatic), (valueSlot) < 0 ? 0 : &sp[valueSlot]);                                        \
+      UNSPILL();                                                                                         \
+      RELOAD();                                                                                          \
+    }                                                                                                    \
+  } while (0)
 op_getstatic_q:
+  WATCH(FIELD(), true, -1, -1);
   PUSH(*(u32*)FIELD()->fAddress);
   NEXT(3);
 op_getstatic2_q: {
+  WATCH(FIELD(), true, -1, -1);
   u64 value;
   memcpy(&value, FIELD()->fAddress, 8);
   PUSH64(value);
   NEXT(3);
 }
 op_putstatic_q:
+  WATCH(FIELD(), true, -1, 0);
   *(u32*)FIELD()->fAddress = top;
   UNSPILL();
   NEXT(3);
 op_putstatic2_q: {
+  WATCH(FIELD(), true, -1, 0);
   u64 value = pair(sp[0], top);
   memcpy(FIELD()->fAddress, &value, 8);
   top = sp[1];
@@ -1111,12 +1153,14 @@ op_putstatic2_q: {
   NEXT(3);
 }
 op_getfield_q: {
+  WATCH(FIELD(), false, 0, -1);
   u8* object = (u8*)(uintptr_t)top;
   NULL_CHECK(object);
   top = *(u32*)(object + FIELD()->fOffset);
   NEXT(3);
 }
 op_getfield2_q: {
+  WATCH(FIELD(), false, 0, -1);
   u8* object = (u8*)(uintptr_t)top;
   NULL_CHECK(object);
   u64 value;
@@ -1126,12 +1170,14 @@ op_getfield2_q: {
   NEXT(3);
 }
 op_getfield_qr: {
+  WATCH(0, false, 0, -1);
   u32* object = (u32*)(uintptr_t)top;
   NULL_CHECK(object);
   top = object[ooCode_U16(pc + 1)];
   NEXT(3);
 }
 op_putfield_q: {
+  WATCH(FIELD(), false, 1, 0);
   u8* object = (u8*)(uintptr_t)sp[0];
   NULL_CHECK(object);
   *(u32*)(object + FIELD()->fOffset) = top;
@@ -1140,6 +1186,7 @@ op_putfield_q: {
   NEXT(3);
 }
 op_putfield2_q: {
+  WATCH(FIELD(), false, 2, 0);
   u8* object = (u8*)(uintptr_t)sp[1];
   NULL_CHECK(object);
   u64 value = pair(sp[0], top);
@@ -1149,6 +1196,7 @@ op_putfield2_q: {
   NEXT(3);
 }
 op_putfield_qr: {
+  WATCH(0, false, 1, 0);
   u32* object = (u32*)(uintptr_t)sp[0];
   NULL_CHECK(object);
   object[ooCode_U16(pc + 1)] = top;
@@ -1157,6 +1205,7 @@ op_putfield_qr: {
   NEXT(3);
 }
 op_putfielda_q: {
+  WATCH(FIELD(), false, 1, 0);
   ooObject* object = (ooObject*)(uintptr_t)sp[0];
   NULL_CHECK(object);
   ooMemory_SetReference(object, (ooObject**)((u8*)object + FIELD()->fOffset), (ooObject*)(uintptr_t)top);
@@ -1165,6 +1214,7 @@ op_putfielda_q: {
   NEXT(3);
 }
 op_putfielda_qr: {
+  WATCH(0, false, 1, 0);
   ooObject* object = (ooObject*)(uintptr_t)sp[0];
   NULL_CHECK(object);
   ooMemory_SetReference(object, (ooObject**)object + ooCode_U16(pc + 1), (ooObject*)(uintptr_t)top);
@@ -1172,6 +1222,7 @@ op_putfielda_qr: {
   sp += 2;
   NEXT(3);
 }
+#undef WATCH
 #undef FIELD
 
   // ---- Invocations -------------------------------------------------------------------------
@@ -1753,4 +1804,9 @@ void ooInterpreter_GetLocation(ooFrame* frame, const u8* address, ooMethod** out
   *outMethod = method;
   if (method == 0 || method->fByteCode == 0 || (method->fFlags & ooMethod::NATIVE) != 0) return;
   *outOffset = (i32)(address - method->fByteCode->fCode);
+}
+
+u64 ooInterpreter_ReadStackWide(const void* address) {
+  const u32* words = (const u32*)address;
+  return pair(words[1], words[0]);
 }

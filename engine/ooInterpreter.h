@@ -37,6 +37,9 @@ void ooInterpreter_DisableSuspendCheck();
 // entries change at once unless a world stop is being set up. Under "ThreadQueue::Lock".
 void ooInterpreter_SetSingleStep(ooNameSpace* nameSpace, bool on);
 
+// A long or double on a spilled operand stack at address (its first word), as 64 bits.
+u64 ooInterpreter_ReadStackWide(const void* address);
+
 // Throws exception ("ooObject*") to the calling thread's innermost try frame.
 void ooInterpreter_Rethrow(ooObject* exception) __attribute__((noreturn));
 

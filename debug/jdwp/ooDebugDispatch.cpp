@@ -843,13 +843,7 @@ u16 dispatch(ooJDWPPacket* packet, i32* exitCode, bool* outExit) {
 bool ooDebugServer::ProcessPacket(ooDebugServer* holder, ooJDWPPacket* packet, i32* exitCode) {
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
-  if (sEventThreadWaiting) {
-    if (sWaitingEventThread != 0) ooJThread::DebugSuspend(sWaitingEventThread);
-    sEventThreadWaiting = 0;
-  } else if (sSuspendAllPending) {
-    SuspendAll();
-    sSuspendAllPending = 0;
-  }
+  CarryOutEventSuspensions();
   traceCommand(packet->fCommandSet, packet->fCommand);
   volatile bool exit = false;
   volatile u16 error = kJDWPNone;

@@ -8,18 +8,26 @@
 #include <string.h>
 #include <sys/select.h>
 
+#include "classes/ooByteCode.h"
+#include "classes/ooClass.h"
+#include "classes/ooField.h"
+#include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
 #include "debug/jdwp/ooDebugCommands.h"
 #include "debug/jdwp/ooEventRequest.h"
+#include "debug/jdwp/ooEventSend.h"
 #include "debug/jdwp/ooJDWPPacket.h"
 #include "debug/jdwp/ooJDWPValue.h"
 #include "debug/jdwp/ooTransport.h"
 #include "engine/ooCatchHandler.h"
+#include "engine/ooFrameIterator.h"
 #include "engine/ooLinkFrame.h"
 #include "engine/ooWellKnown.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
+#include "objects/ooObject.h"
+#include "objects/ooString.h"
 #include "natives/lang/ooNativeThreadGroup.h"
 #include "options/ooOptions.h"
 #include "platform/ooConfig.h"
@@ -237,7 +245,7 @@ void ooDebugServer::Dispose() {
   while (sHeldEvents > 0) SetEventLock1(false);
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
-  ooEventRequest_ClearAllBreakpoints();
+  ClearAllBreakpointRecords();
   ooEventRequestQueue::ClearKind(0);
   if (sIDTable != 0) sIDTable->Clear();
   ooDebugCommands_ReleaseDisabledCollections();
@@ -304,10 +312,77 @@ static bool hookApplies(bool checkDead) {
   return true;
 }
 
+namespace {
+
+// Runs send and, when it returned, the wait per the set's policy. A transport failure ends
+// only this event (the connection is gone; the server loop notices): the VM's code that raised
+// it runs on.
+template <typename F>
+void reportSet(ooRequestSet* set, ooThreadUnix* thread, F send) {
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    send(ooDebugServer::sInstance->fTransport);
+    ooCatchHandler_Pop(&handler);
+  } else {
+    ooCatchHandler_Pop(&handler);
+    if (!ooCatchHandler_IsType(&handler, kCatchTypeTransport)) ooCatchHandler_Throw(handler.fType, handler.fValue);
+    delete (ooTransportException*)handler.fValue;
+    return;
+  }
+  ooDebugServer::SuspendPerPolicy(set, thread);
+}
+
+const char* nameOf(ooClass* klass) {
+  return klass != 0 && klass->fName != 0 ? ooString_EnsureUTF8(klass->fName) : 0;
+}
+
+// Class prepares of the calling thread deferred while it held a class lock or "NameSpace::Lock",
+// in the order they happened.
+__thread ooClass** tDeferredClasses;
+__thread u32 tDeferredCount;
+__thread u32 tDeferredCapacity;
+
+void deferClass(ooClass* klass) {
+  if (tDeferredCount == tDeferredCapacity) {
+    u32 capacity = tDeferredCapacity == 0 ? 16 : tDeferredCapacity * 2;
+    ooClass** grown = new ooClass*[capacity];
+    if (tDeferredCount != 0) memcpy(grown, tDeferredClasses, tDeferredCount * sizeof(ooClass*));
+    delete[] tDeferredClasses;
+    tDeferredClasses = grown;
+    tDeferredCapacity = capacity;
+  }
+  tDeferredClasses[tDeferredCount++] = klass;
+}
+
+bool holdsNameSpaceLock() {
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
+  return nameSpace != 0 && nameSpace->fLock != 0 && nameSpace->fLock->fOwningThread == ooThread_GetCurrentID() &&
+         nameSpace->fLock->fEnterCount > 0;
+}
+
+void reportClassPrepare(ooThreadUnix* thread, ooClass* klass) {
+  ooRequestSet set;
+  ooEventMatch::MatchClassPrepare(&set, thread, klass);
+  if (set.fCount == 0 || !set.ConsumeCounts()) return;
+  reportSet(&set, thread, [&](ooTransport* transport) {
+    ooEventSend::sendEvent_ClassPrepare(transport, &set, thread, klass);
+  });
+}
+
+}  // namespace
+
 void ooDebugServer::OnThreadStartOrDeath(ooThreadUnix* thread, int isStart) {
   if (!hookApplies(isStart != 0)) return;
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
+  ooRequestSet set;
+  ooEventMatch::MatchThread(&set, thread, isStart != 0);
+  if (set.fCount != 0 && set.ConsumeCounts()) {
+    reportSet(&set, thread, [&](ooTransport* transport) {
+      ooEventSend::sendEvent_Thread(transport, &set, thread, isStart != 0);
+    });
+  }
   // An ended thread's number leaves the ID map: a later ID for that number is a new one.
   if (!isStart && thread != 0 && thread->fThreadNumber != 0) {
     ooMemory::RemoveObjectID(ooMemory::sJavaHeap, (ooObject*)(uintptr_t)thread->fThreadNumber);
@@ -315,52 +390,229 @@ void ooDebugServer::OnThreadStartOrDeath(ooThreadUnix* thread, int isStart) {
   ooEventRequestGuard::Leave(&guard);
 }
 
+void ooDebugServer::DeferClassPrepare(ooClass* klass) {
+  if (sInstance != 0 && klass != 0) deferClass(klass);
+}
+
 void ooDebugServer::OnClassPrepare(ooThreadUnix* thread, ooClass* klass) {
-  if (!hookApplies(true)) return;
+  if (sInstance == 0) return;
+  if (holdsNameSpaceLock()) {
+    if (klass != 0) deferClass(klass);
+    return;
+  }
+  if (!hookApplies(true)) {
+    tDeferredCount = 0;
+    return;
+  }
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
+  // Each entry is taken off before its report: a class prepared while reporting joins the end.
+  for (u32 i = 0; i < tDeferredCount; i++) reportClassPrepare(thread, tDeferredClasses[i]);
+  tDeferredCount = 0;
+  if (klass != 0) reportClassPrepare(thread, klass);
   ooEventRequestGuard::Leave(&guard);
 }
 
 void ooDebugServer::OnClassUnload(const char* signature) {
-  if (!hookApplies(true)) return;
+  if (!hookApplies(true) || signature == 0) return;
+  ooThreadUnix* thread = ooThread_GetCurrent();
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
+  // The patterns see the class name: "Lname;" loses its 'L' and ';'.
+  char name[520];
+  size_t length = strlen(signature);
+  if (signature[0] == 'L' && length >= 2 && signature[length - 1] == ';' && length - 2 < sizeof(name)) {
+    memcpy(name, signature + 1, length - 2);
+    name[length - 2] = 0;
+  } else {
+    snprintf(name, sizeof(name), "%s", signature);
+  }
+  ooRequestSet set;
+  ooEventMatch::MatchClassUnload(&set, name);
+  if (set.fCount != 0 && set.ConsumeCounts()) {
+    reportSet(&set, thread, [&](ooTransport* transport) {
+      ooEventSend::sendEvent_ClassUnload(transport, &set, signature);
+    });
+  }
   ooEventRequestGuard::Leave(&guard);
 }
 
 void ooDebugServer::OnMethodEntryOrExit(ooMethod* method, const u8* address, int isEntry) {
   if (ooEventRequestQueue::sMethodEventRequests <= 0 || !hookApplies(true)) return;
+  ooThreadUnix* thread = ooThread_GetCurrent();
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
+  u32 index = 0;
+  if (address != 0 && method != 0 && (method->fFlags & kMethodNative) == 0 && method->fByteCode != 0) {
+    // The exit's own frame, published at its return, tells its pc; an address outside the
+    // method's code (a caller's return pc) gives no index.
+    const u8* code = method->fByteCode->fCode;
+    ooFrameIterator frames(thread);
+    i32 pc = frames.NextJavaFrame(1) && frames.fMethod == method ? frames.GetPC(0) : -1;
+    if (pc >= 0 && pc < (i32)method->fByteCode->fCodeLength) index = (u32)pc;
+    else if (address >= code && address < code + method->fByteCode->fCodeLength) index = (u32)(address - code);
+  }
+  ooRequestSet set;
+  ooEventMatch::MatchMethod(&set, thread, method, isEntry != 0);
+  if (set.fCount != 0 && set.ConsumeCounts()) {
+    reportSet(&set, thread, [&](ooTransport* transport) {
+      ooEventSend::sendEvent_Method(transport, &set, thread, method, index, isEntry != 0);
+    });
+  }
   ooEventRequestGuard::Leave(&guard);
 }
 
 void ooDebugServer::OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32 throwOffset, ooMethod* catchMethod,
                                 i32 catchOffset, ooObject* exception) {
   if (!hookApplies(true)) return;
+  ooGCFrame frame;
+  ooObject* roots[1];
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = exception;
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
   if (thread != 0 && thread->fStepperAction != 0) thread->fStepperAction = 4;
+  if (roots[0] != 0) {
+    const char* name = ooObject::GetClassName(roots[0]);
+    if (strcmp(name, "norq/debugger/BreakpointException") == 0 || strcmp(name, "norq.debugger.BreakpointException") == 0) {
+      catchMethod = 0;
+      catchOffset = 0;
+    }
+  }
+  ooRequestSet set;
+  ooEventMatch::MatchException(&set, thread, throwMethod != 0 ? throwMethod->fClass : 0, roots[0], catchMethod != 0);
+  if (set.fCount != 0 && set.ConsumeCounts()) {
+    reportSet(&set, thread, [&](ooTransport* transport) {
+      ooEventSend::sendEvent_Exception(transport, &set, thread, throwMethod, throwOffset, catchMethod, catchOffset,
+                                       roots[0]);
+    });
+  }
   ooEventRequestGuard::Leave(&guard);
+  ooLinkFrame_Pop(&frame);
 }
 
 void ooDebugServer::OnFieldAccessOrModification(ooObject* object, void* field, void* valueAddress) {
-  bool watched = false;
-  for (u32 i = 0; i < kWatchedFieldSlots && ooDebugServer_sWatchedFields[i] != 0; i++) {
-    if (ooDebugServer_sWatchedFields[i] == field) watched = true;
-  }
-  if (!watched || !hookApplies(true)) return;
+  if (!ooDebugServer_IsFieldWatched((ooField*)field) || !hookApplies(true)) return;
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  ooGCFrame frame;
+  ooObject* roots[1];
+  ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = object;
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
+  ooRequestSet set;
+  ooEventMatch::MatchField(&set, thread, (ooField*)field, valueAddress != 0);
+  if (set.fCount != 0 && set.ConsumeCounts()) {
+    reportSet(&set, thread, [&](ooTransport* transport) {
+      ooEventSend::sendEvent_Field(transport, &set, thread, roots[0], (ooField*)field, valueAddress);
+    });
+  }
   ooEventRequestGuard::Leave(&guard);
+  ooLinkFrame_Pop(&frame);
 }
 
-void ooDebugServer::OnBreakpointOrStep(ooThreadUnix* thread) {
-  if (!hookApplies(true)) return;
+bool ooDebugServer::OnBreakpointOrStep(ooThreadUnix* thread) {
+  if (!hookApplies(true)) return false;
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
+  ooRequestSet set;
+  ooEventMatch::MatchStep(&set, thread);
+  if (set.fCount != 0) {
+    // A step ends only in a class its request's class patterns let through.
+    ooFrameIterator frames(thread);
+    const char* name = frames.NextJavaFrame(1) && frames.fMethod != 0 ? nameOf(frames.fMethod->fClass) : 0;
+    u32 kept = 0;
+    for (u32 i = 0; i < set.fCount; i++) {
+      if (name == 0 || set.fRequests[i]->MatchesClassName(name)) set.fRequests[kept++] = set.fRequests[i];
+    }
+    set.fCount = kept;
+  }
+  // A breakpoint here is reported when no step is.
+  bool reported = set.fCount != 0 && set.ConsumeCounts();
+  if (!reported) {
+    set.fCount = 0;
+    ooEventMatch::MatchBreakpoint(&set, thread);
+    reported = set.fCount != 0 && set.ConsumeCounts();
+  }
+  if (reported) {
+    reportSet(&set, thread, [&](ooTransport* transport) { ooEventSend::sendEvent_BreakpointOrStep(transport, &set); });
+  }
   ooEventRequestGuard::Leave(&guard);
+  return reported;
+}
+
+// ---- Event waits
+
+namespace {
+
+// Signalled by the dispatcher once it has suspended the waiting event thread (or all).
+ooSemaphore* sEventWaitGate;
+
+ooSemaphore* eventWaitGate() {
+  if (sEventWaitGate == 0) {
+    ooSemaphore* gate = new ooSemaphore;
+    ooSemaphore_Init(gate, 1);
+    if (!__sync_bool_compare_and_swap(&sEventWaitGate, (ooSemaphore*)0, gate)) {
+      ooSemaphore_Destroy(gate);
+      delete gate;
+    }
+  }
+  return sEventWaitGate;
+}
+
+// Blocks while *flag is set, with Lock1 and the MustComplete levels given up; the suspension
+// the dispatcher made takes effect when the levels come back. The time-out only re-reads the
+// flag (a dispatcher that cleared it without a signal, as Dispose does).
+void waitWhile(volatile u8* flag) {
+  ooSemaphore* gate = eventWaitGate();
+  ooCriticalSectionMD* lock1 = ooDebugServer::GetLock1();
+  ooCriticalSection_Leave(lock1);
+  while (__atomic_load_n(flag, __ATOMIC_ACQUIRE) != 0) ooSemaphore_Wait(gate, 500);
+  int levels = ooThread_ReleaseMustComplete();
+  ooThread_RestoreMustComplete(levels);
+  ooCriticalSection_Enter(lock1);
+}
+
+}  // namespace
+
+void ooDebugServer::WaitAsEventThread(ooThreadUnix* thread) {
+  ooSemaphore_Clear(eventWaitGate());
+  sWaitingEventThread = thread;
+  __atomic_store_n(&sEventThreadWaiting, 1, __ATOMIC_RELEASE);
+  waitWhile(&sEventThreadWaiting);
+  // Resumed: a later ResumeAll must not reach for this thread, which may be gone by then.
+  __sync_bool_compare_and_swap(&sWaitingEventThread, thread, (ooThreadUnix*)0);
+}
+
+void ooDebugServer::WaitForSuspendAll() {
+  ooSemaphore_Clear(eventWaitGate());
+  __atomic_store_n(&sSuspendAllPending, 1, __ATOMIC_RELEASE);
+  waitWhile(&sSuspendAllPending);
+}
+
+void ooDebugServer::SuspendPerPolicy(ooRequestSet* set, ooThreadUnix* thread) {
+  if (thread == 0) thread = ooThread_GetCurrent();
+  if (thread == 0) return;
+  thread->fInEventWait = 1;
+  u32 policy = ooEventSend::getSuspendPolicy(set);
+  while (policy != 0) {
+    if (policy == 1) WaitAsEventThread(thread);
+    else WaitForSuspendAll();
+    policy = RunPendingInvoke();
+  }
+  thread->fInEventWait = 0;
+}
+
+void ooDebugServer::CarryOutEventSuspensions() {
+  if (sEventThreadWaiting) {
+    if (sWaitingEventThread != 0) ooJThread::DebugSuspend(sWaitingEventThread);
+    __atomic_store_n(&sEventThreadWaiting, 0, __ATOMIC_RELEASE);
+    ooSemaphore_Signal(eventWaitGate());
+  } else if (sSuspendAllPending) {
+    SuspendAll();
+    __atomic_store_n(&sSuspendAllPending, 0, __ATOMIC_RELEASE);
+    ooSemaphore_Signal(eventWaitGate());
+  }
 }
 
 // ---- Locks

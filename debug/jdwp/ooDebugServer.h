@@ -86,8 +86,12 @@ struct ooDebugServer {
   // ---- Hooks
   static void OnVMDeath();
   static void OnThreadStartOrDeath(ooThreadUnix* thread, int isStart);
-  // A class has just been linked.
+  // A class has just been linked (klass 0: none): the class prepares the calling thread
+  // deferred are reported first. While the thread holds "NameSpace::Lock" it is deferred too.
   static void OnClassPrepare(ooThreadUnix* thread, ooClass* klass);
+  // A class linked while the calling thread still holds another class's lock: reported by the
+  // thread's next OnClassPrepare, once no debugger wait can block a lock holder.
+  static void DeferClassPrepare(ooClass* klass);
   // A class was unloaded (delivered after the collection, outside the heap lock).
   static void OnClassUnload(const char* signature);
   // The opcode a breakpoint or step patch (255) covers at address; opcode when none does.
@@ -95,7 +99,9 @@ struct ooDebugServer {
   // Method entry (isEntry 1) or exit (0). address: the return pc of an interpreted exit, else 0.
   static void OnMethodEntryOrExit(ooMethod* method, const u8* address, int isEntry);
   // A breakpoint or a completed step on the calling thread: match, send, wait per policy.
-  static void OnBreakpointOrStep(ooThreadUnix* thread);
+  // False when nothing was reported: no request matched, a step ended in a class its request's
+  // class patterns exclude, or a count is not reached yet.
+  static bool OnBreakpointOrStep(ooThreadUnix* thread);
   // An exception thrown at (throwMethod, throwOffset) that will be caught at (catchMethod,
   // catchOffset; method 0: no handler in the activation).
   static void OnException(ooThreadUnix* thread, ooMethod* throwMethod, i32 throwOffset, ooMethod* catchMethod,
@@ -143,6 +149,11 @@ struct ooDebugServer {
 
   // ---- Events (ooDebugServer.cpp): after an event was sent, returns when the thread may run on.
   static void SuspendPerPolicy(struct ooRequestSet* set, ooThreadUnix* thread);
+  static void WaitAsEventThread(ooThreadUnix* thread);
+  static void WaitForSuspendAll();
+  // The dispatcher, before each command: suspends the event thread (or all) that waits for it
+  // and wakes the waiter.
+  static void CarryOutEventSuspensions();
 
   // ---- Invokes (ooDebugCommands.cpp): on an event thread that was resumed; 0 when no invoke
   // was pending, else runs it, replies and answers the policy to wait by again (1 or 2).

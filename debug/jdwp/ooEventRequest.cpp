@@ -9,15 +9,22 @@
 #include "classes/ooNameSpace.h"
 #include "debug/jdwp/ooDebugServer.h"
 #include "debug/jdwp/ooJDWPPacket.h"
+#include "debug/jdwp/ooJDWPValue.h"
+#include "engine/ooFrameIterator.h"
 #include "objects/ooString.h"
+#include "objects/ooObject.h"
+#include "threads/ooThreadRecord.h"
 
 ooEventRequest* ooEventRequestQueue::sHead;
 ooEventRequest* ooEventRequestQueue::sTail;
 u32 ooEventRequestQueue::sNextID;
 i32 ooEventRequestQueue::sMethodEventRequests;
-ooField* ooDebugServer_sWatchedFields[kWatchedFieldSlots];
+ooField** ooDebugServer_sWatchedFields;
+volatile u32 ooDebugServer_sWatchedFieldCount;
+static u32 sWatchedFieldCapacity;
 
-enum { kKindSingleStep = 1, kKindBreakpoint = 2, kKindFieldAccess = 20, kKindFieldModification = 21,
+enum { kKindSingleStep = 1, kKindBreakpoint = 2, kKindException = 4, kKindThreadStart = 6, kKindThreadDeath = 7,
+       kKindClassPrepare = 8, kKindClassUnload = 9, kKindFieldAccess = 20, kKindFieldModification = 21,
        kKindMethodEntry = 40, kKindMethodExit = 41 };
 
 static bool isMethodKind(u8 kind) { return kind == kKindMethodEntry || kind == kKindMethodExit; }
@@ -52,22 +59,36 @@ static void freePatterns(ooClassPattern* pattern) {
   }
 }
 
-static void watchField(ooField* field) {
-  for (u32 i = 0; i < kWatchedFieldSlots; i++) {
-    if (ooDebugServer_sWatchedFields[i] == 0) {
-      ooDebugServer_sWatchedFields[i] = field;
-      return;
-    }
+bool ooDebugServer_IsFieldWatched(ooField* field) {
+  ooField** table = ooDebugServer_sWatchedFields;
+  u32 count = ooDebugServer_sWatchedFieldCount;
+  for (u32 i = 0; i < count; i++) {
+    if (table[i] == field) return true;
   }
+  return false;
+}
+
+void ooDebugServer_WatchField(ooField* field) {
+  u32 count = ooDebugServer_sWatchedFieldCount;
+  if (count == sWatchedFieldCapacity) {
+    u32 capacity = sWatchedFieldCapacity == 0 ? 50 : sWatchedFieldCapacity * 2;
+    ooField** table = new ooField*[capacity];
+    if (count != 0) memcpy(table, ooDebugServer_sWatchedFields, count * sizeof(ooField*));
+    __atomic_store_n(&ooDebugServer_sWatchedFields, table, __ATOMIC_RELEASE);
+    sWatchedFieldCapacity = capacity;
+  }
+  ooDebugServer_sWatchedFields[count] = field;
+  __atomic_store_n(&ooDebugServer_sWatchedFieldCount, count + 1, __ATOMIC_RELEASE);
 }
 
 void ooDebugServer_UnwatchField(ooField* field) {
-  u32 used = 0;
-  while (used < kWatchedFieldSlots && ooDebugServer_sWatchedFields[used] != 0) used++;
+  u32 used = ooDebugServer_sWatchedFieldCount;
+  ooField** table = ooDebugServer_sWatchedFields;
   for (u32 i = 0; i < used; i++) {
-    if (ooDebugServer_sWatchedFields[i] != field) continue;
-    memmove(&ooDebugServer_sWatchedFields[i], &ooDebugServer_sWatchedFields[i + 1], (used - i - 1) * sizeof(ooField*));
-    ooDebugServer_sWatchedFields[used - 1] = 0;
+    if (table[i] != field) continue;
+    memmove(&table[i], &table[i + 1], (used - i - 1) * sizeof(ooField*));
+    __atomic_store_n(&ooDebugServer_sWatchedFieldCount, used - 1, __ATOMIC_RELEASE);
+    table[used - 1] = 0;
     return;
   }
 }
@@ -98,6 +119,11 @@ void ooEventRequestQueue::Clear(u8 kind, u32 id) {
   ooEventRequestGuard::Enter(&guard);
   for (ooEventRequest* request = sHead; request != 0; request = request->fNext) {
     if (request->fKind == kind && request->fRequestID == id) {
+      ooMethod* method = request->fLocationMethod;
+      if (request->IsBreakpoint() && method != 0) {
+        ooDebugServer::ClearBreakpoint(request->fLocationClass, ooString_EnsureUTF8(method->fName),
+                                       ooString_EnsureUTF8(method->fSignature), request->fLocationIndex, false);
+      }
       Remove(request);
       break;
     }
@@ -119,9 +145,133 @@ void ooEventRequestQueue::ClearKind(u8 kind) {
 
 // ---- Matching
 
+bool ooEventRequest_MatchClassPattern(const char* name, const char* pattern) {
+  if (name == 0 || pattern == 0) return false;
+  const char* star = strchr(pattern, '*');
+  if (star == 0) return strcmp(name, pattern) == 0;
+  size_t nameLength = strlen(name);
+  size_t prefixLength = (size_t)(star - pattern);
+  const char* suffix = star + 1;
+  size_t suffixLength = strlen(suffix);
+  if (prefixLength + suffixLength > nameLength) return false;
+  return strncmp(name, pattern, prefixLength) == 0 && strcmp(name + nameLength - suffixLength, suffix) == 0;
+}
+
+bool ooEventRequest::MatchesThread(ooThreadUnix* thread) const {
+  return fThreadNumber == 0 || thread == 0 || thread->fThreadNumber == fThreadNumber;
+}
+
+bool ooEventRequest::MatchesClassName(const char* name) const {
+  for (ooClassPattern* pattern = fClassExclude; pattern != 0; pattern = pattern->fNext) {
+    if (ooEventRequest_MatchClassPattern(name, pattern->fText)) return false;
+  }
+  for (ooClassPattern* pattern = fClassMatch; pattern != 0; pattern = pattern->fNext) {
+    if (!ooEventRequest_MatchClassPattern(name, pattern->fText)) return false;
+  }
+  return true;
+}
+
+bool ooEventRequest::CheckCount(bool consume) {
+  if (fCount > 1) {
+    if (consume) fCount--;
+    return false;
+  }
+  if (fCount == 1) {
+    if (consume) fCount = -1;
+    return true;
+  }
+  return fCount == 0;
+}
+
+bool ooRequestSet::ConsumeCounts() {
+  u32 kept = 0;
+  for (u32 i = 0; i < fCount; i++) {
+    if (fRequests[i]->CheckCount(true)) fRequests[kept++] = fRequests[i];
+  }
+  fCount = kept;
+  return kept != 0;
+}
+
+// The filters every matcher applies: kind, thread and count.
+static bool passes(ooEventRequest* request, u8 kind, ooThreadUnix* thread) {
+  return request->fKind == kind && request->MatchesThread(thread) && request->MatchesCount();
+}
+
 void ooEventMatch::MatchStep(ooRequestSet* set, ooThreadUnix* thread) {
   for (ooEventRequest* request = ooEventRequestQueue::sHead; request != 0; request = request->fNext) {
-    if (request->fKind == kKindSingleStep && set->fCount < kRequestSetSlots) set->fRequests[set->fCount++] = request;
+    if (passes(request, kKindSingleStep, thread)) set->Add(request);
+  }
+}
+
+static const char* className(ooClass* klass) {
+  return klass != 0 && klass->fName != 0 ? ooString_EnsureUTF8(klass->fName) : 0;
+}
+
+void ooEventMatch::MatchBreakpoint(ooRequestSet* set, ooThreadUnix* thread) {
+  ooFrameIterator frames(thread);
+  if (!frames.NextJavaFrame(1) || frames.fMethod == 0) return;
+  ooMethod* method = frames.fMethod;
+  i32 pc = frames.GetPC(0);
+  for (ooEventRequest* request = ooEventRequestQueue::sHead; request != 0; request = request->fNext) {
+    if (passes(request, kKindBreakpoint, thread) && request->IsBreakpoint() && request->fLocationMethod == method &&
+        (i32)request->fLocationIndex == pc) {
+      set->Add(request);
+    }
+  }
+}
+
+void ooEventMatch::MatchBreakpointOrStep(ooRequestSet* set, ooThreadUnix* thread) {
+  u32 before = set->fCount;
+  MatchStep(set, thread);
+  if (set->fCount == before) MatchBreakpoint(set, thread);
+}
+
+void ooEventMatch::MatchException(ooRequestSet* set, ooThreadUnix* thread, ooClass* throwClass, ooObject* exception,
+                                  bool caught) {
+  const char* name = className(throwClass);
+  for (ooEventRequest* request = ooEventRequestQueue::sHead; request != 0; request = request->fNext) {
+    if (!passes(request, kKindException, thread)) continue;
+    if (request->fCaught != request->fUncaught && (caught ? request->fUncaught : request->fCaught)) continue;
+    ooClass* filter = (ooClass*)(uintptr_t)ooDebugServer::sIDTable->GetObject(request->fExceptionClass);
+    if (filter != 0 && exception != 0 && !ooObject::InstanceOf(exception, filter)) continue;
+    if (name != 0 && !request->MatchesClassName(name)) continue;
+    set->Add(request);
+  }
+}
+
+void ooEventMatch::MatchField(ooRequestSet* set, ooThreadUnix* thread, ooField* field, bool modification) {
+  u8 kind = modification ? kKindFieldModification : kKindFieldAccess;
+  for (ooEventRequest* request = ooEventRequestQueue::sHead; request != 0; request = request->fNext) {
+    if (passes(request, kind, thread) && request->fField == field) set->Add(request);
+  }
+}
+
+void ooEventMatch::MatchClassPrepare(ooRequestSet* set, ooThreadUnix* thread, ooClass* klass) {
+  const char* name = className(klass);
+  for (ooEventRequest* request = ooEventRequestQueue::sHead; request != 0; request = request->fNext) {
+    if (passes(request, kKindClassPrepare, thread) && request->MatchesClassName(name)) set->Add(request);
+  }
+}
+
+void ooEventMatch::MatchClassUnload(ooRequestSet* set, const char* name) {
+  for (ooEventRequest* request = ooEventRequestQueue::sHead; request != 0; request = request->fNext) {
+    if (passes(request, kKindClassUnload, 0) && request->MatchesClassName(name)) set->Add(request);
+  }
+}
+
+void ooEventMatch::MatchThread(ooRequestSet* set, ooThreadUnix* thread, bool start) {
+  u8 kind = start ? kKindThreadStart : kKindThreadDeath;
+  for (ooEventRequest* request = ooEventRequestQueue::sHead; request != 0; request = request->fNext) {
+    if (passes(request, kind, thread)) set->Add(request);
+  }
+}
+
+void ooEventMatch::MatchMethod(ooRequestSet* set, ooThreadUnix* thread, ooMethod* method, bool entry) {
+  if (method == 0 || method->fClass == 0) return;
+  const char* name = className(method->fClass);
+  u8 kind = entry ? kKindMethodEntry : kKindMethodExit;
+  for (ooEventRequest* request = ooEventRequestQueue::sHead; request != 0; request = request->fNext) {
+    if (passes(request, kind, thread) && request->MatchesClassName(name)) set->Add(request);
   }
 }
 
@@ -189,6 +339,26 @@ static const char* kindName(u8 kind) {
   return "UNKNOWN";
 }
 
+static const char* orUnknown(ooString* name) { return name != 0 ? ooString_EnsureUTF8(name) : "unknown"; }
+
+static const char* patternText(ooClassPattern* pattern) { return pattern != 0 ? pattern->fText : "*"; }
+
+void ooEventRequest::Dump() const {
+  ooDebugServer::Trace("%s RequestID=%d, SuspendPolicy=%d\n", kindName(fKind), (int)fRequestID, (int)fSuspendPolicy);
+  if (fKind == kKindBreakpoint || fKind == kKindException || fKind == kKindClassPrepare) ooDebugServer::Trace("\n\t-> ");
+  if (fKind == kKindBreakpoint) {
+    ooDebugServer::Trace("IsBreakpoint=%s \n", IsBreakpoint() ? "true" : "false");
+    ooClass* klass = fLocationMethod != 0 ? fLocationMethod->fClass : 0;
+    ooDebugServer::Trace("%s.%s (%d)\n", klass != 0 ? orUnknown(ooClass::GetSimpleName(klass)) : "unknown",
+                         fLocationMethod != 0 ? orUnknown(fLocationMethod->fName) : "unknown", (int)fLocationIndex);
+  } else if (fKind == kKindSingleStep) {
+    ooDebugServer::Trace("%s (%s)\n", fStepDepth == 0 ? "STEP_INTO" : fStepDepth == 1 ? "STEP_OVER" : "STEP_OUT",
+                         fStepSize == 0 ? "INSTR" : "LINE");
+  } else if (fKind == kKindException || fKind == kKindClassPrepare) {
+    ooDebugServer::Trace("ClassMatch=%s, ClassExclude=%s\n", patternText(fClassMatch), patternText(fClassExclude));
+  }
+}
+
 // Every modifier is read before the request joins the queue: a short packet, an unknown
 // modifier kind or a member that is not the named class's leaves no request behind.
 u16 ooEventRequest_Set(ooJDWPInputStream* in, ooJDWPOutputStream* out) {
@@ -198,13 +368,24 @@ u16 ooEventRequest_Set(ooJDWPInputStream* in, ooJDWPOutputStream* out) {
   if (in->Failed() || modifiers < 0) return kJDWPIllegalArgument;
   ooEventRequest* request = ooEventRequest::New(kind, policy, false);
   ooObjectIDTable* table = ooDebugServer::sIDTable;
+  ooThreadUnix* stepThread = 0;  // of a Step modifier: its targets are computed once queued
   u16 error = kJDWPNone;
   for (i32 i = 0; i < modifiers && error == kJDWPNone && !in->Failed(); i++) {
     u8 modKind = (u8)in->ReadByte();
     switch (modKind) {
       case 1: request->fCount = in->ReadInt(); break;
       case 2: request->fCondition = (u32)in->ReadInt(); break;
-      case 3: request->fThread = table->GetThreadID(in->ReadThread()); break;
+      case 3: {
+        // A thread that is gone (or no thread) would filter nothing: refused.
+        ooThreadUnix* thread = in->ReadThread();
+        if (!in->Failed() && thread == 0) {
+          error = kJDWPInvalidThread;
+          break;
+        }
+        request->fThread = table->GetThreadID(thread);
+        request->fThreadNumber = thread != 0 ? thread->fThreadNumber : 0;
+        break;
+      }
       case 4: request->fClassFilter = (u64)in->ReadLong(); break;
       case 5: addPattern(&request->fClassMatch, in->ReadString()); break;
       case 6: addPattern(&request->fClassExclude, in->ReadString()); break;
@@ -245,8 +426,13 @@ u16 ooEventRequest_Set(ooJDWPInputStream* in, ooJDWPOutputStream* out) {
         ooThreadUnix* thread = in->ReadThread();
         request->fStepSize = in->ReadInt();
         request->fStepDepth = in->ReadInt();
+        if (!in->Failed() && thread == 0) {
+          error = kJDWPInvalidThread;
+          break;
+        }
         request->fThread = table->GetThreadID(thread);
-        if (!in->Failed() && thread != 0) ooDebugServer::ResetStepTargets(thread);
+        request->fThreadNumber = thread != 0 ? thread->fThreadNumber : 0;
+        stepThread = thread;
         break;
       }
       default: error = kJDWPIllegalArgument; break;
@@ -258,13 +444,17 @@ u16 ooEventRequest_Set(ooJDWPInputStream* in, ooJDWPOutputStream* out) {
     destroy(request, false);
     return error;
   }
-  if (request->fField != 0 && (kind == kKindFieldAccess || kind == kKindFieldModification)) watchField(request->fField);
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
+  if (request->fField != 0 && (kind == kKindFieldAccess || kind == kKindFieldModification)) {
+    ooDebugServer_WatchField(request->fField);
+  }
   link(request);
   ooEventRequestGuard::Leave(&guard);
+  if (kind == kKindBreakpoint) ooDebugServer::RefreshBreakpoints();
+  if (stepThread != 0) ooDebugServer::ResetStepTargets(stepThread);
   ooDebugServer::Trace("-------------------------------------------\nNEW EVENTREQUEST: \n");
-  ooDebugServer::Trace("%s RequestID=%d, SuspendPolicy=%d\n", kindName(kind), (int)request->fRequestID, (int)policy);
+  request->Dump();
   ooDebugServer::Trace("-------------------------------------------\n");
   out->WriteInt((i32)request->fRequestID);
   return kJDWPNone;
@@ -279,6 +469,7 @@ u16 ooEventRequest_Clear(ooJDWPInputStream* in) {
 }
 
 u16 ooEventRequest_ClearAllBreakpoints() {
+  ooDebugServer::ClearAllBreakpoints();
   ooEventRequestQueue::ClearKind(kKindBreakpoint);
   return kJDWPNone;
 }

@@ -11,6 +11,7 @@ class ooJDWPOutputStream;
 struct ooClass;
 struct ooField;
 struct ooMethod;
+struct ooObject;
 
 // A class pattern of a ClassMatch or ClassExclude modifier, '.' turned into '/'.
 struct ooClassPattern {
@@ -22,6 +23,7 @@ struct ooEventRequest {
   i32 fCount;               // 0 none; n > 0 remaining; -1 expired
   u32 fCondition;           // read, not used
   u64 fThread;              // ID of the thread, 0 for none
+  u32 fThreadNumber;        // the filtered thread's number, 0 for none
   u64 fClassFilter;         // read, not used
   ooClassPattern* fClassMatch;
   ooClassPattern* fClassExclude;
@@ -42,6 +44,17 @@ struct ooEventRequest {
   ooEventRequest* fPrevious;
 
   bool IsBreakpoint() const { return fLocationClass != 0; }
+  // The event's thread (0: none) passes the ThreadOnly or Step thread.
+  bool MatchesThread(struct ooThreadUnix* thread) const;
+  // The count filter of matching: not expired. Counts above 1 are counted down when the event
+  // is reported (ooRequestSet::ConsumeCounts), once per event.
+  bool MatchesCount() const { return fCount >= 0; }
+  // Class-exclude patterns (any matching refuses) and class-match patterns (all must match).
+  bool MatchesClassName(const char* name) const;
+  // The count test when an event is reported: true when this occurrence is reported.
+  bool CheckCount(bool consume);
+  // The trace of a new request (debug-verbose only).
+  void Dump() const;
   // Zeroed, the next ID; with link the request joins the queue (method events counted).
   static ooEventRequest* New(u8 kind, u8 suspendPolicy, bool link);
 };
@@ -63,16 +76,46 @@ const u32 kRequestSetSlots = 30;
 struct ooRequestSet {
   ooEventRequest* fRequests[kRequestSetSlots];
   u32 fCount;
+
+  ooRequestSet() : fCount(0) {}
+  void Add(ooEventRequest* request) {
+    if (fCount < kRequestSetSlots) fRequests[fCount++] = request;
+  }
+  // Applies the count test with consumption to each request once and keeps only the requests
+  // this occurrence reports (in order); true when any is left.
+  bool ConsumeCounts();
 };
 
 // Matchers: each adds the matching requests of the queue to the set, in queue order.
+// The class filters of step and breakpoint requests are applied by the trap's hook, on the
+// class of the frame where the thread stopped.
 struct ooEventMatch {
   static void MatchStep(ooRequestSet* set, struct ooThreadUnix* thread);
+  static void MatchBreakpoint(ooRequestSet* set, struct ooThreadUnix* thread);
+  static void MatchBreakpointOrStep(ooRequestSet* set, struct ooThreadUnix* thread);
+  // throwClass: the class of the throwing method, which the class patterns test.
+  static void MatchException(ooRequestSet* set, struct ooThreadUnix* thread, ooClass* throwClass, ooObject* exception,
+                             bool caught);
+  static void MatchField(ooRequestSet* set, struct ooThreadUnix* thread, ooField* field, bool modification);
+  static void MatchClassPrepare(ooRequestSet* set, struct ooThreadUnix* thread, ooClass* klass);
+  // name: the unloaded class's name in slash form.
+  static void MatchClassUnload(ooRequestSet* set, const char* name);
+  static void MatchThread(ooRequestSet* set, struct ooThreadUnix* thread, bool start);
+  static void MatchMethod(ooRequestSet* set, struct ooThreadUnix* thread, ooMethod* method, bool entry);
 };
 
-// Watched fields: used slots 0..n-1, slot n is 0.
-const u32 kWatchedFieldSlots = 50;
-extern ooField* ooDebugServer_sWatchedFields[kWatchedFieldSlots];
+// Whether the class name (slash form) fits the pattern: "*" alone or "*suffix", "prefix*",
+// "prefix*suffix", or the whole name; false when either is missing.
+bool ooEventRequest_MatchClassPattern(const char* name, const char* pattern);
+
+// Watched fields: one entry per FIELD_ACCESS or FIELD_MODIFICATION request with a field (a
+// field can be there more than once). The table grows; a replaced table is kept, since the
+// field instructions read it without a lock. Changed inside the event-request guard.
+extern ooField** ooDebugServer_sWatchedFields;
+// The number of entries: the field instructions' one test, 0 while nothing is watched.
+extern volatile u32 ooDebugServer_sWatchedFieldCount;
+bool ooDebugServer_IsFieldWatched(ooField* field);
+void ooDebugServer_WatchField(ooField* field);
 void ooDebugServer_UnwatchField(ooField* field);
 
 // JDWP error codes the command code answers.
