@@ -451,7 +451,8 @@ class EventTest(unittest.TestCase):
             # Main reads its line: a thread only ThreadReference.Suspend-ed raised no event.
             client.ok(1, 9)
             client.ok(11, 2, ids.pack("o", main_thread))
-            invoke_block = ids.pack("tomII", main_class, main_thread, by_name["block"], 0, 0)
+            # INVOKE_SINGLE_THREADED: the thread alone runs and is stopped again as after its event.
+            invoke_block = ids.pack("tomII", main_class, main_thread, by_name["block"], 0, 1)
             # THREAD_NOT_SUSPENDED (the host's VM answers INVALID_THREAD)
             self.assertEqual(10 if HOST else 13, client.command(3, 3, invoke_block)[0])
             client.ok(11, 3, ids.pack("o", main_thread))
@@ -473,12 +474,12 @@ class EventTest(unittest.TestCase):
             self.assertEqual((0, b"I" + struct.pack(">i", ord("g")) + b"L" + ids.pack("o", 0)), client.reply(first))
             self.assertEqual([], client.events)
 
-            client.ok(1, 9)
+            client.ok(11, 3, ids.pack("o", main_thread))
             policy, entries = self.breakpoint_event(ids, client.event())
             self.assertEqual(1, policy)
             self.assertEqual(sorted([quiet, stopping], reverse=HOST), [entry[0] for entry in entries],
                              "the Count 1 request fired once")
-            client.ok(1, 9)
+            client.ok(11, 3, ids.pack("o", main_thread))
             kinds = []
             try:
                 while True:
