@@ -233,6 +233,7 @@ class Ids:
         return reader.take(fmt)
 
 
+@unittest.skipIf(HOST, "the quirn debug server's own texts")
 class RawClientTest(unittest.TestCase):
     def test_session_bytes_errors_dispose_and_exit(self):
         port = free_port()
@@ -405,6 +406,7 @@ class EventTest(unittest.TestCase):
     def test_breakpoint_sets_count_and_invokes(self):
         port = free_port()
         vm = DebugVM(port, classes=JDB_CLASSES, args=["wait"], host=HOST)
+        client = None
         try:
             vm.wait_listening()
             client = Client(port)
@@ -492,9 +494,12 @@ class EventTest(unittest.TestCase):
             self.assertEqual(0, vm.finish())
             self.assertIn(b"twice 42 84\n", vm.stdout)
         finally:
+            if client is not None:
+                client.close()
             vm.kill()
 
 
+@unittest.skipIf(HOST, "the quirn debug server's own texts")
 class StartTest(unittest.TestCase):
     def test_without_debugger_main_runs(self):
         port = free_port()

@@ -94,6 +94,7 @@ class Jdb:
 
 
 @unittest.skipUnless(shutil.which("jdb"), "jdb (openjdk-17-jdk-headless) is not installed")
+@unittest.skipIf(HOST, "the quirn debug server's own texts")
 class JdbTest(unittest.TestCase):
     def test_classes_threads_version_and_cont(self):
         port = free_port()
