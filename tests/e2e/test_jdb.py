@@ -242,8 +242,9 @@ class JdbEventTest(unittest.TestCase):
             self.assertIn(MAIN_OUTPUT, session.vm.stdout)
 
     def test_trace_methods_of_main_only(self):
-        # Each method event stops the VM; `cont` goes on to the next until Main ends.
-        event = re.compile(r'Method (entered|exited): (?:return value = .*?, )?"thread=main", ([\w.<>$]+)\(\), '
+        # Each method event stops the VM; `cont` goes on to the next until Main ends. Without
+        # return values (a JDWP 1.4 VM) jdb prints "Method exited" and the location at once.
+        event = re.compile(r'Method (entered|exited)(?:: )?(?:return value = .*?, )?"thread=main", ([\w.<>$]+)\(\), '
                            r'line=(\d+) bci=\d+|The application exited')
         with Session() as session:
             jdb = session.jdb
