@@ -15,6 +15,23 @@ set(QUIRN_QARPACK ${CMAKE_SOURCE_DIR}/tools/qarpack.py)
 set(QUIRN_ECJ_FLAGS -1.6 -proc:none -g -nowarn -encoding UTF-8)
 
 file(GLOB_RECURSE QUIRN_CLASSLIB_SOURCES CONFIGURE_DEPENDS ${QUIRN_CLASSLIB_SRC}/*.java)
+
+# java.nio's typed buffers, one set per element type, written from templates.
+set(QUIRN_CLASSLIB_TEMPLATES ${CMAKE_SOURCE_DIR}/classlib/templates/java/nio)
+set(QUIRN_CLASSLIB_GENSRC ${QUIRN_CLASSLIB_DIR}/gensrc)
+set(QUIRN_NIO_GENERATOR ${CMAKE_SOURCE_DIR}/tools/gen_nio_buffers.py)
+file(GLOB QUIRN_NIO_TEMPLATE_FILES CONFIGURE_DEPENDS ${QUIRN_CLASSLIB_TEMPLATES}/*.in)
+set(QUIRN_NIO_GENERATED)
+foreach(type Char Short Int Long Float Double)
+  foreach(form "" Heap ByteBufferAs)
+    list(APPEND QUIRN_NIO_GENERATED ${QUIRN_CLASSLIB_GENSRC}/java/nio/${form}${type}Buffer.java)
+  endforeach()
+endforeach()
+add_custom_command(OUTPUT ${QUIRN_NIO_GENERATED}
+  COMMAND ${QUIRN_PYTHON3} ${QUIRN_NIO_GENERATOR} ${QUIRN_CLASSLIB_TEMPLATES} ${QUIRN_CLASSLIB_GENSRC}
+  DEPENDS ${QUIRN_NIO_GENERATOR} ${QUIRN_NIO_TEMPLATE_FILES}
+  COMMENT "Writing java.nio's typed buffers"
+  VERBATIM)
 file(GLOB_RECURSE QUIRN_CLASSLIB_RESOURCE_FILES CONFIGURE_DEPENDS ${QUIRN_CLASSLIB_RESOURCES}/*)
 # Rewritten only when a source or resource is added or removed, so that a removed file
 # reruns the steps below (the compile step starts from an empty directory).
@@ -25,9 +42,9 @@ add_custom_command(OUTPUT ${QUIRN_CLASSLIB_DIR}/classes.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUIRN_CLASSLIB_CLASSES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRN_CLASSLIB_CLASSES}
   COMMAND ${QUIRN_ECJ} ${QUIRN_ECJ_FLAGS} -bootclasspath ${QUIRN_CLASSLIB_CLASSES}
-          -d ${QUIRN_CLASSLIB_CLASSES} ${QUIRN_CLASSLIB_SRC}
+          -d ${QUIRN_CLASSLIB_CLASSES} ${QUIRN_CLASSLIB_SRC} ${QUIRN_CLASSLIB_GENSRC}
   COMMAND ${CMAKE_COMMAND} -E touch ${QUIRN_CLASSLIB_DIR}/classes.stamp
-  DEPENDS ${QUIRN_CLASSLIB_SOURCES} ${QUIRN_CLASSLIB_DIR}/inputs.txt
+  DEPENDS ${QUIRN_CLASSLIB_SOURCES} ${QUIRN_NIO_GENERATED} ${QUIRN_CLASSLIB_DIR}/inputs.txt
   COMMENT "Compiling the Java class library"
   VERBATIM)
 

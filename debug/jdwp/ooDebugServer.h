@@ -8,6 +8,7 @@
 #include "engine/ooLinkFrame.h"
 #include "platform/ooTypes.h"
 
+class ooFrameIterator;
 class ooTransport;
 class ooObjectIDTable;
 class ooJDWPPacket;
@@ -113,7 +114,28 @@ struct ooDebugServer {
   static void SetStepperAction(ooThreadUnix* thread, u32 action);
   // Re-places the patch of every request with a location.
   static void RefreshBreakpoints();
-  // Deletes the first breakpoint record of the location (by code index or line).
+  // Places (or re-places) a breakpoint at a line (byLine) or code index of method; true when
+  // the location is patched.
+  static bool SetBreakpoint(ooClass* klass, ooMethod* method, u32 value, bool byLine);
+  // Places the unplaced breakpoint records of a class that has just been linked.
+  static void ResolvePendingBreakpoints(ooClass* klass);
+  // The step records (ooBreakpoints.h): thread's step ends at address 1 in frame 1 or at
+  // address 2 in frame 2 (address 0: none). Always true.
+  static struct ooStepTarget* sStepTargets;
+  static struct ooBreakpoint* sBreakpoints;
+  static bool AddStepTarget(ooThreadUnix* thread, u32 frame1, u8* address1, u32 frame2, u8* address2);
+  // Deletes the first step record of the thread with (frame, address) as one of its pairs.
+  static void RemoveStepTarget(ooThreadUnix* thread, u32 frame, u8* address);
+  // Whether thread's step is over at the frame the iterator stands on.
+  static bool IsStepComplete(ooThreadUnix* thread, ooFrameIterator* frames);
+  // Stepper action of a JDWP step depth (0 INTO, 1 OVER, 2 OUT) and size (0 MIN, 1 LINE).
+  static u32 GetStepperAction(i32 depth, i32 size);
+  // Chooses the thread's next step from its SINGLE_STEP requests at the iterator's frame. With
+  // keepOrigin the step goes on from the frame and line where it began (the last step end was
+  // not reported).
+  static void ComputeStepTargets(ooThreadUnix* thread, ooFrameIterator* frames, bool keepOrigin);
+  // Deletes the first breakpoint record of the location (by code index or line); the method's
+  // name and signature as their UTF-8 text or their interned Strings; signature 0 matches any.
   static bool ClearBreakpoint(u64 classID, const char* methodName, const char* methodSignature, u32 value, bool byLine);
   // Every BREAKPOINT request and every breakpoint record.
   static void ClearAllBreakpoints();
