@@ -414,7 +414,6 @@ class EventTest(unittest.TestCase):
             ids = Ids(client)
             start = Reader(client.event())
             self.assertEqual((2, 1, 90, 0), start.take("BIBI"))
-            main_thread = ids.take(start, "o")
 
             found = Reader(client.ok(1, 2, jstring("LMain;")))
             if found.take("I") == 0:  # the host's VM loads Main after its start: wait for it
@@ -429,6 +428,11 @@ class EventTest(unittest.TestCase):
             else:
                 found.take("B")
                 main_class = ids.take(found, "t")
+            threads = Reader(client.ok(1, 4))
+            for _ in range(threads.take("I")):
+                thread = ids.take(threads, "o")
+                if Reader(client.ok(11, 1, ids.pack("o", thread))).string() == "main":
+                    main_thread = thread
             methods = Reader(client.ok(2, 5, ids.pack("t", main_class)))
             by_name = {}
             for _ in range(methods.take("I")):
