@@ -13,6 +13,7 @@
 #include "classes/ooConstantPool.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
+#include "debug/jdwp/ooDebugCommands.h"
 #include "debug/jdwp/ooDebugServer.h"
 #include "debug/jdwp/ooEventRequest.h"
 #include "debug/jdwp/ooJDWPPacket.h"
@@ -28,6 +29,7 @@
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
+#include "options/ooOptions.h"
 #include "platform/ooConfig.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadQueue.h"
@@ -320,12 +322,21 @@ u16 virtualMachine(ooJDWPPacket* packet, i32* exitCode, bool* outExit) {
       return kJDWPNone;
     }
     case 14: {
+      // Each object named leaves the disabled-collection table once.
       i32 requests = in->ReadCount(12);
+      u32 start = in->fPosition;
       for (i32 i = 0; i < requests; i++) {
         in->ReadObjectRef();
         in->ReadInt();
       }
-      return in->Failed() ? kJDWPIllegalArgument : kJDWPNone;
+      if (in->Failed()) return kJDWPIllegalArgument;
+      in->fPosition = start;
+      for (i32 i = 0; i < requests; i++) {
+        ooObject* object = in->ReadObject();
+        in->ReadInt();
+        ooDebugCommands_EnableCollection(object);
+      }
+      return kJDWPNone;
     }
     case 15: ooDebugServer::SetEventLock1(true); return kJDWPNone;
     case 16: ooDebugServer::SetEventLock1(false); return kJDWPNone;
@@ -521,6 +532,8 @@ u16 classType(ooJDWPPacket* packet, ooClass* klass) {
       }
       return kJDWPNone;
     }
+    case 3:
+    case 4: return ooDebugCommands_ClassType(packet, klass);
     default: return kJDWPNotImplemented;
   }
 }
@@ -586,8 +599,13 @@ u16 threadReference(ooJDWPPacket* packet, ooThreadUnix* thread) {
       return kJDWPNone;
     }
     i32 status = (i32)thread->fRunState;
+    bool suspended = thread->fDebugSuspendCount > 0;
+    ooString* name = ooOptions::sInstance.fDebugVerbose ? threadNameString(thread) : 0;
+    ooDebugServer::Trace("Thread '%s' runningStatus=%ld, suspendStatus=%s\n",
+                         name != 0 ? ooString_EnsureUTF8(name) : "<unknown>", (long)status,
+                         suspended ? "SUSPEND_STATUS_SUSPENDED" : "SUSPEND_STATUS_RUNNING");
     out->WriteInt(status);
-    out->WriteInt(thread->fDebugSuspendCount > 0 ? 1 : 0);
+    out->WriteInt(suspended ? 1 : 0);
     return kJDWPNone;
   }
   if (thread == 0) return kJDWPInvalidThread;
@@ -614,48 +632,54 @@ u16 threadReference(ooJDWPPacket* packet, ooThreadUnix* thread) {
       i32 length = packet->fInput.ReadInt();
       if (packet->fInput.Failed()) return kJDWPIllegalArgument;
       if (!inspectable(thread)) return kJDWPThreadNotSuspended;
+      // A running system thread is read with the world stopped, its frames gathered before
+      // anything is written (writing IDs may collect).
+      bool stopped = ooDebugCommands_StopForFrames(thread);
       // The frames that remain after start, or length of them when it is not -1 and smaller.
       i32 total = countFrames(thread);
       i32 remaining = start < 0 ? total : start > total ? 0 : total - start;
       if (start < 0) start = 0;
       i32 count = length >= 0 && length < remaining ? length : remaining;
-      // The frames are read first: writing IDs may collect, which the frames' classes survive
-      // (classes do not move while their methods run).
+      // Classes do not move while their methods run: the entries stay valid across writes.
       struct Entry {
         u32 fFrame;
         ooClass* fClass;
         ooMethod* fMethod;
         i32 fPC;
       };
-      Entry entries[64];
-      out->WriteInt(0);
-      i32 written = 0;
+      Entry* entries = new Entry[count > 0 ? count : 1];
+      i32 gathered = 0;
       ooFrameIterator frames(thread);
-      i32 index = 0;
-      while (written < count && frames.NextJavaFrame(1)) {
-        if (index++ < start) continue;
-        i32 batch = 0;
-        do {
-          i32 pc = frames.GetPC(0);
-          entries[batch].fFrame = (u32)(uintptr_t)frames.fFP;
-          entries[batch].fClass = frames.fMethod != 0 ? frames.fMethod->fClass : 0;
-          entries[batch].fMethod = frames.fMethod;
-          entries[batch].fPC = pc < 0 ? 0 : pc;
-          batch++;
-          written++;
-        } while (batch < 64 && written < count && frames.NextJavaFrame(1));
-        for (i32 i = 0; i < batch; i++) {
-          out->WriteInt((i32)entries[i].fFrame);
-          out->WriteLocation(entries[i].fClass, entries[i].fMethod, (u32)entries[i].fPC);
-        }
+      for (i32 index = 0; gathered < count && frames.NextJavaFrame(1); index++) {
+        if (index < start) continue;
+        i32 pc = frames.GetPC(0);
+        entries[gathered].fFrame = (u32)(uintptr_t)frames.fFP;
+        entries[gathered].fClass = frames.fMethod != 0 ? frames.fMethod->fClass : 0;
+        entries[gathered].fMethod = frames.fMethod;
+        entries[gathered].fPC = pc < 0 ? 0 : pc;
+        gathered++;
       }
-      out->PatchCount(written);
+      if (stopped) ooDebugCommands_ResumeForFrames();
+      out->WriteInt(gathered);
+      for (i32 i = 0; i < gathered; i++) {
+        out->WriteInt((i32)entries[i].fFrame);
+        out->WriteLocation(entries[i].fClass, entries[i].fMethod, (u32)entries[i].fPC);
+      }
+      delete[] entries;
       return kJDWPNone;
     }
-    case 7:
+    case 7: {
       if (!inspectable(thread)) return kJDWPThreadNotSuspended;
-      out->WriteInt(countFrames(thread));
+      bool stopped = ooDebugCommands_StopForFrames(thread);
+      i32 count = countFrames(thread);
+      if (stopped) ooDebugCommands_ResumeForFrames();
+      out->WriteInt(count);
       return kJDWPNone;
+    }
+    case 8:
+    case 9:
+    case 10:
+    case 11: return ooDebugCommands_ThreadReference(packet, thread);
     case 12: out->WriteInt((i32)thread->fDebugSuspendCount); return kJDWPNone;
     default: return kJDWPNotImplemented;
   }
@@ -731,7 +755,7 @@ u16 objectReference(ooJDWPPacket* packet, ooObject* object) {
       out->WriteClassID(klass);
       return kJDWPNone;
     }
-    default: return kJDWPNotImplemented;
+    default: return ooDebugCommands_ObjectReference(packet, object);
   }
 }
 
@@ -784,6 +808,25 @@ u16 dispatch(ooJDWPPacket* packet, i32* exitCode, bool* outExit) {
       if (group == 0) return kJDWPInvalidThreadGroup;
       return threadGroupReference(packet, group);
     }
+    case 10: {
+      ooString* string = in->ReadStringObject();
+      if (in->Failed()) return kJDWPIllegalArgument;
+      if (string == 0) return kJDWPInvalidString;
+      return ooDebugCommands_StringReference(packet, string);
+    }
+    case 13: {
+      ooObject* array = in->ReadObject();
+      if (in->Failed()) return kJDWPIllegalArgument;
+      if (array == 0 || !ooObject::IsArray(array)) return kJDWPInvalidArray;
+      return ooDebugCommands_ArrayReference(packet, array);
+    }
+    case 14: {
+      ooObject* loader = in->ReadClassLoader();
+      if (in->Failed()) return kJDWPIllegalArgument;
+      return ooDebugCommands_ClassLoaderReference(packet, loader);
+    }
+    case 16: return ooDebugCommands_StackFrame(packet);
+    case 17: return ooDebugCommands_ClassObjectReference(packet);
     case 15:
       switch (packet->fCommand) {
         case 1: return ooEventRequest_Set(in, &packet->fOutput);
@@ -824,9 +867,12 @@ bool ooDebugServer::ProcessPacket(ooDebugServer* holder, ooJDWPPacket* packet, i
     ooThread_GetCurrent()->fResultObject = 0;
     error = kJDWPInternal;
   }
-  if (error == kJDWPNone && packet->fInput.Failed()) error = kJDWPIllegalArgument;
-  if (error != kJDWPNone) packet->fOutput.fPosition = kJDWPHeaderSize;
-  packet->SendReply(error);
+  // An invoke handed to its thread is answered by that thread.
+  if (error != kJDWPReplyLater) {
+    if (error == kJDWPNone && packet->fInput.Failed()) error = kJDWPIllegalArgument;
+    if (error != kJDWPNone) packet->fOutput.fPosition = kJDWPHeaderSize;
+    packet->SendReply(error);
+  }
   ooEventRequestGuard::Leave(&guard);
   return exit;
 }

@@ -9,6 +9,7 @@
 #include <sys/select.h>
 
 #include "classes/ooNameSpace.h"
+#include "debug/jdwp/ooDebugCommands.h"
 #include "debug/jdwp/ooEventRequest.h"
 #include "debug/jdwp/ooJDWPPacket.h"
 #include "debug/jdwp/ooJDWPValue.h"
@@ -239,6 +240,7 @@ void ooDebugServer::Dispose() {
   ooEventRequest_ClearAllBreakpoints();
   ooEventRequestQueue::ClearKind(0);
   if (sIDTable != 0) sIDTable->Clear();
+  ooDebugCommands_ReleaseDisabledCollections();
   ooEventRequestGuard::Leave(&guard);
   ooMemory_CollectGarbage(0);
   ResumeFully();
