@@ -1758,9 +1758,11 @@ void ooInterpreter_Execute(ooMethod* method, u32* args, ooILinkFrame* linkFrame)
   linkFrame->fPC = code->fCode;
   linkFrame->fSP = (u32*)frame;
   linkFrame->fFSP = locals;
-  ooMethodTrace_EnterFirstCall(thread, frame, method);
+  // Linked before the entry hook: a debugger stopped there reads this frame, and a collection
+  // there scans its arguments. A throw from the hook unwinds the link with it.
   linkFrame->fPrevious = thread->fLinkFrameQueue;
   thread->fLinkFrameQueue = linkFrame;
+  ooMethodTrace_EnterFirstCall(thread, frame, method);
   if ((method->fFlags & ooMethod::SYNC) != 0) {
     frame->fSyncObject = (method->fFlags & ooMethod::STATIC) != 0 ? (ooObject*)method->fClass : (ooObject*)(uintptr_t)locals[0];
     monitorEnter(frame->fSyncObject, ooThread_GetCurrentID());

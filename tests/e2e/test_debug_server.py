@@ -13,7 +13,12 @@ import unittest
 import vmrun
 
 CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "jdwp")
+JDB_CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "jdb")
+JDB_SOURCES = os.path.join(os.path.abspath(vmrun.SRC), "tests", "e2e", "fixtures", "jdb")
 WAIT = 240  # seconds: the emulator is slow
+# QUIRN_TEST_HOST_JVM=1 runs the debugger scenarios against the host's java instead of quirn,
+# which checks the expected texts and bytes against a reference.
+HOST = os.environ.get("QUIRN_TEST_HOST_JVM") == "1"
 
 
 def free_port():
@@ -23,16 +28,25 @@ def free_port():
 
 
 class DebugVM:
-    """quirn -debug:<port>[,suspend=y] -cp <fixtures> Main, its output collected as it comes."""
+    """quirn -debug:<port>[,suspend=y] -cp <classes> Main [args], its output collected as it comes.
+    host: the host's java with its JDWP agent instead (to compare against)."""
 
-    def __init__(self, port, suspend=True, wait=False):
+    def __init__(self, port, suspend=True, wait=False, classes=CLASSES, args=(), host=False):
         """wait: Main reads a line from standard input (write_line) before it goes on."""
         self.port = port
-        option = "-debug:%d%s" % (port, ",suspend=y" if suspend else "")
+        self.host = host
+        arguments = list(args) + (["wait"] if wait else [])
         environment = dict(os.environ, QUIRNNOGDB="1")
-        command = vmrun.EMULATOR + [os.path.join(os.path.abspath(vmrun.BIN), "quirn"), option, "-cp", CLASSES,
-                                    "Main"] + (["wait"] if wait else [])
-        self.process = subprocess.Popen(command, env=environment, stdin=subprocess.PIPE if wait else subprocess.DEVNULL,
+        if host:
+            option = "-agentlib:jdwp=transport=dt_socket,server=y,suspend=%s,address=127.0.0.1:%d" % (
+                "y" if suspend else "n", port)
+            command = ["java", option, "-cp", classes, "Main"] + arguments
+        else:
+            option = "-debug:%d%s" % (port, ",suspend=y" if suspend else "")
+            command = vmrun.EMULATOR + [os.path.join(os.path.abspath(vmrun.BIN), "quirn"), option, "-cp", classes,
+                                        "Main"] + arguments
+        self.process = subprocess.Popen(command, env=environment,
+                                        stdin=subprocess.PIPE if "wait" in arguments else subprocess.DEVNULL,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.stdout = b""
         self.stderr = b""
@@ -41,6 +55,12 @@ class DebugVM:
                         threading.Thread(target=self._pump, args=(self.process.stderr, "stderr"), daemon=True)]
         for reader in self.readers:
             reader.start()
+
+    def wait_listening(self):
+        if self.host:
+            self.wait_for("Listening for transport dt_socket at address: %d" % self.port)
+        else:
+            self.wait_for("[JDWP] Debug server running at port %d ..." % self.port)
 
     def _pump(self, stream, name):
         while True:
@@ -104,6 +124,8 @@ class Client:
                 time.sleep(0.3)
         self.socket.settimeout(WAIT)
         self.next_id = 100
+        self.events = []  # command packets from the VM read while waiting for a reply
+        self.replies = {}  # replies read while waiting for another one: id -> (error, data)
         if handshake is not None:
             self.socket.sendall(handshake)
 
@@ -121,13 +143,35 @@ class Client:
         length, packet_id, flags = struct.unpack(">IIB", header[:9])
         return header + self.read_exactly(length - 11), packet_id, flags
 
-    def command(self, command_set, command, data=b""):
-        """Sends a command and answers (error code, reply data)."""
+    def send(self, command_set, command, data=b""):
+        """Sends a command without waiting; answers its id."""
         self.next_id += 1
         self.socket.sendall(struct.pack(">IIBBB", 11 + len(data), self.next_id, 0, command_set, command) + data)
-        packet, packet_id, flags = self.read_packet()
-        assert packet_id == self.next_id and flags == 0x80, packet
-        return struct.unpack(">H", packet[9:11])[0], packet[11:]
+        return self.next_id
+
+    def reply(self, packet_id):
+        """(error code, reply data) of the reply with this id; events and other replies read
+        meanwhile are kept."""
+        while packet_id not in self.replies:
+            packet, read_id, flags = self.read_packet()
+            if flags == 0x80:
+                self.replies[read_id] = (struct.unpack(">H", packet[9:11])[0], packet[11:])
+            else:
+                assert packet[9:11] == b"\x40\x64", packet
+                self.events.append(packet[11:])
+        return self.replies.pop(packet_id)
+
+    def event(self):
+        """The data of the next Composite event packet."""
+        if self.events:
+            return self.events.pop(0)
+        packet, _, flags = self.read_packet()
+        assert flags == 0 and packet[9:11] == b"\x40\x64", packet
+        return packet[11:]
+
+    def command(self, command_set, command, data=b""):
+        """Sends a command and answers (error code, reply data)."""
+        return self.reply(self.send(command_set, command, data))
 
     def ok(self, command_set, command, data=b""):
         error, reply = self.command(command_set, command, data)
@@ -136,6 +180,16 @@ class Client:
 
     def close(self):
         self.socket.close()
+
+
+def marked_line(marker):
+    """The line of the jdb fixture that carries the comment "// @<marker>"."""
+    for name in sorted(os.listdir(JDB_SOURCES)):
+        with open(os.path.join(JDB_SOURCES, name)) as source:
+            for number, line in enumerate(source, 1):
+                if line.rstrip().endswith("// @" + marker):
+                    return number
+    raise KeyError(marker)
 
 
 def jstring(text):
@@ -160,6 +214,26 @@ class Reader:
         return text
 
 
+class Ids:
+    """Packs and reads IDs in the sizes the VM gives (VirtualMachine.IDSizes)."""
+
+    def __init__(self, client):
+        sizes = struct.unpack(">IIIII", client.ok(1, 7))
+        self.field, self.method, self.object, self.type, self.frame = ("I" if size == 4 else "Q" for size in sizes)
+
+    def pack(self, kinds, *values):
+        """kinds: one letter per value; f m o t r for IDs, others as struct."""
+        fmt = "".join({"f": self.field, "m": self.method, "o": self.object, "t": self.type, "r": self.frame}.get(k, k)
+                      for k in kinds)
+        return struct.pack(">" + fmt, *values)
+
+    def take(self, reader, kinds):
+        fmt = "".join({"f": self.field, "m": self.method, "o": self.object, "t": self.type, "r": self.frame}.get(k, k)
+                      for k in kinds)
+        return reader.take(fmt)
+
+
+@unittest.skipIf(HOST, "the quirn debug server's own texts")
 class RawClientTest(unittest.TestCase):
     def test_session_bytes_errors_dispose_and_exit(self):
         port = free_port()
@@ -301,6 +375,135 @@ class RawClientTest(unittest.TestCase):
             vm.kill()
 
 
+class EventTest(unittest.TestCase):
+    """Breakpoints and invokes on the jdb fixture, started with "wait" so that it first reads a
+    line: two breakpoints and a Count 1 one at twice's first line (twice runs twice)."""
+
+    def location_of(self, client, ids, class_id, method_id, line):
+        table = Reader(client.ok(6, 1, ids.pack("tm", class_id, method_id)))
+        table.take("QQ")
+        for _ in range(table.take("I")):
+            index, number = table.take("QI")
+            if number == line:
+                return index
+        raise AssertionError("no line %d" % line)
+
+    def breakpoint_event(self, ids, data):
+        """(policy, [(request, thread, class, method, index)]) of a Composite of breakpoints."""
+        event = Reader(data)
+        policy, count = event.take("BI")
+        entries = []
+        for _ in range(count):
+            kind, request = event.take("BI")
+            self.assertEqual(2, kind, data)
+            thread = ids.take(event, "o")
+            tag, class_id, method_id, index = ids.take(event, "BtmQ")
+            self.assertEqual(1, tag)
+            entries.append((request, thread, class_id, method_id, index))
+        self.assertEqual(len(data), event.at)
+        return policy, entries
+
+    def test_breakpoint_sets_count_and_invokes(self):
+        port = free_port()
+        vm = DebugVM(port, classes=JDB_CLASSES, args=["wait"], host=HOST)
+        client = None
+        try:
+            vm.wait_listening()
+            client = Client(port)
+            self.assertEqual(b"JDWP-Handshake", client.read_exactly(14))
+            ids = Ids(client)
+            start = Reader(client.event())
+            self.assertEqual((2, 1, 90, 0), start.take("BIBI"))
+
+            found = Reader(client.ok(1, 2, jstring("LMain;")))
+            if found.take("I") == 0:  # the host's VM loads Main after its start: wait for it
+                prepare = client.ok(15, 1, struct.pack(">BBIB", 8, 2, 1, 5) + jstring("Main"))
+                client.ok(1, 9)
+                event = Reader(client.event())
+                self.assertEqual((2, 1, 8) + struct.unpack(">I", prepare), event.take("BIBI"))
+                ids.take(event, "o")
+                event.take("B")
+                main_class = ids.take(event, "t")
+                client.ok(15, 2, struct.pack(">B", 8) + prepare)
+            else:
+                found.take("B")
+                main_class = ids.take(found, "t")
+            threads = Reader(client.ok(1, 4))
+            for _ in range(threads.take("I")):
+                thread = ids.take(threads, "o")
+                if Reader(client.ok(11, 1, ids.pack("o", thread))).string() == "main":
+                    main_thread = thread
+            methods = Reader(client.ok(2, 5, ids.pack("t", main_class)))
+            by_name = {}
+            for _ in range(methods.take("I")):
+                method_id = ids.take(methods, "m")
+                by_name[methods.string()] = method_id
+                methods.string()
+                methods.take("I")
+            twice = by_name["twice"]
+            index = self.location_of(client, ids, main_class, twice, marked_line("twice"))
+            location = ids.pack("BtmQ", 1, main_class, twice, index)
+
+            def breakpoint(policy, count=None):
+                modifiers = [b"\x07" + location]
+                if count is not None:
+                    modifiers.insert(0, b"\x01" + struct.pack(">I", count))
+                data = struct.pack(">BBI", 2, policy, len(modifiers)) + b"".join(modifiers)
+                return struct.unpack(">I", client.ok(15, 1, data))[0]
+
+            quiet, stopping, once = breakpoint(0), breakpoint(1), breakpoint(0, count=1)
+            self.assertEqual(3, len({quiet, stopping, once}))
+
+            # Main reads its line: a thread only ThreadReference.Suspend-ed raised no event.
+            client.ok(1, 9)
+            client.ok(11, 2, ids.pack("o", main_thread))
+            # INVOKE_SINGLE_THREADED: the thread alone runs and is stopped again as after its event.
+            invoke_block = ids.pack("tomII", main_class, main_thread, by_name["block"], 0, 1)
+            # THREAD_NOT_SUSPENDED (the host's VM answers INVALID_THREAD)
+            self.assertEqual(10 if HOST else 13, client.command(3, 3, invoke_block)[0])
+            client.ok(11, 3, ids.pack("o", main_thread))
+            vm.write_line()
+
+            policy, entries = self.breakpoint_event(ids, client.event())
+            self.assertEqual(1, policy, "NONE and EVENT_THREAD give EVENT_THREAD")
+            in_creation_order = [(quiet, main_thread, main_class, twice, index),
+                                 (stopping, main_thread, main_class, twice, index),
+                                 (once, main_thread, main_class, twice, index)]
+            # (the host's VM lists the newest request first)
+            self.assertEqual(in_creation_order[::-1] if HOST else in_creation_order, entries)
+
+            # The invoke of block waits for a line; a second one meanwhile is refused.
+            first = client.send(3, 3, invoke_block)
+            # ALREADY_INVOKING (the host's VM answers INVALID_THREAD)
+            self.assertEqual((10 if HOST else 502, b""), client.command(3, 3, invoke_block))
+            vm.write_line()
+            self.assertEqual((0, b"I" + struct.pack(">i", ord("g")) + b"L" + ids.pack("o", 0)), client.reply(first))
+            self.assertEqual([], client.events)
+
+            client.ok(11, 3, ids.pack("o", main_thread))
+            policy, entries = self.breakpoint_event(ids, client.event())
+            self.assertEqual(1, policy)
+            self.assertEqual(sorted([quiet, stopping], reverse=HOST), [entry[0] for entry in entries],
+                             "the Count 1 request fired once")
+            client.ok(11, 3, ids.pack("o", main_thread))
+            kinds = []
+            try:
+                while True:
+                    event = Reader(client.event())
+                    event.take("BI")
+                    kinds.append(event.take("B"))
+            except (EOFError, ConnectionError):
+                pass
+            self.assertEqual([99], kinds, "VM_DEATH and no more breakpoints")
+            self.assertEqual(0, vm.finish())
+            self.assertIn(b"twice 42 84\n", vm.stdout)
+        finally:
+            if client is not None:
+                client.close()
+            vm.kill()
+
+
+@unittest.skipIf(HOST, "the quirn debug server's own texts")
 class StartTest(unittest.TestCase):
     def test_without_debugger_main_runs(self):
         port = free_port()
