@@ -652,7 +652,8 @@ u16 threadReference(ooJDWPPacket* packet, ooThreadUnix* thread) {
       ooFrameIterator frames(thread);
       for (i32 index = 0; gathered < count && frames.NextJavaFrame(1); index++) {
         if (index < start) continue;
-        i32 pc = frames.GetPC(0);
+        // A caller's location is its invoke instruction, not the instruction it returns to.
+        i32 pc = frames.GetPC(1);
         entries[gathered].fFrame = (u32)(uintptr_t)frames.fFP;
         entries[gathered].fClass = frames.fMethod != 0 ? frames.fMethod->fClass : 0;
         entries[gathered].fMethod = frames.fMethod;

@@ -287,6 +287,9 @@ class JdbEventTest(unittest.TestCase):
                    'Breakpoint hit: "thread=main", Later.greet(), line=%d ' % greet)
             self.assertIn(b"Main(7)\n", session.vm.stdout)
             self.assertNotIn(b"later", session.vm.stdout)
+            # A caller's frame is at its call, though the instruction after a void call is
+            # on the next line.
+            jdb.do("where", "[2] Main.main (Main.java:%d)" % marked_line("callGreet"))
             jdb.do("cont", "The application exited")
             self.assertEqual(0, session.vm.finish())
             self.assertIn(MAIN_OUTPUT, session.vm.stdout)
