@@ -363,9 +363,10 @@ u16 frameSetValues(ooJDWPPacket* packet, ooThreadUnix* thread, u32 frameID) {
 
 // ---- Object fields
 
-// ObjectReference.SetValues: every field must belong to the object's class and every value
-// fit it before anything is stored.
-u16 setObjectFields(ooJDWPInputStream* in, ooObject** object) {
+// ClassType.SetValues (object 0: static fields of klass) and ObjectReference.SetValues (fields
+// of the object's class): every field must belong there and every value fit it before anything
+// is stored.
+u16 setFields(ooJDWPInputStream* in, ooClass* klass, ooObject** object) {
   i32 count = in->ReadCount(5);
   if (in->Failed()) return kJDWPIllegalArgument;
   u32 start = in->fPosition;
@@ -374,18 +375,23 @@ u16 setObjectFields(ooJDWPInputStream* in, ooObject** object) {
     for (i32 i = 0; i < count; i++) {
       ooField* field = (ooField*)(uintptr_t)(u32)in->ReadInt();
       if (in->Failed()) return kJDWPIllegalArgument;
-      if (!ooDebug_IsFieldOf(ooObject_Class(*object), field)) return kJDWPInvalidFieldID;
+      ooClass* owner = object != 0 ? ooObject_Class(*object) : klass;
+      if (!ooDebug_IsFieldOf(owner, field)) return kJDWPInvalidFieldID;
+      bool isStatic = (field->fFlags & ooField::STATIC) != 0;
+      if (object == 0 && !isStatic) return kJDWPInvalidFieldID;
       const char* signature = ooString_EnsureUTF8(field->fSignature);
       ooJValue value;
-      if (!readUntagged(in, signature[0], &value)) return kJDWPInternal;
+      if (isReferenceLetter(signature[0])) {
+        u32 key = in->ReadObjectRef();
+        value.fType = ooJValue::kReference;
+        value.fValue.fObject = ooJDWP_AsObject(key);
+        if (key != 0 && value.fValue.fObject == 0 && !in->Failed()) return kJDWPInvalidObject;
+        if (!fitsDescriptor(value.fValue.fObject, signature)) return kJDWPTypeMismatch;
+      } else if (!readUntagged(in, signature[0], &value)) {
+        return kJDWPInternal;
+      }
       if (in->Failed()) return kJDWPIllegalArgument;
-      if (value.fType == ooJValue::kReference && !fitsDescriptor(value.fValue.fObject, signature)) {
-        return kJDWPTypeMismatch;
-      }
-      if (pass == 1) {
-        bool isStatic = (field->fFlags & ooField::STATIC) != 0;
-        ooReflect_SetFieldValue(field, isStatic ? 0 : *object, &value, field->fClass, 0);
-      }
+      if (pass == 1) ooReflect_SetFieldValue(field, isStatic ? 0 : *object, &value, field->fClass, 0);
     }
   }
   return kJDWPNone;
@@ -527,6 +533,7 @@ void interruptThread(ooThreadUnix* thread) {
 
 u16 ooDebugCommands_ClassType(ooJDWPPacket* packet, ooClass* klass) {
   ooJDWPInputStream* in = &packet->fInput;
+  if (packet->fCommand == 2) return setFields(in, klass, 0);
   ooObject* roots[2];  // receiver (none), arguments
   ooGCFrame frame;
   ooGCFrame_Push(&frame, roots, sizeof(roots));
@@ -585,7 +592,7 @@ u16 ooDebugCommands_ObjectReference(ooJDWPPacket* packet, ooObject* object) {
       }
       break;
     }
-    case 3: error = setObjectFields(in, &roots[0]); break;
+    case 3: error = setFields(in, 0, &roots[0]); break;
     case 5: error = monitorInfo(out, roots[0]); break;
     case 6: {
       ooThreadUnix* thread = in->ReadThread();

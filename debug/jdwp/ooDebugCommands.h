@@ -21,7 +21,7 @@ enum : u16 {
   kJDWPReplyLater = 0xFFFF,
 };
 
-// ClassType.InvokeMethod (3) and NewInstance (4).
+// ClassType.SetValues (2), InvokeMethod (3) and NewInstance (4).
 u16 ooDebugCommands_ClassType(ooJDWPPacket* packet, ooClass* klass);
 // ObjectReference 2, 3, 5, 6, 7 and 8 on a live object.
 u16 ooDebugCommands_ObjectReference(ooJDWPPacket* packet, ooObject* object);

@@ -464,74 +464,11 @@ u16 referenceType(ooJDWPPacket* packet, ooClass* klass) {
   }
 }
 
-// Whether the object may be stored in a field of the descriptor; a type that is not loaded
-// has no instances this check can vouch for.
-bool isInstanceOfDescriptor(ooObject* object, const char* descriptor) {
-  char name[512];
-  const char* from = descriptor;
-  size_t length = strlen(descriptor);
-  if (descriptor[0] == 'L') {
-    from = descriptor + 1;
-    length = length >= 2 ? length - 2 : 0;
-  }
-  if (length >= sizeof(name)) return false;
-  memcpy(name, from, length);
-  name[length] = 0;
-  ooClass* type = ooNameSpace::FindLoadedClassByName(ooNameSpace::sInstance, name);
-  return type != 0 && ooObject::InstanceOf(object, type);
-}
-
 u16 classType(ooJDWPPacket* packet, ooClass* klass) {
-  ooJDWPInputStream* in = &packet->fInput;
   ooJDWPOutputStream* out = &packet->fOutput;
   switch (packet->fCommand) {
     case 1: out->WriteClassID(klass->IsInterface() || klass->IsPrimitive() ? 0 : klass->fSuperClass); return kJDWPNone;
-    case 2: {
-      // Every field is checked before anything is stored: an instance field or a field of
-      // another class stores nothing.
-      i32 count = in->ReadCount(5);
-      if (in->Failed()) return kJDWPIllegalArgument;
-      u32 start = in->fPosition;
-      for (int pass = 0; pass < 2; pass++) {
-        in->fPosition = start;
-        for (i32 i = 0; i < count; i++) {
-          ooField* field = (ooField*)(uintptr_t)(u32)in->ReadInt();
-          if (in->Failed()) return kJDWPIllegalArgument;
-          if (!ooDebug_IsFieldOf(klass, field) || (field->fFlags & ooField::STATIC) == 0) return kJDWPInvalidFieldID;
-          const char* signature = ooString_EnsureUTF8(field->fSignature);
-          u8 value[8] = {0};
-          u32 size = 0;
-          switch (signature[0]) {
-            case 'Z':
-            case 'B': size = 1; break;
-            case 'C':
-            case 'S': size = 2; break;
-            case 'I':
-            case 'F': size = 4; break;
-            case 'J':
-            case 'D': size = 8; break;
-            default: size = 8; break;
-          }
-          in->ReadBytes(value, size);
-          if (in->Failed()) return kJDWPIllegalArgument;
-          u8* at = field->fAddress;
-          if (signature[0] == 'L' || signature[0] == '[') {
-            u64 id = 0;
-            for (int b = 0; b < 8; b++) id = (id << 8) | value[b];
-            ooObject* object = ooJDWP_AsObject(ooDebugServer::sIDTable->GetObject(id));
-            if (id != 0 && object == 0) return kJDWPInvalidObject;
-            if (object != 0 && !isInstanceOfDescriptor(object, signature)) return kJDWPTypeMismatch;
-            if (pass == 1) ooMemory_SetReference((ooObject*)klass, (ooObject**)at, object);
-          } else if (pass == 1) {
-            u8 native[8];
-            for (u32 b = 0; b < size; b++) native[b] = value[size - 1 - b];
-            if (signature[0] == 'Z') native[0] = native[0] != 0;
-            memcpy(at, native, size);
-          }
-        }
-      }
-      return kJDWPNone;
-    }
+    case 2:
     case 3:
     case 4: return ooDebugCommands_ClassType(packet, klass);
     default: return kJDWPNotImplemented;
