@@ -4,8 +4,6 @@ threads wait on one object, a sleeper sleeps and a collector thread collects now
 One VM serves every test of the class; every wait is bounded."""
 import os
 import struct
-import subprocess
-import threading
 import time
 import unittest
 
@@ -15,23 +13,9 @@ from test_debug_server import WAIT, Client, DebugVM, Reader, free_port, jstring
 CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "jdwpcmd")
 
 
-class InspectVM(DebugVM):
+def InspectVM(port):
     """quirn -debug:<port> -cp <fixtures> Inspect, running while the client looks at it."""
-
-    def __init__(self, port):
-        self.port = port
-        environment = dict(os.environ, QUIRNNOGDB="1")
-        command = vmrun.EMULATOR + [os.path.join(os.path.abspath(vmrun.BIN), "quirn"), "-debug:%d" % port, "-cp",
-                                    CLASSES, "Inspect"]
-        self.process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE)
-        self.stdout = b""
-        self.stderr = b""
-        self.lock = threading.Lock()
-        self.readers = [threading.Thread(target=self._pump, args=(self.process.stdout, "stdout"), daemon=True),
-                        threading.Thread(target=self._pump, args=(self.process.stderr, "stderr"), daemon=True)]
-        for reader in self.readers:
-            reader.start()
+    return DebugVM(port, suspend=False, classes=CLASSES, main="Inspect")
 
 
 def eventually(probe, what):

@@ -28,10 +28,10 @@ def free_port():
 
 
 class DebugVM:
-    """quirn -debug:<port>[,suspend=y] -cp <classes> Main [args], its output collected as it comes.
+    """quirn -debug:<port>[,suspend=y] -cp <classes> <main> [args], its output collected as it comes.
     host: the host's java with its JDWP agent instead (to compare against)."""
 
-    def __init__(self, port, suspend=True, wait=False, classes=CLASSES, args=(), host=False):
+    def __init__(self, port, suspend=True, wait=False, classes=CLASSES, args=(), host=False, main="Main"):
         """wait: Main reads a line from standard input (write_line) before it goes on."""
         self.port = port
         self.host = host
@@ -40,11 +40,11 @@ class DebugVM:
         if host:
             option = "-agentlib:jdwp=transport=dt_socket,server=y,suspend=%s,address=127.0.0.1:%d" % (
                 "y" if suspend else "n", port)
-            command = ["java", option, "-cp", classes, "Main"] + arguments
+            command = ["java", option, "-cp", classes, main] + arguments
         else:
             option = "-debug:%d%s" % (port, ",suspend=y" if suspend else "")
             command = vmrun.EMULATOR + [os.path.join(os.path.abspath(vmrun.BIN), "quirn"), option, "-cp", classes,
-                                        "Main"] + arguments
+                                        main] + arguments
         self.process = subprocess.Popen(command, env=environment,
                                         stdin=subprocess.PIPE if "wait" in arguments else subprocess.DEVNULL,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
