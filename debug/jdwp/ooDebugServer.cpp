@@ -720,8 +720,8 @@ void ooDebugServer::SuspendAll() {
   ooThreadQueue::StopTheWorld(false, true);
   for (ooThreadUnix* thread = ooThreadQueue::sAllThreads.fHead; thread != 0; thread = thread->fThreadQueue_next) {
     if (thread == self || IsDebuggerThread(thread)) continue;
+    // A step under way stays: the thread goes on with it once resumed.
     ooJThread::DebugSuspend(thread);
-    thread->fStepperAction = 0;
   }
   ooThreadQueue::ResumeTheWorld(true);
   UnlockWorld();

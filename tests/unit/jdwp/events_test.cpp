@@ -20,6 +20,7 @@
 #include "objects/ooString.h"
 #include "tests/unit/common/java_harness.h"
 #include "threads/ooThread.h"
+#include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
 
 namespace {
@@ -474,6 +475,13 @@ TEST(EventWaits, TheEventThreadStopsUntilTheDebuggerResumesIt) {
       return (policy == 1 ? ooDebugServer::sEventThreadWaiting : ooDebugServer::sSuspendAllPending) != 0;
     })) << "policy " << (int)policy;
     ooThreadUnix* worker = policy == 1 ? ooDebugServer::sWaitingEventThread : nullptr;
+    for (ooThreadUnix* thread = ooThreadQueue::sAllThreads.fHead; worker == nullptr && thread != nullptr;
+         thread = thread->fThreadQueue_next) {
+      if (thread->fInEventWait) worker = thread;
+    }
+    ASSERT_NE(worker, nullptr);
+    // A step the thread had under way outlives a suspension of all (4: step over by line).
+    worker->fStepperAction = 4;
     std::vector<std::vector<u8>> events = attached.Events();
     ASSERT_EQ(1u, events.size());
     EXPECT_EQ(policy, events[0][0]);
@@ -485,8 +493,9 @@ TEST(EventWaits, TheEventThreadStopsUntilTheDebuggerResumesIt) {
     ooEventRequestGuard::Leave(&guard);
     EXPECT_EQ(0, ooDebugServer::sEventThreadWaiting);
     EXPECT_EQ(0, ooDebugServer::sSuspendAllPending);
+    EXPECT_EQ(4u, worker->fStepperAction);
+    ooDebugServer::SetStepperAction(worker, 0);
     if (policy == 1) {
-      ASSERT_NE(worker, nullptr);
       EXPECT_EQ(1u, worker->fDebugSuspendCount);
       EXPECT_EQ(1, worker->fInEventWait);
       ooDebugServer::ResumeThread(worker);
