@@ -371,6 +371,12 @@ void run(ooActivation* act, ooObject* pending) {
   // The standard opcode a resolving handler was dispatched for. The byte at pc is not read
   // again: another thread may have rewritten it meanwhile, or a breakpoint may cover it.
   u8 standard = 0;
+  // The field watch's cold state: where to come back to and what to report.
+  void* watchResume = 0;
+  ooField* watchedField = 0;
+  bool watchStatic = false;
+  i32 watchObjectSlot = -1;
+  i32 watchValueSlot = -1;
 
   if (pending != 0) goto exception_exit;
   DISPATCH();
@@ -1114,38 +1120,40 @@ field_ref: {
   DISPATCH_PRISTINE(next);
 }
 #define FIELD() ((ooField*)(uintptr_t)constants[ooCode_U16(pc + 1)])
-// While any field is watched: the operand stack spilled and the state published (the hook may
-// collect, wait for the debugger or read the frame), then reloaded. objectSlot and valueSlot
-// index the spilled stack (-1: none).
-#define WATCH(field, isStatic, objectSlot, valueSlot)                                                     \
-  do {                                                                                                   \
-    if (__builtin_expect(ooDebugServer_sWatchedFieldCount != 0, 0)) {                                    \
-      SPILL();                                                                                           \
-      PUBLISH();                                                                                         \
-      watchField((field), ooCode_U16(pc + 1), (objectSlot) < 0 ? 0 : (ooObject*)(uintptr_t)sp[objectSlot], \
-                 (isStatic), (valueSlot) < 0 ? 0 : &sp[valueSlot]);                                        \
-      UNSPILL();                                                                                         \
-      RELOAD();                                                                                          \
-    }                                                                                                    \
-  } while (0)
+// While any field is watched: off to field_watch, which reports the access with the operand
+// stack spilled and the state published (the hook may collect, wait for the debugger or read the
+// frame), reloads, and comes back to resume, after the test. objectSlot and valueSlot index the
+// spilled stack (-1: none).
+#define WATCH(resume, field, isStatic, objectSlot, valueSlot)       \
+  do {                                                              \
+    if (__builtin_expect(ooDebugServer_sWatchedFieldCount != 0, 0)) { \
+      watchResume = &&resume;                                       \
+      watchedField = (field);                                       \
+      watchStatic = (isStatic);                                     \
+      watchObjectSlot = (objectSlot);                               \
+      watchValueSlot = (valueSlot);                                 \
+      goto field_watch;                                             \
+    }                                                               \
+  } while (0);                                                      \
+  resume:
 op_getstatic_q:
-  WATCH(FIELD(), true, -1, -1);
+  WATCH(op_getstatic_q_watched, FIELD(), true, -1, -1);
   PUSH(*(u32*)FIELD()->fAddress);
   NEXT(3);
 op_getstatic2_q: {
-  WATCH(FIELD(), true, -1, -1);
+  WATCH(op_getstatic2_q_watched, FIELD(), true, -1, -1);
   u64 value;
   memcpy(&value, FIELD()->fAddress, 8);
   PUSH64(value);
   NEXT(3);
 }
 op_putstatic_q:
-  WATCH(FIELD(), true, -1, 0);
+  WATCH(op_putstatic_q_watched, FIELD(), true, -1, 0);
   *(u32*)FIELD()->fAddress = top;
   UNSPILL();
   NEXT(3);
 op_putstatic2_q: {
-  WATCH(FIELD(), true, -1, 0);
+  WATCH(op_putstatic2_q_watched, FIELD(), true, -1, 0);
   u64 value = pair(sp[0], top);
   memcpy(FIELD()->fAddress, &value, 8);
   top = sp[1];
@@ -1153,14 +1161,14 @@ op_putstatic2_q: {
   NEXT(3);
 }
 op_getfield_q: {
-  WATCH(FIELD(), false, 0, -1);
+  WATCH(op_getfield_q_watched, FIELD(), false, 0, -1);
   u8* object = (u8*)(uintptr_t)top;
   NULL_CHECK(object);
   top = *(u32*)(object + FIELD()->fOffset);
   NEXT(3);
 }
 op_getfield2_q: {
-  WATCH(FIELD(), false, 0, -1);
+  WATCH(op_getfield2_q_watched, FIELD(), false, 0, -1);
   u8* object = (u8*)(uintptr_t)top;
   NULL_CHECK(object);
   u64 value;
@@ -1170,14 +1178,14 @@ op_getfield2_q: {
   NEXT(3);
 }
 op_getfield_qr: {
-  WATCH(0, false, 0, -1);
+  WATCH(op_getfield_qr_watched, 0, false, 0, -1);
   u32* object = (u32*)(uintptr_t)top;
   NULL_CHECK(object);
   top = object[ooCode_U16(pc + 1)];
   NEXT(3);
 }
 op_putfield_q: {
-  WATCH(FIELD(), false, 1, 0);
+  WATCH(op_putfield_q_watched, FIELD(), false, 1, 0);
   u8* object = (u8*)(uintptr_t)sp[0];
   NULL_CHECK(object);
   *(u32*)(object + FIELD()->fOffset) = top;
@@ -1186,7 +1194,7 @@ op_putfield_q: {
   NEXT(3);
 }
 op_putfield2_q: {
-  WATCH(FIELD(), false, 2, 0);
+  WATCH(op_putfield2_q_watched, FIELD(), false, 2, 0);
   u8* object = (u8*)(uintptr_t)sp[1];
   NULL_CHECK(object);
   u64 value = pair(sp[0], top);
@@ -1196,7 +1204,7 @@ op_putfield2_q: {
   NEXT(3);
 }
 op_putfield_qr: {
-  WATCH(0, false, 1, 0);
+  WATCH(op_putfield_qr_watched, 0, false, 1, 0);
   u32* object = (u32*)(uintptr_t)sp[0];
   NULL_CHECK(object);
   object[ooCode_U16(pc + 1)] = top;
@@ -1205,7 +1213,7 @@ op_putfield_qr: {
   NEXT(3);
 }
 op_putfielda_q: {
-  WATCH(FIELD(), false, 1, 0);
+  WATCH(op_putfielda_q_watched, FIELD(), false, 1, 0);
   ooObject* object = (ooObject*)(uintptr_t)sp[0];
   NULL_CHECK(object);
   ooMemory_SetReference(object, (ooObject**)((u8*)object + FIELD()->fOffset), (ooObject*)(uintptr_t)top);
@@ -1214,7 +1222,7 @@ op_putfielda_q: {
   NEXT(3);
 }
 op_putfielda_qr: {
-  WATCH(0, false, 1, 0);
+  WATCH(op_putfielda_qr_watched, 0, false, 1, 0);
   ooObject* object = (ooObject*)(uintptr_t)sp[0];
   NULL_CHECK(object);
   ooMemory_SetReference(object, (ooObject**)object + ooCode_U16(pc + 1), (ooObject*)(uintptr_t)top);
@@ -1222,6 +1230,14 @@ op_putfielda_qr: {
   sp += 2;
   NEXT(3);
 }
+field_watch:
+  SPILL();
+  PUBLISH();
+  watchField(watchedField, ooCode_U16(pc + 1), watchObjectSlot < 0 ? 0 : (ooObject*)(uintptr_t)sp[watchObjectSlot],
+             watchStatic, watchValueSlot < 0 ? 0 : &sp[watchValueSlot]);
+  UNSPILL();
+  RELOAD();
+  goto *watchResume;
 #undef WATCH
 #undef FIELD
 
