@@ -1,5 +1,5 @@
 """Object, string, array, class-loader, thread and frame commands and the invoke hand-over's
-refusals, seen from a raw JDWP client against the Inspect fixture: main waits in `hold`, two
+refusals, seen from a raw JDWP client against the Subject fixture: main waits in `hold`, two
 threads wait on one object, a sleeper sleeps and a collector thread collects now and then.
 One VM serves every test of the class; every wait is bounded."""
 import os
@@ -13,9 +13,9 @@ from test_debug_server import WAIT, Client, DebugVM, Reader, free_port, jstring
 CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "jdwpcmd")
 
 
-def InspectVM(port):
-    """quirn -debug:<port> -cp <fixtures> Inspect, running while the client looks at it."""
-    return DebugVM(port, suspend=False, classes=CLASSES, main="Inspect")
+def SubjectVM(port):
+    """quirn -debug:<port> -cp <fixtures> Subject, running while the client looks at it."""
+    return DebugVM(port, suspend=False, classes=CLASSES, main="Subject")
 
 
 def eventually(probe, what):
@@ -33,14 +33,14 @@ class CommandTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         port = free_port()
-        cls.vm = InspectVM(port)
+        cls.vm = SubjectVM(port)
         try:
             cls.vm.wait_for("[JDWP] Debug server running at port %d ..." % port)
             cls.client = Client(port)
             assert cls.client.read_exactly(14) == b"JDWP-Handshake"
-            cls.inspect = eventually(lambda: cls.class_id("LInspect;"), "Inspect loaded")
-            cls.fields = cls.members(2, 4, cls.inspect)
-            cls.methods = cls.members(2, 5, cls.inspect)
+            cls.subject = eventually(lambda: cls.class_id("LSubject;"), "Subject loaded")
+            cls.fields = cls.members(2, 4, cls.subject)
+            cls.methods = cls.members(2, 5, cls.subject)
             eventually(lambda: cls.static("waiting")[1] == 2, "two threads waiting on gate")
             cls.main = cls.list_threads()["main"]
             cls.hold = cls.methods[("hold", "(JILjava/lang/Object;)V")]
@@ -97,8 +97,8 @@ class CommandTest(unittest.TestCase):
 
     @classmethod
     def static(cls, name):
-        """(tag, value) of a static field of Inspect: an int or an object ID."""
-        reply = Reader(cls.client.ok(2, 6, struct.pack(">QII", cls.inspect, 1, cls.field(name))))
+        """(tag, value) of a static field of Subject: an int or an object ID."""
+        reply = Reader(cls.client.ok(2, 6, struct.pack(">QII", cls.subject, 1, cls.field(name))))
         assert reply.take("I") == 1
         tag = reply.take("B")
         return tag, reply.take("i" if tag == ord("I") else "Q")
@@ -120,7 +120,7 @@ class CommandTest(unittest.TestCase):
 
     def variables(self, method):
         """name -> slot of the method's local-variable table."""
-        reply = Reader(self.client.ok(6, 2, struct.pack(">QI", self.inspect, method)))
+        reply = Reader(self.client.ok(6, 2, struct.pack(">QI", self.subject, method)))
         reply.take("II")
         table = {}
         while reply.at < len(reply.data):
@@ -195,14 +195,14 @@ class CommandTest(unittest.TestCase):
         self.assertEqual(25, self.client.command(9, 2, struct.pack(">QII", self.static("gate")[1], 1, field))[0])
 
         self.assertEqual(3, self.client.ok(9, 1, struct.pack(">Q", self.static("numbers")[1]))[0], "int[]: ARRAY")
-        reflected = self.client.ok(17, 1, struct.pack(">Q", self.inspect))
-        self.assertEqual(struct.pack(">BQ", 1, self.inspect), reflected)
+        reflected = self.client.ok(17, 1, struct.pack(">Q", self.subject))
+        self.assertEqual(struct.pack(">BQ", 1, self.subject), reflected)
 
-        loader = struct.unpack(">Q", self.client.ok(2, 2, struct.pack(">Q", self.inspect)))[0]
+        loader = struct.unpack(">Q", self.client.ok(2, 2, struct.pack(">Q", self.subject)))[0]
         for loader_id in (loader, 0):
             reply = Reader(self.client.ok(14, 1, struct.pack(">Q", loader_id)))
             listed = [reply.take("BQ")[1] for _ in range(reply.take("I"))]
-            self.assertIn(self.inspect, listed, loader_id)
+            self.assertIn(self.subject, listed, loader_id)
 
     def test_monitors(self):
         waiters = sorted([self.threads["waiter0"], self.threads["waiter1"]])
@@ -297,7 +297,7 @@ class CommandTest(unittest.TestCase):
         twice = self.methods[("twice", "(I)I")]
         arguments = struct.pack(">IBi", 1, ord("I"), 4)
         static_invoke = lambda thread, method: self.client.command(
-            3, 3, struct.pack(">QQI", self.inspect, thread, method) + arguments + struct.pack(">I", 0))[0]
+            3, 3, struct.pack(">QQI", self.subject, thread, method) + arguments + struct.pack(">I", 0))[0]
         self.assertEqual(10, static_invoke(0x7FFFFFFF, twice))
         self.assertEqual(23, static_invoke(waiter, 0))
         self.assertEqual(13, static_invoke(waiter, twice), "running")
@@ -307,7 +307,7 @@ class CommandTest(unittest.TestCase):
             # The object must be an instance of the method's class.
             to_string = self.methods[("toString", "()Ljava/lang/String;")]
             task = self.static("task")[1]
-            self.assertEqual(103, self.client.command(9, 6, struct.pack(">QQQII", task, waiter, self.inspect, to_string, 0)
+            self.assertEqual(103, self.client.command(9, 6, struct.pack(">QQQII", task, waiter, self.subject, to_string, 0)
                                                       + struct.pack(">I", 0))[0])
         finally:
             self.client.ok(11, 3, struct.pack(">Q", waiter))
@@ -317,7 +317,7 @@ class CommandTest(unittest.TestCase):
                          "no event senders in this tree")
     def test_invokes_on_a_thread_stopped_at_a_breakpoint(self):
         tick = self.methods[("tick", "()V")]
-        location = struct.pack(">BQIQ", 1, self.inspect, tick, 0)
+        location = struct.pack(">BQIQ", 1, self.subject, tick, 0)
         request = struct.unpack(">I", self.client.ok(15, 1, struct.pack(">BBIB", 2, 1, 1, 7) + location))[0]
         packet, _, _ = self.client.read_packet()
         event = Reader(packet[11:])
@@ -331,13 +331,13 @@ class CommandTest(unittest.TestCase):
             # The reply carries the command's id (the client checks it); the thread stops again.
             twice = self.methods[("twice", "(I)I")]
             self.assertEqual((0, b"I" + struct.pack(">i", 42) + no_exception),
-                             self.client.command(3, 3, struct.pack(">QQIIBi", self.inspect, ticker, twice, 1, ord("I"),
+                             self.client.command(3, 3, struct.pack(">QQIIBi", self.subject, ticker, twice, 1, ord("I"),
                                                                    21) + single))
             self.assertEqual(1, struct.unpack(">I", self.client.ok(11, 12, struct.pack(">Q", ticker)))[0])
 
             # What the method threw, not a wrapper, with a void value.
             fail = self.methods[("fail", "()V")]
-            error, reply = self.client.command(3, 3, struct.pack(">QQII", self.inspect, ticker, fail, 0) + single)
+            error, reply = self.client.command(3, 3, struct.pack(">QQII", self.subject, ticker, fail, 0) + single)
             self.assertEqual((0, b"V", ord("L")), (error, reply[:1], reply[1]))
             thrown = struct.unpack(">Q", reply[2:])[0]
             self.assertEqual(struct.pack(">BQ", 1, self.class_id("Ljava/lang/IllegalStateException;")),
@@ -349,7 +349,7 @@ class CommandTest(unittest.TestCase):
             task = self.static("task")[1]
             self.assertEqual((0, b"V" + no_exception),
                              self.client.command(9, 6, struct.pack(">QQQII", task, ticker, runnable, run, 0) + single))
-            counter = self.class_id("LInspect$Counter;")
+            counter = self.class_id("LSubject$Counter;")
             count = self.members(2, 4, counter)[("count", "I")]
             self.assertEqual(struct.pack(">IBi", 1, ord("I"), 10), self.client.ok(9, 2, struct.pack(">QII", task, 1, count)))
 
@@ -364,8 +364,8 @@ class CommandTest(unittest.TestCase):
                 self.assertEqual((0, ord("s")), (error, reply[0]))
                 self.assertEqual(no_exception, reply[9:])
                 texts.append(Reader(self.client.ok(10, 1, reply[1:9])).string())
-            self.assertTrue(texts[0].startswith("Inspect("), texts)
-            self.assertTrue(texts[1].startswith("Inspect@"), texts)
+            self.assertTrue(texts[0].startswith("Subject("), texts)
+            self.assertTrue(texts[1].startswith("Subject@"), texts)
         finally:
             self.client.ok(11, 3, struct.pack(">Q", ticker))
 
