@@ -234,17 +234,9 @@ bool breakpointAt(u8* address) {
   return false;
 }
 
-// The hook answers whether it reported anything; a hook without an answer counts as reported.
-inline bool reportedBy(void (*hook)(ooThreadUnix*), ooThreadUnix* thread) {
-  hook(thread);
-  return true;
-}
-
-inline bool reportedBy(bool (*hook)(ooThreadUnix*), ooThreadUnix* thread) { return hook(thread); }
-
 bool report(ooThreadUnix* thread) {
   if (ooBreakpoints_sReport != 0) return ooBreakpoints_sReport(thread);
-  return reportedBy(&ooDebugServer::OnBreakpointOrStep, thread);
+  return ooDebugServer::OnBreakpointOrStep(thread);
 }
 
 // The first SINGLE_STEP request of the thread: false when it has none.

@@ -660,7 +660,6 @@ u16 ooDebugCommands_ClassLoaderReference(ooJDWPPacket* packet, ooObject* loader)
   ooGCFrame frame;
   ooGCFrame_Push(&frame, roots, sizeof(roots));
   roots[0] = loader;
-  roots[1] = 0;
   roots[1] = roots[0] != 0 ? (ooObject*)ooNameSpace::GetClassesOfLoader(ooNameSpace::sInstance, roots[0])
                            : (ooObject*)ooNameSpace::GetAllLoadedClasses(ooNameSpace::sInstance, false);
   out->WriteInt(0);

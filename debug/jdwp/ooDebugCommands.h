@@ -12,15 +12,6 @@ struct ooObject;
 struct ooString;
 struct ooThreadUnix;
 
-enum : u16 {
-  kJDWPInvalidSlot = 35,
-  kJDWPAlreadyInvoking = 502,
-  kJDWPInvalidIndex = 503,
-  kJDWPNativeMethod = 511,
-  // Not a JDWP code: the command was handed to a thread, which replies itself.
-  kJDWPReplyLater = 0xFFFF,
-};
-
 // ClassType.SetValues (2), InvokeMethod (3) and NewInstance (4).
 u16 ooDebugCommands_ClassType(ooJDWPPacket* packet, ooClass* klass);
 // ObjectReference 2, 3, 5, 6, 7 and 8 on a live object.

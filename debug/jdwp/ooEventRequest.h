@@ -130,11 +130,17 @@ enum : u16 {
   kJDWPInvalidFieldID = 25,
   kJDWPInvalidFrameID = 30,
   kJDWPTypeMismatch = 34,
+  kJDWPInvalidSlot = 35,
   kJDWPNotImplemented = 99,
   kJDWPIllegalArgument = 103,
   kJDWPInternal = 113,
+  kJDWPAlreadyInvoking = 502,
+  kJDWPInvalidIndex = 503,
   kJDWPInvalidString = 506,
   kJDWPInvalidArray = 508,
+  kJDWPNativeMethod = 511,
+  // Not a JDWP code: the command was handed to a thread, which replies itself.
+  kJDWPReplyLater = 0xFFFF,
 };
 
 // EventRequest commands; each answers a JDWP error code.
