@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   u32 length = (u32)(size - 1);
   u8* bytes = new u8[length > 0 ? length : 1];
   memcpy(bytes, data + 1, length);
-  ooOptions::sInstance.fVerifyBootClasses = (options & 1) ? 1 : 0;
+  ooOptions::sInstance.fVerifyBootClasses = ooOptions::sInstance.fVerifyClassFiles = (options & 1) ? 1 : 0;
   ooOptions::sInstance.fInvisible = (options & 4) ? 1 : 0;
   bool link = (options & 2) != 0;
 

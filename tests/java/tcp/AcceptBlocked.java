@@ -1,11 +1,26 @@
 // A thread blocked in ServerSocket.accept: an interrupt leaves it blocked and the next client
-// is accepted with the interrupt still set; closing the server socket ends a blocked accept.
+// is accepted with the interrupt still set (the accept was under way when the interrupt came);
+// closing the server socket ends a blocked accept.
 import java.io.*;
 import java.net.*;
 
 public class AcceptBlocked {
     static volatile String result;
     static volatile boolean interruptedAfter;
+
+    // Returns once the thread is blocked in the native accept (a native frame of that name on its
+    // stack).
+    static void awaitAccepting(Thread thread) throws InterruptedException {
+        for (;;) {
+            StackTraceElement[] stack = thread.getStackTrace();
+            for (int i = 0; i < stack.length; i++) {
+                if (stack[i].isNativeMethod() && stack[i].getMethodName().toLowerCase().indexOf("accept") >= 0) {
+                    return;
+                }
+            }
+            Thread.sleep(5);
+        }
+    }
 
     public static void main(String[] args) throws Exception {
         final InetAddress loopback = InetAddress.getByName("127.0.0.1");
@@ -23,10 +38,8 @@ public class AcceptBlocked {
             }
         };
         acceptor.start();
-        Thread.sleep(500);
+        awaitAccepting(acceptor);
         acceptor.interrupt();
-        Thread.sleep(500);
-        System.out.println("alive after interrupt: " + acceptor.isAlive());
         Socket client = new Socket(loopback, server.getLocalPort());
         client.getOutputStream().write(7);
         acceptor.join();
@@ -44,7 +57,7 @@ public class AcceptBlocked {
             }
         };
         blocked.start();
-        Thread.sleep(500);
+        awaitAccepting(blocked);
         server.close();
         blocked.join();
         System.out.println(result);
