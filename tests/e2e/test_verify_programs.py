@@ -133,23 +133,17 @@ class OldestVersionPrograms(unittest.TestCase):
             sources = sorted(name for name in os.listdir(os.path.join(PROGRAMS, area)) if name.endswith(".java"))
             directory = os.path.join(cls.root, area)
             os.makedirs(directory)
-
-            def compile_sources(names):
-                return subprocess.run([ecj] + OLDEST + ["-proc:none", "-nowarn", "-encoding", "UTF-8",
-                                                        "-bootclasspath", BOOT_CLASSES, "-cp", directory,
-                                                        "-d", directory]
-                                      + [os.path.join(PROGRAMS, area, name) for name in names],
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
-
-            # The whole area at once, as the build compiles it; else each program alone, twice, so
-            # that one may use another compiled before it (sources that need a later language
-            # level do not compile for 1.1 and are left to the plain runs).
-            if not compile_sources(sources):
-                for _ in range(2):
-                    for source in sources:
-                        compile_sources([source])
+            # The whole area at once; a source that needs a later language level fails to compile
+            # (its classes would only throw) and its program is left to the plain runs.
+            compiled = subprocess.run([ecj] + OLDEST + ["-proc:none", "-nowarn", "-proceedOnError", "-encoding",
+                                                        "UTF-8", "-bootclasspath", BOOT_CLASSES, "-d", directory]
+                                      + [os.path.join(PROGRAMS, area, name) for name in sources],
+                                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            failed = set(os.path.basename(path) for path in re.findall(r"ERROR in (\S+)", compiled.stdout))
             for source in sources:
                 name = source[:-5]
+                if source in failed:
+                    continue
                 classes = [os.path.join(directory, entry) for entry in os.listdir(directory)
                            if entry == name + ".class" or entry.startswith(name + "$")]
                 if os.path.join(directory, name + ".class") in classes and any(old_kind(c) for c in classes):
@@ -179,8 +173,9 @@ class OldestVersionPrograms(unittest.TestCase):
                 shutil.rmtree(cwd, ignore_errors=True)
 
     def test_the_old_forms_are_met(self):
-        # Programs with finally blocks compile to subroutines at this version: the run is not empty.
-        self.assertGreater(len(self.compiled), 5, self.compiled)
+        # Programs with finally blocks compile to subroutines at this version (lang/Finally has
+        # every shape of them): the run is not empty.
+        self.assertIn("Finally", [name for _, _, name in self.compiled])
 
     def test_programs_run_as_expected_and_every_class_verifies(self):
         # One run each, traced: the trace lines (whole, wherever they fall) are left out of what

@@ -54,11 +54,17 @@ void collect(const std::string& argument, std::vector<std::string>* inputs) {
       fprintf(stderr, "replay: cannot open list %s\n", argument.c_str() + 1);
       exit(2);
     }
-    char line[4096];
-    while (fgets(line, sizeof(line), list) != 0) {
-      size_t length = strcspn(line, "\r\n");
-      line[length] = 0;
-      if (length > 0) collect(line, inputs);
+    // One input or several separated by commas (libFuzzer's -seed_inputs form) per line.
+    std::string text;
+    char chunk[4096];
+    size_t got;
+    while ((got = fread(chunk, 1, sizeof(chunk), list)) > 0) text.append(chunk, got);
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find_first_of(",\r\n", start);
+      if (end == std::string::npos) end = text.size();
+      if (end > start) collect(text.substr(start, end - start), inputs);
+      start = end + 1;
     }
     fclose(list);
     return;

@@ -1,11 +1,11 @@
-// The memory bean's other figures and switches, and the thread bean's counts, stack depths,
-// switches and deadlock search: two threads that each hold the monitor the other wants are found.
+// The memory bean's other figures and switches, and the thread bean's counts, stack depths and
+// lock information of two threads that each hold the monitor the other wants (RuntimeBeanVM has
+// this VM's answers on deadlock search and the CPU-time switch).
 import java.lang.management.ManagementFactory;
 import java.lang.management.MemoryMXBean;
 import java.lang.management.MemoryUsage;
 import java.lang.management.ThreadInfo;
 import java.lang.management.ThreadMXBean;
-import java.util.Arrays;
 
 public class MemoryThreadBeans {
     static final Object first = new Object();
@@ -43,6 +43,11 @@ public class MemoryThreadBeans {
         return self == a ? b : a;
     }
 
+    static boolean ownerKnown(ThreadMXBean threads, Thread thread) {
+        ThreadInfo info = threads.getThreadInfo(thread.getId());
+        return info != null && info.getLockOwnerName() != null;
+    }
+
     public static void main(String[] args) throws Exception {
         MemoryMXBean memory = ManagementFactory.getMemoryMXBean();
         MemoryUsage nonHeap = memory.getNonHeapMemoryUsage();
@@ -62,25 +67,13 @@ public class MemoryThreadBeans {
         long started = threads.getTotalStartedThreadCount();
         threads.resetPeakThreadCount();
         System.out.println("peak after a reset is the count: " + (threads.getPeakThreadCount() == threads.getThreadCount()));
-        System.out.println("no deadlock yet: " + threads.findMonitorDeadlockedThreads());
-
         a = new Locker("a", first, second);
         b = new Locker("b", second, first);
         a.start();
         b.start();
-        long[] found = null;
-        for (int i = 0; i < 24000 && found == null; i++) {
-            found = threads.findMonitorDeadlockedThreads();
-            if (found == null) {
-                Thread.sleep(5);
-            }
+        for (int i = 0; i < 24000 && !(ownerKnown(threads, a) && ownerKnown(threads, b)); i++) {
+            Thread.sleep(5);
         }
-        long[] expected = {a.getId(), b.getId()};
-        if (found != null) {
-            Arrays.sort(found);
-            Arrays.sort(expected);
-        }
-        System.out.println("deadlocked: " + Arrays.equals(expected, found));
         System.out.println("two more daemons: " + (threads.getDaemonThreadCount() - daemons)
                 + ", started grew by at least 2: " + (threads.getTotalStartedThreadCount() - started >= 2)
                 + ", peak at least the count: " + (threads.getPeakThreadCount() >= threads.getThreadCount()));
@@ -88,7 +81,7 @@ public class MemoryThreadBeans {
         ThreadInfo whole = threads.getThreadInfo(a.getId(), Integer.MAX_VALUE);
         ThreadInfo none = threads.getThreadInfo(a.getId(), 0);
         ThreadInfo one = threads.getThreadInfo(a.getId(), 1);
-        System.out.println("a: " + whole.getThreadState() + " on " + whole.getLockName().startsWith("java.lang.Object@")
+        System.out.println("a: on " + whole.getLockName().startsWith("java.lang.Object@")
                 + " held by " + whole.getLockOwnerName());
         System.out.println("depths: none " + none.getStackTrace().length + ", one " + one.getStackTrace().length
                 + ", whole ends in run " + whole.getStackTrace()[whole.getStackTrace().length - 1].getMethodName());
@@ -98,12 +91,6 @@ public class MemoryThreadBeans {
         ThreadInfo[] shallow = threads.getThreadInfo(new long[] {a.getId()}, 0);
         System.out.println("by ids without frames: " + shallow[0].getStackTrace().length);
 
-        System.out.println("cpu time enabled: " + threads.isThreadCpuTimeEnabled());
-        threads.setThreadCpuTimeEnabled(false);
-        System.out.println("disabled: " + threads.isThreadCpuTimeEnabled() + ", time " + threads.getThreadCpuTime(a.getId()));
-        threads.setThreadCpuTimeEnabled(true);
-        System.out.println("enabled again: " + threads.isThreadCpuTimeEnabled() + ", time known "
-                + (threads.getThreadCpuTime(a.getId()) >= 0));
         System.out.println("contention monitoring enabled: " + threads.isThreadContentionMonitoringEnabled());
         try {
             threads.getThreadInfo(a.getId(), -1);

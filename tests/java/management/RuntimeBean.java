@@ -1,6 +1,7 @@
 // The runtime and class-loading beans against what the VM states elsewhere: the runtime bean's
-// texts are the system properties of the same names, its property map holds a -D property, its
-// input arguments name it, and uptime grows; the class-loading counts grow with a class loaded.
+// texts are the system properties of the same names, its property map holds a -D property, and
+// uptime grows; the class-loading counts grow with a class loaded (RuntimeBeanVM has the answers
+// that are this VM's own).
 import java.lang.management.ClassLoadingMXBean;
 import java.lang.management.ManagementFactory;
 import java.lang.management.RuntimeMXBean;
@@ -33,8 +34,6 @@ public class RuntimeBean {
         System.out.println("property map: " + runtime.getSystemProperties().get("quirn.bean.test")
                 + ", class path " + same(runtime.getSystemProperties().get("java.class.path"),
                         System.getProperty("java.class.path")));
-        System.out.println("input arguments name the property: "
-                + runtime.getInputArguments().contains("-Dquirn.bean.test=given"));
         long start = runtime.getStartTime();
         long firstUptime = runtime.getUptime();
         Thread.sleep(50);

@@ -8,17 +8,15 @@ public class AcceptBlocked {
     static volatile String result;
     static volatile boolean interruptedAfter;
 
-    // Returns once the thread is blocked in the native accept (a native frame of that name on its
-    // stack).
+    // Returns once the thread has been inside accept (its innermost frame) on three polls in a
+    // row, so that it has reached the blocking call (native frames are not listed everywhere).
     static void awaitAccepting(Thread thread) throws InterruptedException {
-        for (;;) {
+        int seen = 0;
+        while (seen < 3) {
             StackTraceElement[] stack = thread.getStackTrace();
-            for (int i = 0; i < stack.length; i++) {
-                if (stack[i].isNativeMethod() && stack[i].getMethodName().toLowerCase().indexOf("accept") >= 0) {
-                    return;
-                }
-            }
-            Thread.sleep(5);
+            boolean inAccept = stack.length > 0 && stack[0].getMethodName().toLowerCase().indexOf("accept") >= 0;
+            seen = inAccept ? seen + 1 : 0;
+            Thread.sleep(20);
         }
     }
 

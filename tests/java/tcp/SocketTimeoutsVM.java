@@ -36,7 +36,9 @@ public class SocketTimeoutsVM {
         }
         System.out.println(outcome);
         for (int i = 0; i < clients.length; i++) {
-            clients[i].close();
+            if (clients[i] != null) {
+                clients[i].close();
+            }
         }
         full.close();
     }
