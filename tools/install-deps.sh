@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build and the tests need. Idempotent.
 set -euo pipefail
-packages=(g++-multilib lib32z1-dev qemu-user ecj cmake python3 googletest unicode-data clang libclang-rt-14-dev openjdk-17-jdk-headless curl)
+packages=(g++-multilib lib32z1-dev qemu-user ecj cmake python3 googletest unicode-data clang libclang-rt-14-dev openjdk-17-jdk-headless curl tzdata)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

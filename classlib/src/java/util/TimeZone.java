@@ -75,21 +75,34 @@ public abstract class TimeZone implements Serializable, Cloneable {
         if (locale == null) {
             throw new NullPointerException();
         }
-        boolean dst = daylight && useDaylightTime();
-        String abbreviation = abbreviation(dst);
-        if (abbreviation == null) {
-            abbreviation = ZoneNames.abbreviation(ID, dst);
+        String standard = abbreviation(false);
+        if (standard == null) {
+            standard = ZoneNames.abbreviation(ID, false);
         }
-        if (abbreviation != null) {
-            if (style == SHORT) {
-                return abbreviation;
+        String name = standard;
+        if (daylight) {
+            name = abbreviation(true);
+            if (name == null && standard != null) {
+                name = standard.endsWith("ST") ? standard.substring(0, standard.length() - 2) + "DT" : standard;
             }
-            String name = ZoneNames.longName(ID, abbreviation);
-            if (name != null) {
+        }
+        if (name != null) {
+            if (style == SHORT) {
                 return name;
             }
+            String longName = ZoneNames.longName(ID, name);
+            if (longName == null && daylight && standard != null) {
+                String standardLong = ZoneNames.longName(ID, standard);
+                if (standardLong != null && standardLong.endsWith(" Standard Time")) {
+                    longName = standardLong.substring(0, standardLong.length() - 14) + " Daylight Time";
+                }
+            }
+            if (longName != null) {
+                return longName;
+            }
         }
-        return customID(getRawOffset() + (dst ? getDSTSavings() : 0));
+        int offset = getRawOffset() + (daylight ? getDSTSavings() : 0);
+        return customID(offset, offset < 0);
     }
 
     /** The zone's own short name of standard or daylight time, or null; ZoneNames knows the rest. */
@@ -164,7 +177,7 @@ public abstract class TimeZone implements Serializable, Cloneable {
             if (offset == Integer.MIN_VALUE) {
                 return null;
             }
-            return fixed(offset, customID(offset));
+            return fixed(offset, customID(offset, ID.charAt(3) == '-'));
         }
         String fixedShort = ZoneNames.fixedShortID(ID);
         if (fixedShort != null) {
@@ -227,16 +240,10 @@ public abstract class TimeZone implements Serializable, Cloneable {
         return c >= '0' && c <= '9';
     }
 
-    /** "GMT+hh:mm" of an offset; "GMT" for 0 is not used: the sign is always there. */
-    static String customID(int offset) {
-        StringBuilder text = new StringBuilder(9).append("GMT");
-        int minutes = offset / 60000;
-        if (minutes < 0) {
-            text.append('-');
-            minutes = -minutes;
-        } else {
-            text.append('+');
-        }
+    /** "GMT+hh:mm" or "GMT-hh:mm" of an offset; the sign is always there. */
+    static String customID(int offset, boolean negative) {
+        StringBuilder text = new StringBuilder(9).append("GMT").append(negative ? '-' : '+');
+        int minutes = Math.abs(offset / 60000);
         int hours = minutes / 60;
         minutes %= 60;
         text.append((char) ('0' + hours / 10)).append((char) ('0' + hours % 10)).append(':');

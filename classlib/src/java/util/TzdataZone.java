@@ -207,18 +207,21 @@ final class TzdataZone extends TimeZone {
             zoneID = zone.rule != null ? zone.rule.getID() : "GMT";
         }
         zone.setID(zoneID);
+        String lastStandard = null;
+        String lastDaylight = null;
+        for (int i = periods - 1; i >= 0 && (lastStandard == null || lastDaylight == null); i--) {
+            if (daylight[i] && lastDaylight == null) {
+                lastDaylight = abbreviations[i];
+            } else if (!daylight[i] && lastStandard == null) {
+                lastStandard = abbreviations[i];
+            }
+        }
         if (zone.rule != null) {
             zone.standardName = zone.rule.standardName;
-            zone.daylightName = zone.rule.daylightName;
+            zone.daylightName = zone.rule.daylightName != null ? zone.rule.daylightName : lastDaylight;
         } else {
-            zone.standardName = abbreviations[periods - 1];
-            zone.daylightName = null;
-            for (int i = periods - 1; i >= 0; i--) {
-                if (daylight[i] != (zone.dst[periods - 1] != 0)) {
-                    zone.daylightName = abbreviations[i];
-                    break;
-                }
-            }
+            zone.standardName = lastStandard;
+            zone.daylightName = lastDaylight;
         }
         zone.currentRaw = zone.offsetsAt(System.currentTimeMillis())[0];
         return zone;
@@ -327,7 +330,7 @@ final class TzdataZone extends TimeZone {
             return new int[] {currentRaw + shift, 0};
         }
         int p = period(utc);
-        if (p == transitions.length && rule != null) {
+        if (p == transitions.length && rule != null && !ruleContinuesTable()) {
             int[] offsets = rule.offsetsAt(utc - shift);
             offsets[0] += shift;
             return offsets;
@@ -350,12 +353,21 @@ final class TzdataZone extends TimeZone {
                 high = mid;
             }
         }
-        if (low == transitions.length && rule != null) {
+        if (low == transitions.length && rule != null && !ruleContinuesTable()) {
             int[] offsets = rule.offsetsByWall(wall - shift);
             offsets[0] += shift;
             return offsets;
         }
         return new int[] {raw[low] + shift, dst[low]};
+    }
+
+    /**
+     * A footer rule without DST that gives the last period's total offset: the table's split
+     * of it into raw and DST parts goes on (a zone whose standard time is marked DST).
+     */
+    private boolean ruleContinuesTable() {
+        int last = raw.length - 1;
+        return !rule.useDaylightTime() && raw[last] + dst[last] == rule.getRawOffset();
     }
 
     public int getOffset(long date) {
