@@ -10,6 +10,8 @@ import java.io.Reader;
 import java.io.Writer;
 
 public class Properties extends Hashtable<Object, Object> {
+    private static final long serialVersionUID = 4112578634029874840L;
+
     protected Properties defaults;
 
     public Properties() {

@@ -418,17 +418,20 @@ public class SimpleTimeZone extends TimeZone {
 
     /*
      * The stream holds the rules twice: the serial fields in a form every reader knows (each
-     * rule as an nth day of week), then as optional data a byte array (its length first, 4)
-     * with the true startDay, startDayOfWeek, endDay and endDayOfWeek.
+     * rule as an nth day of week at a wall time), then as optional data a byte array (its
+     * length first, 6) with the true startDay, startDayOfWeek, endDay, endDayOfWeek,
+     * startTimeMode and endTimeMode, and an int array with the true startTime and endTime.
      */
     private void writeObject(ObjectOutputStream stream) throws IOException {
-        byte[] rules = {(byte) startDay, (byte) startDayOfWeek, (byte) endDay, (byte) endDayOfWeek};
+        byte[] rules = {(byte) startDay, (byte) startDayOfWeek, (byte) endDay, (byte) endDayOfWeek,
+            (byte) startTimeMode, (byte) endTimeMode};
+        int[] times = {startTime, endTime};
         int savedStartDay = startDay;
         int savedStartDayOfWeek = startDayOfWeek;
         int savedEndDay = endDay;
         int savedEndDayOfWeek = endDayOfWeek;
-        int savedStartMode = startMode;
-        int savedEndMode = endMode;
+        int savedStartTime = startTime;
+        int savedEndTime = endTime;
         if (useDaylight) {
             int[] start = approximateRule(startMode, startDay, startDayOfWeek);
             startDay = start[0];
@@ -436,6 +439,17 @@ public class SimpleTimeZone extends TimeZone {
             int[] end = approximateRule(endMode, endDay, endDayOfWeek);
             endDay = end[0];
             endDayOfWeek = end[1];
+            // wall times: standard time before the start, daylight time before the end
+            if (startTimeMode == UTC_TIME) {
+                startTime += rawOffset;
+            }
+            if (endTimeMode == UTC_TIME) {
+                endTime += rawOffset + dstSavings;
+            } else if (endTimeMode == STANDARD_TIME) {
+                endTime += dstSavings;
+            }
+            startTime = (int) CalendarDays.floorMod(startTime, MILLIS_PER_DAY);
+            endTime = (int) CalendarDays.floorMod(endTime, MILLIS_PER_DAY);
         }
         try {
             stream.defaultWriteObject();
@@ -444,11 +458,12 @@ public class SimpleTimeZone extends TimeZone {
             startDayOfWeek = savedStartDayOfWeek;
             endDay = savedEndDay;
             endDayOfWeek = savedEndDayOfWeek;
-            startMode = savedStartMode;
-            endMode = savedEndMode;
+            startTime = savedStartTime;
+            endTime = savedEndTime;
         }
         stream.writeInt(rules.length);
         stream.write(rules);
+        stream.writeObject(times);
     }
 
     /** {day, day of week} of the nearest nth-day-of-week rule. */
@@ -468,12 +483,15 @@ public class SimpleTimeZone extends TimeZone {
     private void readObject(ObjectInputStream stream) throws IOException, ClassNotFoundException {
         stream.defaultReadObject();
         if (serialVersionOnStream < 1) {
-            // the oldest form: nth day of week rules only, two-hour savings
+            // the oldest form: nth day of week rules only, one-hour savings
             startMode = DOW_IN_MONTH_MODE;
             endMode = DOW_IN_MONTH_MODE;
             dstSavings = MILLIS_PER_HOUR;
         } else {
             int length = stream.readInt();
+            if (length < 0 || length > 64) {
+                throw new java.io.InvalidObjectException("Illegal rule length: " + length);
+            }
             byte[] rules = new byte[length];
             stream.readFully(rules);
             if (length >= 4) {
@@ -481,6 +499,17 @@ public class SimpleTimeZone extends TimeZone {
                 startDayOfWeek = rules[1];
                 endDay = rules[2];
                 endDayOfWeek = rules[3];
+            }
+            if (length >= 6) {
+                startTimeMode = rules[4];
+                endTimeMode = rules[5];
+            }
+            if (serialVersionOnStream >= 2) {
+                int[] times = (int[]) stream.readObject();
+                if (times != null && times.length >= 2) {
+                    startTime = times[0];
+                    endTime = times[1];
+                }
             }
         }
         if (serialVersionOnStream < 2) {
