@@ -238,26 +238,34 @@ public final class Formatter implements Closeable, Flushable {
     private char decimalSeparator = '.';
     private char groupingSeparator = ',';
 
-    /** Separators by language: comma decimals with '.' or no-break-space groups; some countries differ. */
     private void setSymbols(Locale l) {
-        decimalSeparator = '.';
-        groupingSeparator = ',';
+        char[] symbols = separators(l);
+        decimalSeparator = symbols[0];
+        groupingSeparator = symbols[1];
+    }
+
+    /**
+     * {decimal point, grouping separator} of a locale, English ones for null: by language
+     * (comma decimals with '.' or no-break-space groups), some countries apart.
+     */
+    static char[] separators(Locale l) {
         if (l == null) {
-            return;
+            return new char[] {'.', ','};
         }
         String language = l.getLanguage();
         String country = l.getCountry();
         if (country.equals("CH") && (language.equals("de") || language.equals("fr") || language.equals("it"))) {
-            groupingSeparator = '\'';
-        } else if (" ca da de el hr in is it mk nl pt ro sl sq sr tr vi ".indexOf(" " + language + " ") >= 0
+            return new char[] {'.', '\''};
+        }
+        if (" ca da de el hr in is it mk nl pt ro sl sq sr tr vi ".indexOf(" " + language + " ") >= 0
                 || language.equals("fr") && country.equals("BE") || language.equals("es")
                 && (country.length() == 0 || " AR BO CL CO CU EC ES PY UY VE ".indexOf(" " + country + " ") >= 0)) {
-            decimalSeparator = ',';
-            groupingSeparator = '.';
-        } else if (" be bg cs et fi fr hu lt lv nb nn no pl ru sk sv uk ".indexOf(" " + language + " ") >= 0) {
-            decimalSeparator = ',';
-            groupingSeparator = '\u00a0';
+            return new char[] {',', '.'};
         }
+        if (" be bg cs et fi fr hu lt lv nb nn no pl ru sk sv uk ".indexOf(" " + language + " ") >= 0) {
+            return new char[] {',', '\u00a0'};
+        }
+        return new char[] {'.', ','};
     }
 
     /** Text formatted so far that must reach the destination before a Formattable writes to it. */
