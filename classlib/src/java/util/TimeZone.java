@@ -283,11 +283,19 @@ public abstract class TimeZone implements Serializable, Cloneable {
     }
 
     /**
-     * The zone "user.timezone" names: an id, a path or id after ':', or a POSIX TZ rule;
-     * else the system's /etc/localtime; else GMT.
+     * The zone "user.timezone" names: an id, a path or id after ':', or a POSIX TZ rule; else
+     * the system's /etc/localtime; else GMT. Without TZ in the environment the property holds
+     * only the local zone's abbreviation, so /etc/localtime is taken first when it has that
+     * abbreviation (an "EST" of New York keeps its daylight saving).
      */
     private static TimeZone systemZone() {
         String id = System.getProperty("user.timezone");
+        if (id != null && id.length() > 0 && !id.equals("UTC") && !id.equals("GMT") && System.getenv("TZ") == null) {
+            TzdataZone local = localZone();
+            if (local != null && (id.equals(local.abbreviation(false)) || id.equals(local.abbreviation(true)))) {
+                return local;
+            }
+        }
         if (id != null && id.length() > 0) {
             if (id.charAt(0) == ':') {
                 id = id.substring(1);
@@ -300,8 +308,26 @@ public abstract class TimeZone implements Serializable, Cloneable {
                 return zone;
             }
         }
-        TimeZone local = TzdataZone.readPath("/etc/localtime", null);
+        TimeZone local = localZone();
         return local != null ? local : fixed(0, "GMT");
+    }
+
+    /** The system's zone, named after the zone file /etc/localtime links to when it does. */
+    private static TzdataZone localZone() {
+        String id = null;
+        try {
+            String target = new java.io.File("/etc/localtime").getCanonicalPath();
+            int at = target.indexOf("/zoneinfo/");
+            if (at >= 0) {
+                id = target.substring(at + 10);
+                if (id.startsWith("posix/") || id.startsWith("right/")) {
+                    id = id.substring(6);
+                }
+            }
+        } catch (java.io.IOException e) {
+            id = null;
+        }
+        return TzdataZone.readPath("/etc/localtime", id);
     }
 
     public static synchronized void setDefault(TimeZone zone) {
