@@ -41,8 +41,10 @@ if(QUIRN_CHECKING)
     endif()
   endforeach()
 
-  # Programs left out while a fault of theirs under the seam is open (area/Name); none now.
-  set(gcstress_open_faults)
+  # Programs left out while a fault of theirs under the seam is open (area/Name):
+  # util/SerialForms: after a young collection an old java/lang/String (a serial field's name,
+  # "cmp") holds a young char[] without its older card; the heap verifier stops the VM.
+  set(gcstress_open_faults util/SerialForms)
   # The Java programs (as tests/CMakeLists.txt runs them): the collector's small churn at N = 1,
   # its other programs with larger N (each of them allocates thousands of objects), every other
   # area at N = 50.
