@@ -9,7 +9,7 @@ import java.lang.management.RuntimeMXBean;
 import java.lang.management.ThreadMXBean;
 
 public class RuntimeBeanVM {
-    public static void main(String[] args) {
+    public static void main(String[] args) throws InterruptedException {
         RuntimeMXBean runtime = ManagementFactory.getRuntimeMXBean();
         System.out.println("vm: " + runtime.getVmName() + " / " + runtime.getVmVendor() + " / " + runtime.getVmVersion());
         System.out.println("management spec: " + runtime.getManagementSpecVersion());
@@ -36,6 +36,7 @@ public class RuntimeBeanVM {
             }
             System.out.println("deadlocked threads: " + threads.findMonitorDeadlockedThreads());
         }
+        blocked.join();
         threads.setThreadCpuTimeEnabled(false);
         System.out.println("cpu time enabled after disabling: " + threads.isThreadCpuTimeEnabled()
                 + ", time known " + (threads.getCurrentThreadCpuTime() >= 0));
