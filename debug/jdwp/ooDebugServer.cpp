@@ -53,6 +53,11 @@ ooCriticalSectionMD* ooDebugServer::sEventRequestLock2;
 
 // Takes of Lock1 by HoldEvents not yet released.
 static i32 sHeldEvents;
+// Milliseconds a new connection has for the handshake.
+static const u32 kHandshakeTimeoutMs = 10000;
+// Sessions ended so far (changed under Lock1 by Dispose): a thread that waits after an event
+// waits only within the session that saw the event.
+static u32 sSessionsEnded;
 
 bool ooDebugServer::IsConnected() { return fTransport != 0 && fTransport->IsConnected(); }
 
@@ -172,14 +177,18 @@ void ooDebugServer::Run(ooDebugServer* server) {
   volatile i32 exitCode = 0;
   for (;;) {
     volatile bool disposed = false;
-    volatile bool served = false;
+    volatile bool inSession = false;
     ooCatchHandler handler;
     ooCatchHandler_Push(&handler);
     if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
       transport->PreAccept();
       transport->Accept();
-      served = true;
+      // A connection that does not say hello in time is closed: while it is open nobody else
+      // can attach.
+      transport->SetReadTimeout(kHandshakeTimeoutMs);
       Handshake(server);
+      transport->SetReadTimeout(0);
+      inSession = true;
       if (ooOptions::sInstance.fDebugSuspend) {
         SuspendAll();
         sendEvent_VMStart(transport);
@@ -198,6 +207,7 @@ void ooDebugServer::Run(ooDebugServer* server) {
       ooCatchHandler_Pop(&handler);
     } else {
       ooCatchHandler_Pop(&handler);
+      transport->SetReadTimeout(0);
       if (ooCatchHandler_IsType(&handler, kCatchTypeTransport) && handler.fValue != 0) {
         ooTransportException* exception = (ooTransportException*)handler.fValue;
         u32 code = exception->fCode;
@@ -209,15 +219,15 @@ void ooDebugServer::Run(ooDebugServer* server) {
           fflush(stdout);
           return;
         }
-        if (code == kTransportAborted || code == kTransportReset || code == kTransportNoBuffers) {
-          disposeQuietly();
-          ooVM_Exit(exitCode, 0);
-        }
+        // Every other error ends this connection only, a reset or an abort (103-105)
+        // included: a debugger that goes away, or anybody who can reach the port, must not be
+        // able to end the program (and make it report success).
       }
     }
-    // Every end of a connection but VirtualMachine.Exit leaves no request, ID or debugger
-    // suspension behind (a Dispose has already done this work).
-    if (served && !stop && !disposed) disposeQuietly();
+    // The end of a session, however it came (but VirtualMachine.Exit), leaves no request,
+    // breakpoint, ID or debugger suspension behind, as a Dispose does; the program runs on
+    // and the next debugger starts from scratch.
+    if (inSession && !stop && !disposed) disposeQuietly();
     transport->Close();
     pauseHalfSecond();
     if (stop) ooVM_Exit(exitCode, 0);
@@ -245,6 +255,7 @@ void ooDebugServer::Dispose() {
   while (sHeldEvents > 0) SetEventLock1(false);
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
+  sSessionsEnded++;
   ClearAllBreakpointRecords();
   ooEventRequestQueue::ClearKind(0);
   if (sIDTable != 0) sIDTable->Clear();
@@ -590,12 +601,16 @@ void ooDebugServer::WaitForSuspendAll() {
   waitWhile(&sSuspendAllPending);
 }
 
+// Called and left with Lock1 held (the hook's guard), so the session read here is the one that
+// got the event. A session that has ended meanwhile (its debugger gone while an invoke ran)
+// holds nobody: the thread runs on.
 void ooDebugServer::SuspendPerPolicy(ooRequestSet* set, ooThreadUnix* thread) {
   if (thread == 0) thread = ooThread_GetCurrent();
   if (thread == 0) return;
+  u32 session = sSessionsEnded;
   thread->fInEventWait = 1;
   u32 policy = ooEventSend::getSuspendPolicy(set);
-  while (policy != 0) {
+  while (policy != 0 && sSessionsEnded == session) {
     if (policy == 1) WaitAsEventThread(thread);
     else WaitForSuspendAll();
     policy = RunPendingInvoke();

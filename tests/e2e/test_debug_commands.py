@@ -8,14 +8,14 @@ import time
 import unittest
 
 import vmrun
-from test_debug_server import WAIT, Client, DebugVM, Reader, free_port, jstring
+from test_debug_server import WAIT, Client, DebugVM, Reader, jstring
 
 CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "jdwpcmd")
 
 
-def SubjectVM(port):
+def SubjectVM():
     """quirn -debug:<port> -cp <fixtures> Subject, running while the client looks at it."""
-    return DebugVM(port, suspend=False, classes=CLASSES, main="Subject")
+    return DebugVM(suspend=False, classes=CLASSES, main="Subject")
 
 
 def eventually(probe, what):
@@ -32,11 +32,10 @@ def eventually(probe, what):
 class CommandTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        port = free_port()
-        cls.vm = SubjectVM(port)
+        cls.vm = SubjectVM()
         try:
-            cls.vm.wait_for("[JDWP] Debug server running at port %d ..." % port)
-            cls.client = Client(port)
+            cls.vm.wait_listening()
+            cls.client = Client(cls.vm.port)
             assert cls.client.read_exactly(14) == b"JDWP-Handshake"
             cls.subject = eventually(lambda: cls.class_id("LSubject;"), "Subject loaded")
             cls.fields = cls.members(2, 4, cls.subject)
@@ -312,9 +311,6 @@ class CommandTest(unittest.TestCase):
         finally:
             self.client.ok(11, 3, struct.pack(">Q", waiter))
 
-    # Breakpoint events come from the event senders; a tree without them cannot stop the ticker.
-    @unittest.skipUnless(os.path.exists(os.path.join(vmrun.SRC, "debug", "jdwp", "ooEventSend.cpp")),
-                         "no event senders in this tree")
     def test_invokes_on_a_thread_stopped_at_a_breakpoint(self):
         tick = self.methods[("tick", "()V")]
         location = struct.pack(">BQIQ", 1, self.subject, tick, 0)

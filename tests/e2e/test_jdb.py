@@ -14,7 +14,7 @@ import time
 import unittest
 
 import vmrun
-from test_debug_server import HOST, JDB_CLASSES, WAIT, DebugVM, free_port, marked_line
+from test_debug_server import HOST, JDB_CLASSES, WAIT, DebugVM, marked_line
 
 
 class Jdb:
@@ -97,12 +97,11 @@ class Jdb:
 @unittest.skipIf(HOST, "the quirn debug server's own texts")
 class JdbTest(unittest.TestCase):
     def test_classes_threads_version_and_cont(self):
-        port = free_port()
-        vm = DebugVM(port)
+        vm = DebugVM()
         jdb = None
         try:
-            vm.wait_for("[JDWP] Debug server running at port %d ..." % port)
-            jdb = Jdb(port)
+            vm.wait_listening()
+            jdb = Jdb(vm.port)
             jdb.wait_for("VM Started:")
             mark = jdb.send("classes")
             jdb.wait_for("** classes list **", mark)
@@ -126,12 +125,11 @@ class JdbTest(unittest.TestCase):
             vm.kill()
 
     def test_quit_lets_main_run_to_its_end(self):
-        port = free_port()
-        vm = DebugVM(port)
+        vm = DebugVM()
         jdb = None
         try:
-            vm.wait_for("[JDWP] Debug server running at port %d ..." % port)
-            jdb = Jdb(port)
+            vm.wait_listening()
+            jdb = Jdb(vm.port)
             jdb.wait_for("VM Started:")
             self.assertNotIn(b"Main says", vm.stdout)
             jdb.send("quit")
@@ -148,7 +146,7 @@ class Session:
     the host's java with QUIRN_TEST_HOST_JVM=1."""
 
     def __init__(self, *args):
-        self.vm = DebugVM(free_port(), classes=JDB_CLASSES, args=args, host=HOST)
+        self.vm = DebugVM(classes=JDB_CLASSES, args=args, host=HOST)
         self.jdb = None
         try:
             self.vm.wait_listening()
