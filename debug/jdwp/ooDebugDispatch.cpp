@@ -162,28 +162,9 @@ void getLoadedClasses(ooJDWPOutputStream* out, const char* signature, bool withS
   ooGCFrame_PopResult(&frame, 0);
 }
 
-// A system property's value as the String Java code would read, 0 when unset.
-ooString* systemProperty(const char* key) {
-  ooWellKnown_Resolve(kWK_System_properties, 0, 0);
-  ooObject* roots[2];
-  ooGCFrame frame;
-  ooGCFrame_Push(&frame, roots, sizeof(roots));
-  roots[0] = ooWellKnown_GetStaticObject(kWK_System_properties);
-  ooJValue result;
-  result.fType = ooJValue::kNone;
-  result.fValue.fObject = 0;
-  if (roots[0] != 0) {
-    roots[1] = (ooObject*)ooNameSpace::InternConstString(ooObject::GetNameSpace(roots[0]), key, -1);
-    ooWellKnown_Resolve(kWK_Properties_getProperty, &roots[0], &roots[1]);
-    ooWellKnown_Call(&result, kWK_Properties_getProperty, roots[0], roots[1]);
-  }
-  return (ooString*)ooGCFrame_PopResult(&frame, result.fType == ooJValue::kReference ? result.fValue.fObject : 0);
-}
-
 void writeProperty(ooJDWPOutputStream* out, const char* key, const char* fallback) {
-  ooString* value = systemProperty(key);
-  if (value != 0) out->WriteString(value);
-  else out->WriteCString(fallback);
+  const char* value = ooDebugServer::StartupProperty(key);
+  out->WriteCString(value != 0 ? value : fallback);
 }
 
 // A Utf8 (or pre-parsed String) entry of the class's constant pool, 0 for any other index.

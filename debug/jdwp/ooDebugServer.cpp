@@ -30,6 +30,7 @@
 #include "objects/ooString.h"
 #include "natives/lang/ooNativeThreadGroup.h"
 #include "options/ooOptions.h"
+#include "options/ooVMProperties.h"
 #include "platform/ooConfig.h"
 #include "platform/ooCriticalSection.h"
 #include "platform/ooFormat.h"
@@ -73,11 +74,28 @@ void ooDebugServer::Trace(const char* format, ...) {
 
 // ---- Life cycle
 
+// The properties the VirtualMachine commands report, read once at start-up on the main thread.
+// The server thread reads no property through Java: a thread the debugger suspended inside
+// the properties table's synchronized code would hold its monitor, and the command (and with
+// it the whole debugger) would wait for ever.
+static const char* const kStartupPropertyNames[] = {"java.version", "java.vm.name", "java.home"};
+static char* sStartupProperties[sizeof(kStartupPropertyNames) / sizeof(kStartupPropertyNames[0])];
+
+const char* ooDebugServer::StartupProperty(const char* key) {
+  for (u32 i = 0; i < sizeof(kStartupPropertyNames) / sizeof(kStartupPropertyNames[0]); i++) {
+    if (strcmp(key, kStartupPropertyNames[i]) == 0) return sStartupProperties[i];
+  }
+  return 0;
+}
+
 void ooDebugServer::Startup() {
   ooOptions* record = &ooOptions::sInstance;
   if (!record->fDebug) return;
   if (sIDTable == 0) {
     sIDTable = new ooObjectIDTable;
+  }
+  for (u32 i = 0; i < sizeof(kStartupPropertyNames) / sizeof(kStartupPropertyNames[0]); i++) {
+    if (sStartupProperties[i] == 0) sStartupProperties[i] = ooVM_GetPropertyText(kStartupPropertyNames[i]);
   }
   ooFormat_fdprintf(2, "Quirn VM version %s (DEBUG MODE)\n", OO_VERSION_STRING);
   GetInstance();

@@ -37,7 +37,11 @@ struct ooDebugServer {
   bool IsConnected();
 
   // ---- Life cycle
+  // Reads java.version, java.vm.name and java.home for the VirtualMachine commands (once, on
+  // the main thread) and starts the server with -debug.
   static void Startup();
+  // The value of one of those properties as start-up read it; 0 when unset or not read.
+  static const char* StartupProperty(const char* key);
   static ooDebugServer* GetInstance();
   static void Create(ooDebugServer** holder);
   static void StartThread(ooDebugServer* server);

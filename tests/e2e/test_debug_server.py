@@ -54,10 +54,8 @@ class DebugVM:
             option = "-debug:%d%s" % (port, ",suspend=y" if self.suspend else "")
             command = vmrun.EMULATOR + [os.path.join(os.path.abspath(vmrun.BIN), "quirn"), option, "-cp",
                                         self.classes, self.main] + self.arguments
-        self.process = subprocess.Popen(command, env=environment,
-                                        stdin=subprocess.PIPE if "wait" in self.arguments or "again" in self.arguments
-                                        else subprocess.DEVNULL,
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.process = subprocess.Popen(command, env=environment, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE)
         self.stdout = b""
         self.stderr = b""
         self.lock = threading.Lock()
@@ -496,6 +494,37 @@ class RawClientTest(unittest.TestCase):
                 self.assertEqual([99], kinds, "VM_DEATH: the events the first debugger held are free")
                 self.assertEqual(3, vm.finish(), "the program's own status")
                 self.assertIn(b"done again\n", vm.stdout)
+        finally:
+            vm.kill()
+
+    def test_version_while_a_thread_holds_the_properties(self):
+        # The properties a debugger asks for first are not read through Java: a thread that
+        # holds the table's monitor (or was suspended inside it) cannot make the reply wait.
+        vm = DebugVM(suspend=False, args=["props"])
+        try:
+            vm.wait_listening()
+            vm.wait_for("holding the properties\n")
+            with explained(vm) as clients:
+                client = Client(vm.port)
+                clients.append(client)
+                self.assertEqual(b"JDWP-Handshake", client.read_exactly(14))
+                client.socket.settimeout(60)
+                version = Reader(client.ok(1, 1))
+                version.string()
+                self.assertEqual((1, 0), version.take("II"))
+                self.assertEqual("1.0", version.string(), "java.version is not set")
+                self.assertEqual("Quirn NOR-Q", version.string())
+                paths = Reader(client.ok(1, 13))
+                paths.string()  # java.home
+                entries = [paths.string() for _ in range(paths.take("I"))]
+                self.assertEqual(0, paths.take("I"), "no boot class path")
+                self.assertEqual(len(paths.data), paths.at)
+                self.assertEqual(CLASSES, entries[-1], entries)
+                self.assertIn("System.qar", entries[0])
+                client.close()
+                vm.write_line()
+                self.assertEqual(0, vm.finish())
+                self.assertIn(b"Main says 42 after 3\n", vm.stdout)
         finally:
             vm.kill()
 
