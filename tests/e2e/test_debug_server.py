@@ -651,6 +651,8 @@ class EventTest(unittest.TestCase):
                                  (once, main_thread, main_class, twice, index)]
             # (the host's VM lists the newest request first)
             self.assertEqual(in_creation_order[::-1] if HOST else in_creation_order, entries)
+            # Stopped at the breakpoint: running, and suspended by the debugger.
+            self.assertEqual(struct.pack(">II", 1, 1), client.ok(11, 4, ids.pack("o", main_thread)))
 
             # The invoke of block waits for a line; a second one meanwhile is refused.
             first = client.send(3, 3, invoke_block)

@@ -292,5 +292,39 @@ class JdbEventTest(unittest.TestCase):
             self.assertEqual(0, session.vm.finish())
             self.assertIn(MAIN_OUTPUT, session.vm.stdout)
 
+@unittest.skipUnless(shutil.which("jdb"), "jdb (openjdk-17-jdk-headless) is not installed")
+@unittest.skipIf(HOST, "the host's agent takes one debugger only")
+class JdbKilledTest(unittest.TestCase):
+    def test_a_killed_jdb_ends_only_its_session(self):
+        twice = marked_line("twice")
+        with Session("again") as session:
+            jdb = session.jdb
+            jdb.do("stop at Main:%d" % twice, "Main:%d" % twice)
+            jdb.do("run")
+            session.vm.write_line()
+            jdb.wait_for('Breakpoint hit: "thread=main", Main.twice(), line=%d ' % twice)
+            jdb.do("threads", "main      running (at breakpoint)")
+            # Killed at the breakpoint, every thread suspended: the program goes on with its
+            # work (the breakpoint gone, twice runs twice) and waits for its second line.
+            jdb.process.kill()
+            jdb.process.wait()
+            session.vm.wait_for("waiting again\n")
+            self.assertIn(b"twice 42 84\ncaught thrown\nMain(7)\nlater\n", session.vm.stdout)
+
+            again = Jdb(session.vm.port)
+            try:
+                again.wait_for("VM Started:")
+                line = marked_line("again")
+                again.do("stop at Main:%d" % line, "Main:%d" % line)
+                again.do("cont")
+                session.vm.write_line()
+                again.wait_for('Breakpoint hit: "thread=main", Main.main(), line=%d ' % line)
+                again.do("cont", "The application exited")
+            finally:
+                again.close()
+            self.assertEqual(3, session.vm.finish(), "the program's own status")
+            self.assertIn(b"done again\n", session.vm.stdout)
+
+
 if __name__ == "__main__":
     vmrun.main()
