@@ -29,6 +29,7 @@
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
+#include "objects/ooUTF8.h"
 #include "options/ooOptions.h"
 #include "platform/ooConfig.h"
 #include "threads/ooThread.h"
@@ -275,7 +276,10 @@ u16 virtualMachine(ooJDWPPacket* packet, i32* exitCode, bool* outExit) {
     }
     case 11: {
       char* text = in->ReadString();
-      if (in->Failed()) {
+      // Malformed modified UTF-8 is refused before anything is made: interning it would throw
+      // past the text's delete (and every try would leave a String behind).
+      u32 length = (u32)strlen(text);
+      if (in->Failed() || ooUTF8_ValidPrefixLength((const u8*)text, length) != length) {
         delete[] text;
         return kJDWPIllegalArgument;
       }
