@@ -28,7 +28,7 @@ def run(program, args, env=None, cwd=None, timeout=300, stdin=None):
     a file descriptor or file for the program's standard input (default: inherited)."""
     environment = dict(os.environ)
     environment["QUIRNNOGDB"] = "1"
-    for name in ("QUIRN_LOGCOMMANDLINE", "QUIRNHOME", "CLASSPATH", "QUIRNCLASSPATH"):
+    for name in ("QUIRN_LOGCOMMANDLINE", "QUIRNHOME", "CLASSPATH", "QUIRNCLASSPATH", "QUIRN_VERIFY_TOOLCHAIN"):
         environment.pop(name, None)
     if env:
         environment.update(env)
