@@ -199,7 +199,8 @@ u16 ooVerifier_ParseFieldType(ooVerifierContext* context, const char** cursor, u
     kind = kKindClass;
     p = semicolon + 1;
   } else if (*p == 'V') {
-    if (dimensions != 0) ooVerifier_ThrowClassFormatError("Invalid array element type in array");
+    // void is a return type only: no dimension may come before it.
+    if (dimensions != 0) ooVerifier_ThrowClassFormatError("Dimension not allowed in array type signature");
     *cursor = p + 1;
     *outKind = kKindVoid;
     return 0;
@@ -236,6 +237,10 @@ u16 ooVerifier_ReferenceCode(ooVerifierContext* context, const char* text, u32 l
     }
     return typeOfName(context, ooVerifier_Name(context, text, length))->fCode;
   }
+  // An array class named by the constant pool: its element must be a type of values.
+  u32 element = 0;
+  while (element < length && text[element] == '[') element++;
+  if (element < length && text[element] == 'V') ooVerifier_ThrowClassFormatError("Invalid array element type in array");
   const char* p = text;
   u8 kind;
   u16 code = ooVerifier_ParseFieldType(context, &p, &kind);

@@ -58,9 +58,16 @@ TEST_F(VerifierTest, EachFaultOfTheCorpusThrowsItsError) {
   }
 }
 
-TEST_F(VerifierTest, AParameterOutsideTheLocalsIsAClassFormatError) {
-  EXPECT_EQ(CheckClass("vbad/LocalsShorter").fThrown,
-            "java/lang/ClassFormatError: Insufficient number of locals for parameters");
+TEST_F(VerifierTest, DescriptorFaultsAreClassFormatErrors) {
+  const Case cases[] = {
+      {"vbad/LocalsShorter", "Insufficient number of locals for parameters"},
+      {"vbad/VoidArrayReturn", "Dimension not allowed in array type signature"},
+      {"vbad/VoidArrayParameter", "Dimension not allowed in array type signature"},
+      {"vbad/VoidArrayClass", "Invalid array element type in array"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckClass(c.fClass).fThrown, std::string("java/lang/ClassFormatError: ") + c.fThrown) << c.fClass;
+  }
 }
 
 TEST_F(VerifierTest, ValidCodeOfEveryShapeVerifies) {
