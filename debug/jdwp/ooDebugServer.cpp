@@ -626,6 +626,10 @@ void ooDebugServer::SuspendPerPolicy(ooRequestSet* set, ooThreadUnix* thread) {
   if (thread == 0) thread = ooThread_GetCurrent();
   if (thread == 0) return;
   u32 session = sSessionsEnded;
+  // An event raised while the thread runs an invoke for an earlier one (a class its call
+  // loads) leaves the outer wait's mark as it found it: the thread waits there again after
+  // the call, ready for the next invoke.
+  u8 outer = thread->fInEventWait;
   thread->fInEventWait = 1;
   u32 policy = ooEventSend::getSuspendPolicy(set);
   while (policy != 0 && sSessionsEnded == session) {
@@ -633,7 +637,7 @@ void ooDebugServer::SuspendPerPolicy(ooRequestSet* set, ooThreadUnix* thread) {
     else WaitForSuspendAll();
     policy = RunPendingInvoke();
   }
-  thread->fInEventWait = 0;
+  thread->fInEventWait = outer;
 }
 
 void ooDebugServer::CarryOutEventSuspensions() {

@@ -195,6 +195,26 @@ class JdbControlTest(unittest.TestCase):
             self.assertEqual(0, session.vm.finish())
             self.assertIn(MAIN_OUTPUT, session.vm.stdout)
 
+    def test_groups_class_path_statics_and_new_objects(self):
+        call = marked_line("call")
+        with Session() as session:
+            jdb = session.jdb
+            jdb.do("stop at Main:%d" % call, "Main:%d" % call)
+            jdb.do("run", 'Breakpoint hit: "thread=main", Main.main(), line=%d ' % call)
+            groups = jdb.do("threadgroups", "main[1] ")
+            self.assertRegex(groups, r"1\. \(java\.lang\.ThreadGroup\)\w+ system\s+2\. \(java\.lang\.ThreadGroup\)\w+ main")
+            if not HOST:
+                jdb.do("classpath", "classpath: [System.qar, %s]" % JDB_CLASSES)
+            jdb.do("set Main.spins = 5", " Main.spins = 5 = 5")
+            jdb.do("print Main.spins", " Main.spins = 5")
+            # A constructor run on the stopped thread, twice: the classes the first one loads
+            # leave the thread ready for the next.
+            jdb.do("print new Main()", ' new Main() = "Main(7)"')
+            jdb.do("print new Main().field", " new Main().field = 7")
+            jdb.do("cont", "The application exited")
+            self.assertEqual(0, session.vm.finish())
+            self.assertIn(MAIN_OUTPUT, session.vm.stdout)
+
     def test_quit_at_a_breakpoint_removes_it_and_resumes(self):
         # twice runs twice: the second call must run through the removed breakpoint.
         with Session() as session:
