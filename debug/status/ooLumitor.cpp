@@ -45,9 +45,13 @@ const u32 kReceiveLimit = kLumitorRequestLimit;
 // reset it under the reply; bounded in bytes and time.
 const u32 kLingerLimit = 64 * 1024;
 const u32 kLingerMs = 1000;
-// Connections whose requests are still arriving, watched by the server thread; a newcomer
-// beyond them pushes out the one that has waited longest.
+// Connections watched by the server thread: requests still arriving, and replies sent whose
+// clients are being drained before the close. A newcomer beyond them pushes out the one that
+// has waited longest.
 const u32 kArrivingMax = 128;
+// Replied connections waiting to be taken by the server thread; beyond them a handler closes
+// at once.
+const u32 kHandBackMax = 64;
 const u32 kAcceptBackoffFirstMs = 10;
 const u32 kAcceptBackoffLastMs = 1000;
 const u32 kFeedIntervalMs = 1000;
@@ -64,6 +68,11 @@ struct ooLumitorState {
   u32 fHandlersIdle;
   u32 fFeeds;                     // memory.cgi feeds being served
   ooThreadUnix* fHandlers[kLumitorMaxHandlers];
+  // Connections whose replies went out, handed back to the server thread to be drained and
+  // closed (guarded by the lock); fWake[1] tells the server thread.
+  i32 fHandedBack[kHandBackMax];
+  u32 fHandedBackCount;
+  int fWake[2];
 };
 
 ooLumitorState sState;
@@ -97,20 +106,23 @@ int closeSocket(int socket) {
   return result;
 }
 
-// Ends a connection whose request was read: sending is shut down, then what the client still
-// sends is read and dropped (bounded in bytes and time) before the close, so that unread
-// request bytes do not make the kernel reset the connection under the reply.
+// Ends a connection whose request was read and answered: sending is shut down, then the
+// server thread reads and drops what the client still sends (bounded in bytes and time) before
+// the close, so that unread request bytes do not make the kernel reset the connection under
+// the reply. The handler waits for none of it.
 void lingeringClose(int socket) {
   shutdown(socket, SHUT_WR);
-  u64 deadline = monotonicMillis() + kLingerMs;
-  u8 scrap[4096];
-  u32 drained = 0;
-  while (drained < kLingerLimit && monotonicMillis() < deadline) {
-    u32 length = sizeof scrap;
-    if (ooLumitorSocket_Receive(socket, scrap, &length) != 0 || length == 0) break;
-    drained += length;
+  ooCriticalSection_Enter(&sState.fLock);
+  bool taken = sState.fWake[1] >= 0 && sState.fHandedBackCount < kHandBackMax;
+  if (taken) sState.fHandedBack[sState.fHandedBackCount++] = socket;
+  ooCriticalSection_Leave(&sState.fLock);
+  if (!taken) {
+    closeSocket(socket);
+    return;
   }
-  closeSocket(socket);
+  u8 wake = 1;
+  ssize_t written = write(sState.fWake[1], &wake, 1);
+  (void)written;  // a full pipe already holds a wake-up
 }
 
 // The archive entry into a new[] block; false when the archive lacks it.
@@ -400,6 +412,10 @@ void releaseState() {
   sState.fArchiveBytes = 0;
   if (sState.fQueue.fSlots != 0) ooMemory_Free(sState.fQueue.fSlots);
   sState.fQueue.fSlots = 0;
+  for (int& end : sState.fWake) {
+    if (end >= 0) close(end);
+    end = -1;
+  }
 }
 
 }  // namespace
@@ -460,6 +476,7 @@ bool ooLumitorRequestQueue::Dequeue(ooLumitorRequestQueue* queue, ooLumitorSlot*
 bool ooLumitor::Start(u32 port, u32 address) {
   ooNameSpace* nameSpace = ooNameSpace::sInstance;
   if (nameSpace == 0 || sState.fStarted) return false;
+  sState.fWake[0] = sState.fWake[1] = -1;
   ooCriticalSection_Init(&sState.fLock, "Lumitor::RequestLock");
   ooSemaphore_Init(&sState.fRequests, (i32)kLumitorQueueSlots);
 
@@ -479,6 +496,9 @@ bool ooLumitor::Start(u32 port, u32 address) {
   sState.fHandlersStarted = 0;
   sState.fHandlersIdle = 0;
   sState.fFeeds = 0;
+  sState.fHandedBackCount = 0;
+  // Without the wake pipe handlers close replied connections themselves, undrained.
+  if (pipe2(sState.fWake, O_NONBLOCK | O_CLOEXEC) != 0) sState.fWake[0] = sState.fWake[1] = -1;
   ooLumitorSlot* slots = (ooLumitorSlot*)ooMemory_MallocNoThrow(kLumitorQueueSlots * sizeof(ooLumitorSlot));
   if (slots == 0) {
     ooFormat_printf("Lumitor: Failed to allocate request buffer.\n");
@@ -540,7 +560,13 @@ namespace {
 struct ooArriving {
   int fSocket;        // -1: free
   u64 fDeadline;      // ms of the monotonic clock
+  u8 fLingering;      // replied: drained until the client closes, then closed
+  u32 fDrained;       // bytes dropped so far (lingering)
 };
+
+// The epoll keys of the two descriptors that are no connections.
+const u32 kKeyListener = kArrivingMax;
+const u32 kKeyWake = kArrivingMax + 1;
 
 struct ooArrivals {
   int fPoll;          // the epoll descriptor
@@ -562,8 +588,74 @@ void dropArriving(ooArrivals* arrivals, u32 index, bool queue) {
   closeSocket(socket);
 }
 
+// A replied connection: what the client sends is dropped; its end, an error, too much or the
+// time up closes it.
+void drainLingering(ooArrivals* arrivals, u32 index, u64 now) {
+  ooArriving* slot = &arrivals->fSlots[index];
+  u8 scrap[4096];
+  for (;;) {
+    ssize_t length = recv(slot->fSocket, scrap, sizeof scrap, MSG_DONTWAIT);
+    if (length < 0 && errno == EINTR) continue;
+    if (length < 0 && errno == EAGAIN && now < slot->fDeadline) return;
+    if (length <= 0) break;
+    slot->fDrained += (u32)length;
+    if (slot->fDrained >= kLingerLimit) break;
+  }
+  dropArriving(arrivals, index, false);
+}
+
+// Takes a slot for a connection (pushing out the oldest when none is free); -1 when it
+// cannot be watched (then it is closed).
+i32 watch(ooArrivals* arrivals, int socket, u64 deadline, bool lingering) {
+  if (arrivals->fCount == kArrivingMax) {
+    u32 oldest = 0;
+    for (u32 i = 1; i < kArrivingMax; i++) {
+      if (arrivals->fSlots[i].fDeadline < arrivals->fSlots[oldest].fDeadline) oldest = i;
+    }
+    dropArriving(arrivals, oldest, false);
+  }
+  u32 index = 0;
+  while (arrivals->fSlots[index].fSocket != -1) index++;
+  epoll_event interest;
+  memset(&interest, 0, sizeof interest);
+  interest.events = EPOLLIN | EPOLLRDHUP | EPOLLET;
+  interest.data.u32 = index;
+  if (epoll_ctl(arrivals->fPoll, EPOLL_CTL_ADD, socket, &interest) != 0) {
+    closeSocket(socket);
+    return -1;
+  }
+  arrivals->fSlots[index].fSocket = socket;
+  arrivals->fSlots[index].fDeadline = deadline;
+  arrivals->fSlots[index].fLingering = lingering ? 1 : 0;
+  arrivals->fSlots[index].fDrained = 0;
+  arrivals->fCount++;
+  return (i32)index;
+}
+
+// The connections the handlers have handed back since the last look.
+void takeHandedBack(ooArrivals* arrivals, u64 now) {
+  u8 scrap[64];
+  while (read(sState.fWake[0], scrap, sizeof scrap) > 0) {
+  }
+  i32 sockets[kHandBackMax];
+  ooCriticalSection_Enter(&sState.fLock);
+  u32 count = sState.fHandedBackCount;
+  memcpy(sockets, sState.fHandedBack, count * sizeof(i32));
+  sState.fHandedBackCount = 0;
+  ooCriticalSection_Leave(&sState.fLock);
+  for (u32 i = 0; i < count; i++) {
+    i32 index = watch(arrivals, sockets[i], now + kLingerMs, true);
+    // Bytes already there raise no edge of their own.
+    if (index >= 0) drainLingering(arrivals, (u32)index, now);
+  }
+}
+
 // What has arrived on the slot's connection decides: queued, closed, or left to wait.
 void checkArriving(ooArrivals* arrivals, u32 index, bool hungUp, u64 now) {
+  if (arrivals->fSlots[index].fLingering) {
+    drainLingering(arrivals, index, now);
+    return;
+  }
   u8 peeked[kReceiveLimit];
   ssize_t length = recv(arrivals->fSlots[index].fSocket, peeked, sizeof peeked, MSG_PEEK | MSG_DONTWAIT);
   if (length < 0 && (errno == EAGAIN || errno == EINTR)) length = 0;
@@ -596,28 +688,9 @@ void acceptArriving(ooArrivals* arrivals, u64 now, u32* backoff) {
     }
     *backoff = 0;
     setTimeouts(connection);
-    if (arrivals->fCount == kArrivingMax) {
-      u32 oldest = 0;
-      for (u32 i = 1; i < kArrivingMax; i++) {
-        if (arrivals->fSlots[i].fDeadline < arrivals->fSlots[oldest].fDeadline) oldest = i;
-      }
-      dropArriving(arrivals, oldest, false);
-    }
-    u32 index = 0;
-    while (arrivals->fSlots[index].fSocket != -1) index++;
-    epoll_event interest;
-    memset(&interest, 0, sizeof interest);
-    interest.events = EPOLLIN | EPOLLRDHUP | EPOLLET;
-    interest.data.u32 = index;
-    if (epoll_ctl(arrivals->fPoll, EPOLL_CTL_ADD, connection, &interest) != 0) {
-      closeSocket(connection);
-      continue;
-    }
-    arrivals->fSlots[index].fSocket = connection;
-    arrivals->fSlots[index].fDeadline = now + kLumitorArrivalMs;
-    arrivals->fCount++;
+    i32 index = watch(arrivals, connection, now + kLumitorArrivalMs, false);
     // Bytes that came with the connection raise no edge of their own.
-    checkArriving(arrivals, index, false, now);
+    if (index >= 0) checkArriving(arrivals, (u32)index, false, now);
   }
 }
 
@@ -638,9 +711,14 @@ void ooLumitor::ServerThreadMain(ooThreadUnix* thread, void* argument) {
   epoll_event interest;
   memset(&interest, 0, sizeof interest);
   interest.events = EPOLLIN;
-  interest.data.u32 = kArrivingMax;  // the listening socket
+  interest.data.u32 = kKeyListener;
+  epoll_event wakeInterest;
+  memset(&wakeInterest, 0, sizeof wakeInterest);
+  wakeInterest.events = EPOLLIN;
+  wakeInterest.data.u32 = kKeyWake;
   if (arrivals == 0 || arrivals->fPoll < 0 || fcntl(server, F_SETFL, fcntl(server, F_GETFL) | O_NONBLOCK) != 0 ||
-      epoll_ctl(arrivals->fPoll, EPOLL_CTL_ADD, server, &interest) != 0) {
+      epoll_ctl(arrivals->fPoll, EPOLL_CTL_ADD, server, &interest) != 0 ||
+      (sState.fWake[0] >= 0 && epoll_ctl(arrivals->fPoll, EPOLL_CTL_ADD, sState.fWake[0], &wakeInterest) != 0)) {
     if (arrivals != 0 && arrivals->fPoll >= 0) close(arrivals->fPoll);
     delete arrivals;
     closeSocket(server);
@@ -674,8 +752,12 @@ void ooLumitor::ServerThreadMain(ooThreadUnix* thread, void* argument) {
     // Arrivals first: a request that is complete is queued before newcomers are taken.
     for (int i = 0; i < ready; i++) {
       u32 index = events[i].data.u32;
-      if (index == kArrivingMax) {
+      if (index == kKeyListener) {
         accepting = true;
+        continue;
+      }
+      if (index == kKeyWake) {
+        takeHandedBack(arrivals, now);
         continue;
       }
       if (arrivals->fSlots[index].fSocket == -1) continue;
