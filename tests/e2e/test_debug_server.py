@@ -33,10 +33,13 @@ class DebugVM:
     host: the host's java with its JDWP agent instead (to compare against). Without a port the
     VM gets a free one, and another when that one is taken before the VM binds it."""
 
-    def __init__(self, port=None, suspend=True, wait=False, classes=CLASSES, args=(), host=False, main="Main"):
-        """wait: Main reads a line from standard input (write_line) before it goes on."""
+    def __init__(self, port=None, suspend=True, wait=False, classes=CLASSES, args=(), host=False, main="Main",
+                 verbose=False):
+        """wait: Main reads a line from standard input (write_line) before it goes on. verbose:
+        the debug server's traces (-debug:...,verbose)."""
         self.fixed_port = port is not None
         self.host = host
+        self.verbose = verbose
         self.arguments = list(args) + (["wait"] if wait else [])
         self.suspend = suspend
         self.classes = classes
@@ -51,7 +54,7 @@ class DebugVM:
                 "y" if self.suspend else "n", port)
             command = ["java", option, "-cp", self.classes, self.main] + self.arguments
         else:
-            option = "-debug:%d%s" % (port, ",suspend=y" if self.suspend else "")
+            option = "-debug:%d%s%s" % (port, ",suspend=y" if self.suspend else "", ",verbose" if self.verbose else "")
             command = vmrun.EMULATOR + [os.path.join(os.path.abspath(vmrun.BIN), "quirn"), option, "-cp",
                                         self.classes, self.main] + self.arguments
         self.process = subprocess.Popen(command, env=environment, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -494,6 +497,58 @@ class RawClientTest(unittest.TestCase):
                 self.assertEqual([99], kinds, "VM_DEATH: the events the first debugger held are free")
                 self.assertEqual(3, vm.finish(), "the program's own status")
                 self.assertIn(b"done again\n", vm.stdout)
+        finally:
+            vm.kill()
+
+    def test_classes_by_signature_and_the_class_traces(self):
+        vm = DebugVM(classes=JDB_CLASSES, verbose=True)
+        try:
+            vm.wait_listening()
+            with explained(vm) as clients:
+                client = Client(vm.port)
+                clients.append(client)
+                self.assertEqual(b"JDWP-Handshake", client.read_exactly(14))
+                client.event()
+                everything = Reader(client.ok(1, 3)).take("I")
+
+                def found(signature):
+                    reply = Reader(client.ok(1, 2, jstring(signature)))
+                    entries = [reply.take("BQI") for _ in range(reply.take("I"))]
+                    self.assertEqual(len(reply.data), reply.at, signature)
+                    return entries
+
+                main = found("LMain;")
+                self.assertEqual(1, len(main))
+                # The pattern is the signature without one leading 'L' and one trailing ';'; a '*'
+                # makes what comes before it a prefix; array and primitive classes are never listed.
+                rows = [("Main", main), ("Main;", main), ("LMain", main), ("[LMain;", []), ("[I", []), ("I", []),
+                        ("LMai*", main), ("LNoSuch*", [])]
+                for signature, expected in rows:
+                    self.assertEqual(expected, found(signature), signature)
+                self.assertEqual(everything, len(found("*")))
+                package = found("Ljava/lang/*")
+                self.assertGreater(len(package), 10)
+                for _, class_id, _ in package:
+                    self.assertTrue(Reader(client.ok(2, 1, struct.pack(">Q", class_id))).string().startswith("Ljava/lang/"))
+                vm.wait_for("---- getLoadedClasses(LMain;)class=Main")
+                vm.wait_for("---- getLoadedClasses([I)")
+
+                main_class = main[0][1]
+                fields = Reader(client.ok(2, 4, struct.pack(">Q", main_class)))
+                ids = {}
+                for _ in range(fields.take("I")):
+                    field_id = fields.take("I")
+                    ids[fields.string()] = field_id
+                    fields.string()
+                    fields.take("I")
+                vm.wait_for("ooQuirnDebugSupport::getClassFields() class: Main\n\t-> [0] name: field, type: I mod "
+                            "0x00000000\n\t-> [1] name: stop, type: Z mod 0x00000048\n")
+                values = client.ok(2, 6, struct.pack(">QIII", main_class, 2, ids["field"], ids["stop"]))
+                self.assertEqual(struct.pack(">IBB", 1, ord("Z"), 0), values, "only the static field has a value")
+                vm.wait_for("ooQuirnDebugSupport::getClassValues() called.\nfield=Main.field(I)\nfield=Main.stop(Z)\n"
+                            "->is static.\n")
+                client.ok(1, 10, struct.pack(">I", 0))
+                self.assertEqual(0, vm.finish())
         finally:
             vm.kill()
 
