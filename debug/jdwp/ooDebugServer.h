@@ -55,8 +55,10 @@ struct ooDebugServer {
   static void DestroyStartupGate();
   // With -debug:...,verbose only.
   static void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
-  // The work of VirtualMachine.Dispose: requests and IDs dropped, a full collection, every
-  // debugger suspension cleared, the statistics on standard error.
+  // The work of VirtualMachine.Dispose, also done whenever a connection ends (reset included):
+  // requests, breakpoints and IDs dropped, held events released, a full collection, every
+  // debugger suspension cleared, the statistics on standard error. Ends the session: a thread
+  // still to wait after an earlier event runs on instead.
   static void Dispose();
 
   // ---- Dispatcher (ooDebugDispatch.cpp): true only after VirtualMachine.Exit.

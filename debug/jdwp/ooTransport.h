@@ -10,7 +10,7 @@
 enum {
   kTransportClosed = 0,         // the debugger closed its end
   kTransportBindFailed = 99,    // set-up of the listening socket at bind (or a bad address/port)
-  kTransportAborted = 103,      // these three end the VM
+  kTransportAborted = 103,      // these three, like every error, end the session only
   kTransportReset = 104,
   kTransportNoBuffers = 105,
   kTransportBadHandshake = 106,
