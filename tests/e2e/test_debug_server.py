@@ -552,6 +552,39 @@ class RawClientTest(unittest.TestCase):
         finally:
             vm.kill()
 
+    def test_a_debugger_gone_during_an_invoke_holds_nobody(self):
+        # main stopped at a breakpoint (policy EVENT_THREAD) runs block, which reads a line; the
+        # debugger resets meanwhile. When block returns, its reply has nowhere to go and main,
+        # whose session has ended, runs on instead of waiting for a debugger to come.
+        vm = DebugVM(classes=JDB_CLASSES, args=["again"])
+        try:
+            vm.wait_listening()
+            with explained(vm) as clients:
+                client = Client(vm.port)
+                clients.append(client)
+                self.assertEqual(b"JDWP-Handshake", client.read_exactly(14))
+                client.event()
+                main_class, methods = main_class_and_methods(client)
+                index = line_index(client, main_class, methods["twice"], marked_line("twice"))
+                location = struct.pack(">BQIQ", 1, main_class, methods["twice"], index)
+                client.ok(15, 1, struct.pack(">BBIB", 2, 1, 1, 7) + location)
+                client.ok(1, 9)
+                vm.write_line()
+                event = Reader(client.event())
+                self.assertEqual((1, 1, 2), event.take("BIB"))
+                event.take("I")
+                thread = event.take("Q")
+                client.send(3, 3, struct.pack(">QQIII", main_class, thread, methods["block"], 0, 1))
+                client.reset()
+                vm.wait_for("[JDWP] Transport error, error code = 104")
+                vm.write_line()
+                vm.wait_for("waiting again\n")
+                vm.write_line()
+                self.assertEqual(3, vm.finish())
+                self.assertIn(b"twice 42 84\n", vm.stdout)
+        finally:
+            vm.kill()
+
     def test_version_while_a_thread_holds_the_properties(self):
         # The properties a debugger asks for first are not read through Java: a thread that
         # holds the table's monitor (or was suspended inside it) cannot make the reply wait.
