@@ -485,6 +485,7 @@ OO_NO_SANITIZE_ADDRESS void releaseEmptySegments(ooMemory* heap) {
       if ((*map)->fStart == (u32)(uintptr_t)segment) {
         ooMemory::Block* gone = *map;
         *map = (ooMemory::Block*)gone->fNext;
+        ooMemory::SetMapPages(heap, gone->fStart, gone->fEnd);
         ooMemory::Release(ooMemory::sSystemHeap, gone);
         break;
       }
@@ -500,6 +501,18 @@ OO_NO_SANITIZE_ADDRESS void releaseEmptySegments(ooMemory* heap) {
 
 OO_NO_SANITIZE_ADDRESS
 void ooMemory::FreeDeadObject(ooMemory* heap, ooObject* object, ooClass** deadClasses) {
+  ObjectDies(heap, object);
+  ooClass* klass = classOf(object);
+  if (klass == heap->fClassClass && klass != 0) {
+    ((ooClass*)object)->fLink = *deadClasses;
+    *deadClasses = (ooClass*)object;
+    return;
+  }
+  FreeBlock(heap, ooHeapBlock_Header(object));
+}
+
+OO_NO_SANITIZE_ADDRESS
+void ooMemory::ObjectDies(ooMemory* heap, ooObject* object) {
   ooClass* klass = classOf(object);
   bool record = klass == heap->fClassClass && klass != 0;
   ooGCLog_Collected(heap, object);
@@ -521,12 +534,6 @@ void ooMemory::FreeDeadObject(ooMemory* heap, ooObject* object, ooClass** deadCl
   }
   if (object->fMonitor != 0) ooObjMonitor_Release(object);
   if (klass != 0 && klass == heap->fStringClass) ooString_FreeText((ooString*)object);
-  if (record) {
-    ((ooClass*)object)->fLink = *deadClasses;
-    *deadClasses = (ooClass*)object;
-    return;
-  }
-  FreeBlock(heap, ooHeapBlock_Header(object));
 }
 
 void ooMemory::Sweep(ooMemory* heap, int aggressive) {

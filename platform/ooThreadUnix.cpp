@@ -331,6 +331,7 @@ static void BindCurrent(ooThreadUnix* thread) {
 
 static void Unregister(ooThreadUnix* thread) {
   if (thread == ooThread_GetCurrent()) ooObjMonitor_ReleaseThreadMonitors(thread);
+  ooTLAB_Release(thread);
   ooThreadQueue::Enter();
   ooThreadQueue::RemoveThread(thread);
   ooThreadQueue::RemoveFromRunQueue(thread);
@@ -703,6 +704,7 @@ void ooThreadUnix::DetachCurrent() {
   thread->fLinkFrameQueue = 0;
   thread->fResultObject = 0;
   ooObjMonitor_ReleaseThreadMonitors(thread);
+  ooTLAB_Release(thread);
   ooDebugServer::OnThreadStartOrDeath(thread, 0);
   // The record leaves the registry while the thread is still inside MustComplete: a stop
   // that lets the registry go cannot be holding the lock of a record it no longer lists,
