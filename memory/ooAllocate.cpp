@@ -1,7 +1,8 @@
 // Allocation and freeing inside one heap: small blocks from their class lists, runs and
 // sub-heaps; large blocks by best fit from the free tree, split or grown; the
-// allocate-or-collect loop with its out-of-memory report; freeing with coalescing.
-// Everything here runs under the heap lock, which is left only around sleeps.
+// allocate-or-collect loop with its out-of-memory report; freeing with coalescing; the
+// threads' allocation areas taken and given back. Everything here runs under the heap lock,
+// which is left only around sleeps (the bump inside an area is the owner's, in ooTLAB.h).
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -19,6 +20,7 @@
 #include "memory/ooMemoryNotification.h"
 #include "memory/ooObjectTable.h"
 #include "memory/ooTLAB.h"
+#include "memory/ooWriteBarrier.h"
 #include "objects/ooObject.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
@@ -603,13 +605,12 @@ void* ooMemory_AllocMemNoThrow(ooMemory* heap, u32 size) { return allocMem(heap,
 // Thread-local allocation areas
 
 static const u32 kAreaSize = kSubHeapRequest;  // bytes an area is given when it can be
-static const u32 kCardShiftBits = 7;           // 128-byte cards, 32 to a card-table word
 
 // Sets the young cards of every card [from, to) reaches into (heap lock held).
 OO_NO_SANITIZE_ADDRESS
 static void markYoungCards(ooMemory* heap, u32 from, u32 to) {
   if (heap->fYoungCards == 0 || from < heap->fLowAddress || to > heap->fHighAddress || from >= to) return;
-  u32 first = (from - heap->fLowAddress) >> kCardShiftBits, last = (to - 1 - heap->fLowAddress) >> kCardShiftBits;
+  u32 first = (from - heap->fLowAddress) >> kCardShift, last = (to - 1 - heap->fLowAddress) >> kCardShift;
   for (u32 card = first; card <= last;) {
     u32 word = card >> 5;
     u32 bits = ~0u << (card & 31);
@@ -633,8 +634,8 @@ static u32* takeArea(ooMemory* heap, u32 need, u32 want, u32* outSize) {
   if (area == 0) {
     u32* rest = heap->fSubHeapRest;
     if (rest == 0 || sizeOf(rest) < need) {
+      // The request may collect or grow the heap; it fails when neither finds room.
       u32* subHeap = ooMemory::AllocBlock(heap, kSubHeapRequest, 0);
-      // The request may have collected (which gives back no area but may fill the lists).
       if (subHeap == 0) return 0;
       makeSubHeap(heap, subHeap);
       rest = heap->fSubHeapRest;
@@ -685,14 +686,16 @@ bool ooTLAB_Refill(ooMemory* heap, ooThreadUnix* thread, u32 blockSize) {
   lock(heap);
   ooTLAB* area = &thread->fTLAB;
   ooTLAB_Retire(heap, area);
-  // Under the stress seam an area holds one object, so that each allocation comes here.
-  bool stress = ooOptions::sInstance.fStressGC || ooMemory_sStress.fEvery != 0;
-  if (ooMemory_StressDue(heap)) ooMemory::RequestGC(heap, 0);
+  // Under the stress seam every allocation takes the locked path, which counts it.
+  if (ooOptions::sInstance.fStressGC || ooMemory_sStress.fEvery != 0) {
+    unlock(heap);
+    return false;
+  }
   collectIfDue(heap);
   checkThreshold(heap, blockSize);
   if (heap->fMaxSize - heap->fUsed < heap->fSoftThreshold) heap->fSoftRequest |= 1;
   u32 size = 0;
-  u32* start = takeArea(heap, blockSize + 4, stress ? blockSize + 4 : kAreaSize, &size);
+  u32* start = takeArea(heap, blockSize + 4, kAreaSize, &size);
   ooMemory::Block* map = start != 0 ? ooMemory::FindBlockMap(heap, (u32)(start + 1)) : 0;
   if (map != 0) {
     ooHeapBlock_Unpoison(start, size);

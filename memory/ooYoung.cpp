@@ -1,6 +1,7 @@
 // The young generation: the young collection (global references, the class world, dirty
 // older cards and the threads marked; finalization and weak handles settled; the young cards
-// swept), the object-start map search both card scans use, the mark reset after a mark-only
+// swept, neighbouring small dead objects given back as one block), the object-start map search
+// both card scans use, the mark reset after a mark-only
 // full collection, and the stress seam's check after a young collection. Runs inside Collect
 // with the heap lock held and the world stopped, and never throws. Between collections every
 // young object is unmarked and has its card in fYoungCards; old objects that survived the last
