@@ -8,6 +8,7 @@
 #include "classes/ooClassSource.h"
 #include "classes/ooJar.h"
 #include "classes/ooJarDirectory.h"
+#include "classes/ooJarIndex.h"
 #include "classes/ooNameSpace.h"
 #include "classes/ooQARFile.h"
 #include "engine/ooCatchHandler.h"
@@ -46,9 +47,10 @@ bool SameBytes(const u8* a, const char* b, u32 length, bool ignoreCase) {
   return ignoreCase ? ooStrNICmp((const char*)a, b, length) == 0 : memcmp(a, b, length) == 0;
 }
 
-// The first file record of the kind whose package prefix and name equal the given ones.
-const u32* FindRecord(ooJarDirectory* directory, const char* prefix, u32 prefixLength, const char* base,
-                      u32 baseLength, bool resource, bool ignoreCase) {
+// The first file record of the kind whose package prefix and name equal the given ones, by a
+// walk of the records.
+const u32* WalkRecords(ooJarDirectory* directory, const char* prefix, u32 prefixLength, const char* base,
+                       u32 baseLength, bool resource, bool ignoreCase) {
   const u8* name = directory->fNames;
   const u8* package = name;
   u32 packageLength = 0;  // the root
@@ -118,6 +120,13 @@ ooString* NewName(const char* text, u32 length) {
 
 }  // namespace
 
+const u32* ooJarFile::FindRecord(const char* prefix, u32 prefixLength, const char* base, u32 baseLength, bool resource,
+                                bool ignoreCase) {
+  if (fIndex == 0) fIndex = ooJarIndex::Build(fDirectory);
+  if (fIndex == 0) return WalkRecords(fDirectory, prefix, prefixLength, base, baseLength, resource, ignoreCase);
+  return fIndex->Find(prefix, prefixLength, base, baseLength, resource, ignoreCase);
+}
+
 void ooJarFile::Startup() {
   memset(&sBrokenStore, 0, sizeof sBrokenStore);
   sBroken = &sBrokenStore;
@@ -127,6 +136,7 @@ void ooJarFile::Shutdown() {}
 
 void ooJarFile::Open(const char* path, ooNameSpace* nameSpace, bool deferred) {
   fNameSpace = nameSpace;
+  fIndex = 0;
   fName = nameSpace != 0 && path != 0 ? ooClassSource_InternPath(nameSpace, path, (u32)strlen(path)) : 0;
   fPath = path != 0 ? ooCString_Copy(path) : 0;
   fDirectory = 0;
@@ -135,6 +145,7 @@ void ooJarFile::Open(const char* path, ooNameSpace* nameSpace, bool deferred) {
 
 void ooJarFile::OpenMemory(const u8* data, u32 size, ooNameSpace* nameSpace, const char* name) {
   fNameSpace = nameSpace;
+  fIndex = 0;
   fName = 0;
   fPath = 0;
   ooJarDirectory* directory = 0;
@@ -153,6 +164,8 @@ void ooJarFile::OpenMemory(const u8* data, u32 size, ooNameSpace* nameSpace, con
 }
 
 void ooJarFile::Close() {
+  if (fIndex != 0) fIndex->Free();
+  fIndex = 0;
   if (fDirectory != 0 && fDirectory != sBroken) fDirectory->Free();
   fDirectory = 0;
   delete[] fPath;
@@ -190,7 +203,7 @@ i32 ooJarFile::LoadClass(const char* className, u32* inOutLength, u8** inOutData
   if (directory->RecordCount() == 0) return kLoadNotFound;
   u32 length = (u32)strlen(className);
   u32 prefix = PrefixLength(className, length, true);
-  const u32* record = FindRecord(directory, className, prefix, className + prefix, length - prefix, false, false);
+  const u32* record = FindRecord(className, prefix, className + prefix, length - prefix, false, false);
   if (record == 0) return kLoadNotFound;
   if (directory->ReadEntry(record, inOutLength, inOutData) != 0) return -1;
   if (ooOptions::sInstance.fVerbose) {
@@ -220,7 +233,7 @@ i32 ooJarFile::ReadEntry(const char* path, u32* inOutLength, u8** inOutData, boo
   bool isClass = length > kSuffix && memcmp(buffer + length - kSuffix, ".class", kSuffix) == 0;
   if (isClass) length -= kSuffix;
   u32 prefix = PrefixLength(buffer, length, false);
-  const u32* record = FindRecord(directory, buffer, prefix, buffer + prefix, length - prefix, !isClass, ignoreCase);
+  const u32* record = FindRecord(buffer, prefix, buffer + prefix, length - prefix, !isClass, ignoreCase);
   if (record == 0) return kLoadNotFound;
   return directory->ReadEntry(record, inOutLength, inOutData) == 0 ? kLoadFound : -1;
 }

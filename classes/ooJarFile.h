@@ -9,6 +9,7 @@
 #include "platform/ooTypes.h"
 
 struct ooJarDirectory;
+struct ooJarIndex;
 struct ooNameSpace;
 struct ooObject;
 struct ooOptions;
@@ -23,6 +24,7 @@ struct ooJarFile {
   ooNameSpace* fNameSpace;
   ooString* fName;              // interned: the path, the given name or "memfs%d"; 0 when none
   char* fPath;                  // a file JAR's path as given (owned), for the deferred open; 0 else
+  ooJarIndex* fIndex;           // the directory's hash index, made by the first lookup; 0 before
 
   // Records the namespace and the interned path; parses at once unless deferred.
   void Open(const char* path, ooNameSpace* nameSpace, bool deferred);
@@ -52,6 +54,10 @@ struct ooJarFile {
   // The manifest's "Main-Class" (new[] block) after its attributes were applied, or 0.
   char* ReadManifest();
   ooString* GetName() const { return fName; }
+  // The first file record of the kind with that prefix and name, through the index (made here
+  // on first use; without memory for it, by a walk of the records). The directory is usable.
+  const u32* FindRecord(const char* prefix, u32 prefixLength, const char* base, u32 baseLength, bool resource,
+                        bool ignoreCase);
 
   // The shared broken directory, made at VM start and freed at shut-down.
   static void Startup();

@@ -242,6 +242,11 @@ static void FreeTables(ooQARReader* reader) {
   delete[] reader->fConstPool;
   delete[] reader->fStrings;
   delete[] reader->fIntegers;
+  delete[] reader->fIndexBuckets;
+  delete[] reader->fIndexNext;
+  delete[] reader->fIndexPackage;
+  reader->fIndexBuckets = reader->fIndexNext = reader->fIndexPackage = 0;
+  reader->fIndexMask = 0;
   reader->fTOC = 0;
   reader->fPackages = 0;
   reader->fFiles = 0;
@@ -334,6 +339,53 @@ static bool ParseEntries(ooQARReader* reader) {
     if (i == recordCount) reader->fPackages[current].fCount = (i32)(i - opened);
   }
   return true;
+}
+
+// FNV-1a over the package name, a 0 and the entry name.
+static u32 EntryHash(const char* package, size_t packageLength, const char* name) {
+  u32 hash = 2166136261u;
+  for (size_t i = 0; i < packageLength; i++) hash = (hash ^ (u8)package[i]) * 16777619u;
+  hash *= 16777619u;
+  for (const char* p = name; *p != 0; p++) hash = (hash ^ (u8)*p) * 16777619u;
+  return hash;
+}
+
+// The index over the parsed records; left out (lookups walk) when there is no memory for it.
+static void BuildIndex(ooQARReader* reader) {
+  u32 files = (u32)reader->fFileCount;
+  u32 buckets = 16;
+  while (buckets < files) buckets <<= 1;
+  u32* table = new (std::nothrow) u32[buckets];
+  u32* tails = new (std::nothrow) u32[buckets];
+  u32* next = new (std::nothrow) u32[files > 0 ? files : 1];
+  u32* packages = new (std::nothrow) u32[files > 0 ? files : 1];
+  if (table == 0 || tails == 0 || next == 0 || packages == 0) {
+    delete[] table;
+    delete[] tails;
+    delete[] next;
+    delete[] packages;
+    return;
+  }
+  memset(table, 0, buckets * sizeof(u32));
+  for (i32 p = 0; p < reader->fPackageCount; p++) {
+    const ooQARPackage* package = &reader->fPackages[p];
+    size_t packageLength = strlen(package->fName);
+    for (i32 r = 0; r < package->fCount; r++) {
+      u32 file = (u32)(package->fFirst + r - reader->fFiles);
+      if (file >= files) continue;
+      u32 bucket = EntryHash(package->fName, packageLength, reader->fFiles[file].fName) & (buckets - 1);
+      next[file] = 0;
+      packages[file] = (u32)p;
+      if (table[bucket] == 0) table[bucket] = file + 1;
+      else next[tails[bucket] - 1] = file + 1;
+      tails[bucket] = file + 1;
+    }
+  }
+  delete[] tails;
+  reader->fIndexMask = buckets - 1;
+  reader->fIndexBuckets = table;
+  reader->fIndexNext = next;
+  reader->fIndexPackage = packages;
 }
 
 // Step 8: the shared pool, pushed as the read buffer.
@@ -451,6 +503,7 @@ bool ooQARReader::ParseTOC() {
     FreeTables(this);
     return Fail(this, kQARBadTable);
   }
+  BuildIndex(this);
   u8* pool = 0;
   u32 poolLength = 0;
   LoadResult result = LoadEntryImpl(this, kConstPoolName, &pool, &poolLength, false);
@@ -495,8 +548,9 @@ struct EntryCursor {
   const char* fPackageName;
   size_t fPackageLength;
   const char* fEntryName;
-  i32 fPackage;  // package under scan
+  i32 fPackage;  // package under scan (without the index)
   i32 fRecord;   // next record of it
+  u32 fLink;     // with the index: 1 + the next file record of the chain, 0 at its end
 };
 
 }  // namespace
@@ -519,11 +573,31 @@ static bool StartCursor(EntryCursor* cursor, const char* path) {
   }
   cursor->fPackage = 0;
   cursor->fRecord = 0;
+  cursor->fLink = 0;
   return true;
+}
+
+// The cursor's chain in the index, when the reader has one.
+static void StartChain(const ooQARReader* reader, EntryCursor* cursor) {
+  if (reader->fIndexBuckets == 0) return;
+  u32 hash = EntryHash(cursor->fPackageName, cursor->fPackageLength, cursor->fEntryName);
+  cursor->fLink = reader->fIndexBuckets[hash & reader->fIndexMask];
 }
 
 // The header offset of the next matching record, or kQARIllegalWord when none is left.
 static u32 NextEntry(const ooQARReader* reader, EntryCursor* cursor) {
+  if (reader->fIndexBuckets != 0) {
+    while (cursor->fLink != 0) {
+      u32 file = cursor->fLink - 1;
+      cursor->fLink = reader->fIndexNext[file];
+      const char* package = reader->fPackages[reader->fIndexPackage[file]].fName;
+      if (strlen(package) == cursor->fPackageLength && memcmp(package, cursor->fPackageName, cursor->fPackageLength) == 0 &&
+          strcmp(reader->fFiles[file].fName, cursor->fEntryName) == 0) {
+        return reader->fFiles[file].fOffset;
+      }
+    }
+    return kQARIllegalWord;
+  }
   for (; cursor->fPackage < reader->fPackageCount; cursor->fPackage++, cursor->fRecord = 0) {
     const ooQARPackage* package = &reader->fPackages[cursor->fPackage];
     if (cursor->fRecord == 0 && (strlen(package->fName) != cursor->fPackageLength ||
@@ -542,6 +616,7 @@ u32 ooQARReader::FindEntry(const char* path, u32 n) {
   if (!fOk || path == 0) return kQARIllegalWord;
   EntryCursor cursor;
   if (!StartCursor(&cursor, path)) return kQARIllegalWord;
+  StartChain(this, &cursor);
   for (;;) {
     u32 offset = NextEntry(this, &cursor);
     if (offset == kQARIllegalWord || n == 0) return offset;
@@ -580,6 +655,7 @@ static LoadResult LoadEntryImpl(ooQARReader* reader, const char* name, u8** inOu
   bool sawBroken = false;
   EntryCursor cursor;
   if (!StartCursor(&cursor, name)) return kAbsent;
+  StartChain(reader, &cursor);
   for (;;) {
     u32 offset = NextEntry(reader, &cursor);
     if (offset == kQARIllegalWord) return sawBroken ? kBroken : kAbsent;

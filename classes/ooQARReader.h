@@ -105,6 +105,12 @@ struct ooQARReader {
   u32 fIssuedCRC;
   ooQARReader* fNextOpen;  // registry of open readers
   u8 fFailure;            // why the open failed (kQAR... above); kQAROpened when fOk
+  // The hash index of the file records by package and name, made once the TOC is parsed (0 when
+  // there was no memory: lookups then walk the packages). Chains keep archive order.
+  u32 fIndexMask;         // bucket count - 1
+  u32* fIndexBuckets;     // 1 + the first file record of each chain, 0 when empty; owned
+  u32* fIndexNext;        // per file record: 1 + the next of its chain; owned
+  u32* fIndexPackage;     // per file record: its package's number; owned
 
   // Construct over a file (opened read-only; anything but a regular file is refused without
   // blocking) or over bytes that must outlive the reader (never copied), then parse the header

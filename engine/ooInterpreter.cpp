@@ -33,6 +33,7 @@
 #include "engine/ooNativeCall.h"
 #include "launcher/ooPendingStages.h"
 #include "memory/ooMemory.h"
+#include "memory/ooTLABNew.h"
 #include "natives/lang/ooDouble.h"
 #include "memory/ooWriteBarrier.h"
 #include "objects/ooArray.h"
@@ -1346,6 +1347,11 @@ class_ref: {
   DISPATCH_PRISTINE(next);
 }
 op_new_q: {
+  ooObject* made = ooTLAB_NewInstance(thread, (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)]);
+  if (made != 0) {
+    PUSH((u32)(uintptr_t)made);
+    NEXT(3);
+  }
   SPILL();
   PUBLISH();
   ooObject* object =
@@ -1358,8 +1364,13 @@ op_new_q: {
 op_newarray: {
   i32 count = (i32)top;
   if (count < 0) RAISE(ooException::NegativeArraySize());
-  PUBLISH();
   ooClass* arrayClass = method->fClass->fNameSpace->fJArrayClasses[pc[1]];
+  ooArray* made = ooTLAB_NewArray(thread, arrayClass, count);
+  if (made != 0) {
+    top = (u32)(uintptr_t)made;
+    NEXT(2);
+  }
+  PUBLISH();
   top = (u32)(uintptr_t)ooArray_NewForThread(thread, arrayClass, count);
   thread->fResultObject = 0;
   RELOAD();
@@ -1370,6 +1381,11 @@ op_anewarray_q: {
   if (count < 0) RAISE(ooException::NegativeArraySize());
   PUBLISH();
   ooClass* element = (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)];
+  ooArray* made = element->fArrayClass != 0 ? ooTLAB_NewArray(thread, element->fArrayClass, count) : 0;
+  if (made != 0) {
+    top = (u32)(uintptr_t)made;
+    NEXT(3);
+  }
   ooClass* arrayClass = ooNameSpace::GetArrayClassOf(method->fClass->fNameSpace, element);
   top = (u32)(uintptr_t)ooArray_NewForThread(thread, arrayClass, count);
   thread->fResultObject = 0;

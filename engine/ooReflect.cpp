@@ -613,6 +613,105 @@ void ReflectInvoke(ooJValue* out, ooMethod* method, ooObject* receiver, ooClass*
   out->fType = ooJValue_TypeOfLetter(letter);
 }
 
+void ooReflect_CallJValues(ooJValue* out, ooMethod* method, ooObject* receiver, ooClass* declaringClass,
+                           const void* values, ooObject* (*unwrap)(ooObject*)) {
+  out->fType = ooJValue::kNone;
+  out->fValue.fLong = 0;
+  if (method == 0 || declaringClass == 0) throwNull();
+  bool isStatic = (method->fFlags & ooMethod::STATIC) != 0;
+  const u8* raw = (const u8*)values;
+  // One walk of the descriptor keeps each parameter's letter and the start of its type.
+  u32 capacity = method->fNumArgs;
+  char* letters = (char*)__builtin_alloca(capacity + 1);
+  const char** types = (const char**)__builtin_alloca((capacity + 1) * sizeof(const char*));
+  const char* p = descriptorOf(method) + 1;
+  u32 slotCount = isStatic ? 0 : 1;
+  u32 count = 0;
+  bool references = false;
+  for (; *p != 0 && *p != ')'; count++) {
+    if (count >= capacity) throwArgument();
+    letters[count] = *p;
+    types[count] = p;
+    references |= *p == 'L' || *p == '[';
+    slotCount += *p == 'J' || *p == 'D' ? 2 : 1;
+    p = skipType(p);
+  }
+  if (slotCount != method->fNumArgs) throwArgument();
+  char returned = *p == ')' ? p[1] : 'V';
+  // Initialising the class and loading parameter types may collect: the receiver and the
+  // reference arguments wait in a frame, and are read back from it.
+  bool initialized = ooClassState_HasFlags(declaringClass, ooClass::CLASSINITIALIZED);
+  ooObject** roots = 0;
+  ooGCFrame frame;
+  if (!initialized || references) {
+    roots = (ooObject**)__builtin_alloca((count + 1) * sizeof(ooObject*));
+    ooGCFrame_Push(&frame, roots, (count + 1) * sizeof(ooObject*));
+    roots[0] = receiver;
+    for (u32 i = 0; i < count; i++) {
+      roots[i + 1] = letters[i] == 'L' || letters[i] == '[' ? unwrap(*(ooObject* const*)(raw + 8 * i)) : 0;
+    }
+    if (!initialized) ensureInitialized(declaringClass);
+    // A reference argument must be an instance of its parameter's type: the method's code
+    // relies on it.
+    for (u32 i = 0; i < count; i++) {
+      if (roots[i + 1] == 0) continue;
+      const char* type = types[i];
+      if (!ooObject::InstanceOf(roots[i + 1], loadType(method->fClass, type, skipType(type)))) throwArgument();
+    }
+    receiver = roots[0];
+  }
+  if (!isStatic) {
+    if (receiver == 0) throwNull();
+    ooClass* receiverClass = ooObject_Class(receiver);
+    if (receiverClass != declaringClass && !ooClass::IsAssignableFrom(declaringClass, receiverClass)) throwArgument();
+  }
+  // From here nothing allocates until the call: the slots hold object words.
+  u32* slots = (u32*)__builtin_alloca(slotCount * 4 + 16);
+  u32 at = 0;
+  if (!isStatic) slots[at++] = (u32)(uintptr_t)receiver;
+  for (u32 i = 0; i < count; i++) {
+    const u8* value = raw + 8 * i;
+    switch (letters[i]) {
+      case 'L':
+      case '[': slots[at++] = (u32)(uintptr_t)roots[i + 1]; break;
+      case 'J':
+      case 'D': memcpy(&slots[at], value, 8); at += 2; break;
+      case 'B': slots[at++] = (u32)(i32)*(const i8*)value; break;
+      case 'Z': slots[at++] = *value; break;
+      case 'C': slots[at++] = *(const u16*)value; break;
+      case 'S': slots[at++] = (u32)(i32)*(const i16*)value; break;
+      default: memcpy(&slots[at++], value, 4); break;  // I, F
+    }
+  }
+  // What the method throws leaves through here unchanged (the throw unlinks the frame).
+  ooILinkFrame call;
+  ooPLATFORM_MarshallFromNative(kDirectCall, method, isStatic ? 0 : receiver, slots, 0, 0, 0, &call);
+  if (roots != 0) ooLinkFrame_Pop(&frame);
+  u32 low = (u32)call.fResult;
+  switch (returned) {
+    case 'L':
+    case '[':
+      out->fType = ooJValue::kReference;
+      out->fValue.fObject = (ooObject*)(uintptr_t)low;
+      return;
+    case 'B': out->fValue.fLong = (i8)low; break;
+    case 'C': out->fValue.fLong = (u16)low; break;
+    case 'S': out->fValue.fLong = (i16)low; break;
+    case 'I': out->fValue.fLong = (i32)low; break;
+    case 'Z': out->fValue.fLong = low != 0 ? 1 : 0; break;
+    case 'J': out->fValue.fLong = (i64)call.fResult; break;
+    case 'F': {
+      float single;
+      memcpy(&single, &low, sizeof(single));
+      out->fValue.fDouble = single;
+      break;
+    }
+    case 'D': memcpy(&out->fValue.fDouble, &call.fResult, 8); break;
+    default: return;
+  }
+  out->fType = ooJValue_TypeOfLetter(returned);
+}
+
 void ooReflect_MethodInvoke(ooJValue* out, ooObject* methodObject, ooObject* receiver, ooArray* arguments,
                             int checkAccess) {
   out->fType = ooJValue::kNone;

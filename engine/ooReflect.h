@@ -52,6 +52,13 @@ void ooReflect_FieldSet(ooObject* fieldObject, ooObject* receiver, const ooJValu
 // the descriptor; returnType 0 gives no result.
 void ReflectInvoke(ooJValue* out, ooMethod* method, ooObject* receiver, ooClass* declaringClass, ooClass* returnType,
                    ooArray* parameterTypes, ooArray* arguments, int checkAccess);
+// The JNI call core: runs method (no further dispatch) with one 8-byte JNI value per parameter
+// at values (references are passed through unwrap). The declaring class is initialised first; a
+// receiver that is no instance of it, or a reference that is no instance of its parameter's
+// type, throws IllegalArgumentException. Whatever the method throws is thrown on unchanged. out
+// takes the result by the descriptor's return type.
+void ooReflect_CallJValues(ooJValue* out, ooMethod* method, ooObject* receiver, ooClass* declaringClass,
+                           const void* values, ooObject* (*unwrap)(ooObject*));
 // Resolves a Method object's target on the receiver (virtual and interface methods), then
 // ReflectInvoke.
 void ooReflect_MethodInvoke(ooJValue* out, ooObject* methodObject, ooObject* receiver, ooArray* arguments,

@@ -1,7 +1,7 @@
 // JNI method calls and object construction. Every call form funnels into the common invoke,
-// which boxes the arguments and runs the method through the reflection core; the method's
-// own exception is left pending (unwrapped from InvocationTargetException). The result is
-// converted by the holder's type, so a family of another type converts rather than fails.
+// which hands the arguments, one typed value each, to the reflection core's direct call; the
+// method's own exception is left pending as it was thrown. The result is converted by the
+// holder's type, so a family of another type converts rather than fails.
 #include <math.h>
 #include <string.h>
 
@@ -62,30 +62,7 @@ const char* parametersOf(ooMethod* method) {
   return descriptor[0] == '(' ? descriptor + 1 : descriptor;
 }
 
-u32 parameterCount(ooMethod* method) {
-  u32 count = 0;
-  char letter;
-  for (const char* p = nextParameter(parametersOf(method), &letter); letter != 0; p = nextParameter(p, &letter)) {
-    count++;
-  }
-  return count;
-}
-
-// One argument as a typed value, by its descriptor letter.
-void typedArgument(ooJValue* out, char letter, const jvalue* argument) {
-  out->fValue.fLong = 0;
-  switch (letter) {
-    case 'B': out->fType = ooJValue::kByte; out->fValue.fLong = argument->b; break;
-    case 'C': out->fType = ooJValue::kChar; out->fValue.fLong = argument->c; break;
-    case 'D': out->fType = ooJValue::kDouble; out->fValue.fDouble = argument->d; break;
-    case 'F': out->fType = ooJValue::kFloat; out->fValue.fDouble = argument->f; break;
-    case 'I': out->fType = ooJValue::kInt; out->fValue.fLong = argument->i; break;
-    case 'J': out->fType = ooJValue::kLong; out->fValue.fLong = argument->j; break;
-    case 'S': out->fType = ooJValue::kShort; out->fValue.fLong = argument->s; break;
-    case 'Z': out->fType = ooJValue::kBoolean; out->fValue.fLong = argument->z; break;
-    default: out->fType = ooJValue::kReference; out->fValue.fObject = ooJNI_Unwrap(argument->l); break;
-  }
-}
+ooObject* unwrapReference(ooObject* reference) { return ooJNI_Unwrap(reference); }
 
 // Java's double-to-long rule: toward zero, NaN 0, out of range the nearest bound.
 i64 truncateToLong(double value) {
@@ -142,16 +119,19 @@ template <> jfloat take<jfloat>(const jvalue& value) { return value.f; }
 template <> jdouble take<jdouble>(const jvalue& value) { return value.d; }
 template <> void take<void>(const jvalue&) {}
 
-// The A form's work: the invoke and the conversion in a try frame, inside MustComplete.
+// The A form's work, inside MustComplete: the invoke (which catches what the method throws) and
+// the conversion, in a try frame when it boxes.
 jvalue invokeA(ooObject* receiver, jmethodID id, const jvalue* args, bool isVirtual, ResultKind kind) {
   jvalue result;
   result.j = 0;
   ooJNI_Enter();
-  ooJNI_Try([&] {
-    ooJValue holder;
-    QuirnJNICallMethod(&holder, receiver, (ooMethod*)id, args, isVirtual);
+  ooJValue holder;
+  QuirnJNICallMethod(&holder, receiver, (ooMethod*)id, args, isVirtual);
+  if (kind == kObject && holder.fType != ooJValue::kReference) {
+    ooJNI_Try([&] { convertResult(&result, &holder, kind); });
+  } else {
     convertResult(&result, &holder, kind);
-  });
+  }
   ooJNI_Leave();
   return result;
 }
@@ -221,7 +201,7 @@ jvalue callNonvirtualV(const char* name, const char* nameA, JNIEnv* env, jobject
 }  // namespace
 
 jvalue* ooJNI_JValuesFromVaList(va_list arguments, ooMethod* method, jvalue* buffer, u32 bufferSize) {
-  u32 count = parameterCount(method);
+  u32 count = method->fNumArgs;  // at least the parameters: room enough
   jvalue* values = buffer;
   if (count * sizeof(jvalue) > bufferSize) {
     values = (jvalue*)ooMemory_MallocNoThrow(count * (u32)sizeof(jvalue));
@@ -278,11 +258,12 @@ void QuirnJNICallMethod(ooJValue* holder, ooObject* receiver, ooMethod* method, 
     ooJNI_Printf("[JNI] CallMethod(\"%s\", \"%s\", \"%s\")\n", textOf(method->fClass->fName), textOf(method->fName),
                  textOf(method->fSignature));
   }
-  enum { kReceiver, kTypes, kArguments, kRoots };
-  ooObject* roots[kRoots];
+  // A constructor answers its receiver, which the call may have moved: it is kept in a frame.
+  bool constructor = (method->fFlags & (ooMethod::CONSTRUCTOR | ooMethod::STATIC)) == ooMethod::CONSTRUCTOR;
+  ooObject* roots[1];
   ooGCFrame frame;
-  ooGCFrame_Push(&frame, roots, sizeof(roots));
-  roots[kReceiver] = receiver;
+  if (constructor) ooGCFrame_Push(&frame, roots, sizeof(roots));
+  roots[0] = receiver;
   bool ran = ooJNI_Try([&] {
     ooMethod* target = method;
     if (method->fClass->IsInterface()) {
@@ -290,46 +271,20 @@ void QuirnJNICallMethod(ooJValue* holder, ooObject* receiver, ooMethod* method, 
     } else if (!isStatic && isVirtual && method->fOffset != 0) {
       target = (ooMethod*)(uintptr_t)klass->fMVTable[method->fOffset];
     }
-    roots[kTypes] = ooMethod::GetParameterTypes(target);
-    i32 count = ((ooArray*)roots[kTypes])->fLength;
-    roots[kArguments] = ooArray_New(ooWellKnown_Class(kWK_Array_Object), count);
-    char letter;
-    i32 i = 0;
-    for (const char* p = nextParameter(parametersOf(target), &letter); letter != 0 && i < count;
-         p = nextParameter(p, &letter), i++) {
-      ooJValue value;
-      typedArgument(&value, letter, &args[i]);
-      ooObject* boxed = ooJValue_Box(&value);
-      ooArray* array = (ooArray*)roots[kArguments];
-      ooMemory_SetReference(array, &array->fObject[i], boxed);
-    }
-    holder->fType = ooJValue::kNone;
-    ooClass* returnType = ooMethod::GetReturnClass(target);
-    ReflectInvoke(holder, target, roots[kReceiver], klass, returnType, (ooArray*)roots[kTypes],
-                  (ooArray*)roots[kArguments], 0);
+    // No implementation: the abstract method's own call throws AbstractMethodError.
+    if (target == 0) target = method;
+    ooReflect_CallJValues(holder, target, roots[0], klass, args, unwrapReference);
     if (holder->fType == ooJValue::kReference) ooJNIFrame_AddReference(holder->fValue.fObject);
   });
   if (!ran) {
     holder->fType = ooJValue::kNone;
     holder->fValue.fLong = 0;
-    // The method's own exception, not the reflection wrapper around it.
-    ooThreadUnix* thread = ooJNI_Self();
-    // Resolving the class may load it and collect: the throwable is read once it is settled.
-    ooClass* wrapper = thread->fJNIException != 0 ? ooWellKnown_Class(kWK_InvocationTargetException) : 0;
-    ooObject* thrown = thread->fJNIException;
-    if (thrown != 0 && ooObject_Class(thrown) == wrapper) {
-      ooObject* cause = ooWellKnown_GetObject(kWK_InvocationTargetException_target, thrown);
-      if (cause == 0) cause = ooWellKnown_GetObject(kWK_Throwable_cause, thrown);
-      if (cause != 0) thread->fJNIException = cause;
-    }
   }
-  if ((method->fFlags & (ooMethod::CONSTRUCTOR | ooMethod::STATIC)) == ooMethod::CONSTRUCTOR) {
+  if (constructor) {
     holder->fType = ooJValue::kReference;
-    holder->fValue.fObject = roots[kReceiver];
-    ooGCFrame_PopResult(&frame, roots[kReceiver]);
-    return;
+    holder->fValue.fObject = roots[0];
+    ooGCFrame_PopResult(&frame, roots[0]);
   }
-  ooLinkFrame_Pop(&frame);
 }
 
 extern "C" {

@@ -1,7 +1,8 @@
 // Allocation and freeing inside one heap: small blocks from their class lists, runs and
 // sub-heaps; large blocks by best fit from the free tree, split or grown; the
-// allocate-or-collect loop with its out-of-memory report; freeing with coalescing.
-// Everything here runs under the heap lock, which is left only around sleeps.
+// allocate-or-collect loop with its out-of-memory report; freeing with coalescing; the
+// threads' allocation areas taken and given back. Everything here runs under the heap lock,
+// which is left only around sleeps (the bump inside an area is the owner's, in ooTLAB.h).
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -18,6 +19,8 @@
 #include "memory/ooMemory.h"
 #include "memory/ooMemoryNotification.h"
 #include "memory/ooObjectTable.h"
+#include "memory/ooTLAB.h"
+#include "memory/ooWriteBarrier.h"
 #include "objects/ooObject.h"
 #include "options/ooOptions.h"
 #include "platform/ooFormat.h"
@@ -25,6 +28,7 @@
 #include "platform/ooOutputStream.h"
 #include "threads/ooObjMonitor.h"
 #include "threads/ooThread.h"
+#include "threads/ooThreadQueue.h"
 #include "threads/ooThreadRecord.h"
 
 static const u32 kSizeLimit = ooHeapBlockHeader::kSizeMask;
@@ -410,6 +414,16 @@ static void markYoungCard(ooMemory* heap, u32 address) {
   if (word > heap->fYoungCardHigh) heap->fYoungCardHigh = word;
 }
 
+// The peak of fUsed and the usage threshold after fUsed grew.
+static void noteUsed(ooMemory* heap) {
+  if (heap->fUsed > heap->fPeakUsed) heap->fPeakUsed = heap->fUsed;
+  if (heap->fUsageThreshold > 0 && heap->fUsed > heap->fUsageThreshold && !heap->fUsageExceeded) {
+    heap->fUsageThresholdCount++;
+    heap->fUsageExceeded = 1;
+    ooMemoryNotification_Note(heap, kMemoryNotificationUsage);
+  }
+}
+
 // A finalizable object joins fFinalizable through the link word its class records.
 static void registerFinalizable(ooMemory* heap, ooObject* object, u32 request, u32 vtable) {
   if (vtable == 0 || vtable == 0xFFFFFFFF) return;
@@ -451,12 +465,7 @@ static void* finish(ooMemory* heap, ooThread* thread, u32* header, u32 request, 
   if (count == kCountObject || count == kCountFinalizable) heap->fObjectCount++;
   else if (count == kCountClass) heap->fClassCount++;
   if (count == kCountFinalizable) registerFinalizable(heap, (ooObject*)payload, request, vtable);
-  if (heap->fUsed > heap->fPeakUsed) heap->fPeakUsed = heap->fUsed;
-  if (heap->fUsageThreshold > 0 && heap->fUsed > heap->fUsageThreshold && !heap->fUsageExceeded) {
-    heap->fUsageThresholdCount++;
-    heap->fUsageExceeded = 1;
-    ooMemoryNotification_Note(heap, kMemoryNotificationUsage);
-  }
+  noteUsed(heap);
   return payload;
 }
 
@@ -545,6 +554,21 @@ void* ooMemory::AllocClass(ooMemory* heap, u32 size, u32 vtable) {
 }
 
 ooObject* ooMemory::AllocObjectForThread(ooMemory* heap, ooThread* thread, u32 size, int finalizable, u32 vtable) {
+  u32 block = ((size + 3) & ~3u) + 4;
+  if (heap == sJavaHeap && !finalizable && size <= kTLABMaxBlock && block <= kTLABMaxBlock) {
+    // A thread outside MustComplete would not be held by a world stop: it takes the lock.
+    ooThreadUnix* self = thread != 0 ? (ooThreadUnix*)thread : ooThread_GetCurrent();
+    if (self != 0 && self->fMCValid && self->fMCCounter > 0) {
+      if (block < 12) block = 12;  // payloads of at least 8 bytes, as below
+      u32 word = vtable == 0xFFFFFFFF ? 0 : vtable;
+      void* object = ooTLAB_Bump(&self->fTLAB, block, word);
+      if (object == 0 && ooTLAB_Refill(heap, self, block)) object = ooTLAB_Bump(&self->fTLAB, block, word);
+      if (object != 0) {
+        self->fResultObject = (ooObject*)object;
+        return (ooObject*)object;
+      }
+    }
+  }
   ooAllocCount count = finalizable ? kCountFinalizable : kCountObject;
   return (ooObject*)allocate(heap, thread, size, ooHeapBlockHeader::kObject, 1, 0, vtable, count, true);
 }
@@ -576,6 +600,133 @@ static void* allocMem(ooMemory* heap, u32 size, bool mayThrow) {
 void* ooMemory::AllocMem(ooMemory* heap, u32 size) { return allocMem(heap, size, true); }
 
 void* ooMemory_AllocMemNoThrow(ooMemory* heap, u32 size) { return allocMem(heap, size, false); }
+
+// ---------------------------------------------------------------------------------
+// Thread-local allocation areas
+
+static const u32 kAreaSize = kSubHeapRequest;  // bytes an area is given when it can be
+
+// Sets the young cards of every card [from, to) reaches into (heap lock held).
+OO_NO_SANITIZE_ADDRESS
+static void markYoungCards(ooMemory* heap, u32 from, u32 to) {
+  if (heap->fYoungCards == 0 || from < heap->fLowAddress || to > heap->fHighAddress || from >= to) return;
+  u32 first = (from - heap->fLowAddress) >> kCardShift, last = (to - 1 - heap->fLowAddress) >> kCardShift;
+  for (u32 card = first; card <= last;) {
+    u32 word = card >> 5;
+    u32 bits = ~0u << (card & 31);
+    if ((last >> 5) == word) bits &= ~0u >> (31 - (last & 31));
+    heap->fYoungCards[word] |= bits;
+    card = (word + 1) << 5;
+  }
+  u32 low = first >> 5, high = last >> 5;
+  if (heap->fYoungCardLow == 0xFFFFFFFF || low < heap->fYoungCardLow) heap->fYoungCardLow = low;
+  if (high > heap->fYoungCardHigh) heap->fYoungCardHigh = high;
+}
+
+// A run of the sub-heaps for an area: the first of the run chain, else the rest of the newest
+// sub-heap, else a new sub-heap (which may collect or grow the heap). At most `want` bytes are
+// taken, at least `need`; the header address, its size in *outSize, or 0.
+OO_NO_SANITIZE_ADDRESS
+static u32* takeArea(ooMemory* heap, u32 need, u32 want, u32* outSize) {
+  u32* run = heap->fSmallRun;
+  u32* area = 0;
+  if (run != 0 && sizeOf(run) >= need) area = carveRun(heap, sizeOf(run) < want ? sizeOf(run) : want);
+  if (area == 0) {
+    u32* rest = heap->fSubHeapRest;
+    if (rest == 0 || sizeOf(rest) < need) {
+      // The request may collect or grow the heap; it fails when neither finds room.
+      u32* subHeap = ooMemory::AllocBlock(heap, kSubHeapRequest, 0);
+      if (subHeap == 0) return 0;
+      makeSubHeap(heap, subHeap);
+      rest = heap->fSubHeapRest;
+    }
+    area = carveRest(heap, sizeOf(rest) < want ? sizeOf(rest) : want);
+  }
+  if (area != 0) *outSize = sizeOf(area);
+  return area;
+}
+
+OO_NO_SANITIZE_ADDRESS
+void ooTLAB_Retire(ooMemory* heap, ooTLAB* area) {
+  u32* top = area->fTop;
+  if (top == 0) return;
+  heap->fObjectCount += area->fObjects;
+  u32 rest = (u32)((u8*)area->fEnd - (u8*)top);
+  if (rest != 0) {
+    *top = rest;
+    heap->fUsed -= rest;
+    heap->fObjectBytesSinceFull -= rest < heap->fObjectBytesSinceFull ? rest : heap->fObjectBytesSinceFull;
+    if ((area->fFlags & ooHeapBlockHeader::kYoung) != 0) {
+      heap->fYoungBytes -= rest < heap->fYoungBytes ? rest : heap->fYoungBytes;
+    }
+    ooMemory::AddFreeSmall(heap, top);
+  }
+  *area = ooTLAB();
+}
+
+void ooTLAB_RetireAll(ooMemory* heap) {
+  for (ooThreadUnix* thread = ooThreadQueue::GetFirstThread(); thread != 0; thread = thread->fThreadQueue_next) {
+    ooTLAB_Retire(heap, &thread->fTLAB);
+  }
+  ooThreadUnix* self = ooThread_GetCurrent();
+  if (self != 0) ooTLAB_Retire(heap, &self->fTLAB);
+}
+
+void ooTLAB_Release(ooThreadUnix* thread) {
+  ooMemory* heap = ooMemory::sJavaHeap;
+  if (heap == 0 || thread->fTLAB.fTop == 0) return;
+  lock(heap);
+  ooTLAB_Retire(heap, &thread->fTLAB);
+  unlock(heap);
+}
+
+OO_NO_SANITIZE_ADDRESS
+bool ooTLAB_Refill(ooMemory* heap, ooThreadUnix* thread, u32 blockSize) {
+  if (ooMemory::sNoSmallHeap || heap != ooMemory::sJavaHeap || heap->fGrowBy == 0) return false;
+  lock(heap);
+  ooTLAB* area = &thread->fTLAB;
+  ooTLAB_Retire(heap, area);
+  // Under the stress seam every allocation takes the locked path, which counts it.
+  if (ooOptions::sInstance.fStressGC || ooMemory_sStress.fEvery != 0) {
+    unlock(heap);
+    return false;
+  }
+  collectIfDue(heap);
+  checkThreshold(heap, blockSize);
+  if (heap->fMaxSize - heap->fUsed < heap->fSoftThreshold) heap->fSoftRequest |= 1;
+  u32 size = 0;
+  u32* start = takeArea(heap, blockSize + 4, kAreaSize, &size);
+  ooMemory::Block* map = start != 0 ? ooMemory::FindBlockMap(heap, (u32)(start + 1)) : 0;
+  if (map != 0) {
+    ooHeapBlock_Unpoison(start, size);
+    memset(start, 0, size);
+    *start = size | kTLABRest;
+    ooHeapBlock_Poison(start + 1, size - 4);
+    area->fTop = start;
+    area->fEnd = at(start, size);
+    area->fFlags = ooHeapBlockHeader::kObject | (ooMemory::sYoungActive ? ooHeapBlockHeader::kYoung : 0);
+    area->fBits = (u32*)map->fObjectMap;
+    area->fMapBase = map->fStart - 4;
+    area->fObjects = 0;
+    u32 firstWord = ((u32)start - map->fStart) >> 7, lastWord = ((u32)start + size - 1 - map->fStart) >> 7;
+    if (map->fMinWord == 0xFFFFFFFF || firstWord < map->fMinWord) map->fMinWord = firstWord;
+    if (lastWord > map->fMaxWord) map->fMaxWord = lastWord;
+    heap->fUsed += size;
+    heap->fObjectBytesSinceFull += size;
+    if (ooMemory::sYoungActive) {
+      heap->fYoungBytes += size;
+      markYoungCards(heap, (u32)start, (u32)start + size);
+    }
+    noteUsed(heap);
+  } else if (start != 0) {
+    // A sub-heap outside every map cannot be: the heap is collectable.
+    *start = size;
+  }
+  unlock(heap);
+  ooGCEvent_Deliver();
+  ooMemoryNotification_Flush(heap);
+  return area->fTop != 0;
+}
 
 // ---------------------------------------------------------------------------------
 // Freeing
@@ -625,6 +776,18 @@ void ooMemory::FreeBlock(ooMemory* heap, u32* header) {
 }
 
 OO_NO_SANITIZE_ADDRESS
+void ooMemory::AddFreeSmall(ooMemory* heap, u32* header) {
+  u32 size = sizeOf(header);
+  if (heap->fKeepSmallFrees) return;
+  if (size > kSmallLimit) {
+    header[1] = (u32)heap->fSmallRun;
+    heap->fSmallRun = header;
+  } else if (size >= kSmallMin) {
+    pushSmall(heap, header);
+  }
+}
+
+OO_NO_SANITIZE_ADDRESS
 void ooMemory::Coalesce(ooMemory* heap, u32* header) {
   u32* start = header;
   u32 total = sizeOf(header);
@@ -652,19 +815,44 @@ void ooMemory::Coalesce(ooMemory* heap, u32* header) {
 // ---------------------------------------------------------------------------------
 // Collection triggers
 
-int ooMemory::ShouldCollectYoung(ooMemory* heap) {
-  if (!heap->fCollectable) return 0;
+// The young generation is -Xgcyoungsize (or -Xmx's share of it, else 409,600 bytes), or a tenth
+// of the heap when that is less. Unless -Xgcyoungsize named it, the target the collector grows
+// from the survival it measures (ooMemory_AdaptYoungTarget) takes over once it is larger.
+static bool adaptiveYoung() { return !ooOptions::sInstance.fGCYoungSizeGiven; }
+
+static u32 youngLimit(ooMemory* heap) {
   u32 limit = ooOptions::sInstance.fGCYoungSize != 0 ? ooOptions::sInstance.fGCYoungSize : kDefaultYoungSize;
   if (heap->fHeapSize / 10 < limit) limit = heap->fHeapSize / 10;
-  return heap->fYoungBytes >= limit ? 1 : 0;
+  if (adaptiveYoung() && heap->fYoungTarget > limit) limit = heap->fYoungTarget;
+  return limit;
+}
+
+int ooMemory::ShouldCollectYoung(ooMemory* heap) {
+  if (!heap->fCollectable) return 0;
+  return heap->fYoungBytes >= youngLimit(heap) ? 1 : 0;
+}
+
+void ooMemory_AdaptYoungTarget(ooMemory* heap, u32 youngBytes, u32 reclaimed) {
+  if (!adaptiveYoung() || youngBytes == 0) return;
+  u32 survived = reclaimed < youngBytes ? youngBytes - reclaimed : 0;
+  // Few survivors: a larger young generation costs no more marking and saves collections. Up to
+  // three tenths of the maximum heap, about a serial collector's young generation.
+  if (survived > youngBytes / 8) return;
+  u32 cap = (u32)((u64)heap->fMaxSize * 3 / 10);
+  if (cap < kDefaultYoungSize) cap = kDefaultYoungSize;
+  u32 limit = youngLimit(heap);
+  heap->fYoungTarget = limit > cap / 2 ? cap : limit * 2;
 }
 
 int ooMemory::ShouldCollect(ooMemory* heap) {
   if (!heap->fCollectable) return 0;
   u32 divisor = heap->fFreeSpaceDivisor != 0 ? heap->fFreeSpaceDivisor : 3;
+  // A grown young generation's bytes are the next young collection's business: they count neither
+  // as growth since the last full collection nor against the free space.
+  u32 young = sYoungActive && adaptiveYoung() && heap->fYoungTarget != 0 ? heap->fYoungBytes : 0;
   i32 pending = (i32)(heap->fObjectBytesSinceFull - heap->fFreedBytes - heap->fYoungBytes + heap->fFinalizingBytes);
-  i32 share = (i32)(heap->fObjectBytesSinceFull >> 3);
+  i32 share = (i32)((heap->fObjectBytesSinceFull - young) >> 3);
   i32 due = pending > share ? pending : share;
-  u32 freeTerm = (heap->fHeapSize - heap->fUsed + heap->fRootBytes) / divisor;
+  u32 freeTerm = (heap->fHeapSize - heap->fUsed + young + heap->fRootBytes) / divisor;
   return due >= (i32)freeTerm ? 1 : 0;
 }

@@ -15,6 +15,7 @@
 #include "memory/ooMemory.h"
 #include "memory/ooMemoryNotification.h"
 #include "memory/ooReference.h"
+#include "memory/ooTLAB.h"
 #include "options/ooOptions.h"
 #include "options/ooVMProperties.h"
 #include "platform/ooFormat.h"
@@ -302,12 +303,15 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   if (heap == sJavaHeap) ooGCLog_Start(heap, ooMemory_sGCCount + 1, (u32)reason);
   i64 start = ooTime_CurrentTimeMillis();
   i64 cpuStart = ooTime_ProcessUserNanos();
-  u32 usedBefore = heap->fUsed;
-  u32 objectsBefore = heap->fObjectCount;
   heap->fCycle++;
 
   ooMemory_sCollecting = heap;
   ooThreadQueue::StopTheWorld(false, false);
+  // The allocation areas are given back first: the collector walks and frees what they held.
+  if (heap == sJavaHeap) ooTLAB_RetireAll(heap);
+  u32 usedBefore = heap->fUsed;
+  u32 objectsBefore = heap->fObjectCount;
+  u32 youngBefore = heap->fYoungBytes;
   ooMemory::SettleCardTables(heap);
   verifyForStress(heap);
   bool young = chooseYoung(reason);
@@ -317,6 +321,7 @@ u32 ooMemory::Collect(ooMemory* heap, int reason) {
   u32 reclaimed = heap->fFreedBytes;
   if (young) heap->fObjectBytesSinceFull -= reclaimed < heap->fObjectBytesSinceFull ? reclaimed : heap->fObjectBytesSinceFull;
   else heap->fObjectBytesSinceFull = 0;
+  if (young && (reason & kGCMarkOnlyBit) == 0) ooMemory_AdaptYoungTarget(heap, youngBefore, reclaimed);
   heap->fFreedBytes = 0;
   verifyForStress(heap);
   if (young && ooMemory_sStress.fVerify) ooMemory_CheckAfterYoung(heap);

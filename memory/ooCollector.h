@@ -106,6 +106,9 @@ void QuickSweep(ooMemory* heap);
 void ooMemory_ResetMarksForYoung(ooMemory* heap);
 // Every card of the older-card table cleared (a full collection).
 void ooMemory_ClearOlderCards(ooMemory* heap);
+// After a young collection that reclaimed `reclaimed` of `youngBytes` young bytes: without
+// -Xgcyoungsize, few survivors double the heap's young target, up to a quarter of its maximum.
+void ooMemory_AdaptYoungTarget(ooMemory* heap, u32 youngBytes, u32 reclaimed);
 // Sets the young card of a payload address, widening the young card range (heap lock held).
 void ooMemory_SetYoungCard(ooMemory* heap, void* payload);
 // The stress seam's check after a young collection (checking build): a full marking that

@@ -14,6 +14,7 @@
 #include "classes/ooField.h"
 #include "memory/ooCollector.h"
 #include "memory/ooMemory.h"
+#include "memory/ooTLAB.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
 #include "options/ooOptions.h"
@@ -220,6 +221,8 @@ void walkSubHeap(Verifier* v, u32* subHeap, u32 subHeapSize) {
     if (type == ooHeapBlockHeader::kFree) {
       v->fTotals.fSmallFree++;
       if (v->fCollect) setAdd(&v->fSmallFree, block);
+      // The rest of a thread's allocation area is counted as used until the area is given back.
+      if (v->fCollect && (*block & kTLABRest) != 0) v->fTotals.fUsed += size;
     } else if (v->fCollect) {
       countAllocated(v, type, size);
       checkObjectBit(v, block, type == ooHeapBlockHeader::kObject);

@@ -332,7 +332,7 @@ u32 ooMemory::AddSegment(ooMemory* heap, u32 length) {
   u32 mapBytes = ooMemory_ObjectMapBytes(length);
   if (heap->fCollectable) {
     map = (Block*)ooMemory_AllocMemNoThrow(sSystemHeap, sizeof(Block) + mapBytes);
-    if (map == 0) goto failed;
+    if (map == 0 || !ReserveMapPages(heap, region, region + length)) goto failed;
   }
   if (cards) {
     table = newCardTable(newLow, newHigh);
@@ -348,7 +348,8 @@ u32 ooMemory::AddSegment(ooMemory* heap, u32 length) {
     map->fObjectMap = (u32)(map + 1);
     memset(map + 1, 0, mapBytes);
     map->fNext = (u32)heap->fHblocks;
-    heap->fHblocks = map;
+    __atomic_store_n(&heap->fHblocks, map, __ATOMIC_RELEASE);
+    SetMapPages(heap, region, region + length);
   }
   heap->fLowAddress = newLow;
   heap->fHighAddress = newHigh;
@@ -404,11 +405,83 @@ void ooMemory::ReleaseCardTables(ooMemory* heap) {
 // ---------------------------------------------------------------------------------
 // Pointer queries
 
-ooMemory::Block* ooMemory::FindBlockMap(ooMemory* heap, u32 address) {
+// ---------------------------------------------------------------------------------
+// The page table of the object-start maps
+
+static const u32 kPageShift = 12;
+static const u32 kLeafShift = 22;  // one leaf covers 4 MiB
+static const u32 kLeafEntries = 1024;
+static const u32 kSharedPage = 1;  // entry bit: a second map covers part of the page
+
+// The entry of one page from the list: the map covering the page's first byte, else the first
+// one found; bit 0 when more than one map reaches into the page.
+static u32 pageEntry(ooMemory* heap, u32 page) {
+  u32 low = page << kPageShift, high = low + (1u << kPageShift) - 1;
+  ooMemory::Block* chosen = 0;
+  u32 count = 0;
+  for (ooMemory::Block* map = heap->fHblocks; map != 0; map = (ooMemory::Block*)map->fNext) {
+    if (map->fEnd <= low || map->fStart > high) continue;
+    count++;
+    if (chosen == 0 || map->fStart <= low) chosen = map;
+  }
+  return (u32)(uintptr_t)chosen | (count > 1 ? kSharedPage : 0);
+}
+
+bool ooMemory::ReserveMapPages(ooMemory* heap, u32 start, u32 end) {
+  if (heap->fMapPages == 0) {
+    u32** top = (u32**)ooMemory_AllocMemNoThrow(sSystemHeap, kLeafEntries * 4);
+    if (top == 0) return false;
+    memset(top, 0, kLeafEntries * 4);
+    heap->fMapPages = top;
+  }
+  for (u32 leaf = start >> kLeafShift; leaf <= (end - 1) >> kLeafShift; leaf++) {
+    if (heap->fMapPages[leaf] != 0) continue;
+    u32* entries = (u32*)ooMemory_AllocMemNoThrow(sSystemHeap, kLeafEntries * 4);
+    if (entries == 0) return false;
+    memset(entries, 0, kLeafEntries * 4);
+    __atomic_store_n(&heap->fMapPages[leaf], entries, __ATOMIC_RELEASE);
+  }
+  return true;
+}
+
+// Every page of [start, end) takes its entry from the list as it stands (the pages must be
+// reserved). Inner pages of one segment have one map; only the two end pages are looked up.
+void ooMemory::SetMapPages(ooMemory* heap, u32 start, u32 end) {
+  if (heap->fMapPages == 0 || start >= end) return;
+  u32 first = start >> kPageShift, last = (end - 1) >> kPageShift;
+  ooMemory::Block* inner = FindBlockMapSlow(heap, start);
+  for (u32 page = first; page <= last; page++) {
+    u32 entry = page == first || page == last || inner == 0 ? pageEntry(heap, page) : (u32)(uintptr_t)inner;
+    u32* leaf = heap->fMapPages[page >> (kLeafShift - kPageShift)];
+    if (leaf != 0) __atomic_store_n(&leaf[page & (kLeafEntries - 1)], entry, __ATOMIC_RELEASE);
+  }
+}
+
+void ooMemory::ReleaseMapPages(ooMemory* heap) {
+  if (heap->fMapPages == 0) return;
+  for (u32 i = 0; i < kLeafEntries; i++) {
+    if (heap->fMapPages[i] != 0) Release(sSystemHeap, heap->fMapPages[i]);
+  }
+  Release(sSystemHeap, heap->fMapPages);
+  heap->fMapPages = 0;
+}
+
+ooMemory::Block* ooMemory::FindBlockMapSlow(ooMemory* heap, u32 address) {
   for (Block* map = heap->fHblocks; map != 0; map = (Block*)map->fNext) {
     if (address >= map->fStart && address < map->fEnd) return map;
   }
   return 0;
+}
+
+ooMemory::Block* ooMemory::FindBlockMap(ooMemory* heap, u32 address) {
+  u32** top = heap->fMapPages;
+  if (top == 0) return 0;
+  u32* leaf = __atomic_load_n(&top[address >> kLeafShift], __ATOMIC_ACQUIRE);
+  if (leaf == 0) return 0;
+  u32 entry = __atomic_load_n(&leaf[(address >> kPageShift) & (kLeafEntries - 1)], __ATOMIC_ACQUIRE);
+  Block* map = (Block*)(uintptr_t)(entry & ~kSharedPage);
+  if (map != 0 && address >= map->fStart && address < map->fEnd) return map;
+  return (entry & kSharedPage) != 0 ? FindBlockMapSlow(heap, address) : 0;
 }
 
 static void bitPosition(ooMemory::Block* map, void* payload, u32** outWord, u32* outBit, u32* outIndex) {
@@ -424,10 +497,25 @@ void ooMemory::SetObjectBit(ooMemory* heap, void* payload, bool set) {
   u32* word;
   u32 bit, index;
   bitPosition(map, payload, &word, &bit, &index);
-  if (set) *word |= bit;
-  else *word &= ~bit;
+  if (set) __atomic_fetch_or(word, bit, __ATOMIC_RELAXED);
+  else __atomic_fetch_and(word, ~bit, __ATOMIC_RELAXED);
   if (map->fMinWord == 0xFFFFFFFF || index < map->fMinWord) map->fMinWord = index;
   if (index > map->fMaxWord) map->fMaxWord = index;
+}
+
+void ooMemory::ClearObjectBits(ooMemory* heap, u32 from, u32 to) {
+  Block* map = FindBlockMap(heap, from);
+  if (map == 0 || from >= to) return;
+  if (to > map->fEnd) to = map->fEnd;
+  u32 first = (from - map->fStart + 3) / 4, last = (to - 1 - map->fStart) / 4;
+  u32* bits = (u32*)map->fObjectMap;
+  for (u32 index = first; index <= last;) {
+    u32 word = index >> 5;
+    u32 mask = 0xFFFFFFFFu >> (index & 31);
+    if ((last >> 5) == word && (last & 31) != 31) mask &= ~(0xFFFFFFFFu >> ((last & 31) + 1));
+    bits[word] &= ~mask;
+    index = (word + 1) << 5;
+  }
 }
 
 bool ooMemory::ObjectBit(ooMemory* heap, void* payload) {

@@ -194,6 +194,12 @@ class ooMemory {
   ooCardTable* fCards;         // the barrier's view of the card tables, 0 without them
   u32 fQuickGCCount;           // young collections and their time (ms), for the "Quick" manager
   u64 fQuickGCMillis;
+  // The object-start map of every 4 KiB page of the address space: a top table of 1024 leaves
+  // (one per 4 MiB, made on first use and kept until the heap is disposed of), each of 1024
+  // entries. An entry is the map of a segment that covers part of the page, with bit 0 set when
+  // a second segment shares the page. 0 for a heap without maps. Read without the lock.
+  u32** fMapPages;
+  u32 fYoungTarget;            // young bytes after which a young collection is due (adaptive)
 
   // The heaps.
   static ooMemory* sSystemHeap;
@@ -228,9 +234,23 @@ class ooMemory {
   static int InSegment(ooMemory* heap, u32 address);
   static u32 BlockSize(ooMemory* heap, void* payload);
   static void WalkBlocks(ooMemory* heap, ooMemoryWalkRecord* record, ooMemoryWalkCallback callback);
+  // The map covering an address, 0 when none: a page-table look-up, safe without the lock.
   static Block* FindBlockMap(ooMemory* heap, u32 address);
+  // The same by a walk of the list (pages shared by two segments).
+  static Block* FindBlockMapSlow(ooMemory* heap, u32 address);
+  // Object-start bits change by locked read-modify-write: allocation areas set theirs without
+  // the heap lock.
   static void SetObjectBit(ooMemory* heap, void* payload, bool set);
   static bool ObjectBit(ooMemory* heap, void* payload);
+  // Clears the start bits of every payload address in [from, to), within one segment; the world
+  // is stopped.
+  static void ClearObjectBits(ooMemory* heap, u32 from, u32 to);
+  // The page table of the object-start maps: made for a new map's range before the map is
+  // published (false: no memory), entries written once it is listed, cleared once it is
+  // unlisted (world stopped), freed with the heap.
+  static bool ReserveMapPages(ooMemory* heap, u32 start, u32 end);
+  static void SetMapPages(ooMemory* heap, u32 start, u32 end);
+  static void ReleaseMapPages(ooMemory* heap);
 
   // Free tree (ooFreeTree.cpp).
   static void TreeInsert(ooMemory* heap, u32* block, u32** root);
@@ -251,6 +271,9 @@ class ooMemory {
   // FreeMem for a caller that holds the heap lock.
   static void FreeMemLocked(ooMemory* heap, void* payload);
   static void FreeBlock(ooMemory* heap, u32* header);
+  // A free block inside a sub-heap (its header holds its size) goes on its class list (8 to 48
+  // bytes) or the run chain (52 and more); a smaller fragment stays on no list.
+  static void AddFreeSmall(ooMemory* heap, u32* header);
   static void Coalesce(ooMemory* heap, u32* header);
   static int ShouldCollect(ooMemory* heap);
   static int ShouldCollectYoung(ooMemory* heap);
@@ -298,6 +321,9 @@ class ooMemory {
   // go; a class record is chained on *deadClasses (unloaded after the walk), any other block
   // freed at once.
   static void FreeDeadObject(ooMemory* heap, ooObject* object, ooClass** deadClasses);
+  // What the death of an object owes everyone but the allocator: the GC log, the free and
+  // unload events, its ID, its monitor and a String's outline text. The block stays as it is.
+  static void ObjectDies(ooMemory* heap, ooObject* object);
 
   // Heap check (ooHeapVerify.cpp): 1 when corruption was found and reported.
   static int VerifyHeap(ooMemory* heap);

@@ -37,6 +37,7 @@ struct Sweeper {
   u32 fMovedBytes;
   u32* fCountedFree;   // the free block counted last, and its size then: a dead neighbour merged
   u32 fCountedSize;    // into it sends the walk back to it
+  bool fOwed;          // the GC log or the ID map is on: every death is reported
 };
 
 OO_NO_SANITIZE_ADDRESS inline u32 sizeOf(const u32* header) { return *header & kSizeMask; }
@@ -215,6 +216,26 @@ OO_NO_SANITIZE_ADDRESS bool isDeadObject(ooMemory* heap, u32* header) {
   return typeOf(header) == ooHeapBlockHeader::kObject && hasClassWord(header) && !isLive(heap, header);
 }
 
+// A dead small object of a sub-heap whose map is given: what its death owes, then its block is
+// free (the walk lists it with its free neighbours). No class record is this small.
+OO_NO_SANITIZE_ADDRESS void freeSmallDead(Sweeper* s, ooMemory::Block* map, u32* header) {
+  ooMemory* heap = s->fHeap;
+  ooObject* object = (ooObject*)(header + 1);
+  if (s->fOwed || object->fMonitor != 0 || (classOf(object) == heap->fStringClass && heap->fStringClass != 0)) {
+    ooMemory::ObjectDies(heap, object);
+  }
+  u32 size = sizeOf(header);
+  *header = size;
+  heap->fObjectCount--;
+  heap->fFreedBytes += size;
+  heap->fUsed -= size;
+  if (map != 0) {
+    u32 index = ((u32)(uintptr_t)(header + 1) - map->fStart) / 4;
+    ((u32*)(uintptr_t)map->fObjectMap)[index >> 5] &= ~(0x80000000u >> (index & 31));
+  }
+  ooHeapBlock_Poison(header + 1, size - 4);
+}
+
 // The small blocks of one sub-heap. Answers true when the sub-heap held nothing but free space
 // and was dissolved into a free large block (the walk then goes back to fSweepCursor).
 OO_NO_SANITIZE_ADDRESS bool sweepSubHeap(Sweeper* s, u32* subHeap) {
@@ -222,6 +243,7 @@ OO_NO_SANITIZE_ADDRESS bool sweepSubHeap(Sweeper* s, u32* subHeap) {
   u32* closer = after(subHeap, sizeOf(subHeap) - 8);
   u32* rest = heap->fSubHeapRest;
   bool carving = rest != 0 && rest > subHeap && rest < closer;
+  ooMemory::Block* map = ooMemory::FindBlockMap(heap, (u32)(uintptr_t)(subHeap + 1));
   u32* block = subHeap + 1;
   while (block < closer) {
     u32 size = sizeOf(block);
@@ -244,7 +266,7 @@ OO_NO_SANITIZE_ADDRESS bool sweepSubHeap(Sweeper* s, u32* subHeap) {
         *block = size;
         ooHeapBlock_Poison(block + 1, size - 4);
       } else {
-        ooMemory::FreeDeadObject(heap, (ooObject*)(block + 1), &s->fDeadClasses);
+        freeSmallDead(s, map, block);
       }
     } else if (typeOf(block) != ooHeapBlockHeader::kFree) {
       // A small raw block (native memory shares the sub-heaps).
@@ -265,7 +287,7 @@ OO_NO_SANITIZE_ADDRESS bool sweepSubHeap(Sweeper* s, u32* subHeap) {
           total += sizeOf(next);
         } else if (isDeadObject(heap, next)) {
           u32 nextSize = sizeOf(next);
-          ooMemory::FreeDeadObject(heap, (ooObject*)(next + 1), &s->fDeadClasses);
+          freeSmallDead(s, map, next);
           total += nextSize;
         } else {
           break;
@@ -485,6 +507,7 @@ OO_NO_SANITIZE_ADDRESS void releaseEmptySegments(ooMemory* heap) {
       if ((*map)->fStart == (u32)(uintptr_t)segment) {
         ooMemory::Block* gone = *map;
         *map = (ooMemory::Block*)gone->fNext;
+        ooMemory::SetMapPages(heap, gone->fStart, gone->fEnd);
         ooMemory::Release(ooMemory::sSystemHeap, gone);
         break;
       }
@@ -500,6 +523,18 @@ OO_NO_SANITIZE_ADDRESS void releaseEmptySegments(ooMemory* heap) {
 
 OO_NO_SANITIZE_ADDRESS
 void ooMemory::FreeDeadObject(ooMemory* heap, ooObject* object, ooClass** deadClasses) {
+  ObjectDies(heap, object);
+  ooClass* klass = classOf(object);
+  if (klass == heap->fClassClass && klass != 0) {
+    ((ooClass*)object)->fLink = *deadClasses;
+    *deadClasses = (ooClass*)object;
+    return;
+  }
+  FreeBlock(heap, ooHeapBlock_Header(object));
+}
+
+OO_NO_SANITIZE_ADDRESS
+void ooMemory::ObjectDies(ooMemory* heap, ooObject* object) {
   ooClass* klass = classOf(object);
   bool record = klass == heap->fClassClass && klass != 0;
   ooGCLog_Collected(heap, object);
@@ -521,12 +556,6 @@ void ooMemory::FreeDeadObject(ooMemory* heap, ooObject* object, ooClass** deadCl
   }
   if (object->fMonitor != 0) ooObjMonitor_Release(object);
   if (klass != 0 && klass == heap->fStringClass) ooString_FreeText((ooString*)object);
-  if (record) {
-    ((ooClass*)object)->fLink = *deadClasses;
-    *deadClasses = (ooClass*)object;
-    return;
-  }
-  FreeBlock(heap, ooHeapBlock_Header(object));
 }
 
 void ooMemory::Sweep(ooMemory* heap, int aggressive) {
@@ -540,6 +569,7 @@ void ooMemory::Sweep(ooMemory* heap, int aggressive) {
 
   Sweeper s = {};
   s.fHeap = heap;
+  s.fOwed = ooGCLog_IsOn(heap) || heap->fIDMap != 0;
   s.fForward = (ooForwardPointerTable*)heap->fForwardTable;
   if (!heap->fCompact || ooMemory_sCompactionDone || s.fForward == 0) {
     if (fragmented) heap->fSoftRequest |= 1;

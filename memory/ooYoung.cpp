@@ -1,6 +1,7 @@
 // The young generation: the young collection (global references, the class world, dirty
 // older cards and the threads marked; finalization and weak handles settled; the young cards
-// swept), the object-start map search both card scans use, the mark reset after a mark-only
+// swept, neighbouring small dead objects given back as one block), the object-start map search
+// both card scans use, the mark reset after a mark-only
 // full collection, and the stress seam's check after a young collection. Runs inside Collect
 // with the heap lock held and the world stopped, and never throws. Between collections every
 // young object is unmarked and has its card in fYoungCards; old objects that survived the last
@@ -14,6 +15,7 @@
 #include "classes/ooNameSpace.h"
 #include "launcher/ooVMExit.h"
 #include "memory/ooCollector.h"
+#include "memory/ooGCLog.h"
 #include "memory/ooReference.h"
 #include "memory/ooMemory.h"
 #include "memory/ooWriteBarrier.h"
@@ -142,8 +144,31 @@ OO_NO_SANITIZE_ADDRESS void markYoungRoot(ooObject* object, bool evenIfMarked) {
 struct QuickSweeper {
   bool fFree;            // false: survivors and the dead alike are only unmarked
   ooClass* fDeadClasses;
+  // Neighbouring small dead objects are given back as one free block: the span of those met so
+  // far, [fSpanStart, fSpanEnd), with its object count; fSpanStart 0 when none is open.
+  u32* fSpanStart;
+  u32* fSpanEnd;
+  u32 fSpanObjects;
+  bool fOwed;            // the GC log or the ID map is on: every death is reported
 };
 QuickSweeper sSweeper;
+
+// The open span becomes one free block on its class list or the run chain.
+OO_NO_SANITIZE_ADDRESS void closeSpan(ooMemory* heap) {
+  u32* start = sSweeper.fSpanStart;
+  if (start == 0) return;
+  u32 bytes = (u32)((u8*)sSweeper.fSpanEnd - (u8*)start);
+  // The span holds no other block: every start bit in it goes.
+  ooMemory::ClearObjectBits(heap, (u32)(uintptr_t)(start + 1), (u32)(uintptr_t)sSweeper.fSpanEnd);
+  heap->fObjectCount -= sSweeper.fSpanObjects;
+  heap->fFreedBytes += bytes;
+  heap->fUsed -= bytes;
+  *start = bytes;
+  ooHeapBlock_Poison(start + 1, bytes - 4);
+  ooMemory::AddFreeSmall(heap, start);
+  sSweeper.fSpanStart = sSweeper.fSpanEnd = 0;
+  sSweeper.fSpanObjects = 0;
+}
 
 // Marked, or a String the NameSpace keeps (constant bit).
 OO_NO_SANITIZE_ADDRESS bool isLive(ooMemory* heap, u32* header) {
@@ -153,19 +178,42 @@ OO_NO_SANITIZE_ADDRESS bool isLive(ooMemory* heap, u32* header) {
          (((ooString*)object)->fUTFLengthFlags & kStringConstant) != 0;
 }
 
-// One block of a young card: a young survivor keeps its card and loses its mark; a young
-// dead object is freed (a class record waits for the end of the sweep). Old objects stay.
-OO_NO_SANITIZE_ADDRESS u32* sweepBlock(ooMemory* heap, u32* header) {
-  if (!isObjectBlock(header) || (*header & kYoung) == 0) return stepBlock(header);
-  if (!sSweeper.fFree || isLive(heap, header)) {
+// One block of a young card: a young survivor keeps its card and loses its mark; a young dead
+// object is freed (a class record waits for the end of the sweep), a small one as part of the
+// span of dead neighbours it belongs to. Old objects stay.
+OO_NO_SANITIZE_ADDRESS inline u32* sweepBlock(ooMemory* heap, u32* header) {
+  u32 word = *header;
+  if ((word & (kTypeMask | kYoung)) != (ooHeapBlockHeader::kObject | kYoung) || (header[1] & kVTableAddressMask) == 0) {
+    closeSpan(heap);
+    return stepBlock(header);
+  }
+  ooObject* object = (ooObject*)(header + 1);
+  ooClass* klass = classOf(object);
+  if (!sSweeper.fFree || (word & kMarked) != 0 || isLive(heap, header)) {
+    closeSpan(heap);
     *header &= ~kMarked;
     ooMemory_SetYoungCard(heap, header + 1);
     return stepBlock(header);
   }
-  u32 size = *header & kSizeMask;
-  bool record = heap->fClassClass != 0 && classOf((ooObject*)(header + 1)) == heap->fClassClass;
+  u32 size = word & kSizeMask;
+  bool record = heap->fClassClass != 0 && klass == heap->fClassClass;
+  if (!record && size <= kSmallLimit && !ooMemory::sNoSmallHeap) {
+    // A small block lies in a sub-heap. Most deaths owe nothing beyond the block: no log, no
+    // IDs, no monitor, no outline text.
+    if (sSweeper.fOwed || object->fMonitor != 0 || klass == heap->fStringClass) {
+      ooMemory::ObjectDies(heap, object);
+    }
+    if (sSweeper.fSpanEnd != header) {
+      closeSpan(heap);
+      sSweeper.fSpanStart = header;
+    }
+    sSweeper.fSpanEnd = after(header, size);
+    sSweeper.fSpanObjects++;
+    return sSweeper.fSpanEnd;
+  }
+  closeSpan(heap);
   heap->fSweepCursor = size > kSmallLimit ? header : 0;
-  ooMemory::FreeDeadObject(heap, (ooObject*)(header + 1), &sSweeper.fDeadClasses);
+  ooMemory::FreeDeadObject(heap, object, &sSweeper.fDeadClasses);
   u32* next;
   if (record) next = after(header, size);
   else if (heap->fSweepCursor != 0) next = after(heap->fSweepCursor, *heap->fSweepCursor & kSizeMask);
@@ -173,6 +221,11 @@ OO_NO_SANITIZE_ADDRESS u32* sweepBlock(ooMemory* heap, u32* header) {
   heap->fSweepCursor = 0;
   return next;
 }
+
+// The sweep's visit, inlined into the walks.
+struct SweepVisit {
+  OO_NO_SANITIZE_ADDRESS u32* operator()(ooMemory* heap, u32* header) const { return sweepBlock(heap, header); }
+};
 
 void unloadYoungClasses(ooMemory* heap) {
   ooOptions* options = &ooOptions::sInstance;
@@ -201,6 +254,9 @@ OO_NO_SANITIZE_ADDRESS void sweepYoungCards(ooMemory* heap, bool free) {
   sLastMap = 0;
   sSweeper.fFree = free;
   sSweeper.fDeadClasses = 0;
+  sSweeper.fSpanStart = sSweeper.fSpanEnd = 0;
+  sSweeper.fSpanObjects = 0;
+  sSweeper.fOwed = ooGCLog_IsOn(heap) || heap->fIDMap != 0;
   u32 words = heap->fCards->fBytes / 4;
   for (u32 word = low; word <= high && word < words; word++) {
     // Survivors set their cards again in this word: the bits found first are what is swept.
@@ -211,9 +267,10 @@ OO_NO_SANITIZE_ADDRESS void sweepYoungCards(ooMemory* heap, bool free) {
       cardAssert((young[word] & bit) != 0, "QuickSweep", 8029, "CardSetP(fNewerCardTable, card)");
       young[word] &= ~bit;
       u32 card = heap->fLowAddress + (word << kCardWordShift) + ((u32)__builtin_ctz(bit) << kCardShift);
-      walkCard(heap, card, card + kCardBytes, sweepBlock);
+      walkCard(heap, card, card + kCardBytes, SweepVisit());
     }
   }
+  closeSpan(heap);
   unloadYoungClasses(heap);
 }
 

@@ -187,7 +187,10 @@ static void applyEarly(ooOptions* record, const ooEarlyRow* row, const char* arg
       if ((sizeOk = ooOptions::ParseSize(record, rest, &size))) record->fMonitorCacheSize = size;
       break;
     case kEarlyGCYoungSize:
-      if ((sizeOk = ooOptions::ParseSize(record, rest, &size))) record->fGCYoungSize = size;
+      if ((sizeOk = ooOptions::ParseSize(record, rest, &size))) {
+        record->fGCYoungSize = size;
+        record->fGCYoungSizeGiven = 1;
+      }
       break;
     case kEarlyCompileThreshold: {
       u32 threshold = readPlainNumber(rest);

@@ -19,6 +19,7 @@ struct ooOptions {
   u32 fGCFreeSpaceDivisor;
   u32 fGCSmallHeapMod;
   u32 fGCYoungSize;          // bytes
+  u8 fGCYoungSizeGiven;      // -Xgcyoungsize: named fGCYoungSize (else it is -Xmx's share or 0)
   u8 fNoClassGC;
   u8 fCompactGC;
   u8 fCompactGCAggressive;

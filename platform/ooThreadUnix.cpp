@@ -40,9 +40,8 @@
 i32 sPriorityTable[kPriorityCount] = {0, 10, 8, 4, 2, 0, -2, -4, -6, -8, -10, -12, -14, -16};
 u32 ooThreadUnix::sDefaultStackSize;
 
-static pthread_key_t sCurrentKey;
-static pthread_once_t sCurrentKeyOnce = PTHREAD_ONCE_INIT;
-static bool sCurrentKeyReady;
+// The calling thread's record: thread-local storage, read with one instruction on every VM entry.
+static __thread ooThreadUnix* tCurrent;
 static u32 (*sIdFunction)();
 static bool sThreadsAreProcesses;
 static bool sExplicitScheduling;
@@ -141,15 +140,7 @@ u32 ooThread_GetCurrentID() {
   return function ? function() : DiscoverThreadModel();
 }
 
-static void CreateCurrentKey() {
-  pthread_key_create(&sCurrentKey, 0);
-  __atomic_store_n(&sCurrentKeyReady, true, __ATOMIC_RELEASE);
-}
-
-ooThreadUnix* ooThread_GetCurrent() {
-  if (!__atomic_load_n(&sCurrentKeyReady, __ATOMIC_ACQUIRE)) return 0;
-  return (ooThreadUnix*)pthread_getspecific(sCurrentKey);
-}
+ooThreadUnix* ooThread_GetCurrent() { return tCurrent; }
 
 // --- Stacks -------------------------------------------------------------------------------
 
@@ -325,12 +316,12 @@ static void BindCurrent(ooThreadUnix* thread) {
   thread->fPID = KernelThreadID();
   thread->fThreadID = (u64)thread->fPID;
   thread->fHandle = pthread_self();
-  pthread_once(&sCurrentKeyOnce, CreateCurrentKey);
-  pthread_setspecific(sCurrentKey, thread);
+  tCurrent = thread;
 }
 
 static void Unregister(ooThreadUnix* thread) {
   if (thread == ooThread_GetCurrent()) ooObjMonitor_ReleaseThreadMonitors(thread);
+  ooTLAB_Release(thread);
   ooThreadQueue::Enter();
   ooThreadQueue::RemoveThread(thread);
   ooThreadQueue::RemoveFromRunQueue(thread);
@@ -342,7 +333,7 @@ static void Unregister(ooThreadUnix* thread) {
   ooSemaphore_Signal(&thread->fWaitEvent);
   ooSemaphore_Signal(&thread->fResumeEvent);
   ooJThread::ReleaseAllLocks(thread);
-  pthread_setspecific(sCurrentKey, 0);
+  tCurrent = 0;
 }
 
 // --- Thread-count warning -----------------------------------------------------------------
@@ -447,7 +438,7 @@ static void* StartRoutine(void* argument) {
   ooThreadQueue::Enter();
   ooThreadQueue::NotifyShutdownWaiter();
   ooThreadQueue::Leave();
-  pthread_setspecific(sCurrentKey, 0);
+  tCurrent = 0;
   return 0;
 }
 
@@ -703,6 +694,7 @@ void ooThreadUnix::DetachCurrent() {
   thread->fLinkFrameQueue = 0;
   thread->fResultObject = 0;
   ooObjMonitor_ReleaseThreadMonitors(thread);
+  ooTLAB_Release(thread);
   ooDebugServer::OnThreadStartOrDeath(thread, 0);
   // The record leaves the registry while the thread is still inside MustComplete: a stop
   // that lets the registry go cannot be holding the lock of a record it no longer lists,
@@ -718,7 +710,7 @@ void ooThreadUnix::DetachCurrent() {
   ooThreadQueue::PoolTrackerThread(thread);
   ooThreadQueue::Leave();
   thread->fHandle = 0;
-  pthread_setspecific(sCurrentKey, 0);
+  tCurrent = 0;
   ooThreadQueue::Enter();
   ooThreadQueue::NotifyShutdownWaiter();
   ooThreadQueue::Leave();

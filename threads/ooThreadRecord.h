@@ -5,6 +5,7 @@
 #define OO_THREADRECORD_H
 
 #include "engine/ooRootScan.h"
+#include "memory/ooTLAB.h"
 #include "platform/ooCriticalSection.h"
 #include "platform/ooSemaphore.h"
 #include "platform/ooTypes.h"
@@ -218,7 +219,8 @@ struct ooThreadUnix : ooJThread {
   u32 fJavaStackLimit;      // lowest address a frame and its operand stack may use
   u32* fJavaStackTop;       // one past the highest word
   i32 fHolds;               // started records: the thread and its creator's caller; freed at 0
-  u8 fReserved[364];  // room for words of later subsystems
+  ooTLAB fTLAB;             // the thread's allocation area (memory/ooTLAB.h); written by the thread
+  u8 fReserved[340];  // room for words of later subsystems
 
   static u32 sDefaultStackSize;  // 0 until asked
 
@@ -276,6 +278,7 @@ static_assert(offsetof(ooThreadUnix, fWaitEvent) == 328, "layout");
 static_assert(offsetof(ooThreadUnix, fResumeEvent) == 408, "layout");
 static_assert(offsetof(ooThreadUnix, fJavaPriority) == 488, "layout");
 static_assert(offsetof(ooThreadUnix, fHolds) == 524, "taken from the reserved room");
+static_assert(offsetof(ooThreadUnix, fTLAB) == 528, "taken from the reserved room");
 static_assert(sizeof(ooThreadUnix) == kThreadRecordSize, "the thread record is 892 bytes");
 #pragma GCC diagnostic pop
 

@@ -4,8 +4,9 @@
 quirn_executable(bench_heap ${CMAKE_SOURCE_DIR}/tests/bench/heap_bench.cpp)
 
 # The full collector: collection times by live objects, marking and sweeping costs, allocation
-# with collections, compaction:
-#   qemu-i386 -R 0xc0000000 build/product/bench_gc
+# with collections, compaction; one phase alone when named (full, sweep, alloc, compact, young,
+# barrier, or none for the start-up only):
+#   qemu-i386 -R 0xc0000000 build/product/bench_gc [phase]
 quirn_executable(bench_gc ${CMAKE_SOURCE_DIR}/tests/bench/gc_bench.cpp)
 
 # The interpreter's kernels, packed as a class archive the benchmark puts on its class path:
@@ -13,10 +14,11 @@ quirn_executable(bench_gc ${CMAKE_SOURCE_DIR}/tests/bench/gc_bench.cpp)
 quirn_executable(bench_interp ${CMAKE_SOURCE_DIR}/tests/bench/interp_bench.cpp)
 quirn_java_fixtures(bench_interp ${CMAKE_SOURCE_DIR}/tests/bench/java)
 
-# Class loading from a JAR against a directory (1,000 classes each, made by a script):
-#   qemu-i386 -R 0xc0000000 build/product/bench_load
+# Class loading from a JAR against a directory (up to 8,000 classes each, made by a script);
+# count: how many of them, phase: jar, dir or none (tools/bench_icount.sh counts phases):
+#   qemu-i386 -R 0xc0000000 build/product/bench_load [count] [phase]
 set(QUIRN_LOAD_BENCH_DIR ${CMAKE_BINARY_DIR}/load_bench)
-set(QUIRN_LOAD_BENCH_COUNT 1000)
+set(QUIRN_LOAD_BENCH_COUNT 8000)
 add_custom_command(OUTPUT ${QUIRN_LOAD_BENCH_DIR}/load.jar
   COMMAND ${QUIRN_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/bench/make_load_bench.py
           ${CMAKE_SOURCE_DIR}/tests/classlib/qartest.py ${QUIRN_LOAD_BENCH_DIR} ${QUIRN_LOAD_BENCH_COUNT}
@@ -111,3 +113,17 @@ add_custom_command(OUTPUT ${QUIRN_JVMPI_BENCH_DIR}/JvmpiBench.class
   VERBATIM)
 add_custom_target(bench_jvmpi ALL DEPENDS ${QUIRN_JVMPI_BENCH_DIR}/JvmpiBench.class)
 add_dependencies(bench_jvmpi quirn_classlib_classes)
+
+# Allocation and the young generation (binary trees with the collectors' counts, small objects and
+# arrays), a Java program run by quirn and by the host's java the same way (its first lines say how):
+#   qemu-i386 -R 0xc0000000 build/product/quirn -Xmx32m -cp build/product/bench_alloc AllocBench trees 16
+set(QUIRN_ALLOC_BENCH_DIR ${CMAKE_BINARY_DIR}/bench_alloc)
+add_custom_command(OUTPUT ${QUIRN_ALLOC_BENCH_DIR}/AllocBench.class
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRN_ALLOC_BENCH_DIR}
+  COMMAND ${QUIRN_ECJ} ${QUIRN_ECJ_FLAGS} -bootclasspath ${QUIRN_CLASSLIB_CLASSES} -d ${QUIRN_ALLOC_BENCH_DIR}
+          ${CMAKE_SOURCE_DIR}/tests/bench/alloc/AllocBench.java
+  DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp ${CMAKE_SOURCE_DIR}/tests/bench/alloc/AllocBench.java
+  COMMENT "Compiling the allocation benchmark"
+  VERBATIM)
+add_custom_target(bench_alloc ALL DEPENDS ${QUIRN_ALLOC_BENCH_DIR}/AllocBench.class)
+add_dependencies(bench_alloc quirn_classlib_classes)

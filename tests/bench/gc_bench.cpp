@@ -5,10 +5,13 @@
 // collection with 1% and 10% of 100,000 new objects surviving (held by an old array) against a
 // full collection of the same heap, and the write barrier's cost per reference store against a
 // plain store. Objects are core-class instances made from C++:
-// Object[3] nodes each holding three java/lang/Object leaves, hung from one rooted Object[].
-//   qemu-i386 -R 0xc0000000 build/product/bench_gc
+// Object[3] nodes each holding three java/lang/Object leaves, hung from one rooted Object[]. A
+// phase named as the argument runs alone (full, sweep, alloc, compact, young; none: the start-up
+// only, for tools/bench_icount.sh).
+//   qemu-i386 -R 0xc0000000 build/product/bench_gc [phase]
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 #include "classes/ooClass.h"
@@ -106,7 +109,12 @@ double storeNanos(ooArray* array, ooObject* a, ooObject* b, u32 rounds, bool bar
 
 }  // namespace
 
-int main() {
+const char* sPhase = "";
+
+bool runs(const char* phase) { return sPhase[0] == 0 || strcmp(sPhase, phase) == 0; }
+
+int main(int argc, char** args) {
+  if (argc > 1) sPhase = args[1];
   static char* argv[] = {(char*)"quirn", (char*)"-Xcompactgc", (char*)"-Xms4M", (char*)"-Xmx256M", (char*)"NoMainClass", 0};
   static ooVM vm;
   if (vm.Initialize(5, argv) != 0) {
@@ -119,23 +127,25 @@ int main() {
   sObjectArray = nameSpace->fObjectArrayClass;
   heap->fCompact = 0;  // plain collections unless a case asks for compaction
 
-  double base = collectMillis();
-  printf("full collection of the start-up heap (%u objects): %.2f ms\n", heap->fObjectCount, base);
   u32 sizes[] = {10000, 100000, 500000};
   double live[3] = {};
-  for (int i = 0; i < 3; i++) {
-    ooArray* root = buildLive(sizes[i] / 4);
-    collectMillis();
-    live[i] = collectMillis();
-    printf("full collection, %u live objects: %.2f ms\n", sizes[i], live[i]);
-    drop(root);
-    collectMillis();
+  if (runs("full")) {
+    double base = collectMillis();
+    printf("full collection of the start-up heap (%u objects): %.2f ms\n", heap->fObjectCount, base);
+    for (int i = 0; i < 3; i++) {
+      ooArray* root = buildLive(sizes[i] / 4);
+      collectMillis();
+      live[i] = collectMillis();
+      printf("full collection, %u live objects: %.2f ms\n", sizes[i], live[i]);
+      drop(root);
+      collectMillis();
+    }
+    printf("marking: %.1f ns per live object\n", (live[2] - live[0]) * 1e6 / (sizes[2] - sizes[0]));
   }
-  printf("marking: %.1f ns per live object\n", (live[2] - live[0]) * 1e6 / (sizes[2] - sizes[0]));
 
   // Sweeping: the same graphs made garbage; the collection that frees them against one that
   // finds nothing to free.
-  for (int i = 1; i < 3; i++) {
+  for (int i = 1; i < 3 && runs("sweep"); i++) {
     ooArray* root = buildLive(sizes[i] / 4);
     drop(root);
     double freeing = oneCollectMillis();
@@ -146,7 +156,7 @@ int main() {
 
   // Allocation with collections: a window of 4096 live objects, one replaced per step, in the
   // heap as it is (it may not grow); then the same without collections (the heap grows instead).
-  for (int collecting = 1; collecting >= 0; collecting--) {
+  for (int collecting = 1; collecting >= 0 && runs("alloc"); collecting--) {
     const u32 kWindow = 4096, kSteps = 3000000;
     ooArray* window = (ooArray*)ooMemory_AddGlobalRef(newArray(kWindow));
     u32 savedMax = heap->fMaxSize;
@@ -171,7 +181,7 @@ int main() {
 
   // Compaction of a half-fragmented heap: every other node dropped and freed, then a plain
   // collection of what is left against a compacting one.
-  {
+  if (runs("compact")) {
     ooArray* root = buildLive(100000 / 4);
     for (u32 i = 1; i < 25000; i += 2) root->fObject[i] = 0;
     oneCollectMillis();
@@ -188,7 +198,7 @@ int main() {
   }
 
   // The young generation over an old heap of 100,000 live objects.
-  {
+  if (runs("young")) {
     while (!ooMemory::sYoungActive) collectMillis();
     ooArray* old = buildLive(100000 / 4);
     ooArray* keep = (ooArray*)ooMemory_AddGlobalRef(newArray(10000));

@@ -1,8 +1,12 @@
-// Class loading from a JAR against the same classes from a directory: 1,000 small classes each
-// way, loaded (read, parsed, registered, laid out and linked) by name through the class path
-// "load.jar:classes". Prints milliseconds for each source and the ratio.
-//   qemu-i386 -R 0xc0000000 build/product/bench_load
+// Class loading from a JAR against the same classes from a directory: up to 8,000 small classes
+// each way, loaded (read, parsed, registered, laid out and linked) by name through the class path
+// "load.jar:classes". Prints milliseconds for each source and the ratio. Arguments: how many
+// classes (default all), and a phase to run alone ("jar", "dir", or "none" for the start-up only,
+// for tools/bench_icount.sh).
+//   qemu-i386 -R 0xc0000000 build/product/bench_load [count] [phase]
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 #include "classes/ooNameSpace.h"
@@ -13,7 +17,7 @@
 
 namespace {
 
-const int kClasses = QUIRN_LOAD_BENCH_COUNT;
+int sClasses = QUIRN_LOAD_BENCH_COUNT;
 
 u64 nowNanos() {
   timespec now;
@@ -31,7 +35,7 @@ u64 loadAll(const char* package) {
     ooCatchHandler_Pop(&handler);
     return 0;
   }
-  for (int i = 0; i < kClasses; i++) {
+  for (int i = 0; i < sClasses; i++) {
     snprintf(name, sizeof name, "%s/C%d", package, i);
     ooNameSpace::LoadClass(ooNameSpace::sInstance, name, 0, 1, 1, 0, 0, 0);
   }
@@ -42,20 +46,31 @@ u64 loadAll(const char* package) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char* phase = "";
+  for (int i = 1; i < argc; i++) {
+    if (argv[i][0] >= '0' && argv[i][0] <= '9') {
+      int count = atoi(argv[i]);
+      if (count > 0 && count <= QUIRN_LOAD_BENCH_COUNT) sClasses = count;
+    } else {
+      phase = argv[i];
+    }
+  }
   static char* arguments[] = {(char*)"quirn", (char*)"-cp", (char*)QUIRN_LOAD_BENCH_PATH, (char*)"NoMainClass", 0};
   static ooVM vm;
   if (vm.Initialize(4, arguments) != 0) {
     fprintf(stderr, "the VM did not start\n");
     return 1;
   }
-  u64 jar = loadAll("jarload");
-  u64 directory = loadAll("dirload");
+  bool all = phase[0] == 0;
+  if (strcmp(phase, "none") == 0) return 0;
+  u64 jar = all || strcmp(phase, "jar") == 0 ? loadAll("jarload") : 1;
+  u64 directory = all || strcmp(phase, "dir") == 0 ? loadAll("dirload") : 1;
   if (jar == 0 || directory == 0) {
     fprintf(stderr, "a class did not load\n");
     return 1;
   }
-  printf("%d classes from a JAR:       %8.1f ms\n", kClasses, jar / 1e6);
-  printf("%d classes from a directory: %8.1f ms\n", kClasses, directory / 1e6);
-  printf("JAR / directory: %.2f\n", (double)jar / (double)directory);
+  if (all || jar != 1) printf("%d classes from a JAR:       %8.1f ms\n", sClasses, jar / 1e6);
+  if (all || directory != 1) printf("%d classes from a directory: %8.1f ms\n", sClasses, directory / 1e6);
+  if (all) printf("JAR / directory: %.2f\n", (double)jar / (double)directory);
   return 0;
 }

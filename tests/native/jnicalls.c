@@ -238,6 +238,9 @@ JNIEXPORT jstring JNICALL Java_JniCalls_run(JNIEnv* env, jclass cls, jobject sel
   jmethodID thrower = (*env)->GetMethodID(env, cls, "thrower", "()V");
   (*env)->CallVoidMethod(env, self, thrower);
   sayPending(env, "thrower");
+  jmethodID wrapperThrower = (*env)->GetMethodID(env, cls, "wrapperThrower", "()V");
+  (*env)->CallVoidMethod(env, self, wrapperThrower);
+  sayPending(env, "wrapperThrower");
   say("ExceptionCheck: %d\n", (*env)->ExceptionCheck(env));
   return (*env)->NewStringUTF(env, sReport);
 }

@@ -57,6 +57,10 @@ public class JniCalls {
         throw new IllegalStateException("bad state");
     }
 
+    void wrapperThrower() throws Exception {
+        throw new java.lang.reflect.InvocationTargetException(new IllegalStateException("inner"), "outer");
+    }
+
     static class Base {
         String who() {
             return "base";

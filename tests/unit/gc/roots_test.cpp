@@ -6,6 +6,7 @@
 #include "classes/ooField.h"
 #include "engine/ooLinkFrame.h"
 #include "gc_support.h"
+#include "memory/ooTLAB.h"
 #include "objects/ooArray.h"
 #include "threads/ooThreadRecord.h"
 
@@ -112,6 +113,8 @@ TEST_F(Roots, EachKindOfRootKeepsExactlyWhatIsReachable) {
     ASSERT_EQ((u32)(kRing + kArray + 3), CountInstances("gc/Node"));
 
     u32 arrays = CountInstances("[I");
+    // The thread's allocation area is given back first: the counters then hold all it made.
+    ooTLAB_Release(self);
     u32 objects = heap->fObjectCount;
     u32 used = heap->fUsed;
     u32 reclaimed = Collect();

@@ -153,6 +153,32 @@ TEST_F(JarTest, ClassesAndEntriesAreReadStoredAndDeflatedFromFilesAndMemory) {
   }
 }
 
+TEST_F(JarTest, LookupsFindTheFirstRecordOfTheirNameAndKindAmongThousands) {
+  for (bool memory : {false, true}) {
+    std::unique_ptr<Jar> jar(memory ? Jar::Memory("index.jar") : Jar::File("index.jar"));
+    ooJarFile* file = &jar->fFile;
+    EXPECT_EQ(Pattern(20, 11), Class(file, "p/A")) << memory;
+    EXPECT_EQ(Pattern(20, 11), Entry(file, "p/A.class")) << memory;
+    EXPECT_EQ(Pattern(20, 15), Entry(file, "p/A")) << memory;
+    EXPECT_EQ(Pattern(20, 13), Class(file, "p/C")) << memory;  // its package met a second time
+    EXPECT_EQ(Pattern(20, 12), Class(file, "q/B")) << memory;
+    EXPECT_EQ("<10002>", Class(file, "p/B")) << memory;
+    EXPECT_EQ("<10002>", Class(file, "B")) << memory;
+    EXPECT_EQ("<10002>", Entry(file, "r/read.me")) << memory;
+    EXPECT_EQ(Pattern(20, 16), Entry(file, "r/read.me", true)) << memory;
+    EXPECT_EQ(Pattern(20, 17), Entry(file, "R/READ.ME")) << memory;
+    int wrong = 0;
+    for (int i = 0; i < 3000; i++) {
+      std::string name = "m/n/E" + std::to_string(i);
+      if (Class(file, name.c_str()) != Pattern(8, i)) wrong++;
+    }
+    EXPECT_EQ(0, wrong) << memory;
+    EXPECT_EQ("<10002>", Class(file, "m/n/E3000")) << memory;
+    EXPECT_EQ("<10002>", Class(file, "m/E1")) << memory;
+    EXPECT_EQ("<10002>", Class(file, "m/n/e1")) << memory;
+  }
+}
+
 TEST_F(JarTest, AnEntryFitsTheCallersBlockOrComesInANewOne) {
   std::unique_ptr<Jar> jar(Jar::File("base.jar"));
   std::vector<u8> buffer(400, 0xEE);

@@ -7,6 +7,7 @@ usage: make_zips.py OUTDIR
 import os
 import struct
 import sys
+import warnings
 import zipfile
 
 MANIFEST = b"Manifest-Version: 1.0\r\nMain-Class: p.Main\r\nMain-Class-Args: one \"two three\" four\r\n"
@@ -34,6 +35,18 @@ ORDER_ENTRIES = [
     ("a/b/D.txt", pattern(200, 2), True),
     ("a/x.class", pattern(20, 3), True),
 ]
+
+# Lookups through the index: a package met twice, a name listed twice (the first one counts), a
+# class and a resource of one base name, names apart only in case, and thousands of entries.
+INDEX_ENTRIES = [
+    ("p/A.class", pattern(20, 11), False),
+    ("q/B.class", pattern(20, 12), False),
+    ("p/C.class", pattern(20, 13), True),
+    ("p/A.class", pattern(20, 14), False),
+    ("p/A", pattern(20, 15), False),
+    ("r/Read.Me", pattern(20, 16), False),
+    ("R/READ.ME", pattern(20, 17), False),
+] + [("m/n/E%d.class" % i, pattern(8, i), False) for i in range(3000)]
 
 
 def build(path, entries, comment=b""):
@@ -106,6 +119,9 @@ def main():
     os.makedirs(out, exist_ok=True)
     base = build(os.path.join(out, "base.jar"), BASE_ENTRIES)
     build(os.path.join(out, "order.jar"), ORDER_ENTRIES)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")  # the name listed twice
+        build(os.path.join(out, "index.jar"), INDEX_ENTRIES)
     files = {
         "stub100.jar": bytes(100) + base,
         "comment1000.jar": build(os.path.join(out, "comment1000.jar"), BASE_ENTRIES, comment=b"c" * 1000),

@@ -305,6 +305,47 @@ TEST_F(Allocator, FirstSegmentRoundsWithinTheMaximum) {
   EXPECT_EQ(0x2000u, heap->fHeapSize);
 }
 
+// The object-start map of an address comes from a page table: it must answer what a search of
+// the maps would, for every segment of a grown heap and around it, and for pages two segments
+// share (made here from records alone: only their ranges are read).
+TEST_F(Allocator, ObjectStartMapsAreFoundByPage) {
+  ooMemory* heap = Make(0x10000, 0x10000, 0x1000000, true);
+  std::vector<void*> blocks;
+  for (int i = 0; i < 12; i++) blocks.push_back(ooMemory::AllocMem(heap, 0x9000));
+  ASSERT_GE(SegmentCount(heap), 4);
+  int wrong = 0;
+  for (ooMemory::Block* map = heap->fHblocks; map != nullptr; map = (ooMemory::Block*)map->fNext) {
+    for (u32 address : {map->fStart, map->fStart + 12, (map->fStart + map->fEnd) / 2, map->fEnd - 4, map->fEnd,
+                        map->fStart - 4, map->fEnd + 0x1000, map->fStart - 0x1000}) {
+      if (ooMemory::FindBlockMap(heap, address) != ooMemory::FindBlockMapSlow(heap, address)) wrong++;
+    }
+    if (ooMemory::FindBlockMap(heap, map->fStart + 12) != map) wrong++;
+  }
+  EXPECT_EQ(0, wrong);
+  for (void* block : blocks) ooMemory::Release(heap, block);
+
+  ooMemory* shared = Make(0x10000, 0x10000, 0x100000, false);
+  const u32 page = 0x7F000000;
+  ooMemory::Block first = {page + 100, page + 2000, 0xFFFFFFFF, 0, 0, 0};
+  ooMemory::Block second = {page + 2100, page + 9000, 0xFFFFFFFF, 0, 0, (u32)(uintptr_t)&first};
+  shared->fHblocks = &second;
+  ASSERT_TRUE(ooMemory::ReserveMapPages(shared, page, page + 9000));
+  ooMemory::SetMapPages(shared, first.fStart, first.fEnd);
+  ooMemory::SetMapPages(shared, second.fStart, second.fEnd);
+  struct Case {
+    u32 address;
+    ooMemory::Block* map;
+  } cases[] = {{page + 100, &first},  {page + 1996, &first},   {page + 2000, nullptr}, {page + 2100, &second},
+               {page + 4096, &second}, {page + 8996, &second}, {page + 9000, nullptr}, {page + 96, nullptr}};
+  for (const Case& c : cases) EXPECT_EQ(c.map, ooMemory::FindBlockMap(shared, c.address)) << std::hex << c.address;
+  // The first segment goes: its pages answer for the second alone.
+  second.fNext = 0;
+  ooMemory::SetMapPages(shared, first.fStart, first.fEnd);
+  EXPECT_EQ(nullptr, ooMemory::FindBlockMap(shared, page + 100));
+  EXPECT_EQ(&second, ooMemory::FindBlockMap(shared, page + 2100));
+  shared->fHblocks = nullptr;
+}
+
 TEST_F(Allocator, PointerQueries) {
   ooMemory* heap = Make(0x10000, 0x10000, 0x100000, true);
   void* object = ooMemory::AllocClass(heap, 40, 0);

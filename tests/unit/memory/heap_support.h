@@ -98,6 +98,7 @@ class HeapTest : public testing::Test {
       map = next;
     }
     ooMemory::ReleaseCardTables(heap);
+    ooMemory::ReleaseMapPages(heap);
     ooCriticalSection_Destroy(&heap->fOwnLock);
     ooCriticalSection_Destroy(&heap->fIDLock);
     ::operator delete(heap);

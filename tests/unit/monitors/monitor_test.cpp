@@ -13,6 +13,7 @@
 #include "memory/ooCollector.h"
 #include "memory/ooMemory.h"
 #include "memory/ooObjectTable.h"
+#include "memory/ooTLAB.h"
 #include "memory/ooWriteBarrier.h"
 #include "objects/ooArray.h"
 #include "platform/ooOutputStream.h"
@@ -172,6 +173,7 @@ TEST(Monitors, AnObjectHeldOnlyByTheFramesLockWordStaysLockedThroughACollection)
   u32 cycle = heap->fCycle;
   ooGCStress saved = ooMemory_sStress;
   ooMemory_sStress.fEvery = 1;  // a collection before every allocation
+  ooTLAB_Release(ooThread_GetCurrent());  // the area taken before would serve without asking
   JavaResult result = CallStatic("mon/Rebind", "viaJava", "()I");
   ooMemory_sStress = saved;
   EXPECT_EQ(result.Int(), 1);

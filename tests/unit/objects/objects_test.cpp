@@ -7,9 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "memory/ooTLAB.h"
 #include "memory/ooWriteBarrier.h"
 #include "objects_support.h"
 #include "platform/ooFormat.h"
+#include "threads/ooThread.h"
 
 namespace {
 
@@ -38,7 +40,13 @@ class Objects : public testing::Test {
     w = &ClassWorld::Get();
     heap = ooMemory::sJavaHeap;
   }
-  void TearDown() override { ooMemory::sYoungActive = 0; }
+  void TearDown() override { SetYoungActive(0); }
+  // Young collection switched on or off as a collection does it: the thread's allocation area is
+  // given back with it, so that the next objects take the new age.
+  static void SetYoungActive(u8 on) {
+    ooMemory::sYoungActive = on;
+    ooTLAB_Release(ooThread_GetCurrent());
+  }
   ClassWorld* w = nullptr;
   ooMemory* heap = nullptr;
 };
@@ -299,7 +307,7 @@ TEST_F(Objects, BarrierDirtiesTheHolderCard) {
   ASSERT_NE(nullptr, heap->fOlderCards);
   ooObject* old = ooClass_NewInstance(w->fPlain, 0);
   ooObject* otherOld = ooClass_NewInstance(w->fPlain, 0);
-  ooMemory::sYoungActive = 1;
+  SetYoungActive(1);
   ooObject* young = ooClass_NewInstance(w->fPlain, 0);
   ooObject* youngHolder = ooClass_NewInstance(w->fPlain, 0);
   ASSERT_NE(0u, HeaderOf(young) & ooHeapBlockHeader::kYoung);
@@ -337,13 +345,13 @@ TEST_F(Objects, BarrierDirtiesTheHolderCard) {
   EXPECT_EQ("java/lang/NullPointerException", Thrown([&] { ooMemory_SetReference(nullptr, &slot, young); }));
   EXPECT_EQ(otherOld, slot);
   // Without young collection the barrier does nothing.
-  ooMemory::sYoungActive = 0;
+  SetYoungActive(0);
   ooMemory_SetReference(old, field, young);
   EXPECT_TRUE(dirtyCards().empty());
 }
 
 TEST_F(Objects, MakeOldPromotesAStringWithItsChars) {
-  ooMemory::sYoungActive = 1;
+  SetYoungActive(1);
   ooString* string = ooString_New("young", -1);
   ooObject* plain = ooClass_NewInstance(w->fPlain, 0);
   ASSERT_NE(nullptr, string->fUnicodeChars);
@@ -358,7 +366,7 @@ TEST_F(Objects, MakeOldPromotesAStringWithItsChars) {
 }
 
 TEST_F(Objects, CopiesOfReferenceArraysAreOnTheirCard) {
-  ooMemory::sYoungActive = 1;
+  SetYoungActive(1);
   // A copy too large to be young holds young references after the block copy.
   ooArray* source = ooArray_New(w->ArrayOf(w->fObject), 6000);
   ooObject* young = ooClass_NewInstance(w->fPlain, 0);

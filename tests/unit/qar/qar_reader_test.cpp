@@ -268,6 +268,30 @@ TEST_P(Reader, ManyRecordsOfOneNameAreWalkedOnce) {
   EXPECT_EQ(kQARIllegalWord, r->FindEntry("p/X", 65534));
 }
 
+// Names spread over many packages, each looked up by its package and name: found, with its
+// own contents, and nothing found under another package or a changed name.
+TEST_P(Reader, EachOfManyNamesIsFoundInItsOwnPackage) {
+  Builder b;
+  for (int i = 0; i < 1500; i++) {
+    std::string index = std::to_string(i);
+    b.Resource("k/p" + std::to_string(i % 37), "R" + index, "data-" + index);
+  }
+  auto opened = Open(b.Build());
+  ooQARReader* r = opened->get();
+  ASSERT_TRUE(r->fOk);
+  int wrong = 0;
+  for (int i = 0; i < 1500; i++) {
+    std::string index = std::to_string(i);
+    std::string path = "k/p" + std::to_string(i % 37) + "/R" + index;
+    bool ok = false;
+    if (Load(r, path.c_str(), false, &ok) != "data-" + index || !ok) wrong++;
+    std::string elsewhere = "k/p" + std::to_string((i + 1) % 37) + "/R" + index;
+    if (r->FindEntry(elsewhere.c_str(), 0) != kQARIllegalWord) wrong++;
+    if (r->FindEntry((path + "x").c_str(), 0) != kQARIllegalWord) wrong++;
+  }
+  EXPECT_EQ(0, wrong);
+}
+
 TEST_P(Reader, LastGroupNeedsNoClosingByte) {
   Builder with = Sample();
   Builder without = Sample();
