@@ -1,6 +1,8 @@
 /* The file channel and process benchmark: a 64 MiB file copied four ways (heap buffer, direct
  * buffer, mappings, transferTo) and 50 runs of /bin/true waited for. One line per kernel:
- * "name ms check". Usage: NioBench <scratch dir> [MiB] [runs] */
+ * "name ms check". Usage: NioBench <scratch dir> [MiB] [runs] [kernel]; a kernel name
+ * (copy.heap, copy.direct, copy.mapped, copy.transferTo, exec.true) runs that one only, none
+ * only makes the source file, all (the default) every one. */
 package benchnio;
 
 import java.io.File;
@@ -18,12 +20,17 @@ public class NioBench {
         File dir = new File(args[0]);
         int mib = args.length > 1 ? Integer.parseInt(args[1]) : 64;
         int runs = args.length > 2 ? Integer.parseInt(args[2]) : 50;
+        String which = args.length > 3 ? args[3] : "all";
+        boolean all = which.equals("all");
         File source = new File(dir, "source.bin");
         long size = (long) mib << 20;
         makeSource(source, size);
 
         String[] kinds = {"heap", "direct", "mapped", "transferTo"};
         for (String kind : kinds) {
+            if (!all && !which.equals("copy." + kind)) {
+                continue;
+            }
             File target = new File(dir, kind + ".bin");
             target.delete();
             long start = System.currentTimeMillis();
@@ -33,6 +40,10 @@ public class NioBench {
             target.delete();
         }
 
+        if (!all && !which.equals("exec.true")) {
+            source.delete();
+            return;
+        }
         long start = System.currentTimeMillis();
         int failures = 0;
         for (int i = 0; i < runs; i++) {
