@@ -1,11 +1,14 @@
 /*
  * Decimal text of floating-point values and exact comparison of decimal text with a double.
  * toString gives the fewest digits that single the value out among its neighbours of its own
- * type (and, among those, the digits closest to it), by Burger and Dybvig's free-format
- * algorithm ("Printing Floating-Point Numbers Quickly and Accurately", 1996): exact integer
- * arithmetic on r / s (the value), m+ and m- (half the gaps to the neighbours), scaled by an
- * estimated power of ten. Gaps are inclusive when the significand is even, because a reader
- * rounding half to even gives the value back for the boundary itself.
+ * type (and, among those, the digits closest to it). Normal values take a fixed-point path
+ * (fast): the value and its rounding interval scaled by a power of ten from DecimalPowers, read
+ * to 64 fraction bits, which decides unless a bound or the value lies within the scaling's
+ * error of a decision point. Those values and the subnormal ones take Burger and Dybvig's
+ * free-format algorithm ("Printing Floating-Point Numbers Quickly and Accurately", 1996): exact
+ * integer arithmetic on r / s (the value), m+ and m- (half the gaps to the neighbours), scaled
+ * by an estimated power of ten. Gaps are inclusive when the significand is even, because a
+ * reader rounding half to even gives the value back for the boundary itself.
  */
 package java.lang;
 
@@ -31,7 +34,8 @@ final class DecimalDigits {
         long f = field == 0 ? fraction : fraction | 0x0010000000000000L;
         int e = field == 0 ? -1074 : field - 1075;
         boolean unequalGaps = field > 1 && fraction == 0;
-        return format(negative, shortest(f, e, unequalGaps));
+        Digits digits = field == 0 ? null : fast(f, e, unequalGaps);
+        return format(negative, digits != null ? digits : shortest(f, e, unequalGaps));
     }
 
     static String toString(float value) {
@@ -48,7 +52,8 @@ final class DecimalDigits {
         long f = field == 0 ? fraction : fraction | 0x00800000;
         int e = field == 0 ? -149 : field - 150;
         boolean unequalGaps = field > 1 && fraction == 0;
-        return format(negative, shortest(f, e, unequalGaps));
+        Digits digits = field == 0 ? null : fast(f, e, unequalGaps);
+        return format(negative, digits != null ? digits : shortest(f, e, unequalGaps));
     }
 
     private static String wholeNumber(boolean negative, int value) {
@@ -71,6 +76,156 @@ final class DecimalDigits {
         final char[] digits = new char[20];
         int count;
         int k;
+    }
+
+    private static final long WORD = 0xffffffffL;
+    private static final long EPSILON = 1L << 32;  // in 2^-64 units: far above the scaling's error
+
+    /**
+     * The shortest digits of the normal value c * 2^q (c at least 2^52 for a double, 2^23 for a
+     * float), or null when the fixed-point reading cannot decide. Let g be the gap between the
+     * value's neighbours (2^q, or 3/4 of it when the gap below is half the gap above) and h =
+     * floor(log10(g)). Scaled by 10^-h, the value is X and its rounding interval (from L to U)
+     * holds at least one and fewer than ten integers, so at most one multiple of ten: when there
+     * is one it is the shortest (its zeros dropped); otherwise the integer in the interval
+     * nearest X. For h from -27 to 0 the power and the scaled values are exact to the last bit
+     * kept, and the rules for the bounds (inclusive for an even c) and for a tie between two
+     * integers (the even one) apply. Elsewhere the scaling is short of exact by less than 2^-38:
+     * for h from 1 to 13 the exact values are multiples of 5^-h, so a bound that close to an
+     * integer is that integer and X is never that close to a half; for the other h a bound or X
+     * that close to an integer or a half goes to the exact algorithm.
+     */
+    private static Digits fast(long c, int q, boolean unequalGaps) {
+        int h = unequalGaps ? (q * 1262611 - 524031) >> 22 : (q * 1262611) >> 22;
+        int k = ((-h * 1741647) >> 19) - 95;
+        int t = q - 2 + k + 97;  // 0..3: X = ((4c << t) * M) >> 97 for 10^-h = M * 2^k
+        int at = 3 * (h - DecimalPowers.H_MIN);
+        long m2 = DecimalPowers.WORDS[at] & WORD;
+        long m1 = DecimalPowers.WORDS[at + 1] & WORD;
+        long m0 = DecimalPowers.WORDS[at + 2] & WORD;
+        long cb = (c << 2) << t;  // below 2^58
+        long c1 = cb >>> 32;
+        long c0 = cb & WORD;
+        // cb * M in 32-bit columns; the lowest column only carries
+        long p = c0 * m0;
+        long column = p >>> 32;
+        p = c0 * m1;
+        column += p & WORD;
+        long carry = p >>> 32;
+        p = c1 * m0;
+        column += p & WORD;
+        carry += p >>> 32;
+        long w1 = column & WORD;
+        column = (column >>> 32) + carry;
+        p = c0 * m2;
+        column += p & WORD;
+        carry = p >>> 32;
+        p = c1 * m1;
+        column += p & WORD;
+        carry += p >>> 32;
+        long w2 = column & WORD;
+        column = (column >>> 32) + carry + c1 * m2;
+        long w3 = column & WORD;
+        long w4 = column >>> 32;
+        // X = bits 97 and up; its fraction the 64 bits below
+        long xInt = (w4 << 31) | (w3 >>> 1);
+        long xFraction = (w3 << 63) | (w2 << 31) | (w1 >>> 1);
+        // half the gap above, M * 2^(t - 96), and below (half that again for unequal gaps)
+        long gInt = m2 >>> (32 - t);
+        long gFraction = (((m2 << 32) | m1) << t) | (m0 >>> (32 - t));
+        long uFraction = xFraction + gFraction;
+        long uInt = xInt + gInt + (uFraction + Long.MIN_VALUE < xFraction + Long.MIN_VALUE ? 1 : 0);
+        if (unequalGaps) {
+            gFraction = (gFraction >>> 1) | (gInt << 63);
+            gInt >>>= 1;
+        }
+        long lFraction = xFraction - gFraction;
+        long lInt = xInt - gInt - (xFraction + Long.MIN_VALUE < gFraction + Long.MIN_VALUE ? 1 : 0);
+        // the integers in the interval: low..high
+        long low = lInt + 1;
+        long high = uInt;
+        boolean exact = h >= -27 && h <= 0;
+        if (h > 0 && h <= 13) {
+            // The scaled values are multiples of 5^-h: a bound this close to an integer is one.
+            if (((uFraction + EPSILON) >>> 33) == 0) {
+                high = uFraction < 0 ? uInt + 1 : uInt;
+                uFraction = 0;
+            }
+            if (((lFraction + EPSILON) >>> 33) == 0) {
+                lInt = lFraction < 0 ? lInt + 1 : lInt;
+                low = lInt + 1;
+                lFraction = 0;
+            }
+        } else if (!exact && (((uFraction + EPSILON) >>> 33) == 0 || ((lFraction + EPSILON) >>> 33) == 0)) {
+            return null;  // a bound within reach of an integer
+        }
+        // A bound on an integer: inside for an even c
+        if ((c & 1) == 0) {
+            if (lFraction == 0) {
+                low = lInt;
+            }
+        } else if (uFraction == 0) {
+            high--;
+        }
+        long m;
+        int exponent = h;
+        long ten = high - high % 10;
+        if (ten >= low) {
+            m = ten / 10;
+            exponent++;
+        } else if (xInt < low) {
+            m = xInt + 1;
+        } else if (xInt + 1 > high) {
+            m = xInt;
+        } else if (xFraction != Long.MIN_VALUE) {
+            if (!exact && ((xFraction - Long.MIN_VALUE + EPSILON) >>> 33) == 0) {
+                return null;  // X within reach of a half
+            }
+            m = xFraction >= 0 ? xInt : xInt + 1;
+        } else {
+            m = exact ? (xInt + 1) & ~1L : 0;  // a tie: the even one
+            if (m == 0) {
+                return null;
+            }
+        }
+        return digitsOf(m, exponent);
+    }
+
+    /** The digits of m * 10^exponent (m > 0, below 10^18), trailing zeros dropped. */
+    private static Digits digitsOf(long m, int exponent) {
+        Digits out = new Digits();
+        int upper = (int) (m / 100000000);
+        int lower = (int) (m - upper * 100000000L);
+        int count;
+        if (upper == 0) {
+            count = putDigits(out.digits, lower, 0);
+        } else {
+            count = putDigits(out.digits, upper, 0);
+            for (int i = count + 7; i >= count; i--) {
+                out.digits[i] = (char) ('0' + lower % 10);
+                lower /= 10;
+            }
+            count += 8;
+        }
+        out.k = exponent + count;
+        while (out.digits[count - 1] == '0') {
+            count--;
+        }
+        out.count = count;
+        return out;
+    }
+
+    /** The decimal digits of value (> 0) at digits[from..]; their count. */
+    private static int putDigits(char[] digits, int value, int from) {
+        int count = 0;
+        for (int v = value; v != 0; v /= 10) {
+            count++;
+        }
+        for (int i = from + count - 1; i >= from; i--) {
+            digits[i] = (char) ('0' + value % 10);
+            value /= 10;
+        }
+        return count;
     }
 
     /** Shortest digits of f * 2^e (f > 0); unequalGaps when the gap below is half the gap above. */
