@@ -34,8 +34,14 @@ final class DecimalDigits {
         long f = field == 0 ? fraction : fraction | 0x0010000000000000L;
         int e = field == 0 ? -1074 : field - 1075;
         boolean unequalGaps = field > 1 && fraction == 0;
-        Digits digits = field == 0 ? null : fast(f, e, unequalGaps);
-        return format(negative, digits != null ? digits : shortest(f, e, unequalGaps));
+        if (field != 0) {
+            String text = fast(negative, f, e, unequalGaps);
+            if (text != null) {
+                return text;
+            }
+        }
+        Digits digits = shortest(f, e, unequalGaps);
+        return format(negative, digits.digits, 0, digits.count, digits.k, new char[32]);
     }
 
     static String toString(float value) {
@@ -52,8 +58,14 @@ final class DecimalDigits {
         long f = field == 0 ? fraction : fraction | 0x00800000;
         int e = field == 0 ? -149 : field - 150;
         boolean unequalGaps = field > 1 && fraction == 0;
-        Digits digits = field == 0 ? null : fast(f, e, unequalGaps);
-        return format(negative, digits != null ? digits : shortest(f, e, unequalGaps));
+        if (field != 0) {
+            String text = fast(negative, f, e, unequalGaps);
+            if (text != null) {
+                return text;
+            }
+        }
+        Digits digits = shortest(f, e, unequalGaps);
+        return format(negative, digits.digits, 0, digits.count, digits.k, new char[32]);
     }
 
     private static String wholeNumber(boolean negative, int value) {
@@ -95,7 +107,7 @@ final class DecimalDigits {
      * integer is that integer and X is never that close to a half; for the other h a bound or X
      * that close to an integer or a half goes to the exact algorithm.
      */
-    private static Digits fast(long c, int q, boolean unequalGaps) {
+    private static String fast(boolean negative, long c, int q, boolean unequalGaps) {
         int h = unequalGaps ? (q * 1262611 - 524031) >> 22 : (q * 1262611) >> 22;
         int k = ((-h * 1741647) >> 19) - 95;
         int t = q - 2 + k + 97;  // 0..3: X = ((4c << t) * M) >> 97 for 10^-h = M * 2^k
@@ -188,44 +200,40 @@ final class DecimalDigits {
                 return null;
             }
         }
-        return digitsOf(m, exponent);
+        // The digits go to the tail of the text's own array, and the text is laid out before them.
+        char[] text = new char[DIGITS_AT + 18];
+        int n = putDigits(text, DIGITS_AT, m);
+        int point = exponent + n;  // the value is 0.d1d2...dn * 10^point
+        while (text[DIGITS_AT + n - 1] == '0') {
+            n--;
+        }
+        return format(negative, text, DIGITS_AT, n, point, text);
     }
 
-    /** The digits of m * 10^exponent (m > 0, below 10^18), trailing zeros dropped. */
-    private static Digits digitsOf(long m, int exponent) {
-        Digits out = new Digits();
+    private static final int DIGITS_AT = 26;  // beyond the longest text, "-d.ddddddddddddddddE-ddd"
+
+    /** The decimal digits of m (0 < m < 10^18) at text[at..]; their count. */
+    private static int putDigits(char[] text, int at, long m) {
+        if (m < 100000000) {
+            return putDigits(text, at, (int) m, 0);
+        }
         int upper = (int) (m / 100000000);
-        int lower = (int) (m - upper * 100000000L);
-        int count;
-        if (upper == 0) {
-            count = putDigits(out.digits, lower, 0);
-        } else {
-            count = putDigits(out.digits, upper, 0);
-            for (int i = count + 7; i >= count; i--) {
-                out.digits[i] = (char) ('0' + lower % 10);
-                lower /= 10;
-            }
-            count += 8;
-        }
-        out.k = exponent + count;
-        while (out.digits[count - 1] == '0') {
-            count--;
-        }
-        out.count = count;
-        return out;
+        int n = putDigits(text, at, upper, 0);
+        return putDigits(text, at + n, (int) (m - upper * 100000000L), 8) + n;
     }
 
-    /** The decimal digits of value (> 0) at digits[from..]; their count. */
-    private static int putDigits(char[] digits, int value, int from) {
-        int count = 0;
-        for (int v = value; v != 0; v /= 10) {
-            count++;
+    /** The decimal digits of value at text[at..], at least width of them (leading zeros); their count. */
+    private static int putDigits(char[] text, int at, int value, int width) {
+        int n = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : value < 10000 ? 4 : value < 100000 ? 5
+                : value < 1000000 ? 6 : value < 10000000 ? 7 : value < 100000000 ? 8 : value < 1000000000 ? 9 : 10;
+        if (n < width) {
+            n = width;
         }
-        for (int i = from + count - 1; i >= from; i--) {
-            digits[i] = (char) ('0' + value % 10);
+        for (int i = at + n - 1; i >= at; i--) {
+            text[i] = (char) ('0' + value % 10);
             value /= 10;
         }
-        return count;
+        return n;
     }
 
     /** Shortest digits of f * 2^e (f > 0); unequalGaps when the gap below is half the gap above. */
@@ -337,15 +345,17 @@ final class DecimalDigits {
         out.k++;
     }
 
-    /** Plain notation from 10^-3 to below 10^7, else d.dddE±n; at least one fraction digit. */
-    private static String format(boolean negative, Digits d) {
-        char[] text = new char[32];
+    /**
+     * The text of the digits digits[from..from + n) with the decimal exponent k (the value is
+     * 0.d1d2...dn * 10^k), laid out in text from its start: plain notation from 10^-3 to below
+     * 10^7, else d.dddE±n; at least one fraction digit. The digits may lie in text itself, beyond
+     * where the layout reaches.
+     */
+    private static String format(boolean negative, char[] digits, int from, int n, int k, char[] text) {
         int length = 0;
         if (negative) {
             text[length++] = '-';
         }
-        int n = d.count;
-        int k = d.k;
         if (k >= -2 && k <= 7) {
             if (k <= 0) {
                 text[length++] = '0';
@@ -353,24 +363,24 @@ final class DecimalDigits {
                 for (int i = k; i < 0; i++) {
                     text[length++] = '0';
                 }
-                length = put(text, length, d.digits, 0, n);
+                length = put(text, length, digits, from, n);
             } else if (k >= n) {
-                length = put(text, length, d.digits, 0, n);
+                length = put(text, length, digits, from, n);
                 for (int i = n; i < k; i++) {
                     text[length++] = '0';
                 }
                 text[length++] = '.';
                 text[length++] = '0';
             } else {
-                length = put(text, length, d.digits, 0, k);
+                length = put(text, length, digits, from, k);
                 text[length++] = '.';
-                length = put(text, length, d.digits, k, n - k);
+                length = put(text, length, digits, from + k, n - k);
             }
         } else {
-            text[length++] = d.digits[0];
+            text[length++] = digits[from];
             text[length++] = '.';
             if (n > 1) {
-                length = put(text, length, d.digits, 1, n - 1);
+                length = put(text, length, digits, from + 1, n - 1);
             } else {
                 text[length++] = '0';
             }
