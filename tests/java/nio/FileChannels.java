@@ -106,6 +106,17 @@ public class FileChannels {
                 + " beyond " + ch.transferTo(99, 5, outCh));
         out.close();
         System.out.println("b.bin " + file("b.bin") + " outCh open " + outCh.isOpen());
+        // Into a file at its position, which moves on; onto the end of an appending one.
+        RandomAccessFile f = new RandomAccessFile("f.bin", "rw");
+        f.write("0123456789".getBytes());
+        f.seek(4);
+        System.out.println("transferTo at 4: " + ch.transferTo(1, 3, f.getChannel()) + " target position "
+                + f.getChannel().position());
+        f.close();
+        FileOutputStream appending = new FileOutputStream("f.bin", true);
+        System.out.println("transferTo appending: " + ch.transferTo(0, 2, appending.getChannel()));
+        appending.close();
+        System.out.println("f.bin " + file("f.bin"));
         FileInputStream in = new FileInputStream("b.bin");
         FileChannel inCh = in.getChannel();
         inCh.position(3);

@@ -102,14 +102,14 @@ public class NioBench {
         out.close();
     }
 
-    // The length and a sum over one byte in every 4096: cheap, and enough to catch a copy that
-    // lost or moved blocks.
+    // The length and a sum over two of the first four bytes of every block, where makeSource
+    // wrote the block's offset: cheap, and enough to catch a copy that lost or moved blocks.
     static String checksum(File file) throws IOException {
         RandomAccessFile raf = new RandomAccessFile(file, "r");
         long length = raf.length();
         long sum = 0;
         byte[] one = new byte[4];
-        for (long at = 0; at + 4 <= length; at += 4096) {
+        for (long at = 0; at + 4 <= length; at += CHUNK) {
             raf.seek(at);
             raf.readFully(one);
             sum = sum * 31 + (one[0] & 0xFF) + (one[3] & 0xFF);

@@ -305,6 +305,13 @@ public class FileChannelImpl extends FileChannel {
                 return sent;
             }
         }
+        // To another file the system copies too, when it will.
+        if (target instanceof FileChannelImpl) {
+            long sent = ((FileChannelImpl) target).receive(fd, position, count);
+            if (sent >= 0) {
+                return sent;
+            }
+        }
         ByteBuffer chunk = ByteBuffer.allocate(count < CHUNK ? (int) count : CHUNK);
         long done = 0;
         while (done < count) {
@@ -324,6 +331,36 @@ public class FileChannelImpl extends FileChannel {
             }
         }
         return done;
+    }
+
+    /* count bytes of the source file from position, written by the system (sendfile) at this
+     * channel's position, which moves on past them as a write's would; the source's position
+     * stays. -1 when the system copies nothing (this channel not writable, appending, or closed;
+     * the first send refused): the caller then copies the bytes itself. */
+    private long receive(FileDescriptor source, long position, long count) throws IOException {
+        if (!writable || append || !isOpen()) {
+            return -1;
+        }
+        synchronized (positionLock) {
+            long done = 0;
+            boolean completed = false;
+            begin();
+            try {
+                DescriptorSocket destination = new DescriptorSocket(fd);
+                while (done < count) {
+                    long step = count - done < Integer.MAX_VALUE ? count - done : Integer.MAX_VALUE;
+                    long sent = transferImplSocket(source, destination, position + done, step);
+                    if (sent <= 0) {
+                        break;
+                    }
+                    done += sent;
+                }
+                completed = true;
+            } finally {
+                end(completed);
+            }
+            return done > 0 ? done : -1;
+        }
     }
 
     public long transferFrom(ReadableByteChannel source, long position, long count) throws IOException {
