@@ -1,8 +1,9 @@
 /* The file channel and process benchmark: a 64 MiB file copied four ways (heap buffer, direct
- * buffer, mappings, transferTo) and 50 runs of /bin/true waited for. One line per kernel:
- * "name ms check". Usage: NioBench <scratch dir> [MiB] [runs] [kernel]; a kernel name
- * (copy.heap, copy.direct, copy.mapped, copy.transferTo, exec.true) runs that one only, none
- * only makes the source file, all (the default) every one. */
+ * buffer, mappings, transferTo), as many bytes put into and got from a direct buffer in bulk,
+ * and 50 runs of /bin/true waited for. One line per kernel: "name ms check". Usage: NioBench
+ * <scratch dir> [MiB] [runs] [kernel]; a kernel name (copy.heap, copy.direct, copy.mapped,
+ * copy.transferTo, bulk.put, bulk.get, exec.true) runs that one only, none only makes the
+ * source file, all (the default) every one. */
 package benchnio;
 
 import java.io.File;
@@ -40,6 +41,16 @@ public class NioBench {
             target.delete();
         }
 
+        for (int put = 1; put >= 0; put--) {
+            String name = put == 1 ? "bulk.put" : "bulk.get";
+            if (!all && !which.equals(name)) {
+                continue;
+            }
+            long start = System.currentTimeMillis();
+            long check = bulk(put == 1, size);
+            System.out.println(name + " " + (System.currentTimeMillis() - start) + " " + check);
+        }
+
         if (!all && !which.equals("exec.true")) {
             source.delete();
             return;
@@ -57,6 +68,27 @@ public class NioBench {
         }
         System.out.println("exec.true " + (System.currentTimeMillis() - start) + " " + failures);
         source.delete();
+    }
+
+    // size bytes through one direct buffer in bulk: puts from an array, or gets into one. The
+    // check sums one byte of each block, which the loop changes block by block.
+    static long bulk(boolean put, long size) {
+        ByteBuffer direct = ByteBuffer.allocateDirect(CHUNK);
+        byte[] array = new byte[CHUNK];
+        long sum = 0;
+        for (long done = 0; done < size; done += CHUNK) {
+            direct.clear();
+            if (put) {
+                array[7] = (byte) (done >>> 16);
+                direct.put(array);
+                sum += direct.get(7);
+            } else {
+                direct.put(7, (byte) (done >>> 16));
+                direct.get(array);
+                sum += array[7];
+            }
+        }
+        return sum;
     }
 
     static void makeSource(File file, long size) throws IOException {
