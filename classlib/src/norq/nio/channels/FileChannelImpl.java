@@ -100,6 +100,11 @@ public class FileChannelImpl extends FileChannel {
                 if (count > 0) {
                     destination.position(destination.position() + count);
                 }
+            } else if (destination.isDirect()) {
+                count = nativeReadDirect(destination, destination.position(), room);
+                if (count > 0) {
+                    destination.position(destination.position() + count);
+                }
             } else {
                 byte[] chunk = scratch();
                 count = nativeRead(chunk, 0, room < chunk.length ? room : chunk.length);
@@ -131,6 +136,9 @@ public class FileChannelImpl extends FileChannel {
         try {
             if (source.hasArray()) {
                 nativeWrite(source.array(), source.arrayOffset() + source.position(), total);
+                source.position(source.position() + total);
+            } else if (source.isDirect()) {
+                nativeWriteDirect(source, source.position(), total);
                 source.position(source.position() + total);
             } else {
                 byte[] chunk = scratch();
@@ -488,6 +496,11 @@ public class FileChannelImpl extends FileChannel {
     private native int nativeRead(byte[] buffer, int offset, int length) throws IOException;
 
     private native int nativeWrite(byte[] buffer, int offset, int length) throws IOException;
+
+    /* A direct buffer's bytes from offset, straight between its memory and the file. */
+    private native int nativeReadDirect(ByteBuffer buffer, int offset, int length) throws IOException;
+
+    private native void nativeWriteDirect(ByteBuffer buffer, int offset, int length) throws IOException;
 
     private native long nativePosition() throws IOException;
 
