@@ -1,3 +1,9 @@
+// expected: vm
+// The Java SE 6 API: Runtime.exec(String) throws IllegalArgumentException "if command is empty",
+// and a blank command is empty of words (later releases tokenize it first and throw an
+// ArrayIndexOutOfBoundsException); exec(String[]) and ProcessBuilder.start throw
+// IndexOutOfBoundsException for an empty command (later releases its subclass
+// ArrayIndexOutOfBoundsException).
 import java.io.IOException;
 import java.util.ArrayList;
 import java.util.Arrays;

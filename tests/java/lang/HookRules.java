@@ -6,7 +6,8 @@ public class HookRules {
             Runtime.getRuntime().addShutdownHook(hook);
             System.out.println(what + ": added");
         } catch (RuntimeException e) {
-            System.out.println(what + ": " + e.getClass().getName() + " " + e.getMessage());
+            System.out.println(what + ": " + e.getClass().getName()
+                    + (e instanceof NullPointerException ? "" : " " + e.getMessage()));
         }
     }
 

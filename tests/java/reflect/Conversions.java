@@ -45,7 +45,7 @@ public class Conversions {
     static final Class<?>[] PRIMITIVES = {byte.class, short.class, char.class, int.class, long.class, float.class,
             double.class, boolean.class};
     static final Object[] VALUES = {Byte.valueOf((byte) -3), Short.valueOf((short) 300), Character.valueOf('A'),
-            Integer.valueOf(70000), Long.valueOf(1L << 40), Float.valueOf(2.5f), Double.valueOf(1e100),
+            Integer.valueOf(70000), Long.valueOf(3000000000L), Float.valueOf(2.5f), Double.valueOf(1e100),
             Boolean.TRUE, null, "text"};
 
     static String name(Object value) {
@@ -63,7 +63,8 @@ public class Conversions {
             StringBuilder line = new StringBuilder("invoke " + PRIMITIVES[t] + ":");
             for (int v = 0; v < VALUES.length; v++) {
                 try {
-                    line.append(' ').append(method.invoke(null, new Object[] {VALUES[v]}));
+                    Object result = method.invoke(null, new Object[] {VALUES[v]});
+                    line.append(' ').append(result);
                 } catch (Throwable e) {
                     line.append(' ').append(name(VALUES[v])).append("->").append(outcome(e));
                 }
@@ -128,7 +129,8 @@ public class Conversions {
             StringBuilder line = new StringBuilder("get " + field.getType() + ":");
             for (int g = 0; g < getters.length; g++) {
                 try {
-                    line.append(' ').append(Field.class.getMethod(getters[g], Object.class).invoke(field, target));
+                    Object result = Field.class.getMethod(getters[g], Object.class).invoke(field, target);
+                    line.append(' ').append(result);
                 } catch (Throwable e) {
                     line.append(' ').append(getters[g]).append("->").append(outcome(e));
                 }
