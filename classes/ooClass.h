@@ -199,6 +199,7 @@ struct ooClass : ooObject {
   static int IsSubclassOf(ooClass* klass, ooClass* other);
   static int IsAssignableFrom(ooClass* target, ooClass* source);
   static ooMethod* FindDefaultConstructor(ooClass* klass);
+  // Same runtime package: same interned package name and same defining loader.
   static int IsSamePackage(ooClass* klass, ooClass* other);
 
   // Layout's native binding (engine/ooNativeTable.cpp): each row of the first registered

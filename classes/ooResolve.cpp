@@ -67,18 +67,13 @@ void nameAndType(ooJClass* klass, u32 index, ooString** outName, ooString** outD
   *outDescriptor = textEntry(klass, word >> 16);
 }
 
-// The same runtime package: one defining loader and one package name.
-bool samePackage(ooClass* a, ooClass* b) {
-  return a->fClassLoader == b->fClassLoader && ooClass::GetPackageName(a) == ooClass::GetPackageName(b);
-}
-
 // A class is accessible from another when it is public or in the same runtime package; an
 // array class is as accessible as its element class.
 void checkClassAccess(ooClass* target, ooJClass* from) {
   ooClass* element = target->IsArray() ? ooArrayClass::From(target)->fElementClass : target;
   if (element->IsPrimitive() || element == from) return;
   if ((element->fFlags & ooClass::ACCESS_MASK) == ooClass::PUBLIC) return;
-  if (samePackage(element, from)) return;
+  if (ooClass::IsSamePackage(element, from)) return;
   throwJava(ooException::IllegalAccessError(text(target->fName)));
 }
 
@@ -90,7 +85,7 @@ void checkMemberAccess(u16 flags, ooClass* declaring, ooClass* from, ooString* n
   if (access == ooMethod::PUBLIC || declaring == from) return;
   if (access != ooMethod::PRIVATE) {
     if (access == ooMethod::PROTECTED && ooClass::IsSubclassOf(from, declaring)) return;
-    if (samePackage(declaring, from)) return;
+    if (ooClass::IsSamePackage(declaring, from)) return;
   }
   throwJava(ooException::IllegalAccessError(text(name)));
 }

@@ -28,6 +28,7 @@ public class PackageAccess {
         System.out.println("V defined by its loader: " + (v.getClassLoader() == own));
         call(v, "run");
         call(v, "run");
+        call(v, "reflect");
         Class<?> k = Class.forName("pa.V$K", false, own);
         System.out.println("K defined by the same loader: " + (k.getClassLoader() == own));
 
@@ -37,6 +38,7 @@ public class PackageAccess {
         System.out.println("Peer sees V of the first: " + (Class.forName("pa.V", false, other) == v));
         call(peer, "call");
         call(peer, "read");
+        call(peer, "reflect");
 
         // The class path's Twin is loaded already; a loader without parent still defines its own,
         // and its Twin$K reaches that one's package-private members.
