@@ -110,13 +110,15 @@ public class Erroneous {
                 System.out.println("Bad[] instanceof Object[] " + (objects instanceof Object[]));
             }
         });
+        // Class literals load constants only from class-file version 49 (earlier targets call
+        // Class.forName, which initialises): the generic types keep this program at 1.5 and up.
         attempt("class literals", new Runnable() {
             public void run() {
-                System.out.println(Bad.class.getName() + " " + Sub.class.getName() + " "
-                        + Bad[].class.getName());
-                System.out.println("Sub super " + Sub.class.getSuperclass().getName());
-                System.out.println("assignable " + Bad.class.isAssignableFrom(Sub.class) + " "
-                        + Bad.class.isInstance(saved));
+                Class<?> bad = Bad.class;
+                Class<?> sub = Sub.class;
+                System.out.println(bad.getName() + " " + sub.getName() + " " + Bad[].class.getName());
+                System.out.println("Sub super " + sub.getSuperclass().getName());
+                System.out.println("assignable " + bad.isAssignableFrom(sub) + " " + bad.isInstance(saved));
             }
         });
         final ClassLoader loader = Erroneous.class.getClassLoader();
