@@ -552,7 +552,7 @@ TEST_F(NativesTest, TheBuiltinTablesAreRegisteredInOrder) {
     {"java/io/RandomAccessFile", 10}, {"norq/nwt/NORQFile", 2},
     {"norq/nwt/NORQRandomAccessFile", 5}, {"java/io/ObjectStreamClass", 8},
     {"java/io/ObjectInputStream", 16}, {"java/io/ObjectOutputStream", 3}, {"java/io/Console", 3},
-    {"java/lang/Class", 41}, {"java/lang/ClassLoader", 10}, {"java/lang/SystemClassLoader", 1},
+    {"java/lang/Class", 41}, {"java/lang/ClassLoader", 11}, {"java/lang/SystemClassLoader", 1},
     {"java/lang/Compiler", 6}, {"java/lang/Double", 4}, {"java/lang/Float", 3},
     {"java/lang/Integer", 2}, {"java/lang/Long", 2}, {"java/lang/Math", 24},
     {"java/lang/StrictMath", 24}, {"java/lang/Object", 6}, {"java/lang/Runtime", 12},
@@ -603,7 +603,7 @@ TEST_F(NativesTest, TheBuiltinTablesAreRegisteredInOrder) {
     EXPECT_LE(rows, expected[i].rows) << table->fClassName;
     total += expected[i].rows;
   }
-  EXPECT_EQ(total, 697u);
+  EXPECT_EQ(total, 698u);
   EXPECT_EQ(kNativeTables[kNativeTableIndex_java_lang_Character]->fMethods[23].fFunction,
             (void*)ooCharacter_getDirectionality);
 }
