@@ -1,7 +1,8 @@
 // The class path of a NameSpace (always its fClassPath field): ordered class sources, the
-// boot rule of class and resource lookups, the shared class buffer and path lists. Sources
-// are linked under "NameSpace::Lock" and published with release stores, so a walker that
-// does not hold the lock (start-up bundles, the debug server's query) sees whole sources.
+// boot rule of class and resource lookups, the shared class buffer, path lists and the
+// Class-Path entries of user JARs' manifests. Sources are linked under "NameSpace::Lock" and
+// published with release stores, so a walker that does not hold the lock (start-up bundles,
+// the debug server's query) sees whole sources.
 #include "classes/ooClassPath.h"
 
 #include <stddef.h>
