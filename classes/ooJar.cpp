@@ -88,14 +88,24 @@ static size_t joinValue(const char* p, char* out) {
   }
 }
 
+// The value start of the first header line named name (case-insensitive, ':' right after the
+// name), or 0. Continuation lines are skipped: a name only counts at the start of a header.
+static const char* findHeader(const char* manifest, const char* name) {
+  size_t nameLength = strlen(name);
+  for (const char* line = manifest; *line != 0;) {
+    if (*line != ' ' && ooStrNICmp(line, name, (u32)nameLength) == 0 && line[nameLength] == ':') {
+      return line + nameLength + 1;
+    }
+    while (*line != 0 && *line != '\r' && *line != '\n') line++;
+    line = pastLineEnd(line);
+  }
+  return 0;
+}
+
 char* ooJar_FindAttribute(const char* manifest, const char* name) {
   if (manifest == 0 || name == 0 || name[0] == 0) return 0;
-  const char* found = ooStrIStr(manifest, name);
-  if (found == 0) return 0;
-  const char* p = found + strlen(name);
-  // The separator; a name at the very end of the text has none and no value.
-  if (*p == 0) return 0;
-  p++;
+  const char* p = findHeader(manifest, name);
+  if (p == 0) return 0;
   while (*p == ' ') p++;
   size_t length = joinValue(p, 0);
   if (length == 0) return 0;

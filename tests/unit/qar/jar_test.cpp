@@ -81,8 +81,13 @@ TEST(JarManifest, FindAttribute) {
       {"Main-Class:   \n", "Main-Class", nullptr},
       {"Main-Class", "Main-Class", nullptr},
       {"Other: x\n", "Main-Class", nullptr},
-      // The first occurrence of the text wins, even inside a longer attribute name.
-      {"Main-Class-Args: a b\nMain-Class: p.Main\n", "Main-Class", "Args: a b"},
+      // Only a header's whole name counts: not a longer name, a value or a continuation line.
+      {"Main-Class-Args: a b\nMain-Class: p.Main\n", "Main-Class", "p.Main"},
+      {"Main-Class-Args: a b\n", "Main-Class", nullptr},
+      {"X-Main-Class: q.Other\r\nMain-Class: p.Main\r\n", "Main-Class", "p.Main"},
+      {"Note: see Class-Path: x.jar\nClass-Path: a.jar\n", "Class-Path", "a.jar"},
+      {"Note: long\n Class-Path: x.jar\nClass-Path: a.jar\n", "Class-Path", "a.jar"},
+      {"Main-Class p.Main\n", "Main-Class", nullptr},
       // A line that begins with a blank continues the value, the blank dropped.
       {"Main-Class: p.Ma\r\n in\r\nNext: x\r\n", "Main-Class", "p.Main"},
       {"Class-Path: a.jar\n  b.jar\rX: c.jar\n", "Class-Path", "a.jar b.jar"},
