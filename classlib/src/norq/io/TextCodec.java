@@ -30,7 +30,7 @@ public abstract class TextCodec {
         {"UTF-16LE", "UnicodeLittleUnmarked", "UTF_16LE", "UnicodeLittleUnmarked", "X-UTF-16LE"},
         {"x-UTF-16LE-BOM", "UnicodeLittle", "UnicodeLittle"},
         {"windows-1252", "Cp1252", "cp1252", "cp5348", "ibm-1252", "ibm1252"},
-        {"ISO-8859-15", "ISO8859_15", "8859_15", "923", "IBM-923", "IBM923", "ISO8859-15", "ISO8859_15",
+        {"ISO-8859-15", "ISO8859_15", "8859_15", "923", "IBM-923", "IBM923", "ISO-8859-15", "ISO8859-15", "ISO8859_15",
             "ISO8859_15_FDIS", "ISO_8859-15", "L9", "LATIN0", "LATIN9", "Latin-9", "cp923", "csISO885915",
             "csISOlatin0", "csISOlatin9"},
     };
@@ -260,6 +260,15 @@ public abstract class TextCodec {
     private void encodeRun(char[] in, int i, int end, byte[] out, int o, int outEnd) {
         int start = i;
         int outStart = o;
+        if (i < end) {
+            int mark = startRun(out, o, outEnd);
+            if (mark < 0) {
+                consumed = 0;
+                produced = 0;
+                return;
+            }
+            o += mark;
+        }
         while (i < end) {
             char c = in[i];
             int codePoint = c;
@@ -293,6 +302,11 @@ public abstract class TextCodec {
         }
         consumed = i - start;
         produced = o - outStart;
+    }
+
+    /** Bytes that open the output before the first char (a byte-order mark): their count, -1 without room. */
+    protected int startRun(byte[] out, int at, int end) {
+        return 0;
     }
 
     /** The replacement at out[at]: its byte count, or -1 when it does not fit. */
@@ -715,6 +729,18 @@ public abstract class TextCodec {
 
         protected int putReplacement(byte[] out, int at, int end) {
             return put(0xFFFD, out, at, end);
+        }
+
+        protected int startRun(byte[] out, int at, int end) {
+            if (started) {
+                return 0;
+            }
+            if (at + 2 > end) {
+                return -1;
+            }
+            started = true;
+            unit(0xFEFF, out, at);
+            return 2;
         }
 
         private void unit(int u, byte[] out, int at) {

@@ -98,7 +98,8 @@ public class ZipInputStream extends InflaterInputStream {
             throw new EOFException("Unexpected end of ZLIB input stream");
         }
         ZipEntry next = createZipEntry(norq.util.UTF.nativeDecodeString(nameBytes, 0, nameBytes.length));
-        next.time = dosToJavaTime(u16(header, 12), u16(header, 10));
+        next.time = ZipEntry.dosToJavaTime(u32(header, 10));
+        next.flag = flags;
         next.method = method;
         descriptor = (flags & 8) != 0;
         if (!descriptor) {
@@ -259,21 +260,5 @@ public class ZipInputStream extends InflaterInputStream {
             inf.end();
             in.close();
         }
-    }
-
-    // MS-DOS date and time, read as UTC: the VM has no time zones.
-    static long dosToJavaTime(int date, int time) {
-        int year = ((date >> 9) & 0x7F) + 1980;
-        int month = (date >> 5) & 0xF;
-        int day = date & 0x1F;
-        // Days since 1970-01-01 of the civil date (the proleptic Gregorian calendar).
-        int y = month <= 2 ? year - 1 : year;
-        int era = y / 400;
-        int yearOfEra = y - era * 400;
-        int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-        int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-        long days = era * 146097L + dayOfEra - 719468;
-        long seconds = days * 86400 + ((time >> 11) & 0x1F) * 3600 + ((time >> 5) & 0x3F) * 60 + (time & 0x1F) * 2;
-        return seconds * 1000;
     }
 }
