@@ -167,14 +167,8 @@ public class GZIPInputStream extends InflaterInputStream {
             held = 0;
             heldEnd = 0;
         }
-        long crcValue;
-        long size;
-        try {
-            crcValue = nextInt(null);
-            size = nextInt(null);
-        } catch (EOFException e) {
-            throw new EOFException("Unexpected end of ZLIB input stream");
-        }
+        long crcValue = nextInt(null);
+        long size = nextInt(null);
         if (crcValue != crc.getValue() || size != (inf.getBytesWritten() & 0xFFFFFFFFL)) {
             throw new ZipException("Corrupt GZIP trailer");
         }

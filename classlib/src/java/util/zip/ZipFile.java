@@ -239,6 +239,13 @@ public class ZipFile {
         return new InflaterInputStream(raw, new Inflater(true), (int) Math.max(64, Math.min(8192, found.csize + 2))) {
             private boolean ended;
 
+            public int read(byte[] b, int off, int len) throws IOException {
+                if (file == null) {
+                    throw new IOException("Stream closed");
+                }
+                return super.read(b, off, len);
+            }
+
             /** A raw deflate stream may need one byte past its data to see its end. */
             protected void fill() throws IOException {
                 if (raw.remaining == 0 && !ended) {

@@ -53,7 +53,7 @@ public class ZipOutputStream extends DeflaterOutputStream {
         }
         byte[] bytes = utf8(comment);
         if (bytes.length > 0xFFFF) {
-            throw new IllegalArgumentException("ZIP file comment too long.");
+            throw new IllegalArgumentException("ZIP file comment too long");
         }
         this.comment = bytes;
     }
