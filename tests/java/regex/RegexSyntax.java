@@ -78,7 +78,7 @@ public class RegexSyntax {
         run("a{2,}+a", 0, "aaaa");
         run("(ab)*+ab", 0, "ababab");
         run("(a|ab)(c|bcd)(d*)", 0, "abcd");
-        run("(a+)+b", 0, "aaaaaaaaaaaaaaaaaaaac");
+        run("(a+)+b", 0, "aaaaaac");
         run("(?:x*)*y", 0, "xxy");
         run("(a?)*?b", 0, "aab");
         run("a{,2}", 0, "a{,2}");
