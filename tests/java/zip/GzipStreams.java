@@ -132,6 +132,41 @@ public class GzipStreams {
         } catch (IOException e) {
             System.out.println(e.getMessage());
         }
+        // The other direction: compressing while reading, decompressing while writing.
+        DeflaterInputStream din = new DeflaterInputStream(new ByteArrayInputStream(bigBytes), new Deflater(9), 100);
+        ByteArrayOutputStream inflated = new ByteArrayOutputStream();
+        InflaterOutputStream iout = new InflaterOutputStream(inflated, new Inflater(), 64);
+        byte[] chunk = new byte[37];
+        int compressedTotal = 0;
+        System.out.println("deflater stream " + din.available() + " " + din.markSupported());
+        for (int n; (n = din.read(chunk, 0, chunk.length)) != -1;) {
+            iout.write(chunk, 0, n);
+            compressedTotal += n;
+        }
+        iout.write(new byte[0]);
+        iout.finish();
+        System.out.println("deflater stream " + (compressedTotal < bigBytes.length / 2) + " " + din.available() + " "
+                + inflated.toString("UTF-8").equals(big.toString()));
+        din.close();
+        iout.close();
+        try {
+            iout.write(1);
+        } catch (IOException e) {
+            System.out.println("inflater stream " + e.getMessage());
+        }
+        try {
+            din.reset();
+        } catch (IOException e) {
+            System.out.println("deflater stream " + e.getMessage());
+        }
+        try {
+            new InflaterOutputStream(new ByteArrayOutputStream()).write(new byte[] {0x78, (byte) 0x9c, (byte) 0xff, 1, 2});
+        } catch (ZipException e) {
+            System.out.println("inflater stream " + e.getClass().getName());
+        }
+        DeflaterInputStream single = new DeflaterInputStream(new ByteArrayInputStream("one".getBytes("UTF-8")));
+        int first = single.read();
+        System.out.println("single " + Integer.toHexString(first) + " " + (single.skip(100) > 0) + " " + single.read());
         byte[] zlibBad = {0x78, (byte) 0x9c, 1, 2, 3, 4};
         try {
             readAll(new InflaterInputStream(new ByteArrayInputStream(zlibBad)), 8);

@@ -6,7 +6,7 @@
  */
 package java.util.zip;
 
-public class ZipEntry implements Cloneable {
+public class ZipEntry implements ZipConstants, Cloneable {
     public static final int STORED = 0;
     public static final int DEFLATED = 8;
 

@@ -15,16 +15,9 @@ import java.util.Enumeration;
 import java.util.HashMap;
 import java.util.NoSuchElementException;
 
-public class ZipFile {
+public class ZipFile implements ZipConstants {
     public static final int OPEN_READ = 0x1;
     public static final int OPEN_DELETE = 0x4;
-
-    private static final int LOCAL_SIGNATURE = 0x04034b50;
-    private static final int CENTRAL_SIGNATURE = 0x02014b50;
-    private static final int END_SIGNATURE = 0x06054b50;
-    private static final int LOCAL_HEADER = 30;
-    private static final int CENTRAL_HEADER = 46;
-    private static final int END_RECORD = 22;
 
     private final String name;
     private RandomAccessFile file;  // null once closed
@@ -78,16 +71,16 @@ public class ZipFile {
     /** Finds the end record (the comment after it may be up to 65535 bytes) and reads the directory. */
     private void readCentralDirectory() throws IOException {
         long length = file.length();
-        if (length < END_RECORD) {
+        if (length < ENDHDR) {
             throw new ZipException("zip file is empty");
         }
-        int tail = (int) Math.min(length, END_RECORD + 0xFFFF);
+        int tail = (int) Math.min(length, ENDHDR + 0xFFFF);
         byte[] end = new byte[tail];
         file.seek(length - tail);
         file.readFully(end);
         int at = -1;
-        for (int i = tail - END_RECORD; i >= 0; i--) {
-            if (u32(end, i) == END_SIGNATURE && i + END_RECORD + u16(end, i + 20) <= tail) {
+        for (int i = tail - ENDHDR; i >= 0; i--) {
+            if (u32(end, i) == ENDSIG && i + ENDHDR + u16(end, i + ENDCOM) <= tail) {
                 at = i;
                 break;
             }
@@ -95,9 +88,9 @@ public class ZipFile {
         if (at < 0) {
             throw new ZipException("zip END header not found");
         }
-        int count = u16(end, at + 10);
-        long directorySize = u32(end, at + 12);
-        long directoryOffset = u32(end, at + 16);
+        int count = u16(end, at + ENDTOT);
+        long directorySize = u32(end, at + ENDSIZ);
+        long directoryOffset = u32(end, at + ENDOFF);
         long endOffset = length - tail + at;
         if (directoryOffset + directorySize > endOffset) {
             throw new ZipException("invalid END header (bad central directory offset)");
@@ -111,35 +104,35 @@ public class ZipFile {
         offsets = new long[count];
         int p = 0;
         for (int n = 0; n < count; n++) {
-            if (p + CENTRAL_HEADER > directory.length || u32(directory, p) != CENTRAL_SIGNATURE) {
+            if (p + CENHDR > directory.length || u32(directory, p) != CENSIG) {
                 throw new ZipException("invalid CEN header (bad signature)");
             }
-            int nameLength = u16(directory, p + 28);
-            int extraLength = u16(directory, p + 30);
-            int commentLength = u16(directory, p + 32);
-            int next = p + CENTRAL_HEADER + nameLength + extraLength + commentLength;
+            int nameLength = u16(directory, p + CENNAM);
+            int extraLength = u16(directory, p + CENEXT);
+            int commentLength = u16(directory, p + CENCOM);
+            int next = p + CENHDR + nameLength + extraLength + commentLength;
             if (next > directory.length) {
                 throw new ZipException("invalid CEN header (bad header size)");
             }
-            ZipEntry entry = new ZipEntry(utf8(directory, p + CENTRAL_HEADER, nameLength));
-            entry.flag = u16(directory, p + 8);
-            entry.method = u16(directory, p + 10);
+            ZipEntry entry = new ZipEntry(utf8(directory, p + CENHDR, nameLength));
+            entry.flag = u16(directory, p + CENFLG);
+            entry.method = u16(directory, p + CENHOW);
             if (entry.method != ZipEntry.STORED && entry.method != ZipEntry.DEFLATED) {
                 throw new ZipException("invalid CEN header (bad compression method: " + entry.method + ")");
             }
-            entry.time = ZipEntry.dosToJavaTime(u32(directory, p + 12));
-            entry.crc = u32(directory, p + 16);
-            entry.csize = u32(directory, p + 20);
-            entry.size = u32(directory, p + 24);
+            entry.time = ZipEntry.dosToJavaTime(u32(directory, p + CENTIM));
+            entry.crc = u32(directory, p + CENCRC);
+            entry.csize = u32(directory, p + CENSIZ);
+            entry.size = u32(directory, p + CENLEN);
             if (extraLength > 0) {
                 entry.extra = new byte[extraLength];
-                System.arraycopy(directory, p + CENTRAL_HEADER + nameLength, entry.extra, 0, extraLength);
+                System.arraycopy(directory, p + CENHDR + nameLength, entry.extra, 0, extraLength);
             }
             if (commentLength > 0) {
-                entry.comment = utf8(directory, p + CENTRAL_HEADER + nameLength + extraLength, commentLength);
+                entry.comment = utf8(directory, p + CENHDR + nameLength + extraLength, commentLength);
             }
             entries[n] = entry;
-            offsets[n] = u32(directory, p + 42) + shift;
+            offsets[n] = u32(directory, p + CENOFF) + shift;
             if (!index.containsKey(entry.name)) {
                 index.put(entry.name, Integer.valueOf(n));
             }
@@ -223,13 +216,13 @@ public class ZipFile {
                 return null;
             }
             found = entries[at];
-            byte[] local = new byte[LOCAL_HEADER];
+            byte[] local = new byte[LOCHDR];
             file.seek(offsets[at]);
             file.readFully(local);
-            if (u32(local, 0) != LOCAL_SIGNATURE) {
+            if (u32(local, 0) != LOCSIG) {
                 throw new ZipException("invalid LOC header (bad signature)");
             }
-            start = offsets[at] + LOCAL_HEADER + u16(local, 26) + u16(local, 28);
+            start = offsets[at] + LOCHDR + u16(local, LOCNAM) + u16(local, LOCEXT);
         }
         final EntryStream raw = new EntryStream(start, found.csize);
         if (found.method == ZipEntry.STORED) {

@@ -10,10 +10,7 @@ import java.io.EOFException;
 import java.io.IOException;
 import java.io.InputStream;
 
-public class ZipInputStream extends InflaterInputStream {
-    private static final int LOCAL_SIGNATURE = 0x04034b50;
-    private static final int DESCRIPTOR_SIGNATURE = 0x08074b50;
-
+public class ZipInputStream extends InflaterInputStream implements ZipConstants {
     private ZipEntry entry;
     private boolean descriptor;
     private boolean entryEOF;
@@ -84,30 +81,30 @@ public class ZipInputStream extends InflaterInputStream {
         if (entry != null) {
             closeEntry();
         }
-        byte[] header = new byte[30];
-        if (!readRaw(header, 0, 4) || u32(header, 0) != LOCAL_SIGNATURE) {
+        byte[] header = new byte[LOCHDR];
+        if (!readRaw(header, 0, 4) || u32(header, 0) != LOCSIG) {
             return null;  // the end, or the central directory
         }
-        if (!readRaw(header, 4, 26)) {
+        if (!readRaw(header, 4, LOCHDR - 4)) {
             throw new EOFException("Unexpected end of ZLIB input stream");
         }
-        int flags = u16(header, 6);
-        int method = u16(header, 8);
-        byte[] nameBytes = new byte[u16(header, 26)];
+        int flags = u16(header, LOCFLG);
+        int method = u16(header, LOCHOW);
+        byte[] nameBytes = new byte[u16(header, LOCNAM)];
         if (nameBytes.length > 0 && !readRaw(nameBytes, 0, nameBytes.length)) {
             throw new EOFException("Unexpected end of ZLIB input stream");
         }
         ZipEntry next = createZipEntry(norq.util.UTF.nativeDecodeString(nameBytes, 0, nameBytes.length));
-        next.time = ZipEntry.dosToJavaTime(u32(header, 10));
+        next.time = ZipEntry.dosToJavaTime(u32(header, LOCTIM));
         next.flag = flags;
         next.method = method;
         descriptor = (flags & 8) != 0;
         if (!descriptor) {
-            next.crc = u32(header, 14);
-            next.csize = u32(header, 18);
-            next.size = u32(header, 22);
+            next.crc = u32(header, LOCCRC);
+            next.csize = u32(header, LOCSIZ);
+            next.size = u32(header, LOCLEN);
         }
-        int extraLength = u16(header, 28);
+        int extraLength = u16(header, LOCEXT);
         if (extraLength > 0) {
             byte[] extra = new byte[extraLength];
             if (!readRaw(extra, 0, extraLength)) {
@@ -214,7 +211,7 @@ public class ZipInputStream extends InflaterInputStream {
             if (!readRaw(d, 0, 4)) {
                 throw new EOFException("Unexpected end of ZLIB input stream");
             }
-            int at = u32(d, 0) == DESCRIPTOR_SIGNATURE ? 0 : 4;
+            int at = u32(d, 0) == EXTSIG ? 0 : 4;
             if (!readRaw(d, 4, at == 0 ? 12 : 8)) {
                 throw new EOFException("Unexpected end of ZLIB input stream");
             }

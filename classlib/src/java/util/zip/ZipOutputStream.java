@@ -12,14 +12,10 @@ import java.util.ArrayList;
 import java.util.HashSet;
 import java.util.List;
 
-public class ZipOutputStream extends DeflaterOutputStream {
+public class ZipOutputStream extends DeflaterOutputStream implements ZipConstants {
     public static final int STORED = ZipEntry.STORED;
     public static final int DEFLATED = ZipEntry.DEFLATED;
 
-    private static final int LOCAL_SIGNATURE = 0x04034b50;
-    private static final int DESCRIPTOR_SIGNATURE = 0x08074b50;
-    private static final int CENTRAL_SIGNATURE = 0x02014b50;
-    private static final int END_SIGNATURE = 0x06054b50;
     private static final int DESCRIPTOR_FLAG = 8;
     private static final int UTF8_FLAG = 0x800;
 
@@ -245,7 +241,7 @@ public class ZipOutputStream extends DeflaterOutputStream {
 
     // ---- records, little-endian ----
 
-    private final byte[] record = new byte[46];
+    private final byte[] record = new byte[CENHDR];
 
     private static void put16(byte[] b, int at, int v) {
         b[at] = (byte) v;
@@ -267,18 +263,18 @@ public class ZipOutputStream extends DeflaterOutputStream {
         if (name.length > 0xFFFF) {
             throw new ZipException("entry name too long");
         }
-        put32(record, 0, LOCAL_SIGNATURE);
-        put16(record, 4, version(e));
-        put16(record, 6, e.flag);
-        put16(record, 8, e.method);
-        put32(record, 10, ZipEntry.javaToDosTime(e.time));
+        put32(record, 0, LOCSIG);
+        put16(record, LOCVER, version(e));
+        put16(record, LOCFLG, e.flag);
+        put16(record, LOCHOW, e.method);
+        put32(record, LOCTIM, ZipEntry.javaToDosTime(e.time));
         boolean descriptor = (e.flag & DESCRIPTOR_FLAG) != 0;
-        put32(record, 14, descriptor ? 0 : e.crc);
-        put32(record, 18, descriptor ? 0 : e.csize);
-        put32(record, 22, descriptor ? 0 : e.size);
-        put16(record, 26, name.length);
-        put16(record, 28, extraLength);
-        writeRaw(record, 0, 30);
+        put32(record, LOCCRC, descriptor ? 0 : e.crc);
+        put32(record, LOCSIZ, descriptor ? 0 : e.csize);
+        put32(record, LOCLEN, descriptor ? 0 : e.size);
+        put16(record, LOCNAM, name.length);
+        put16(record, LOCEXT, extraLength);
+        writeRaw(record, 0, LOCHDR);
         writeRaw(name, 0, name.length);
         if (extraLength > 0) {
             writeRaw(e.extra, 0, extraLength);
@@ -286,11 +282,11 @@ public class ZipOutputStream extends DeflaterOutputStream {
     }
 
     private void writeDescriptor(ZipEntry e) throws IOException {
-        put32(record, 0, DESCRIPTOR_SIGNATURE);
-        put32(record, 4, e.crc);
-        put32(record, 8, e.csize);
-        put32(record, 12, e.size);
-        writeRaw(record, 0, 16);
+        put32(record, 0, EXTSIG);
+        put32(record, EXTCRC, e.crc);
+        put32(record, EXTSIZ, e.csize);
+        put32(record, EXTLEN, e.size);
+        writeRaw(record, 0, EXTHDR);
     }
 
     private void writeCentralHeader(ZipEntry e, long offset) throws IOException {
@@ -300,23 +296,23 @@ public class ZipOutputStream extends DeflaterOutputStream {
         if (entryComment.length > 0xFFFF) {
             throw new ZipException("entry comment too long");
         }
-        put32(record, 0, CENTRAL_SIGNATURE);
-        put16(record, 4, version(e));
-        put16(record, 6, version(e));
-        put16(record, 8, e.flag);
-        put16(record, 10, e.method);
-        put32(record, 12, ZipEntry.javaToDosTime(e.time));
-        put32(record, 16, e.crc);
-        put32(record, 20, e.csize);
-        put32(record, 24, e.size);
-        put16(record, 28, name.length);
-        put16(record, 30, extraLength);
-        put16(record, 32, entryComment.length);
-        put16(record, 34, 0);   // disk number
-        put16(record, 36, 0);   // internal attributes
-        put32(record, 38, 0);   // external attributes
-        put32(record, 42, offset);
-        writeRaw(record, 0, 46);
+        put32(record, 0, CENSIG);
+        put16(record, CENVEM, version(e));
+        put16(record, CENVER, version(e));
+        put16(record, CENFLG, e.flag);
+        put16(record, CENHOW, e.method);
+        put32(record, CENTIM, ZipEntry.javaToDosTime(e.time));
+        put32(record, CENCRC, e.crc);
+        put32(record, CENSIZ, e.csize);
+        put32(record, CENLEN, e.size);
+        put16(record, CENNAM, name.length);
+        put16(record, CENEXT, extraLength);
+        put16(record, CENCOM, entryComment.length);
+        put16(record, CENDSK, 0);
+        put16(record, CENATT, 0);
+        put32(record, CENATX, 0);
+        put32(record, CENOFF, offset);
+        writeRaw(record, 0, CENHDR);
         writeRaw(name, 0, name.length);
         if (extraLength > 0) {
             writeRaw(e.extra, 0, extraLength);
@@ -329,16 +325,16 @@ public class ZipOutputStream extends DeflaterOutputStream {
         if (count > 0xFFFF) {
             throw new ZipException("too many entries: " + count);
         }
-        put32(record, 0, END_SIGNATURE);
-        put16(record, 4, 0);
+        put32(record, 0, ENDSIG);
+        put16(record, 4, 0);   // this disk, and the disk of the directory
         put16(record, 6, 0);
-        put16(record, 8, count);
-        put16(record, 10, count);
-        put32(record, 12, directorySize);
-        put32(record, 16, directoryOffset);
+        put16(record, ENDSUB, count);
+        put16(record, ENDTOT, count);
+        put32(record, ENDSIZ, directorySize);
+        put32(record, ENDOFF, directoryOffset);
         int commentLength = comment == null ? 0 : comment.length;
-        put16(record, 20, commentLength);
-        writeRaw(record, 0, 22);
+        put16(record, ENDCOM, commentLength);
+        writeRaw(record, 0, ENDHDR);
         if (commentLength > 0) {
             writeRaw(comment, 0, commentLength);
         }
