@@ -41,6 +41,7 @@ public abstract class TextCodec {
             + "\u0153\uFFFD\u017E\u0178";
 
     private static String defaultName;
+    private static int defaultIndex = -1;
 
     /** Input units taken and output units given by the last call. */
     public int consumed;
@@ -163,7 +164,14 @@ public abstract class TextCodec {
 
     /** A new replacing codec of the default encoding. */
     public static TextCodec defaultCodec() {
-        return make(lookup(defaultName()));
+        int index = defaultIndex;
+        if (index < 0) {
+            index = lookup(defaultName());
+            if (defaultName != null) {
+                defaultIndex = index;
+            }
+        }
+        return make(index);
     }
 
     /** The encoding's canonical name, as java.nio.charset.Charset names it. */
