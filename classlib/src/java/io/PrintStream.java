@@ -11,7 +11,8 @@ import java.util.Formatter;
 
 public class PrintStream extends FilterOutputStream implements Appendable, Closeable {
     private final boolean autoFlush;
-    private final norq.io.TextCodec codec;
+    private final norq.io.TextCodec codec;  // null: UTF-8, encoded here (start-up loads no codec)
+    private char pendingHigh;               // UTF-8: a high surrogate waiting for its partner
     private final String lineSeparator;
     private boolean trouble;
     private boolean closing;
@@ -23,7 +24,7 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
     }
 
     public PrintStream(OutputStream out, boolean autoFlush) {
-        this(checked(out), autoFlush, norq.io.TextCodec.defaultCodec());
+        this(checked(out), autoFlush, defaultCodec());
     }
 
     public PrintStream(OutputStream out, boolean autoFlush, String encoding) throws UnsupportedEncodingException {
@@ -32,6 +33,16 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
 
     public PrintStream(String fileName) throws FileNotFoundException {
         this(new FileOutputStream(fileName), false);
+    }
+
+    /** The default charset's codec, or null when it is UTF-8. */
+    private static norq.io.TextCodec defaultCodec() {
+        String name = System.getProperty("file.encoding");
+        if (name == null || name.equalsIgnoreCase("UTF-8") || name.equalsIgnoreCase("UTF8")) {
+            return null;
+        }
+        norq.io.TextCodec codec = norq.io.TextCodec.defaultCodec();
+        return codec.canonicalName().equals("UTF-8") ? null : codec;
     }
 
     public PrintStream(String fileName, String csn) throws FileNotFoundException, UnsupportedEncodingException {
@@ -70,7 +81,8 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
         if (name == null) {
             throw new NullPointerException("charsetName");
         }
-        return norq.io.TextCodec.forName(name);
+        norq.io.TextCodec codec = norq.io.TextCodec.forName(name);
+        return codec.canonicalName().equals("UTF-8") ? null : codec;
     }
 
     private void ensureOpen() throws IOException {
@@ -105,9 +117,14 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
             }
             closing = true;
             try {
-                int n = codec.finish(room(4), 0);
-                if (n > 0) {
-                    out.write(bytes, 0, n);
+                if (codec != null) {
+                    int n = codec.finish(room(4), 0);
+                    if (n > 0) {
+                        out.write(bytes, 0, n);
+                    }
+                } else if (pendingHigh != 0) {
+                    pendingHigh = 0;
+                    out.write('?');
                 }
                 out.close();
             } catch (IOException e) {
@@ -164,33 +181,109 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
         }
     }
 
+    /** The byte buffer with room for n bytes, what it holds kept. */
     private byte[] room(int n) {
         if (bytes.length < n) {
-            bytes = new byte[Math.max(n, bytes.length * 2)];
+            byte[] larger = new byte[Math.max(n, bytes.length * 2)];
+            System.arraycopy(bytes, 0, larger, 0, bytes.length);
+            bytes = larger;
         }
         return bytes;
     }
 
-    /** The text encoded and written; with automatic flushing a '\n' in it flushes. */
-    private void writeText(String s) {
+    /** The text (and a second text, or null) encoded and written in one array. */
+    private void writeText(String s, String then) {
         synchronized (this) {
             try {
                 ensureOpen();
-                char[] chars = s.toCharArray();
-                int done = 0;
-                while (done < chars.length) {
-                    byte[] buffer = room(Math.min(chars.length - done, 4096) * codec.maxBytesPerChar() + 4);
-                    codec.encode(chars, done, chars.length - done, buffer, 0, buffer.length);
-                    done += codec.consumed;
-                    write(buffer, 0, codec.produced);
+                if (codec == null) {
+                    int n = utf8(s, 0, then == null ? 0 : then.length() * 3 + 4);
+                    if (then != null) {
+                        n = utf8(then, n, 0);
+                    }
+                    write(bytes, 0, n);
+                } else {
+                    encode(s);
+                    if (then != null) {
+                        encode(then);
+                    }
                 }
-                if (autoFlush && s.indexOf('\n') >= 0) {
+                if (autoFlush && (s.indexOf('\n') >= 0 || (then != null && then.indexOf('\n') >= 0))) {
                     out.flush();
                 }
             } catch (IOException e) {
                 failed(e);
             }
         }
+    }
+
+    private void writeText(String s) {
+        writeText(s, null);
+    }
+
+    private void encode(String s) {
+        char[] chars = s.toCharArray();
+        int done = 0;
+        while (done < chars.length) {
+            byte[] buffer = room(Math.min(chars.length - done, 4096) * codec.maxBytesPerChar() + 4);
+            codec.encode(chars, done, chars.length - done, buffer, 0, buffer.length);
+            done += codec.consumed;
+            write(buffer, 0, codec.produced);
+        }
+    }
+
+    /**
+     * UTF-8 of the text into bytes from at, room left for extra more; the end. A surrogate
+     * pair is one four-byte character, a lone surrogate '?'.
+     */
+    private int utf8(String s, int at, int extra) {
+        int length = s.length();
+        byte[] b = room(at + length * 3 + 4 + extra);
+        int n = at;
+        for (int i = 0; i < length; i++) {
+            int c = s.charAt(i);
+            if (pendingHigh != 0) {
+                if (c >= 0xDC00 && c <= 0xDFFF) {
+                    c = 0x10000 + ((pendingHigh - 0xD800) << 10) + (c - 0xDC00);
+                } else {
+                    b[n++] = '?';
+                    i--;
+                    pendingHigh = 0;
+                    continue;
+                }
+                pendingHigh = 0;
+            } else if (c >= 0xD800 && c <= 0xDBFF) {
+                if (i + 1 == length) {
+                    pendingHigh = (char) c;
+                    break;
+                }
+                int low = s.charAt(i + 1);
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                    i++;
+                } else {
+                    c = '?';
+                }
+            } else if (c >= 0xDC00 && c <= 0xDFFF) {
+                c = '?';
+            }
+            if (c < 0x80) {
+                b[n++] = (byte) c;
+            } else if (c < 0x800) {
+                b[n++] = (byte) (0xC0 | (c >> 6));
+                b[n++] = (byte) (0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                b[n++] = (byte) (0xE0 | (c >> 12));
+                b[n++] = (byte) (0x80 | ((c >> 6) & 0x3F));
+                b[n++] = (byte) (0x80 | (c & 0x3F));
+            } else {
+                b[n++] = (byte) (0xF0 | (c >> 18));
+                b[n++] = (byte) (0x80 | ((c >> 12) & 0x3F));
+                b[n++] = (byte) (0x80 | ((c >> 6) & 0x3F));
+                b[n++] = (byte) (0x80 | (c & 0x3F));
+            }
+        }
+        return n;
     }
 
     private void newLine() {
@@ -204,7 +297,7 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
     private void writeLine(String s) {
         synchronized (this) {
             if (getClass() == PrintStream.class) {
-                writeText(s + lineSeparator);
+                writeText(s, lineSeparator);
             } else {
                 print(s);
                 newLine();

@@ -18,27 +18,30 @@ import java.io.UnsupportedEncodingException;
 public abstract class TextCodec {
     public static final char REPLACEMENT = '\uFFFD';
 
-    /** Each encoding: its canonical name, historical name, then its aliases. */
-    private static final String[][] ENCODINGS = {
-        {"UTF-8", "UTF8", "UTF8", "unicode-1-1-utf-8"},
-        {"ISO-8859-1", "ISO8859_1", "819", "8859_1", "IBM-819", "IBM819", "ISO8859-1", "ISO8859_1", "ISO_8859-1",
-            "ISO_8859-1:1987", "ISO_8859_1", "cp819", "csISOLatin1", "iso-ir-100", "l1", "latin1"},
-        {"US-ASCII", "ASCII", "646", "ANSI_X3.4-1968", "ANSI_X3.4-1986", "ASCII", "IBM367", "ISO646-US",
-            "ISO_646.irv:1991", "ascii7", "cp367", "csASCII", "default", "iso-ir-6", "iso_646.irv:1983", "us"},
-        {"UTF-16", "UTF-16", "UTF_16", "UnicodeBig", "unicode", "utf16"},
-        {"UTF-16BE", "UnicodeBigUnmarked", "ISO-10646-UCS-2", "UTF_16BE", "UnicodeBigUnmarked", "X-UTF-16BE"},
-        {"UTF-16LE", "UnicodeLittleUnmarked", "UTF_16LE", "UnicodeLittleUnmarked", "X-UTF-16LE"},
-        {"x-UTF-16LE-BOM", "UnicodeLittle", "UnicodeLittle"},
-        {"windows-1252", "Cp1252", "cp1252", "cp5348", "ibm-1252", "ibm1252"},
-        {"ISO-8859-15", "ISO8859_15", "8859_15", "923", "IBM-923", "IBM923", "ISO-8859-15", "ISO8859-15", "ISO8859_15",
-            "ISO8859_15_FDIS", "ISO_8859-15", "L9", "LATIN0", "LATIN9", "Latin-9", "cp923", "csISO885915",
-            "csISOlatin0", "csISOlatin9"},
-    };
+    /** The name tables, loaded only when a name is looked up: start-up needs none of them. */
+    static final class Names {
+        /** Each encoding: its canonical name, historical name, then its aliases. */
+        static final String[][] ENCODINGS = {
+            {"UTF-8", "UTF8", "UTF8", "unicode-1-1-utf-8"},
+            {"ISO-8859-1", "ISO8859_1", "819", "8859_1", "IBM-819", "IBM819", "ISO8859-1", "ISO8859_1", "ISO_8859-1",
+                "ISO_8859-1:1987", "ISO_8859_1", "cp819", "csISOLatin1", "iso-ir-100", "l1", "latin1"},
+            {"US-ASCII", "ASCII", "646", "ANSI_X3.4-1968", "ANSI_X3.4-1986", "ASCII", "IBM367", "ISO646-US",
+                "ISO_646.irv:1991", "ascii7", "cp367", "csASCII", "default", "iso-ir-6", "iso_646.irv:1983", "us"},
+            {"UTF-16", "UTF-16", "UTF_16", "UnicodeBig", "unicode", "utf16"},
+            {"UTF-16BE", "UnicodeBigUnmarked", "ISO-10646-UCS-2", "UTF_16BE", "UnicodeBigUnmarked", "X-UTF-16BE"},
+            {"UTF-16LE", "UnicodeLittleUnmarked", "UTF_16LE", "UnicodeLittleUnmarked", "X-UTF-16LE"},
+            {"x-UTF-16LE-BOM", "UnicodeLittle", "UnicodeLittle"},
+            {"windows-1252", "Cp1252", "cp1252", "cp5348", "ibm-1252", "ibm1252"},
+            {"ISO-8859-15", "ISO8859_15", "8859_15", "923", "IBM-923", "IBM923", "ISO-8859-15", "ISO8859-15", "ISO8859_15",
+                "ISO8859_15_FDIS", "ISO_8859-15", "L9", "LATIN0", "LATIN9", "Latin-9", "cp923", "csISO885915",
+                "csISOlatin0", "csISOlatin9"},
+        };
 
-    /** The chars of windows-1252's bytes 0x80-0x9F (U+FFFD: not assigned). */
-    private static final String CP1252_HIGH = "\u20AC\uFFFD\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160"
-            + "\u2039\u0152\uFFFD\u017D\uFFFD\uFFFD\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A"
-            + "\u0153\uFFFD\u017E\u0178";
+        /** The chars of windows-1252's bytes 0x80-0x9F (U+FFFD: not assigned). */
+        static final String CP1252_HIGH = "\u20AC\uFFFD\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160"
+                + "\u2039\u0152\uFFFD\u017D\uFFFD\uFFFD\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A"
+                + "\u0153\uFFFD\u017E\u0178";
+    }
 
     private static String defaultName;
     private static int defaultIndex = -1;
@@ -57,12 +60,12 @@ public abstract class TextCodec {
     /** Replacing encoders: a high surrogate the last call ended on, 0 when none. */
     protected char pendingHigh;
 
-    private int index;  // the encoding's row in ENCODINGS
+    private int index;  // the encoding's row in Names.ENCODINGS
 
     /** The row of an encoding name, case ignored, or -1. */
     private static int lookup(String name) {
-        for (int i = 0; i < ENCODINGS.length; i++) {
-            String[] row = ENCODINGS[i];
+        for (int i = 0; i < Names.ENCODINGS.length; i++) {
+            String[] row = Names.ENCODINGS[i];
             if (row[0].equalsIgnoreCase(name)) {
                 return i;
             }
@@ -125,21 +128,21 @@ public abstract class TextCodec {
     /** The canonical name of an encoding name forName knows, else null. */
     public static String canonicalName(String name) {
         int i = lookup(name);
-        return i < 0 ? null : ENCODINGS[i][0];
+        return i < 0 ? null : Names.ENCODINGS[i][0];
     }
 
     /** The canonical names of every encoding. */
     public static String[] canonicalNames() {
-        String[] names = new String[ENCODINGS.length];
+        String[] names = new String[Names.ENCODINGS.length];
         for (int i = 0; i < names.length; i++) {
-            names[i] = ENCODINGS[i][0];
+            names[i] = Names.ENCODINGS[i][0];
         }
         return names;
     }
 
     /** The aliases of a canonical name. */
     public static String[] aliases(String canonical) {
-        String[] row = ENCODINGS[lookup(canonical)];
+        String[] row = Names.ENCODINGS[lookup(canonical)];
         String[] aliases = new String[row.length - 2];
         System.arraycopy(row, 2, aliases, 0, aliases.length);
         return aliases;
@@ -156,7 +159,7 @@ public abstract class TextCodec {
             if (property == null) {
                 return "UTF-8";  // start-up, before the properties are set
             }
-            name = canonicalName(property);
+            name = property.equalsIgnoreCase("UTF-8") ? "UTF-8" : canonicalName(property);
             defaultName = name = name == null ? "UTF-8" : name;
         }
         return name;
@@ -166,7 +169,8 @@ public abstract class TextCodec {
     public static TextCodec defaultCodec() {
         int index = defaultIndex;
         if (index < 0) {
-            index = lookup(defaultName());
+            String name = defaultName();
+            index = name.equals("UTF-8") ? 0 : lookup(name);
             if (defaultName != null) {
                 defaultIndex = index;
             }
@@ -176,12 +180,12 @@ public abstract class TextCodec {
 
     /** The encoding's canonical name, as java.nio.charset.Charset names it. */
     public final String canonicalName() {
-        return ENCODINGS[index][0];
+        return Names.ENCODINGS[index][0];
     }
 
     /** The encoding's historical name, as InputStreamReader.getEncoding gives it. */
     public final String historicalName() {
-        return ENCODINGS[index][1];
+        return Names.ENCODINGS[index][1];
     }
 
     /** Back to the state of a new codec. */
@@ -410,7 +414,7 @@ public abstract class TextCodec {
         for (int i = 0; i < 256; i++) {
             table[i] = (char) i;
         }
-        CP1252_HIGH.getChars(0, 32, table, 0x80);
+        Names.CP1252_HIGH.getChars(0, 32, table, 0x80);
         return table;
     }
 
