@@ -2,7 +2,7 @@
 // of every Serializable class of java.lang, java.util, java.io, java.util.zip, java.util.regex,
 // java.nio.charset and java.net.URI, written by one VM and read by the other.
 //
-//   SerialForms write FILE   writes every sample to FILE (its name, then the object)
+//   SerialForms write FILE   writes every sample to FILE (its name, then its own stream)
 //   SerialForms read FILE    reads FILE and prints each sample's name and a description of what
 //                            came back, made only of its contents, so that it is the same text
 //                            whichever VM wrote the stream and whichever read it
@@ -334,38 +334,40 @@ public class SerialForms {
 
     // ---- the modes ----
 
+    /** Each sample in a stream of its own, so that one that fails leaves the others readable. */
     static void write(String file) throws Exception {
-        ObjectOutputStream out = new ObjectOutputStream(new FileOutputStream(file));
+        DataOutputStream out = new DataOutputStream(new BufferedOutputStream(new FileOutputStream(file)));
         out.writeInt(samples.size());
         for (int i = 0; i < samples.size(); i++) {
-            out.writeUTF(names.get(i));
+            ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+            ObjectOutputStream objects = new ObjectOutputStream(bytes);
             try {
-                out.writeObject(samples.get(i));
+                objects.writeObject(samples.get(i));
+                objects.close();
             } catch (IOException e) {
                 System.out.println(names.get(i) + ": not written: " + e);
-                out.writeObject("not written");
+                bytes.reset();
             }
+            out.writeUTF(names.get(i));
+            out.writeInt(bytes.size());
+            bytes.writeTo(out);
         }
         out.close();
     }
 
     static void read(String file) throws Exception {
-        ObjectInputStream in = new ObjectInputStream(new FileInputStream(file));
+        DataInputStream in = new DataInputStream(new BufferedInputStream(new FileInputStream(file)));
         int count = in.readInt();
         for (int i = 0; i < count; i++) {
             String name = in.readUTF();
-            Object o;
-            try {
-                o = in.readObject();
-            } catch (Exception e) {
-                System.out.println(name + ": not read: " + e);
-                return;  // the rest of the stream cannot be trusted
-            }
+            byte[] bytes = new byte[in.readInt()];
+            in.readFully(bytes);
             String text;
             try {
+                Object o = new ObjectInputStream(new ByteArrayInputStream(bytes)).readObject();
                 text = describe(o);
-            } catch (RuntimeException e) {
-                text = "cannot describe: " + e;
+            } catch (Exception e) {
+                text = "not read: " + e;
             }
             System.out.println(name + ": " + text);
         }
