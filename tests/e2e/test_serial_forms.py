@@ -15,7 +15,9 @@ import vmrun  # noqa: E402
 
 SOURCE = os.path.join(os.path.abspath(vmrun.SRC), "tools", "reference", "SerialForms.java")
 BOOT_CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "classlib", "classes")
-# Serial fields the host's classes have that their Java SE 6 forms do not.
+# Classes of the host's hierarchies that Java SE 6 does not have, and serial fields the host's
+# classes have that their Java SE 6 forms do not.
+LATER_CLASSES = ["java.lang.ReflectiveOperationException"]
 LATER_FIELDS = {
     "java.lang.Throwable": ["LsuppressedExceptions:Ljava/util/List;"],
     "java.lang.StackTraceElement": ["Bformat", "LclassLoaderName:Ljava/lang/String;",
@@ -27,11 +29,15 @@ def without_later_fields(forms):
     lines = []
     for line in forms.splitlines():
         words = line.split(" ")
+        if words[0] in LATER_CLASSES:
+            continue
         lines.append(" ".join(w for w in words if w not in LATER_FIELDS.get(words[0], [])))
     return "\n".join(lines)
 
 
 class SerialForms(unittest.TestCase):
+    maxDiff = None
+
     @classmethod
     def setUpClass(cls):
         cls.java = shutil.which("java")

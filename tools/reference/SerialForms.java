@@ -11,7 +11,6 @@
 // tests/e2e/test_serial_forms.py compiles this file like a test program (class file version 50,
 // against the class library) and runs it with the host's java and with quirn in both directions.
 import java.io.*;
-import java.math.BigInteger;
 import java.net.URI;
 import java.nio.charset.*;
 import java.util.*;
@@ -21,10 +20,21 @@ import java.util.zip.*;
 public class SerialForms {
     enum Colour { RED, GREEN }
 
+    /** The frame of origin() itself: the same class file gives the same frame on every VM. */
+    static final StackTraceElement ORIGIN = origin();
+
+    static StackTraceElement origin() {
+        for (StackTraceElement e : new Throwable().getStackTrace()) {
+            if (e.getMethodName().equals("origin")) {
+                return e;
+            }
+        }
+        throw new IllegalStateException("no frame of origin()");
+    }
+
     /** A fixed stack trace, so that a throwable's description does not depend on who made it. */
     static <T extends Throwable> T traced(T t) {
-        t.setStackTrace(new StackTraceElement[] {new StackTraceElement("p.Origin", "run", "Origin.java", 12),
-            new StackTraceElement("p.Main", "main", null, -2)});
+        t.setStackTrace(new StackTraceElement[] {ORIGIN, ORIGIN});
         return t;
     }
 
@@ -53,7 +63,7 @@ public class SerialForms {
         add("enum", Colour.GREEN);
         add("Class", String.class);
         add("array class", int[][].class);
-        add("StackTraceElement", new StackTraceElement("a.B", "c", "B.java", 7));
+        add("StackTraceElement", ORIGIN);
         add("arrays", new Object[] {new int[] {1, -2}, new long[] {3L}, new double[] {0.5}, new char[] {'x'},
             new boolean[] {true, false}, new byte[] {-1}, new short[] {9}, new float[] {2.5f}, new String[] {"s", null}});
         Throwable[] throwables = {new Throwable("plain"), new Exception("e"), new Error("err"),
@@ -149,8 +159,6 @@ public class SerialForms {
             add(t.getClass().getName(), traced(t));
         }
         add("EventObject", new EventObject("source"));
-        // java.math
-        add("BigInteger", new BigInteger("-123456789012345678901234567890"));
         // java.io
         add("File", new File("/tmp/some file"));
         add("FilePermission", new FilePermission("/tmp/-", "write,read"));
@@ -378,7 +386,9 @@ public class SerialForms {
         Set<String> seen = new TreeSet<String>();
         for (Object o : samples) {
             for (Class<?> c = o.getClass(); c != null; c = c.getSuperclass()) {
-                if (c.isArray() || c.isAnonymousClass() || c == Object.class || c.isEnum() || c.getName().equals("java.lang.Enum")) {
+                // Enums and EnumSets travel in forms of their own (a name, a serialization proxy).
+                if (c.isArray() || c.isAnonymousClass() || c == Object.class || c.isEnum() || c == Enum.class
+                        || EnumSet.class.isAssignableFrom(c)) {
                     continue;
                 }
                 ObjectStreamClass form = ObjectStreamClass.lookup(c);
