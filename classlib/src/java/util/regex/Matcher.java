@@ -154,12 +154,27 @@ public final class Matcher implements MatchResult {
 
     private boolean search(int start) {
         begin(start);
+        int first = pattern.firstChar;
         for (int i = start; i <= to; i++) {
+            if (first >= 0 && i < to) {
+                // Only where the first char stands can a match start; the end is tried as ever.
+                int at = text instanceof String ? ((String) text).indexOf(first, i) : scan(first, i);
+                i = at < 0 || at > to ? to : at;
+            }
             if (matchAt(i, false)) {
                 return finish(true);
             }
         }
         return finish(false);
+    }
+
+    private int scan(int c, int from) {
+        for (int i = from; i < to; i++) {
+            if (text.charAt(i) == c) {
+                return i;
+            }
+        }
+        return -1;
     }
 
     private void checkMatch() {

@@ -29,6 +29,7 @@ public final class Pattern implements java.io.Serializable {
     transient Node root;       // graph of a match attempt at one position
     transient int groupCount;  // capturing groups
     transient int loopCount;   // loops that keep a count in the Matcher
+    transient int firstChar;   // a char every match starts with (a literal), -1 when none is known
 
     private Pattern(String regex, int flags) {
         this.pattern = regex;
@@ -43,6 +44,13 @@ public final class Pattern implements java.io.Serializable {
         Builder builder = new Builder();
         root = builder.build(term, new Accept());
         loopCount = builder.loops;
+        firstChar = -1;
+        if (root instanceof CharNode && ((CharNode) root).set instanceof Single) {
+            int c = ((Single) ((CharNode) root).set).c;
+            if (c < 0xD800 || (c > 0xDFFF && c < 0x10000)) {
+                firstChar = c;
+            }
+        }
     }
 
     private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
