@@ -11,7 +11,7 @@ import java.util.Formatter;
 
 public class PrintStream extends FilterOutputStream implements Appendable, Closeable {
     private final boolean autoFlush;
-    private final norq.io.TextCodec codec;  // null: UTF-8, encoded here (start-up loads no codec)
+    private final PrintEncoder encoder;     // null: UTF-8, encoded here (start-up loads no codec)
     private char pendingHigh;               // UTF-8: a high surrogate waiting for its partner
     private final String lineSeparator;
     private boolean trouble;
@@ -24,29 +24,28 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
     }
 
     public PrintStream(OutputStream out, boolean autoFlush) {
-        this(checked(out), autoFlush, defaultCodec());
+        this(checked(out), autoFlush, defaultEncoder());
     }
 
     public PrintStream(OutputStream out, boolean autoFlush, String encoding) throws UnsupportedEncodingException {
-        this(checked(out), autoFlush, codecOf(encoding));
+        this(checked(out), autoFlush, PrintEncoder.forName(encoding));
     }
 
     public PrintStream(String fileName) throws FileNotFoundException {
         this(new FileOutputStream(fileName), false);
     }
 
-    /** The default charset's codec, or null when it is UTF-8. */
-    private static norq.io.TextCodec defaultCodec() {
+    /** The default charset's encoder, or null when it is UTF-8. */
+    private static PrintEncoder defaultEncoder() {
         String name = System.getProperty("file.encoding");
         if (name == null || name.equalsIgnoreCase("UTF-8") || name.equalsIgnoreCase("UTF8")) {
             return null;
         }
-        norq.io.TextCodec codec = norq.io.TextCodec.defaultCodec();
-        return codec.canonicalName().equals("UTF-8") ? null : codec;
+        return PrintEncoder.forDefault();
     }
 
     public PrintStream(String fileName, String csn) throws FileNotFoundException, UnsupportedEncodingException {
-        this(false, codecOf(csn), new FileOutputStream(fileName));
+        this(false, PrintEncoder.forName(csn), new FileOutputStream(fileName));
     }
 
     public PrintStream(File file) throws FileNotFoundException {
@@ -54,20 +53,20 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
     }
 
     public PrintStream(File file, String csn) throws FileNotFoundException, UnsupportedEncodingException {
-        this(false, codecOf(csn), new FileOutputStream(file));
+        this(false, PrintEncoder.forName(csn), new FileOutputStream(file));
     }
 
-    private PrintStream(OutputStream out, boolean autoFlush, norq.io.TextCodec codec) {
+    private PrintStream(OutputStream out, boolean autoFlush, PrintEncoder encoder) {
         super(out);
         this.autoFlush = autoFlush;
-        this.codec = codec;
+        this.encoder = encoder;
         String separator = System.getProperty("line.separator");
         lineSeparator = separator == null ? "\n" : separator;
     }
 
     /** The charset is checked before the file is opened, so a bad name leaves no file behind. */
-    private PrintStream(boolean autoFlush, norq.io.TextCodec codec, OutputStream out) {
-        this(out, autoFlush, codec);
+    private PrintStream(boolean autoFlush, PrintEncoder encoder, OutputStream out) {
+        this(out, autoFlush, encoder);
     }
 
     private static OutputStream checked(OutputStream out) {
@@ -75,14 +74,6 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
             throw new NullPointerException("Null output stream");
         }
         return out;
-    }
-
-    private static norq.io.TextCodec codecOf(String name) throws UnsupportedEncodingException {
-        if (name == null) {
-            throw new NullPointerException("charsetName");
-        }
-        norq.io.TextCodec codec = norq.io.TextCodec.forName(name);
-        return codec.canonicalName().equals("UTF-8") ? null : codec;
     }
 
     private void ensureOpen() throws IOException {
@@ -117,11 +108,8 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
             }
             closing = true;
             try {
-                if (codec != null) {
-                    int n = codec.finish(room(4), 0);
-                    if (n > 0) {
-                        out.write(bytes, 0, n);
-                    }
+                if (encoder != null) {
+                    encoder.finish(out);
                 } else if (pendingHigh != 0) {
                     pendingHigh = 0;
                     out.write('?');
@@ -196,16 +184,16 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
         synchronized (this) {
             try {
                 ensureOpen();
-                if (codec == null) {
+                if (encoder == null) {
                     int n = utf8(s, 0, then == null ? 0 : then.length() * 3 + 4);
                     if (then != null) {
                         n = utf8(then, n, 0);
                     }
                     write(bytes, 0, n);
                 } else {
-                    encode(s);
+                    encoder.encode(s, this);
                     if (then != null) {
-                        encode(then);
+                        encoder.encode(then, this);
                     }
                 }
                 if (autoFlush && (s.indexOf('\n') >= 0 || (then != null && then.indexOf('\n') >= 0))) {
@@ -219,17 +207,6 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
 
     private void writeText(String s) {
         writeText(s, null);
-    }
-
-    private void encode(String s) {
-        char[] chars = s.toCharArray();
-        int done = 0;
-        while (done < chars.length) {
-            byte[] buffer = room(Math.min(chars.length - done, 4096) * codec.maxBytesPerChar() + 4);
-            codec.encode(chars, done, chars.length - done, buffer, 0, buffer.length);
-            done += codec.consumed;
-            write(buffer, 0, codec.produced);
-        }
     }
 
     /**
