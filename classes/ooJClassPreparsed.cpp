@@ -254,7 +254,10 @@ void* NewBooked(u32 size, ooNativeCategory category) {
 
 bool ooJClass::IsVerified(ooJClass* klass) {
   const ooOptions* options = &ooOptions::sInstance;
-  return (klass->fClassLoader == 0 ? options->fVerifyBootClasses : options->fVerifyLoaderClasses) != 0;
+  if ((klass->fClassLoader == 0 ? options->fVerifyBootClasses : options->fVerifyLoaderClasses) != 0) return true;
+  // Class files come from outside and are checked unless -noverify; pre-parsed images, which
+  // the packer made, are trusted.
+  return options->fVerifyClassFiles != 0 && (klass->fMoreFlags & MORE_PREPARSED) == 0;
 }
 
 ooString* ooJClass::InternSymbol(ooJClass* klass, const u8* text, u32 length, ooNameSpace* nameSpace) {
@@ -367,6 +370,7 @@ void ooJClass::ParsePreparsed(ooJClass* klass, ooClassReader* reader, const ooIm
   Word(reader);
   Word(reader);
   if (version > 1 || version != tables->fVersion) Refuse();
+  klass->fMoreFlags |= (u16)MORE_PREPARSED;  // before any read asks whether the class is verified
 
   ParsePreparsedConstants(klass, reader, tables);
   ooNameSpace* nameSpace = klass->fNameSpace;

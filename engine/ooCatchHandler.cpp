@@ -76,7 +76,7 @@ static void traceThrow(ooObject* throwable) {
 void ooCatchHandler_Throw(const char* type, void* value) {
   ooThread* thread = ooThread_GetCurrent();
   if (thread == 0) {
-    ooFormat_printf("WARNING: Could not set up exception handler.\n");
+    ooFormat_fatalf("WARNING: Could not set up exception handler.\n");
     ooVM_Exit(1, 0);
   }
   bool isObject = strcmp(type, kCatchTypeObject) == 0;
@@ -88,7 +88,7 @@ void ooCatchHandler_Throw(const char* type, void* value) {
   if (handler == 0) {
     // Nothing would catch it: going on after the throw point would run code whose
     // failure was just reported.
-    ooFormat_printf("WARNING: Could not get catch handler.\n");
+    ooFormat_fatalf("WARNING: Could not get catch handler.\n");
     ooVM_Exit(1, 0);
   }
   handler->fType = type;

@@ -223,7 +223,7 @@ static void collectOrDie(ooMemory* heap, int reason, bool young) {
     return;
   }
   ooCatchHandler_Pop(&handler);
-  ooFormat_printf("%s\n", "NORQ Fatal Error: All memory exhausted during GC.");
+  ooFormat_fatalf("%s\n", "NORQ Fatal Error: All memory exhausted during GC.");
   ooVM_ExitProcess(-49);
 }
 

@@ -108,7 +108,7 @@ void* ooMemory_AllocSystemChunk(u32 size) { return ooSysMem_AllocateChunk(size);
 void* ooMemory_AllocSystemBlock(u32 size) {
   void* chunk = ooSysMem_AllocateChunk(size);
   if (chunk == 0) {
-    ooFormat_printf("FATAL ERROR: failed to allocate system block of %lu bytes. Aborting.\n", (unsigned long)size);
+    ooFormat_fatalf("FATAL ERROR: failed to allocate system block of %lu bytes. Aborting.\n", (unsigned long)size);
     ooVM_Exit(1, 0);
   }
   return chunk;

@@ -221,6 +221,7 @@ void ooOptions::EarlyPass(ooOptions* record, int argc, char** argv) {
   record->fMemProfileFile = "quirnmem.prof";
   record->fGenerationalGC = 1;
   record->fDecimalOffsets = 1;
+  record->fVerifyClassFiles = 1;
   record->fRunOptions = "";
   for (int i = 1; i < argc; i++) {
     const char* argument = argv[i];
@@ -294,6 +295,7 @@ static const ooMainRow sMainRows[] = {
   {"v", kIgnoreCase, 0, kVerbose},
   {"jar", kIgnoreCase, 0, kJar},
   {"noverify", kIgnoreCase, 0, kNoVerify},
+  {"Xverify:none", kExact, 0, kNoVerify},
   {"verify", kIgnoreCase, 0, kVerify},
   {"verify:jni", kIgnoreCase, 0, kVerifyJNI},
   {"verify:heap", kIgnoreCase, 0, kVerifyHeap},
@@ -538,7 +540,7 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
       record->fVerbose = 1;
       break;
     case kJar: *afterJar = true; break;
-    case kNoVerify: record->fVerifyBootClasses = record->fVerifyLoaderClasses = 0; break;
+    case kNoVerify: record->fVerifyBootClasses = record->fVerifyLoaderClasses = record->fVerifyClassFiles = 0; break;
     case kVerify:
       record->fVerifyBootClasses = record->fVerifyLoaderClasses = 1;
       record->fNoInline = 1;
@@ -858,7 +860,7 @@ void ooOptions::PrintUsage(ooOptions* record, const char* programName) {
   ooFormat_fdprintf(2, "%s", "                      turn on verbose mode\n");
   ooFormat_fdprintf(2, "%s", "    -D<name>=<value>  set a system property\n");
   ooFormat_fdprintf(2, "%s", "    -verify           verify all classes when read in\n");
-  ooFormat_fdprintf(2, "%s", "    -noverify         do not verify any class (default)\n");
+  ooFormat_fdprintf(2, "%s", "    -noverify         do not verify any class (class files are verified by default)\n");
   ooFormat_fdprintf(2, "%s", "    -d:[port][,suspend=y/n][verbose], or\n    -debug:[port][,suspend=y/n][verbose]\n"
         "                      start debug server, listening at [port]\n"
         "                      main thread on startup if [,suspend=y] specified\n"

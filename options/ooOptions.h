@@ -88,6 +88,7 @@ struct ooOptions {
   u8 fFastLoadJars;
   u8 fVerifyBootClasses;
   u8 fVerifyLoaderClasses;
+  u8 fVerifyClassFiles;      // classes read from class files and JARs are verified (1 unless -noverify)
   u8 fStrict;
   u8 fVerifyJNI;
   u8 fVerifyHeap;

@@ -629,6 +629,18 @@ i32 ooFormat_fdprintf(i32 fd, const char* format, ...) {
   return result;
 }
 
+void ooFormat_fatalf(const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  i32 length = ooFormat_vsnprintf(text, sizeof(text), format, args);
+  va_end(args);
+  if (length < 0) return;
+  if (ooFormat_FDSink((void*)(intptr_t)1, text, (u32)length) < 0) {
+    ooFormat_FDSink((void*)(intptr_t)2, text, (u32)length);
+  }
+}
+
 i32 ooFormat_printf(const char* format, ...) {
   va_list args;
   va_start(args, format);

@@ -38,6 +38,10 @@ i32 ooFormat_fdprintf(i32 fd, const char* format, ...);
 // Standard output, through the descriptor sink.
 i32 ooFormat_printf(const char* format, ...);
 i32 ooFormat_vprintf(const char* format, va_list args);
+// A line that ends the VM: standard output like every message, or standard error when standard
+// output cannot take it (closed, as a fuzzer leaves it), so that it is never lost. Cut at 511
+// bytes.
+void ooFormat_fatalf(const char* format, ...);
 
 // What %O, %S and %T need from the heap, the String model and the thread core. Each entry is
 // called only with a non-null pointer that the previous checks allowed; the defaults know no

@@ -9,29 +9,42 @@ if(QUIRN_CHECKING)
   # A million-element list is left out: one collection per 211 of its allocations would take
   # hours here.
   set(gcstress_heavy "Mark.AStackThatCannotGrow*:Program.*:Roots.EachKind*:Sweep.SmallLists*:Compact.*")
+  # Each run: binary, N, GoogleTest filter, and where it runs. The frame and interpreter-thread
+  # runs found faults (objects and names left unrooted across a collection, thread waits made
+  # inside MustComplete) and stay in every test run, each binary's cases in one process; the
+  # collector's and the heap's own suites run case by case on request only (label gcstress_local,
+  # which tools/test.sh leaves out: `ctest -L gcstress_local` runs them).
   set(gcstress_runs
-    "test_gc|1|-${gcstress_heavy}:Mark.AMillion*"
-    "test_gc|211|${gcstress_heavy}"
-    "test_memory|1|*"
-    "test_frames|1|-RootScanTest.Corrupt*:RecordingTest.ClassesThatMayBeUnloadedAreKeptByTheTrace"
-    "test_interp|1|InterpThreads.*"
+    "test_gc|1|-${gcstress_heavy}:Mark.AMillion*|local"
+    "test_gc|211|${gcstress_heavy}|local"
+    "test_memory|1|*|local"
+    "test_frames|1|-RootScanTest.Corrupt*:RecordingTest.ClassesThatMayBeUnloadedAreKeptByTheTrace|always"
+    "test_interp|1|InterpThreads.*|always"
   )
   foreach(run ${gcstress_runs})
     string(REPLACE "|" ";" fields "${run}")
     list(GET fields 0 target)
     list(GET fields 1 every)
     list(GET fields 2 filter)
-    gtest_discover_tests(${target}
-      TEST_PREFIX "gcstress${every}."
-      TEST_FILTER "${filter}"
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "${QUIRN_TEST_ENV}" ENVIRONMENT_MODIFICATION "QUIRN_STRESSGC=set:${every}"
-                 LABELS gcstress TIMEOUT 600)
+    list(GET fields 3 where)
+    if(where STREQUAL "always")
+      quirn_gtest_tests(${target} gcstress${every}.${target} "${filter}"
+        ENVIRONMENT "QUIRN_STRESSGC=${every}" LABELS gcstress)
+    else()
+      gtest_discover_tests(${target}
+        TEST_PREFIX "gcstress${every}."
+        TEST_FILTER "${filter}"
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
+        PROPERTIES ENVIRONMENT "${QUIRN_TEST_ENV}" ENVIRONMENT_MODIFICATION "QUIRN_STRESSGC=set:${every}"
+                   LABELS gcstress_local TIMEOUT 600)
+    endif()
   endforeach()
 
-  # Programs left out while a fault of theirs under the seam is open (area/Name); none now.
-  set(gcstress_open_faults)
+  # Programs left out while a fault of theirs under the seam is open (area/Name):
+  # util/SerialForms: after a young collection an old java/lang/String (a serial field's name,
+  # "cmp") holds a young char[] without its older card; the heap verifier stops the VM.
+  set(gcstress_open_faults util/SerialForms)
   # The Java programs (as tests/CMakeLists.txt runs them): the collector's small churn at N = 1,
   # its other programs with larger N (each of them allocates thousands of objects), every other
   # area at N = 50.

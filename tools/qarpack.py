@@ -241,7 +241,30 @@ def parse_class_file(data, where="<class bytes>"):
     cf.attributes = _read_attributes(r, cf)
     if not r.at_end():
         raise PackError("%s: %d bytes after the end of the class" % (cf.name, len(data) - r.pos))
+    _take_own_inner_flags(cf)
     return cf
+
+
+ACC_SUPER = 0x0020
+
+
+def _take_own_inner_flags(cf):
+    """The InnerClasses record that names the class itself gives its access flags (with the
+    class-file word's ACC_SUPER), as the VM reads them from a class file: images carry no inner-
+    class records, so the packer stores the flags a class file would come to."""
+    for attribute in cf.attributes:
+        if attribute.name != "InnerClasses" or len(attribute.data) < 2:
+            continue
+        count = (attribute.data[0] << 8) | attribute.data[1]
+        for i in range(count):
+            at = 2 + 8 * i
+            if at + 8 > len(attribute.data):
+                break
+            inner = (attribute.data[at] << 8) | attribute.data[at + 1]
+            if inner == cf.this_index:
+                flags = (attribute.data[at + 6] << 8) | attribute.data[at + 7]
+                cf.access = flags | (cf.access & ACC_SUPER)
+                return
 
 
 def _class_name(cf, index, where):

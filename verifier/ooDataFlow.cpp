@@ -974,7 +974,7 @@ void* ooDataFlow_Alloc(u32 size) {
     block = ooMemory_SystemAllocNoThrow(size);
   }
   if (block == 0) {
-    ooFormat_printf("NORQ Fatal Error: All memory exhausted during GC.\n");
+    ooFormat_fatalf("NORQ Fatal Error: All memory exhausted during GC.\n");
     ooVM_Exit(-49, 0);
   }
   return block;

@@ -130,9 +130,8 @@ void ooVerifier_CheckClass(ooJClass* klass, u32* outArenaPeak) {
 }
 
 void ooVerifier_VerifyClass(ooClass* klass, ooNameSpace* nameSpace) {
-  const ooOptions* options = &ooOptions::sInstance;
-  u8 on = klass->fClassLoader != 0 ? options->fVerifyLoaderClasses : options->fVerifyBootClasses;
-  if (!on || klass->IsArray() || klass->IsPrimitive()) return;
+  if (klass->IsArray() || klass->IsPrimitive()) return;
   if ((klass->fMoreFlags & ooClass::MORE_PREPARSED) != 0 || klass->fMethodCount == 0) return;
+  if (!ooJClass::IsVerified((ooJClass*)klass)) return;
   ooVerifier_CheckClass((ooJClass*)klass);
 }

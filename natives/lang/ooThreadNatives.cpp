@@ -170,11 +170,18 @@ i32 ooThreadNative_countStackFrames(ooObject* javaThread) {
   return count;
 }
 
-// The elements of the thread's Java frames, innermost first; another thread is suspended
-// while its stack is read.
+// The elements of the thread's Java frames, innermost first. Another thread is suspended only
+// while its frames' names and lines are copied: a suspended thread may hold a lock that the
+// element constructors (Java code) or their class's loading need.
 ooObject* ooThreadNative_getStackTraceElements(ooObject* javaThread) {
-  ooNativeRoots<2> roots;  // the array, the element being made
+  ooNativeRoots<3> roots;  // the result, the frames' names (class, method, file per frame), an element
   roots.Push();
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
+  ooClass* arrayClass = ooNameSpace::GetArrayClassOf(nameSpace, ooWellKnown_Class(kWK_StackTraceElement));
+  ooClass* namesClass = ooNameSpace::GetArrayClassOf(nameSpace, ooWellKnown_Class(kWK_Object));
+  ooWellKnown_Resolve(kWK_StackTraceElement_Constructor, &roots[0], 0);
+  i32 count = 0;
+  i32* lines = 0;  // line, then 1 for a native method, per frame
   ooILinkFrame heapLock;
   ooCSectionFrame_Push(&heapLock, ooMemory::sJavaHeap->fLock);
   QueueLock lock;
@@ -182,34 +189,41 @@ ooObject* ooThreadNative_getStackTraceElements(ooObject* javaThread) {
   ooThreadUnix* self = ooThread_GetCurrent();
   // A thread past its end() keeps its record a little longer: it has no stack to show.
   ooThreadUnix* record = ooWellKnown_GetThreadDead(javaThread) ? 0 : recordOf(javaThread);
-  ooClass* arrayClass = ooNameSpace::GetArrayClassOf(ooNameSpace::sInstance, ooWellKnown_Class(kWK_StackTraceElement));
-  if (!record || !self) {
-    roots[0] = ooArray_New(arrayClass, 0);
-  } else {
+  if (record && self) {
     bool other = record != self;
     if (other) ooJThread::Suspend(record);
     ooFrameIterator iterator(record);
-    i32 count = countFrames(&iterator);
+    count = countFrames(&iterator);
     iterator.Reset();
-    roots[0] = ooArray_New(arrayClass, count);
-    ooWellKnown_Resolve(kWK_StackTraceElement_Constructor, &roots[0], 0);
-    for (i32 i = 0; i < count && iterator.NextJavaFrame(1);) {
+    roots[1] = ooArray_New(namesClass, 3 * count);
+    lines = new i32[2 * count + 1];
+    i32 i = 0;
+    while (i < count && iterator.NextJavaFrame(1)) {
       ooMethod* method = iterator.fMethod;
       if (!method) continue;
       ooClass* owner = method->fClass;
-      i32 line = iterator.GetLineNumber(0, 1);
-      roots[1] = ooClass_NewInstance(ooWellKnown_Class(kWK_StackTraceElement), 0);
-      ooJValue result;
-      ooWellKnown_Call(&result, kWK_StackTraceElement_Constructor, roots[1], owner->fName, method->fName,
-                       owner->fDebugInfo ? owner->fDebugInfo[0] : 0, line,
-                       (method->fFlags & ooMethod::NATIVE) ? 1 : 0);
-      ooArray_StoreObjectChecked((ooArray*)roots[0], i, roots[1]);
+      ooArray_StoreObjectChecked((ooArray*)roots[1], 3 * i, owner->fName);
+      ooArray_StoreObjectChecked((ooArray*)roots[1], 3 * i + 1, method->fName);
+      ooArray_StoreObjectChecked((ooArray*)roots[1], 3 * i + 2, owner->fDebugInfo ? owner->fDebugInfo[0] : 0);
+      lines[2 * i] = iterator.GetLineNumber(0, 1);
+      lines[2 * i + 1] = (method->fFlags & ooMethod::NATIVE) ? 1 : 0;
       i++;
     }
+    count = i;
     if (other) ooJThread::Resume(record);
   }
   lock.Leave();
   ooCSectionFrame_Pop(&heapLock);
+  roots[0] = ooArray_New(arrayClass, count);
+  for (i32 i = 0; i < count; i++) {
+    roots[2] = ooClass_NewInstance(ooWellKnown_Class(kWK_StackTraceElement), 0);
+    ooObject** names = ((ooArray*)roots[1])->fObject + 3 * i;
+    ooJValue result;
+    ooWellKnown_Call(&result, kWK_StackTraceElement_Constructor, roots[2], names[0], names[1], names[2],
+                     lines[2 * i], lines[2 * i + 1]);
+    ooArray_StoreObjectChecked((ooArray*)roots[0], i, roots[2]);
+  }
+  delete[] lines;
   return roots.PopResult(roots[0]);
 }
 

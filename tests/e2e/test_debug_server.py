@@ -285,14 +285,20 @@ class RawClientTest(unittest.TestCase):
             self.assertEqual(struct.pack(">I", 0), client.ok(11, 12, struct.pack(">Q", main_thread)),
                              "a Resume too many changes nothing")
 
-            # Main, loaded before the VM waited for its debugger, now runs up to its read.
-            classes = Reader(client.ok(1, 3))
-            listed = {}
-            for _ in range(classes.take("I")):
-                tag, class_id = classes.take("BQ")
-                signature = classes.string()
-                listed[signature] = (tag, class_id, classes.take("I"))
-            self.assertEqual(6, listed["LMain;"][2])
+            # Main, loaded before the VM waited for its debugger, now runs up to its read: it is
+            # listed once linked and initialised.
+            deadline = time.time() + 120
+            while True:
+                classes = Reader(client.ok(1, 3))
+                listed = {}
+                for _ in range(classes.take("I")):
+                    tag, class_id = classes.take("BQ")
+                    signature = classes.string()
+                    listed[signature] = (tag, class_id, classes.take("I"))
+                if "LMain;" in listed and listed["LMain;"][2] == 6 or time.time() > deadline:
+                    break
+                time.sleep(0.2)
+            self.assertEqual(6, listed.get("LMain;", (0, 0, None))[2])
             self.assertEqual(2, listed["Ljava/lang/Runnable;"][0])
             self.assertEqual(object_class, listed["Ljava/lang/Object;"][1])
             self.assertFalse([s for s in listed if not s.startswith("L")], "no array or primitive class")

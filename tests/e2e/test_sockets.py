@@ -6,6 +6,7 @@ import subprocess
 import threading
 import unittest
 
+import vmrun
 from vmrun import BIN, EMULATOR, quirn
 
 FIXTURES = os.path.join(os.path.abspath(BIN), "e2e_fixtures", "sockets.qar")
@@ -143,4 +144,4 @@ class SocketTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    vmrun.main()

@@ -6,6 +6,7 @@ import subprocess
 import threading
 import unittest
 
+import vmrun
 from vmrun import BIN, EMULATOR, quirn
 
 FIXTURES = os.path.join(os.path.abspath(BIN), "e2e_fixtures", "udp.qar")
@@ -80,4 +81,4 @@ class UdpPeerTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    vmrun.main()

@@ -1,5 +1,6 @@
-"""-verify from the launcher's command line: class files from a directory are checked when they
-link, with the trace lines of -verbose:verify; archive classes never are. The self-checking
+"""Verification: class files from a directory are checked when they link, by default and with
+-verify, with the trace lines of -verbose:verify; -noverify and -Xverify:none turn it off; archive
+classes never are. The self-checking
 program of tests/e2e/classfiles, compiled at every class-file version from 45 to 50 (finally
 blocks as subroutines up to 48), verifies and runs as it does without -verify. A program touches
 each class of the verifier's invalid-method corpus: its link fails with the verifier's error and
@@ -63,9 +64,9 @@ class Verify(unittest.TestCase):
 
     def test_the_trace_names_the_class_and_each_method(self):
         hello = os.path.join(self.root, "hello")
-        for option in ("-verify", "-strict"):
-            with self.subTest(option=option):
-                result = vmrun.quirn(option, "-verbose:verify", "-cp", hello, "Hello")
+        for options in (["-verify"], ["-strict"], []):
+            with self.subTest(options=options):
+                result = vmrun.quirn(*(options + ["-verbose:verify", "-cp", hello, "Hello"]))
                 self.assertEqual(0, result.status, result)
                 self.assertEqual(["[Verifying class Hello]",
                                   "[Verified Hello.<init>()V]",
@@ -74,9 +75,9 @@ class Verify(unittest.TestCase):
                                   "[Verification successful, Hello]"], trace_lines(result))
                 self.assertEqual("", result.stderr, result)
 
-    def test_without_verify_nothing_is_checked(self):
+    def test_with_verification_off_nothing_is_checked(self):
         hello = os.path.join(self.root, "hello")
-        for options in ([], ["-noverify"], ["-verify", "-noverify"]):
+        for options in (["-noverify"], ["-Xverify:none"], ["-verify", "-noverify"]):
             with self.subTest(options=options):
                 result = vmrun.quirn(*(options + ["-verbose:verify", "-cp", hello, "Hello"]))
                 self.assertEqual(0, result.status, result)
@@ -101,8 +102,9 @@ class Verify(unittest.TestCase):
                 self.assertFalse([line for line in lines if line.startswith("[Verification failed")], lines)
 
     def test_the_corpus_fails_to_link_and_stays_unusable(self):
+        # By default, as with -verify: a type-unsafe class file never runs.
         corpus = os.path.join(self.root, "corpus")
-        result = vmrun.quirn("-verify", "-cp", corpus, "Corpus", *[name for name, _ in CORPUS])
+        result = vmrun.quirn("-cp", corpus, "Corpus", *[name for name, _ in CORPUS])
         self.assertEqual(0, result.status, result)
         self.assertEqual("", result.stderr, result)
         expected = []

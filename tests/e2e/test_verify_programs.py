@@ -1,12 +1,13 @@
-"""The Java test programs (tests/java) under -verify, compiled at every class-file version from 45
-to 50 (finally blocks are subroutines up to 48; a program whose source needs a later language
-level only at the levels it compiles at): every class verifies, and each program prints, writes
-and exits as its expected files say, bar the lines of -verbose:inline (-verify turns inlining
-off). QUIRN_VERIFY_AREAS (blank-separated) limits the run to those areas of tests/java; CTest
-runs one test per area."""
+"""The Java test programs (tests/java) whose bytecode at class-file version 45 differs in kind from
+version 50's: compiled for 1.1 (-source 1.3 -target 1.1), the programs whose classes hold
+subroutines (jsr, ret) or lack ACC_SUPER (the old invokespecial rule) run again. Class files are
+verified by default, so each such program is verified as it loads: every class verifies (the
+-verbose:verify trace says so) and the program prints, writes and exits as its expected files say.
+The plain runs of the programs (tests/tools/run_java_program.py) cover version 50."""
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -21,21 +22,87 @@ TRACE = re.compile(r"\[Verif[^\]\n]*\]\n")
 HEX = re.compile(r"0x[0-9A-Fa-f]+")
 PROGRAMS = os.path.join(os.path.abspath(vmrun.SRC), "tests", "java")
 BOOT_CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "classlib", "classes")
-AREAS = os.environ.get("QUIRN_VERIFY_AREAS", "").split()
-TARGETS = {
-    45: ["-source", "1.3", "-target", "1.1"],
-    46: ["-source", "1.3", "-target", "1.2"],
-    47: ["-source", "1.3", "-target", "1.3"],
-    48: ["-source", "1.4", "-target", "1.4"],
-    49: ["-1.5"],
-    50: ["-1.6"],
-}
+OLDEST = ["-source", "1.3", "-target", "1.1"]
+ACC_SUPER = 0x20
+JSR, RET, JSR_W, WIDE, TABLESWITCH, LOOKUPSWITCH = 0xA8, 0xA9, 0xC9, 0xC4, 0xAA, 0xAB
 
+# Instruction lengths of the fixed-length opcodes (0-201); the switches and wide are worked out.
+_LENGTHS = [1] * 202
+for _op in (0x10, 0x12, 0x15, 0x16, 0x17, 0x18, 0x19, 0x36, 0x37, 0x38, 0x39, 0x3A, 0xA9, 0xBC):
+    _LENGTHS[_op] = 2
+for _op in list(range(0x99, 0xA9)) + [0x11, 0x13, 0x14, 0x84, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8,
+                                      0xBB, 0xBD, 0xC0, 0xC1, 0xC6, 0xC7]:
+    _LENGTHS[_op] = 3
+_LENGTHS[0xC5] = 4
+for _op in (0xB9, 0xBA, 0xC8, 0xC9):
+    _LENGTHS[_op] = 5
 
 # The JNI test libraries' directory, written as this token in a program's .args and .options
 # and in what it prints (as tests/tools/run_java_program.py does).
 NATIVE_TOKEN = "@NATIVE_DIR@"
 NATIVE_DIR = os.path.join(vmrun.BIN, "native_tests")
+
+
+def opcodes(code):
+    """The opcodes of one method's bytecode, in order."""
+    pc = 0
+    while pc < len(code):
+        op = code[pc]
+        yield op
+        if op == WIDE:
+            pc += 6 if code[pc + 1] == 0x84 else 4
+        elif op in (TABLESWITCH, LOOKUPSWITCH):
+            base = (pc + 4) & ~3
+            if op == TABLESWITCH:
+                low, high = struct.unpack(">ii", code[base + 4:base + 12])
+                pc = base + 12 + 4 * (high - low + 1)
+            else:
+                (pairs,) = struct.unpack(">i", code[base + 4:base + 8])
+                pc = base + 8 + 8 * pairs
+        else:
+            pc += _LENGTHS[op] if op < len(_LENGTHS) else 1
+
+
+def old_kind(path):
+    """True when the class file lacks ACC_SUPER or any method of it uses a subroutine."""
+    with open(path, "rb") as handle:
+        data = handle.read()
+    count = struct.unpack(">H", data[8:10])[0]
+    position, index, utf8 = 10, 1, {}
+    while index < count:
+        tag = data[position]
+        if tag == 1:
+            (length,) = struct.unpack(">H", data[position + 1:position + 3])
+            utf8[index] = data[position + 3:position + 3 + length]
+            position += 3 + length
+        else:
+            position += {3: 5, 4: 5, 5: 9, 6: 9, 7: 3, 8: 3, 9: 5, 10: 5, 11: 5, 12: 5}[tag]
+        index += 2 if tag in (5, 6) else 1
+    (access,) = struct.unpack(">H", data[position:position + 2])
+    if access & ACC_SUPER == 0 and access & 0x0200 == 0:
+        return True
+    (interfaces,) = struct.unpack(">H", data[position + 6:position + 8])
+    position += 8 + 2 * interfaces
+
+    def members(position, look_at_code):
+        (number,) = struct.unpack(">H", data[position:position + 2])
+        position += 2
+        found = False
+        for _ in range(number):
+            (attributes,) = struct.unpack(">H", data[position + 6:position + 8])
+            position += 8
+            for _ in range(attributes):
+                name, length = struct.unpack(">HI", data[position:position + 6])
+                if look_at_code and utf8.get(name) == b"Code":
+                    (code_length,) = struct.unpack(">I", data[position + 10:position + 14])
+                    code = data[position + 14:position + 14 + code_length]
+                    found = found or any(op in (JSR, RET, JSR_W) for op in opcodes(code))
+                position += 6 + length
+        return position, found
+
+    position, _ = members(position, False)
+    _, found = members(position, True)
+    return found
 
 
 def with_native_dir(lines):
@@ -56,38 +123,31 @@ def read(path, default):
         return handle.read()
 
 
-def without_inlining(text):
-    return "".join(line for line in text.splitlines(True) if not line.startswith("[inline]"))
-
-
-class VerifiedPrograms(unittest.TestCase):
+class OldestVersionPrograms(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.root = tempfile.mkdtemp()
-        cls.compiled = []  # (area, major, directory, name)
+        cls.compiled = []  # (area, directory, name)
         ecj = shutil.which("ecj")
-        for area in AREAS or sorted(os.listdir(PROGRAMS)):
+        for area in sorted(os.listdir(PROGRAMS)):
             sources = sorted(name for name in os.listdir(os.path.join(PROGRAMS, area)) if name.endswith(".java"))
-            for major, options in TARGETS.items():
-                directory = os.path.join(cls.root, area, str(major))
-                os.makedirs(directory)
-
-                def compile_sources(names):
-                    return subprocess.run([ecj] + options + ["-proc:none", "-nowarn", "-encoding", "UTF-8",
-                                                             "-bootclasspath", BOOT_CLASSES, "-cp", directory,
-                                                             "-d", directory]
-                                          + [os.path.join(PROGRAMS, area, name) for name in names],
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
-
-                # The whole area at once, as the build compiles it; else each program alone,
-                # twice, so that one may use another compiled before it.
-                if not compile_sources(sources):
-                    for _ in range(2):
-                        for source in sources:
-                            compile_sources([source])
-                for source in sources:
-                    if os.path.exists(os.path.join(directory, source[:-5] + ".class")):
-                        cls.compiled.append((area, major, directory, source[:-5]))
+            directory = os.path.join(cls.root, area)
+            os.makedirs(directory)
+            # The whole area at once; a source that needs a later language level fails to compile
+            # (its classes would only throw) and its program is left to the plain runs.
+            compiled = subprocess.run([ecj] + OLDEST + ["-proc:none", "-nowarn", "-proceedOnError", "-encoding",
+                                                        "UTF-8", "-bootclasspath", BOOT_CLASSES, "-d", directory]
+                                      + [os.path.join(PROGRAMS, area, name) for name in sources],
+                                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            failed = set(os.path.basename(path) for path in re.findall(r"ERROR in (\S+)", compiled.stdout))
+            for source in sources:
+                name = source[:-5]
+                if source in failed:
+                    continue
+                classes = [os.path.join(directory, entry) for entry in os.listdir(directory)
+                           if entry == name + ".class" or entry.startswith(name + "$")]
+                if os.path.join(directory, name + ".class") in classes and any(old_kind(c) for c in classes):
+                    cls.compiled.append((area, directory, name))
 
     @classmethod
     def tearDownClass(cls):
@@ -112,23 +172,19 @@ class VerifiedPrograms(unittest.TestCase):
             if scratch:
                 shutil.rmtree(cwd, ignore_errors=True)
 
-    def test_every_version_of_every_program_compiles_somewhere(self):
-        for area in AREAS or os.listdir(PROGRAMS):
-            for source in os.listdir(os.path.join(PROGRAMS, area)):
-                if source.endswith(".java"):
-                    self.assertIn((area, 50), [(a, m) for a, m, _, n in self.compiled if n == source[:-5]], source)
-        if not AREAS:
-            self.assertGreater(len([c for c in self.compiled if c[1] == 48]), 5)
+    def test_the_old_forms_are_met(self):
+        # Programs with finally blocks compile to subroutines at this version (lang/Finally has
+        # every shape of them): the run is not empty.
+        self.assertIn("Finally", [name for _, _, name in self.compiled])
 
-    def test_programs_run_as_expected_under_verify_and_every_class_verifies(self):
+    def test_programs_run_as_expected_and_every_class_verifies(self):
         # One run each, traced: the trace lines (whole, wherever they fall) are left out of what
-        # the program printed.
-        # The runs go two at a time: each is a single-threaded emulator process.
+        # the program printed. The runs go two at a time: each is a single-threaded emulator process.
         with ThreadPoolExecutor(max_workers=2) as pool:
-            results = list(pool.map(lambda c: self.run_program(c[0], c[2], c[3], "-verify", "-verbose:verify"),
+            results = list(pool.map(lambda c: self.run_program(c[0], c[1], c[2], "-verbose:verify"),
                                     self.compiled))
-        for (area, major, directory, name), result in zip(self.compiled, results):
-            with self.subTest(program=name, major=major):
+        for (area, directory, name), result in zip(self.compiled, results):
+            with self.subTest(program=name):
                 base = os.path.join(PROGRAMS, area, name)
                 trace = [line.rstrip("\n") for line in TRACE.findall(result.stdout)]
                 printed = TRACE.sub("", result.stdout).replace(NATIVE_DIR, NATIVE_TOKEN)
@@ -137,7 +193,7 @@ class VerifiedPrograms(unittest.TestCase):
                     printed = HEX.sub("0x?", printed)
                     errors = HEX.sub("0x?", errors)
                 self.assertEqual(int(read(base + ".status", "0").strip()), result.status, result)
-                self.assertEqual(without_inlining(read(base + ".out", "")), without_inlining(printed))
+                self.assertEqual(read(base + ".out", ""), printed)
                 self.assertEqual(read(base + ".err", ""), errors)
                 # A class that failed would have changed what its program does; the trace says
                 # so too.

@@ -4,6 +4,7 @@ CTest sets QUIRN_TEST_BIN (build directory), QUIRN_TEST_EMULATOR (the emulator c
 blank-separated, empty when programs run natively) and QUIRN_TEST_SRC (source tree).
 """
 import os
+import sys
 import subprocess
 import unittest
 
@@ -46,5 +47,14 @@ def qkeytool(*args, **kwargs):
     return run("qkeytool", args, **kwargs)
 
 
+# CTest's code for a driver that did not run all its cases (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
 def main():
-    unittest.main(verbosity=2)
+    """Runs the driver's cases; a run with no failure but with skipped cases ends with SKIPPED, so
+    that CTest shows the driver as skipped rather than passed."""
+    result = unittest.main(verbosity=2, exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    sys.exit(SKIPPED if result.skipped else 0)

@@ -22,8 +22,10 @@
 
 // heapOption: the -Xmx option of the run, e.g. "-Xmx400M". Answers the NameSpace.
 inline ooNameSpace* StartFuzzWorld(const char* heapOption) {
-  char* arguments[] = {(char*)"quirn", (char*)heapOption, 0};
-  ooOptions::EarlyPass(&ooOptions::sInstance, 2, arguments);
+  // A native heap of its own: operator new serves libFuzzer's bookkeeping too, which must not
+  // fill the Java heap over a long run.
+  char* arguments[] = {(char*)"quirn", (char*)heapOption, (char*)"-Xnmx256M", 0};
+  ooOptions::EarlyPass(&ooOptions::sInstance, 3, arguments);
   ooThreadQueue::CreateLock();
   if (ooThread_GetCurrent() == 0) ooThreadUnix_InitializePrimordial();
   if (ooMemory_InitGlobals() != 1 || ooMemory_Startup() != 1) abort();

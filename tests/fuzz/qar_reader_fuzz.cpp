@@ -120,8 +120,9 @@ const char* ScratchFile() {
 
 // The VM's heaps, as at start-up: inflating needs the Java heap (its lock).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  char* arguments[] = {(char*)"quirn", 0};
-  ooOptions::EarlyPass(&ooOptions::sInstance, 1, arguments);
+  // A native heap of its own: operator new serves libFuzzer's bookkeeping too.
+  char* arguments[] = {(char*)"quirn", (char*)"-Xnmx256M", 0};
+  ooOptions::EarlyPass(&ooOptions::sInstance, 2, arguments);
   if (ooMemory_InitGlobals() != 1 || ooMemory_Startup() != 1) abort();
   return 0;
 }

@@ -3,7 +3,8 @@
 // that the constant pool fits the code's indexes. The class file is parsed, laid out and linked
 // with verification on, then every method of the record is analysed at its instruction starts,
 // verified or not. Each step must finish with its records or a Java error, never read or write
-// outside what it was given, and end (merges only move types up).
+// outside what it was given, and end (merges only move types up); code the verifier accepts
+// must also pass a second, independent reading of its structure.
 // Input: root (u8: the class directory, index into QUIRN_VERIFIER_FUZZ_ROOTS), the class name
 // (u8 length, text), the method (u8: index among the class's methods with code), then max_stack,
 // max_locals and the code length (u16 each, big-endian), the code, the handler count (u16) and
@@ -145,6 +146,111 @@ std::string Splice(const std::string& data, u32 method, u32 maxStack, u32 maxLoc
   return out + body + data.substr(chosen.second);
 }
 
+// A second reading of code the verifier accepted, in class-file form and independent of the
+// VM's tables: every instruction reachable from pc 0 or from a handler whose range it lies in
+// is a defined opcode that fits the code, its branch and switch targets are instruction starts
+// inside the code, and no path falls off the end. Aborts when accepted code breaks a rule.
+i32 Signed4(const std::string& code, size_t at) {
+  return (i32)((u32)(u8)code[at] << 24 | (u32)(u8)code[at + 1] << 16 | (u32)(u8)code[at + 2] << 8 | (u8)code[at + 3]);
+}
+
+// Length of the instruction at pc, 0 when it is undefined or does not fit the code.
+size_t InstructionLength(const std::string& code, size_t pc) {
+  u8 op = (u8)code[pc];
+  size_t length;
+  if (op == 170 || op == 171) {
+    size_t operands = (pc + 4) & ~(size_t)3;
+    if (operands + (op == 170 ? 12 : 8) > code.size()) return 0;
+    if (op == 170) {
+      i64 low = Signed4(code, operands + 4), high = Signed4(code, operands + 8);
+      if (high < low) return 0;
+      length = operands + 12 + 4 * (size_t)(high - low + 1) - pc;
+    } else {
+      i32 pairs = Signed4(code, operands + 4);
+      if (pairs < 0) return 0;
+      length = operands + 8 + 8 * (size_t)pairs - pc;
+    }
+  } else if (op == 196) {
+    if (pc + 1 >= code.size()) return 0;
+    u8 widened = (u8)code[pc + 1];
+    if (widened == 132) {
+      length = 6;
+    } else if ((widened >= 21 && widened <= 25) || (widened >= 54 && widened <= 58) || widened == 169) {
+      length = 4;
+    } else {
+      return 0;
+    }
+  } else if (op == 16 || op == 18 || (op >= 21 && op <= 25) || (op >= 54 && op <= 58) || op == 169 || op == 188) {
+    length = 2;
+  } else if (op == 17 || op == 19 || op == 20 || op == 132 || (op >= 153 && op <= 168) || (op >= 178 && op <= 184) ||
+             op == 187 || op == 189 || op == 192 || op == 193 || op == 198 || op == 199) {
+    length = 3;
+  } else if (op == 197) {
+    length = 4;
+  } else if (op == 185 || op == 200 || op == 201) {
+    length = 5;
+  } else if (op == 186 || op > 201) {
+    return 0;
+  } else {
+    length = 1;
+  }
+  return pc + length <= code.size() ? length : 0;
+}
+
+void CheckAccepted(const std::string& code, const std::string& handlers) {
+  std::vector<u8> starts(code.size() + 1), reached(code.size() + 1);
+  for (size_t pc = 0; pc < code.size();) {
+    starts[pc] = 1;
+    size_t length = InstructionLength(code, pc);
+    pc += length != 0 ? length : 1;
+  }
+  std::vector<size_t> work{0};
+  auto branch = [&](i64 target) {
+    if (target < 0 || target >= (i64)code.size() || !starts[target]) abort();
+    work.push_back((size_t)target);
+  };
+  u32 handlerCount = Get2(handlers, 0);
+  for (bool grew = true; grew;) {
+    while (!work.empty()) {
+      size_t pc = work.back();
+      work.pop_back();
+      if (pc >= code.size()) abort();  // a path falls off the end
+      if (reached[pc]) continue;
+      reached[pc] = 1;
+      size_t length = InstructionLength(code, pc);
+      if (length == 0) abort();
+      u8 op = (u8)code[pc];
+      if ((op >= 153 && op <= 168) || op == 198 || op == 199) {
+        branch((i64)pc + (i16)Get2(code, pc + 1));
+      } else if (op == 200 || op == 201) {
+        branch((i64)pc + Signed4(code, pc + 1));
+      } else if (op == 170 || op == 171) {
+        size_t operands = (pc + 4) & ~(size_t)3;
+        branch((i64)pc + Signed4(code, operands));
+        size_t targets = op == 170 ? (length - (operands - pc) - 12) / 4 : (size_t)Signed4(code, operands + 4);
+        for (size_t i = 0; i < targets; i++) {
+          branch((i64)pc + Signed4(code, op == 170 ? operands + 12 + 4 * i : operands + 12 + 8 * i));
+        }
+      }
+      bool ends = op == 167 || op == 200 || op == 169 || (op >= 170 && op <= 177) || op == 191 ||
+                  (op == 196 && (u8)code[pc + 1] == 169);
+      if (!ends) work.push_back(pc + length);
+    }
+    // Handlers whose range holds reached code are reached too.
+    grew = false;
+    for (u32 h = 0; h < handlerCount; h++) {
+      size_t start = Get2(handlers, 2 + 8 * h), end = Get2(handlers, 4 + 8 * h), target = Get2(handlers, 6 + 8 * h);
+      if (end > code.size() || start >= end) continue;
+      bool covers = false;
+      for (size_t pc = start; pc < end && !covers; pc++) covers = reached[pc] != 0;
+      if (covers && (target >= code.size() || !reached[target])) {
+        branch((i64)target);
+        grew = true;
+      }
+    }
+  }
+}
+
 // The maps at a bounded number of instruction starts of each method with code; a frame whose
 // locals point into the code, so that subroutine entries find return addresses to follow.
 void Analyze(ooJClass* klass) {
@@ -226,6 +332,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parsed = true;
     ooClass::Prepare((ooClass*)roots[0], 1, 0);
     ooCatchHandler_Pop(&handler);
+    CheckAccepted(code, handlers);
   } else {
     ooCatchHandler_Pop(&handler);
     if (!ooCatchHandler_IsType(&handler, kCatchTypeObject) || handler.fValue == 0) abort();

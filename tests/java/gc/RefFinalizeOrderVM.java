@@ -1,12 +1,9 @@
 // expected: vm
-import java.lang.ref.PhantomReference;
-import java.lang.ref.Reference;
-import java.lang.ref.ReferenceQueue;
 import java.lang.ref.WeakReference;
 
 // An object waiting for its finalizer is kept: a WeakReference to it is cleared only by the
-// first collection after the finalizer has run (other VMs clear it at once), and a
-// PhantomReference to it arrives on its queue only after the finalizer has run.
+// first collection after the finalizer has run, which is this VM's order (other VMs clear it at
+// once; RefPhantomAfterFinalize has the order every VM keeps).
 public class RefFinalizeOrderVM {
     static final Object lock = new Object();
     static final boolean[] entered = new boolean[3];
@@ -71,10 +68,6 @@ public class RefFinalizeOrderVM {
         return new WeakReference<Held>(new Held(1));
     }
 
-    static PhantomReference<Held> phantomly(ReferenceQueue<Held> queue) {
-        return new PhantomReference<Held>(new Held(2), queue);
-    }
-
     static boolean present(WeakReference<Held> weak) {
         return weak.get() != null;
     }
@@ -92,21 +85,5 @@ public class RefFinalizeOrderVM {
             cleared = !present(weak);
         }
         System.out.println("cleared after the finalizer ran: " + cleared);
-
-        ReferenceQueue<Held> queue = new ReferenceQueue<Held>();
-        PhantomReference<Held> phantom = phantomly(queue);
-        System.out.println("finalizer entered: " + await(entered, 2));
-        collect();
-        System.out.println("phantom waits for the finalizer: " + (queue.poll() == null));
-        release(2);
-        Reference<?> arrived = null;
-        for (int i = 0; i < 600 && arrived == null; i++) {
-            collect();
-            arrived = queue.remove(100);
-        }
-        synchronized (lock) {
-            System.out.println("phantom arrived: " + (arrived == phantom) + " after its finalizer: " + finished[2]);
-        }
-        System.out.println("phantom get: " + phantom.get());
     }
 }

@@ -1,5 +1,5 @@
-// expected: vm
-// Class.forName: found classes, arrays, and the names it refuses.
+// Class.forName: found classes, arrays, and the names it refuses (ClassForNameVM has the
+// messages that are this VM's own).
 public class ClassForName {
     static class Inner {
         static {
@@ -23,16 +23,7 @@ public class ClassForName {
         attempt("[[Ljava.lang.String;");
         attempt("int");
         attempt("void");
-        attempt("no.such.Cls");
-        attempt("bad..name");
         attempt("");
-        try {
-            Class.forName(null);
-        } catch (ClassNotFoundException e) {
-            System.out.println("null -> ClassNotFoundException: [" + e.getMessage() + "]");
-        } catch (NullPointerException e) {
-            System.out.println("null -> NullPointerException");
-        }
         System.out.println("int[][] component: " + int[][].class.getComponentType().getName());
         System.out.println("int[] component: " + int[].class.getComponentType().getName());
         System.out.println("String component: " + (String.class.getComponentType() == null));

@@ -1,7 +1,7 @@
-// expected: vm
+// System properties given with -D (a value with blanks and '=', an empty one), defaults of
+// getProperty, mapLibraryName and getenv (PropertiesVM has the VM's own name).
 public class Properties {
     public static void main(String[] args) {
-        System.out.println(System.getProperty("java.vm.name"));
         System.out.println(System.getProperty("quirn.test.value"));
         System.out.println(System.getProperty("quirn.test.empty").length());
         System.out.println(System.getProperty("quirn.test.absent", "fallback"));

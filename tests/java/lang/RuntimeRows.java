@@ -1,4 +1,7 @@
 // expected: vm
+// Rows of System, Runtime and SecurityManager that only this VM has or answers by its own rules:
+// the environment by index (System.getEnvByIndex is this VM's), the library error text, the
+// class context and depths as the stack walk counts them here.
 public class RuntimeRows {
     static class Inspector extends SecurityManager {
         Class[] context() {

@@ -1,6 +1,7 @@
 // expected: vm
 // What only this VM's StringBuffer shows: toString hands out one String until the next change,
-// and an empty buffer gives the interned empty String.
+// and an empty buffer gives the interned empty String (StringBufferCopies checks what the
+// Strings handed out hold).
 public class StringBufferVM {
     public static void main(String[] args) {
         StringBuffer buffer = new StringBuffer("abc");
@@ -8,7 +9,7 @@ public class StringBufferVM {
         System.out.println("same String until a change: " + (first == buffer.toString()));
         buffer.append('d');
         String second = buffer.toString();
-        System.out.println("a new one after it: " + (first != second) + " " + first + " " + second);
+        System.out.println("a new one after it: " + (first != second));
         buffer.append("");
         System.out.println("an empty append is a change: " + (second != buffer.toString()));
         System.out.println("empty is the literal: " + (new StringBuffer().toString() == "")

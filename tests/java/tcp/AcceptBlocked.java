@@ -1,11 +1,24 @@
 // A thread blocked in ServerSocket.accept: an interrupt leaves it blocked and the next client
-// is accepted with the interrupt still set; closing the server socket ends a blocked accept.
+// is accepted with the interrupt still set (the accept was under way when the interrupt came);
+// closing the server socket ends a blocked accept.
 import java.io.*;
 import java.net.*;
 
 public class AcceptBlocked {
     static volatile String result;
     static volatile boolean interruptedAfter;
+
+    // Returns once the thread has been inside accept (its innermost frame) on three polls in a
+    // row, so that it has reached the blocking call (native frames are not listed everywhere).
+    static void awaitAccepting(Thread thread) throws InterruptedException {
+        int seen = 0;
+        while (seen < 3) {
+            StackTraceElement[] stack = thread.getStackTrace();
+            boolean inAccept = stack.length > 0 && stack[0].getMethodName().toLowerCase().indexOf("accept") >= 0;
+            seen = inAccept ? seen + 1 : 0;
+            Thread.sleep(20);
+        }
+    }
 
     public static void main(String[] args) throws Exception {
         final InetAddress loopback = InetAddress.getByName("127.0.0.1");
@@ -23,10 +36,8 @@ public class AcceptBlocked {
             }
         };
         acceptor.start();
-        Thread.sleep(500);
+        awaitAccepting(acceptor);
         acceptor.interrupt();
-        Thread.sleep(500);
-        System.out.println("alive after interrupt: " + acceptor.isAlive());
         Socket client = new Socket(loopback, server.getLocalPort());
         client.getOutputStream().write(7);
         acceptor.join();
@@ -44,7 +55,7 @@ public class AcceptBlocked {
             }
         };
         blocked.start();
-        Thread.sleep(500);
+        awaitAccepting(blocked);
         server.close();
         blocked.join();
         System.out.println(result);

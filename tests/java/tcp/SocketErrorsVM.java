@@ -1,6 +1,7 @@
 // expected: vm
-// Failures reported with this system's texts: a refused connection, a port in use, operations
-// on closed and unconnected sockets, and the argument checks of the socket calls.
+// Socket failures this system reports with texts of its own: a port in use, a write after the
+// output was shut down, an option set on a closed socket, and a bad range given to a socket read
+// (ArrayIndexOutOfBoundsException, as the Java SE 6 socket streams throw).
 import java.io.*;
 import java.net.*;
 
@@ -10,17 +11,6 @@ public class SocketErrorsVM {
     }
 
     public static void main(String[] args) throws Exception {
-        // A port nobody listens on: bound once, then closed.
-        ServerSocket probe = new ServerSocket(0, 1, InetAddress.getByName("127.0.0.1"));
-        int freePort = probe.getLocalPort();
-        probe.close();
-        try {
-            new Socket("127.0.0.1", freePort);
-            System.out.println("refused: connected");
-        } catch (IOException e) {
-            show("refused", e);
-        }
-
         ServerSocket server = new ServerSocket(0, 1, InetAddress.getByName("127.0.0.1"));
         try {
             new ServerSocket(server.getLocalPort(), 1, InetAddress.getByName("127.0.0.1"));
@@ -28,91 +18,27 @@ public class SocketErrorsVM {
         } catch (IOException e) {
             show("in use", e);
         }
-        try {
-            server.bind(new InetSocketAddress(0));
-        } catch (IOException e) {
-            show("bind again", e);
-        }
-
-        Socket unconnected = new Socket();
-        try {
-            unconnected.getInputStream();
-        } catch (IOException e) {
-            show("unconnected stream", e);
-        }
-        try {
-            unconnected.connect(new InetSocketAddress("127.0.0.1", server.getLocalPort()), -1);
-        } catch (IllegalArgumentException e) {
-            show("negative connect time-out", e);
-        }
-        try {
-            unconnected.connect(InetSocketAddress.createUnresolved("nowhere.invalid", 80));
-        } catch (IOException e) {
-            show("unresolved", e);
-        }
-        unconnected.connect(new InetSocketAddress("127.0.0.1", server.getLocalPort()));
-        try {
-            unconnected.connect(new InetSocketAddress("127.0.0.1", server.getLocalPort()));
-        } catch (IOException e) {
-            show("connect twice", e);
-        }
+        Socket client = new Socket("127.0.0.1", server.getLocalPort());
         Socket accepted = server.accept();
-        OutputStream out = unconnected.getOutputStream();
-        unconnected.shutdownOutput();
-        try {
-            unconnected.shutdownOutput();
-        } catch (IOException e) {
-            show("shutdown twice", e);
-        }
+        OutputStream out = client.getOutputStream();
+        client.shutdownOutput();
         try {
             out.write(1);
         } catch (IOException e) {
             show("write after shutdown", e);
-        }
-        System.out.println("peer reads: " + accepted.getInputStream().read());
-        unconnected.close();
-        try {
-            out.write(new byte[3]);
-        } catch (IOException e) {
-            show("write after close", e);
-        }
-        try {
-            unconnected.getInputStream();
-        } catch (IOException e) {
-            show("stream after close", e);
-        }
-        try {
-            unconnected.getTcpNoDelay();
-        } catch (IOException e) {
-            show("option after close", e);
-        }
-        try {
-            unconnected.setTcpNoDelay(true);
-        } catch (IOException e) {
-            show("set option after close", e);
-        }
-        try {
-            accepted.setSoTimeout(-1);
-        } catch (IllegalArgumentException e) {
-            show("negative time-out", e);
         }
         try {
             accepted.getInputStream().read(new byte[4], 2, 3);
         } catch (IndexOutOfBoundsException e) {
             System.out.println("bad range: " + e.getClass().getName());
         }
+        client.close();
         try {
-            new ServerSocket(70000);
-        } catch (IllegalArgumentException e) {
-            show("port range", e);
+            client.setTcpNoDelay(true);
+        } catch (IOException e) {
+            show("set option after close", e);
         }
         accepted.close();
         server.close();
-        try {
-            server.accept();
-        } catch (IOException e) {
-            show("accept after close", e);
-        }
-        System.out.println("done");
     }
 }

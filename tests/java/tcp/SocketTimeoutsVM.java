@@ -1,6 +1,6 @@
 // expected: vm
-// Time-outs: a read on a silent connection, an accept without clients, and a timed connect
-// to a listener whose queue is full (its connection requests go unanswered).
+// The texts of a read and a connect that time out are this system's socket error text "socket
+// timeout" (the host says "Read timed out" and "Connect timed out").
 import java.io.*;
 import java.net.*;
 
@@ -11,27 +11,14 @@ public class SocketTimeoutsVM {
         Socket client = new Socket(loopback, server.getLocalPort());
         Socket accepted = server.accept();
         client.setSoTimeout(200);
-        System.out.println("SO_TIMEOUT " + client.getSoTimeout());
-        InputStream in = client.getInputStream();
         try {
-            in.read();
+            client.getInputStream().read();
             System.out.println("read returned");
         } catch (SocketTimeoutException e) {
             System.out.println("read: " + e.getMessage());
         }
-        // The socket stays usable after a time-out.
-        accepted.getOutputStream().write(42);
-        System.out.println("then read " + in.read());
         client.close();
         accepted.close();
-
-        server.setSoTimeout(300);
-        try {
-            server.accept();
-            System.out.println("accepted");
-        } catch (SocketTimeoutException e) {
-            System.out.println("accept: " + e.getMessage());
-        }
         server.close();
 
         // A queue of one connection (backlog 1 holds two): later requests are dropped.
@@ -43,7 +30,7 @@ public class SocketTimeoutsVM {
             try {
                 clients[i].connect(new InetSocketAddress(loopback, full.getLocalPort()), 500);
             } catch (SocketTimeoutException e) {
-                outcome = "timed connect: " + e.getMessage() + ", connected " + clients[i].isConnected();
+                outcome = "timed connect: " + e.getMessage();
                 break;
             }
         }

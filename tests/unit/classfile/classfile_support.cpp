@@ -33,12 +33,15 @@ ooNameSpace* TestNameSpace() { return sNameSpace; }
 Verification::Verification(bool on) {
   fBoot = ooOptions::sInstance.fVerifyBootClasses;
   fLoader = ooOptions::sInstance.fVerifyLoaderClasses;
+  fClassFiles = ooOptions::sInstance.fVerifyClassFiles;
   ooOptions::sInstance.fVerifyBootClasses = ooOptions::sInstance.fVerifyLoaderClasses = on ? 1 : 0;
+  ooOptions::sInstance.fVerifyClassFiles = on ? 1 : 0;
 }
 
 Verification::~Verification() {
   ooOptions::sInstance.fVerifyBootClasses = fBoot;
   ooOptions::sInstance.fVerifyLoaderClasses = fLoader;
+  ooOptions::sInstance.fVerifyClassFiles = fClassFiles;
 }
 
 std::string U1(u32 value) { return std::string(1, (char)value); }

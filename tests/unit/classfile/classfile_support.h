@@ -27,7 +27,7 @@ inline std::string Text(ooString* string) {
 
 // Sets the verification switches of both loader kinds for the life of the object.
 struct Verification {
-  u8 fBoot, fLoader;
+  u8 fBoot, fLoader, fClassFiles;
   explicit Verification(bool on);
   ~Verification();
 };

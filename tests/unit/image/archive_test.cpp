@@ -81,7 +81,8 @@ bool ReadClassFile(const std::string& path, ClassFile* out) {
   }
   auto className = [&](u32 index) { return index == 0 ? std::string() : utf8[classIndex[index]]; };
   out->fAccess = r.U2();
-  out->fName = className(r.U2());
+  u32 thisIndex = r.U2();
+  out->fName = className(thisIndex);
   out->fSuper = className(r.U2());
   for (u32 n = r.U2(); n > 0; n--) out->fInterfaces.push_back(className(r.U2()));
   auto readAttributes = [&](MemberInfo* member, std::string* signature) {
@@ -91,6 +92,16 @@ bool ReadClassFile(const std::string& path, ClassFile* out) {
       size_t end = r.fPos + length;
       if (name == "Signature") {
         *signature = utf8[r.U2()];
+      } else if (member == nullptr && name == "InnerClasses") {
+        // The record naming the class gives its flags (ACC_SUPER stays the word's), as reading
+        // the class file does.
+        for (u32 k = r.U2(); k > 0; k--) {
+          u32 inner = r.U2();
+          r.U2();
+          r.U2();
+          u32 flags = r.U2();
+          if (inner == thisIndex) out->fAccess = flags | (out->fAccess & 0x20);
+        }
       } else if (member != nullptr && name == "Code") {
         member->fHasCode = true;
         member->fCode.fMaxStack = r.U2();

@@ -33,7 +33,7 @@ inline std::string Thrown(const std::function<void()>& body) { return ThrownBy(b
 
 // Sets the verification switches of both loader kinds for the life of the object.
 struct Verification {
-  u8 fBoot, fLoader;
+  u8 fBoot, fLoader, fClassFiles;
   explicit Verification(bool on);
   ~Verification();
 };

@@ -318,28 +318,44 @@ TEST_F(JarTest, TheManifestGivesTheMainClassAndItsArguments) {
   EXPECT_EQ(nullptr, none->fFile.ReadManifest());
 }
 
-// Every cut and every corrupted byte of a small archive gives a parse that fails or an index
-// whose every entry reads or fails cleanly (the address sanitizer watches).
+// Every cut of a small archive is refused or reads the same entries as the whole; every corrupted
+// byte gives a parse that fails or an index whose every entry reads exactly its recorded size or
+// fails cleanly (the address sanitizer watches the reads).
 TEST_F(JarTest, CutAndCorruptedArchivesAreReadWithoutOverrun) {
   std::string original = ReadBytes(FixturePath("order.jar"));
-  auto readAll = [](const std::string& bytes) {
+  // Each file entry that reads, by its record (kind and name); unreadable entries are left out.
+  auto readAll = [](const std::string& bytes, bool* outParsed) {
+    std::vector<std::pair<std::string, std::string>> entries;
     ooJarDirectory* directory = nullptr;
-    if (ParseMemory(bytes, &directory) != 0) return;
+    *outParsed = ParseMemory(bytes, &directory) == 0;
+    if (!*outParsed) return entries;
+    std::vector<std::string> names = Records(directory);
     for (u32 i = 0; i < directory->RecordCount(); i++) {
       const u32* record = directory->fRecords + 3 * i;
       if (ooJarRecord_IsPackage(record)) continue;
       u8* data = nullptr;
       u32 length = 0;
-      if (directory->ReadEntry(record, &length, &data) == 0) delete[] data;
+      if (directory->ReadEntry(record, &length, &data) != 0) continue;
+      EXPECT_EQ(ooJarRecord_UncompressedSize(record), length) << names[i];
+      entries.emplace_back(names[i], std::string((const char*)data, length));
+      delete[] data;
     }
     directory->Free();
+    return entries;
   };
-  for (size_t length = 0; length < original.size(); length++) readAll(original.substr(0, length));
+  bool parsed = false;
+  auto whole = readAll(original, &parsed);
+  ASSERT_TRUE(parsed);
+  ASSERT_EQ(3u, whole.size());
+  for (size_t length = 0; length < original.size(); length++) {
+    auto cut = readAll(original.substr(0, length), &parsed);
+    if (parsed) EXPECT_EQ(whole, cut) << "cut at " << length;
+  }
   for (size_t at = 0; at < original.size(); at++) {
     for (u8 value : {(u8)0x00, (u8)0xFF, (u8)(original[at] ^ 0x40)}) {
       std::string bytes = original;
       bytes[at] = (char)value;
-      readAll(bytes);
+      readAll(bytes, &parsed);
     }
   }
 }

@@ -16,7 +16,8 @@ void procA() { sOrder += "A"; }
 void procB() { sOrder += "B"; }
 void procC() { sOrder += "C"; }
 void procReentrantExit() { ooVM_Exit(9, 0); }
-void procPrint() { printf("procedure ran\n"); }
+// On stderr, where the death test reads what the dying process wrote.
+void procPrint() { fprintf(stderr, "procedure ran\n"); }
 
 TEST(ExitProcedures, NewestFirstOnceWithoutDuplicates) {
   sOrder.clear();
@@ -51,7 +52,7 @@ TEST(ExitDeathTest, StatusIsLowByteAfterProcedures) {
         ooExitProc_Push(procPrint);
         ooVM_Exit(-1, 0);
       },
-      testing::ExitedWithCode(255), "");
+      testing::ExitedWithCode(255), "^procedure ran\n$");
   EXPECT_EXIT(ooVM_Exit(1296, 0), testing::ExitedWithCode(16), "");
 }
 

@@ -541,15 +541,53 @@ TEST_F(NativesTest, CharacterAndClockRows) {
 // Every table is registered, in the list's order, under its own class name, with no more rows
 // than its class will have.
 TEST_F(NativesTest, TheBuiltinTablesAreRegisteredInOrder) {
+  // The registration order and row counts, written out here rather than read from the list the
+  // tables are built from, so that a change to that list shows.
   const struct {
     const char* className;
     u32 rows;
   } expected[] = {
-#define OO_NATIVE_TABLE(symbol, className, rows) {className, rows},
-#include "natives/ooNativeTables.inc"
-#undef OO_NATIVE_TABLE
+    {"norq/io/PathResolver", 6}, {"java/io/FileDescriptor", 2}, {"java/io/File", 26},
+    {"java/io/FileInputStream", 6}, {"java/io/FileOutputStream", 5},
+    {"java/io/RandomAccessFile", 10}, {"norq/nwt/NORQFile", 2},
+    {"norq/nwt/NORQRandomAccessFile", 5}, {"java/io/ObjectStreamClass", 8},
+    {"java/io/ObjectInputStream", 16}, {"java/io/ObjectOutputStream", 3}, {"java/io/Console", 3},
+    {"java/lang/Class", 41}, {"java/lang/ClassLoader", 10}, {"java/lang/SystemClassLoader", 1},
+    {"java/lang/Compiler", 6}, {"java/lang/Double", 4}, {"java/lang/Float", 3},
+    {"java/lang/Integer", 2}, {"java/lang/Long", 2}, {"java/lang/Math", 24},
+    {"java/lang/StrictMath", 24}, {"java/lang/Object", 6}, {"java/lang/Runtime", 12},
+    {"norq/security/SHA1", 6}, {"java/lang/SecurityManager", 4},
+    {"java/security/AccessController", 7}, {"norq/util/CLSCache", 1}, {"java/net/InetAddress", 6},
+    {"java/net/PlainSocketImpl", 14}, {"java/net/PlainDatagramSocketImpl", 16},
+    {"java/net/SocketInputStream", 2}, {"java/net/SocketOutputStream", 3},
+    {"java/net/NativeNetworkInterfaceImpl", 9}, {"java/net/LinuxNetworkInterfaceImpl", 1},
+    {"java/net/SelectorImpl", 1}, {"norq/nio/channels/FileChannelImpl", 9},
+    {"java/util/concurrent/atomic/AtomicLong", 1}, {"java/nio/DirectByteBuffer", 9},
+    {"java/nio/MappedByteBuffer", 3}, {"java/lang/String", 34}, {"java/lang/StringBuffer", 6},
+    {"java/lang/Character", 24}, {"java/lang/System", 12}, {"java/lang/Thread", 18},
+    {"java/lang/Throwable", 4}, {"java/lang/reflect/Array", 21}, {"java/lang/reflect/Field", 20},
+    {"java/lang/reflect/Method", 5}, {"java/lang/reflect/Constructor", 4},
+    {"java/lang/reflect/Proxy", 2}, {"java/lang/ref/Reference", 2},
+    {"java/lang/ref/ReferenceQueue", 2}, {"java/math/BitLevel", 1}, {"java/math/Division", 1},
+    {"java/math/Multiplication", 2}, {"norq/util/JarFile", 11}, {"java/util/zip/Adler32", 2},
+    {"java/util/zip/CRC32", 2}, {"java/util/zip/Inflater", 8}, {"java/util/zip/Deflater", 7},
+    {"norq/lang/UnixProcess", 3}, {"norq/lang/VMSupport", 73}, {"norq/io/TextEncodingConverter", 2},
+    {"norq/util/UTF", 6}, {"norq/net/ssl/TinySSL", 1}, {"norq/net/ssl/SSLSessionImpl", 3},
+    {"norq/security/crypto/engines/RC4Engine", 1}, {"java/lang/ThreadGroup", 6},
+    {"norq/comm/Serial", 8}, {"norq/lang/management/MemoryMXBeanImpl", 7},
+    {"norq/lang/management/MemoryManagerMXBeanImpl", 1},
+    {"norq/lang/management/ClassLoadingMXBeanImpl", 5},
+    {"norq/lang/management/GarbageCollectorMXBeanImpl", 2},
+    {"norq/lang/management/RuntimeMXBeanImpl", 2},
+    {"norq/lang/management/MemoryPoolMXBeanImpl", 14},
+    {"norq/lang/management/MemoryNotificationThread", 1},
+    {"norq/lang/management/MemoryNotificationThreadShutdown", 1},
+    {"norq/lang/management/ThreadMXBeanImpl", 25},
+    {"norq/lang/management/CompilationMXBeanImpl", 1}, {"sun/misc/Unsafe", 19},
+    {"norq/lang/rm/ResourceManager", 7},
   };
   static_assert(sizeof(expected) / sizeof(expected[0]) == 82, "82 tables");
+  ASSERT_EQ(kNativeTableCount, 82u);
   u32 total = 0;
   for (u32 i = 0; i < kNativeTableCount; i++) {
     ooNativeTable* table = kNativeTables[i];

@@ -380,4 +380,22 @@ TEST(Format, WithoutAHeapEveryObjectPointerIsInvalid) {
   EXPECT_EQ(std::string("(unnamed:") + hex + ")", Format("%T", &x));
 }
 
+// A fatal line goes to standard output, or to standard error when standard output is closed.
+TEST(FormatDeathTest, AFatalLineNeverGetsLost) {
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);  // the death test reads what the process wrote to stderr
+        ooFormat_fatalf("fatal %d on %s\n", 7, "stdout");
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "^fatal 7 on stdout\n$");
+  EXPECT_EXIT(
+      {
+        close(1);
+        ooFormat_fatalf("fatal %d on %s\n", 8, "stderr");
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "^fatal 8 on stderr\n$");
+}
+
 }  // namespace

@@ -234,6 +234,58 @@ TEST_F(VerifierTest, ConstantPoolIndexesAreChecked) {
   });
 }
 
+TEST_F(VerifierTest, AnArrayInstructionOnAnObject) {
+  CheckAll({
+      {"iaload of a String", "sji", "(Ljava/lang/String;JI)V", 2, 4, {ALOAD_0, ICONST_0, IALOAD, POP, RETURN},
+       "java/lang/VerifyError: type mismatch: expected array"},
+  });
+}
+
+// What the verifier answers for a code record made by hand in the normalised form (operands
+// little-endian), 0 stack and locals: the structure checks for code that normalisation, which
+// refuses such code in class files, never hands over.
+std::string VerifyNormalised(const std::vector<u8>& code) {
+  ooMethod* method = JavaMethod("vsyn/Host", "v", "()V");
+  if (method == 0) return "<no method>";
+  ooByteCode* record = (ooByteCode*)calloc(1, sizeof(ooByteCode) + code.size() + 4);
+  record->fStackSize = 2;
+  record->fCodeLength = (u16)code.size();
+  memcpy(record->fCode, code.data(), code.size());
+  ooByteCode* own = method->fByteCode;
+  method->fByteCode = record;
+  ooVerifierContext* context = ooVerifierContext_Create((ooJClass*)method->fClass);
+  JavaResult result;
+  result.fCalled = true;
+  java_harness::RunCaught([&] { ooVerifier_VerifyMethod(context, method); }, &result);
+  ooVerifierContext_Free(context);
+  method->fByteCode = own;
+  method->fVMFlags &= (u16)~ooMethod::VM_VERIFYFAILED;
+  free(record);
+  return result.Thrown();
+}
+
+TEST_F(VerifierTest, MalformedNormalisedCode) {
+  const u8 WIDE = 196;
+  const struct {
+    const char* fWhat;
+    std::vector<u8> fCode;
+    const char* fThrown;
+  } cases[] = {
+      {"a tableswitch with high below low",
+       {ICONST_0, TABLESWITCH, 0, 0, 19, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, RETURN}, "illegal tableswitch range"},
+      {"a lookupswitch with -2 pairs", {ICONST_0, LOOKUPSWITCH, 0, 0, 11, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, RETURN},
+       "illegal lookupswitch num pairs"},
+      {"a tableswitch whose offsets pass the end",
+       {ICONST_0, TABLESWITCH, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 19, 0, 0, 0}, "illegal end of opcode"},
+      {"a lookupswitch head cut by the end", {ICONST_0, LOOKUPSWITCH, 0, 0, 11, 0, 0, 0}, "illegal end of opcode"},
+      {"a sipush cut by the end", {NOP, SIPUSH, 0}, "illegal end of opcode"},
+      {"a wide prefix left over", {WIDE, NOP, RETURN}, "illegal wide prefix"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(VerifyNormalised(c.fCode), std::string("java/lang/VerifyError: ") + c.fThrown) << c.fWhat;
+  }
+}
+
 TEST_F(VerifierTest, EmptyCodeIsRefused) {
   ooMethod* method = JavaMethod("vsyn/Host", "v", "()V");
   ASSERT_NE(method, nullptr);

@@ -6,6 +6,8 @@
 package java.util;
 
 public class ArrayDeque<E> extends AbstractCollection<E> implements Deque<E>, Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 2340985798034038923L;
+
     private transient Object[] elements;
     private transient int head;
     private transient int tail;
@@ -312,6 +314,29 @@ public class ArrayDeque<E> extends AbstractCollection<E> implements Deque<E>, Cl
             return copy;
         } catch (CloneNotSupportedException e) {
             throw new InternalError();
+        }
+    }
+
+    /** The serial data: the size, then the elements from first to last. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(size());
+        for (Iterator<E> it = iterator(); it.hasNext();) {
+            s.writeObject(it.next());
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        int size = s.readInt();
+        if (size < 0) {
+            throw new java.io.InvalidObjectException("Illegal size: " + size);
+        }
+        elements = new Object[16];
+        head = 0;
+        tail = 0;
+        for (int i = 0; i < size; i++) {
+            addLast((E) s.readObject());
         }
     }
 }

@@ -1510,7 +1510,7 @@ public class Arrays {
             return "null";
         }
         StringBuilder text = new StringBuilder();
-        deepToString(a, text, new ArrayList<Object[]>());
+        deepToString(a, text, new java.util.ArrayList<Object[]>());
         return text.toString();
     }
 
@@ -1560,14 +1560,16 @@ public class Arrays {
     }
 
     public static <T> List<T> asList(T... a) {
-        return new ArrayView<T>(a);
+        return new ArrayList<T>(a);
     }
 
     /** The fixed-size list asList returns: writes go through to the array. */
-    private static final class ArrayView<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+    private static final class ArrayList<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+        private static final long serialVersionUID = -2764017481108945198L;
+
         private final E[] a;
 
-        ArrayView(E[] array) {
+        ArrayList(E[] array) {
             if (array == null) {
                 throw new NullPointerException();
             }

@@ -6,6 +6,13 @@
 package java.util;
 
 public class BitSet implements Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 7997698588986878753L;
+
+    /** The serial form: one field, the words as "bits" (bit i in bits[i / 64]). */
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("bits", long[].class)
+    };
+
     private long[] words;
     private transient int inUse;
 
@@ -315,5 +322,19 @@ public class BitSet implements Cloneable, java.io.Serializable {
             text.append(i);
         }
         return text.append('}').toString();
+    }
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        java.io.ObjectOutputStream.PutField fields = s.putFields();
+        fields.put("bits", Arrays.copyOf(words, inUse));
+        s.writeFields();
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField fields = s.readFields();
+        long[] bits = (long[]) fields.get("bits", null);
+        words = bits == null || bits.length == 0 ? new long[1] : bits.clone();
+        inUse = bits == null ? 0 : bits.length;
+        trim();
     }
 }

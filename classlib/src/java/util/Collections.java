@@ -267,34 +267,53 @@ public class Collections {
         return result;
     }
 
-    private static final Comparator REVERSE_ORDER = new ReverseComparator(null);
-
     public static <T> Comparator<T> reverseOrder() {
-        return REVERSE_ORDER;
+        return (Comparator<T>) (Comparator) ReverseComparator.REVERSE_ORDER;
     }
 
     public static <T> Comparator<T> reverseOrder(Comparator<T> cmp) {
-        return cmp == null ? REVERSE_ORDER : new ReverseComparator(cmp);
+        if (cmp == null) {
+            return reverseOrder();
+        }
+        return new ReverseComparator2<T>(cmp);
     }
 
-    private static final class ReverseComparator implements Comparator, java.io.Serializable {
-        private final Comparator forward;  // null: the natural order
+    /** The reverse of the natural order: one shared instance, also after a stream. */
+    private static final class ReverseComparator implements Comparator<Comparable<Object>>, java.io.Serializable {
+        private static final long serialVersionUID = 7207038068494060240L;
 
-        ReverseComparator(Comparator forward) {
-            this.forward = forward;
+        static final ReverseComparator REVERSE_ORDER = new ReverseComparator();
+
+        public int compare(Comparable<Object> c1, Comparable<Object> c2) {
+            return c2.compareTo(c1);
         }
 
-        public int compare(Object o1, Object o2) {
-            return Arrays.compare(o2, o1, forward);
+        private Object readResolve() {
+            return REVERSE_ORDER;
+        }
+    }
+
+    /** The reverse of a comparator. */
+    private static final class ReverseComparator2<T> implements Comparator<T>, java.io.Serializable {
+        private static final long serialVersionUID = 4374092139857L;
+
+        /** The serial field: the comparator reversed, never null. */
+        private final Comparator<T> cmp;
+
+        ReverseComparator2(Comparator<T> cmp) {
+            this.cmp = cmp;
+        }
+
+        public int compare(T t1, T t2) {
+            return cmp.compare(t2, t1);
         }
 
         public boolean equals(Object o) {
-            return o == this || (o instanceof ReverseComparator
-                    && Arrays.same(forward, ((ReverseComparator) o).forward));
+            return o == this || (o instanceof ReverseComparator2 && cmp.equals(((ReverseComparator2) o).cmp));
         }
 
         public int hashCode() {
-            return forward == null ? 0x52455645 : ~forward.hashCode();
+            return cmp.hashCode() ^ Integer.MIN_VALUE;
         }
     }
 
@@ -327,6 +346,12 @@ public class Collections {
     };
 
     private static final class EmptyList extends AbstractList implements RandomAccess, java.io.Serializable {
+        private static final long serialVersionUID = 8842843931221139166L;
+
+        private Object readResolve() {
+            return EMPTY_LIST;
+        }
+
         public int size() {
             return 0;
         }
@@ -345,6 +370,12 @@ public class Collections {
     }
 
     private static final class EmptySet extends AbstractSet implements java.io.Serializable {
+        private static final long serialVersionUID = 1582296315990362920L;
+
+        private Object readResolve() {
+            return EMPTY_SET;
+        }
+
         public Iterator iterator() {
             return EMPTY_ITERATOR;
         }
@@ -359,6 +390,12 @@ public class Collections {
     }
 
     private static final class EmptyMap extends AbstractMap implements java.io.Serializable {
+        private static final long serialVersionUID = 6428348081105594320L;
+
+        private Object readResolve() {
+            return EMPTY_MAP;
+        }
+
         public int size() {
             return 0;
         }
@@ -415,6 +452,8 @@ public class Collections {
     }
 
     private static final class SingletonSet<E> extends AbstractSet<E> implements java.io.Serializable {
+        private static final long serialVersionUID = 3193687207550431679L;
+
         private final E element;
 
         SingletonSet(E e) {
@@ -440,6 +479,8 @@ public class Collections {
 
     private static final class SingletonList<E> extends AbstractList<E> implements RandomAccess,
             java.io.Serializable {
+        private static final long serialVersionUID = 3093736618740652951L;
+
         private final E element;
 
         SingletonList(E e) {
@@ -471,12 +512,14 @@ public class Collections {
     }
 
     private static final class SingletonMap<K, V> extends AbstractMap<K, V> implements java.io.Serializable {
-        private final K key;
-        private final V value;
+        private static final long serialVersionUID = -6979724477215052911L;
+
+        private final K k;
+        private final V v;
 
         SingletonMap(K key, V value) {
-            this.key = key;
-            this.value = value;
+            k = key;
+            v = value;
         }
 
         public int size() {
@@ -487,28 +530,28 @@ public class Collections {
             return false;
         }
 
-        public boolean containsKey(Object k) {
-            return Arrays.same(k, key);
+        public boolean containsKey(Object key) {
+            return Arrays.same(key, k);
         }
 
-        public boolean containsValue(Object v) {
-            return Arrays.same(v, value);
+        public boolean containsValue(Object value) {
+            return Arrays.same(value, v);
         }
 
-        public V get(Object k) {
-            return Arrays.same(k, key) ? value : null;
+        public V get(Object key) {
+            return Arrays.same(key, k) ? v : null;
         }
 
         public Set<K> keySet() {
-            return singleton(key);
+            return singleton(k);
         }
 
         public Collection<V> values() {
-            return singleton(value);
+            return singleton(v);
         }
 
         public Set<Map.Entry<K, V>> entrySet() {
-            return singleton((Map.Entry<K, V>) new AbstractMap.SimpleImmutableEntry<K, V>(key, value));
+            return singleton((Map.Entry<K, V>) new AbstractMap.SimpleImmutableEntry<K, V>(k, v));
         }
     }
 
@@ -520,6 +563,8 @@ public class Collections {
     }
 
     private static final class CopiesList<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+        private static final long serialVersionUID = 2739099268398711800L;
+
         private final int n;
         private final E element;
 
@@ -572,6 +617,8 @@ public class Collections {
     }
 
     static class UnmodifiableCollection<E> implements Collection<E>, java.io.Serializable {
+        private static final long serialVersionUID = 1820017752578914078L;
+
         final Collection<? extends E> c;
 
         UnmodifiableCollection(Collection<? extends E> c) {
@@ -652,6 +699,8 @@ public class Collections {
     }
 
     static class UnmodifiableSet<E> extends UnmodifiableCollection<E> implements Set<E> {
+        private static final long serialVersionUID = -9215047833775013803L;
+
         UnmodifiableSet(Set<? extends E> s) {
             super(s);
         }
@@ -666,6 +715,8 @@ public class Collections {
     }
 
     static class UnmodifiableSortedSet<E> extends UnmodifiableSet<E> implements SortedSet<E> {
+        private static final long serialVersionUID = -4929149591599911165L;
+
         private final SortedSet<E> ss;
 
         UnmodifiableSortedSet(SortedSet<E> s) {
@@ -699,11 +750,17 @@ public class Collections {
     }
 
     static class UnmodifiableList<E> extends UnmodifiableCollection<E> implements List<E> {
+        private static final long serialVersionUID = -283967356065247728L;
+
         final List<? extends E> list;
 
         UnmodifiableList(List<? extends E> list) {
             super(list);
             this.list = list;
+        }
+
+        private Object readResolve() {
+            return list instanceof RandomAccess ? new UnmodifiableRandomAccessList<E>(list) : this;
         }
 
         public boolean equals(Object o) {
@@ -793,8 +850,15 @@ public class Collections {
     }
 
     static class UnmodifiableRandomAccessList<E> extends UnmodifiableList<E> implements RandomAccess {
+        private static final long serialVersionUID = -2542308836966382001L;
+
         UnmodifiableRandomAccessList(List<? extends E> list) {
             super(list);
+        }
+
+        /** Written as an UnmodifiableList, the form every reader knows; that one resolves back. */
+        private Object writeReplace() {
+            return new UnmodifiableList<E>(list);
         }
 
         public List<E> subList(int fromIndex, int toIndex) {
@@ -803,6 +867,8 @@ public class Collections {
     }
 
     static class UnmodifiableMap<K, V> implements Map<K, V>, java.io.Serializable {
+        private static final long serialVersionUID = -1034234728574286014L;
+
         final Map<? extends K, ? extends V> m;
 
         UnmodifiableMap(Map<? extends K, ? extends V> m) {
@@ -944,6 +1010,8 @@ public class Collections {
     }
 
     static class UnmodifiableSortedMap<K, V> extends UnmodifiableMap<K, V> implements SortedMap<K, V> {
+        private static final long serialVersionUID = -8806743815996713206L;
+
         private final SortedMap<K, ? extends V> sm;
 
         UnmodifiableSortedMap(SortedMap<K, ? extends V> m) {
@@ -1004,6 +1072,15 @@ public class Collections {
     }
 
     static class SynchronizedCollection<E> implements Collection<E>, java.io.Serializable {
+        private static final long serialVersionUID = 3053995032091335093L;
+
+        /** The fields as they are, written under the mutex. */
+        private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+            synchronized (mutex) {
+                s.defaultWriteObject();
+            }
+        }
+
         final Collection<E> c;
         final Object mutex;
 
@@ -1099,6 +1176,8 @@ public class Collections {
     }
 
     static class SynchronizedSet<E> extends SynchronizedCollection<E> implements Set<E> {
+        private static final long serialVersionUID = 487447009682186044L;
+
         SynchronizedSet(Set<E> s, Object mutex) {
             super(s, mutex);
         }
@@ -1117,6 +1196,8 @@ public class Collections {
     }
 
     static class SynchronizedSortedSet<E> extends SynchronizedSet<E> implements SortedSet<E> {
+        private static final long serialVersionUID = 8695801310862127406L;
+
         private final SortedSet<E> ss;
 
         SynchronizedSortedSet(SortedSet<E> s, Object mutex) {
@@ -1162,11 +1243,17 @@ public class Collections {
     }
 
     static class SynchronizedList<E> extends SynchronizedCollection<E> implements List<E> {
+        private static final long serialVersionUID = -7754090372962971524L;
+
         final List<E> list;
 
         SynchronizedList(List<E> list, Object mutex) {
             super(list, mutex);
             this.list = list;
+        }
+
+        private Object readResolve() {
+            return list instanceof RandomAccess ? new SynchronizedRandomAccessList<E>(list, mutex) : this;
         }
 
         public boolean equals(Object o) {
@@ -1239,8 +1326,15 @@ public class Collections {
     }
 
     static final class SynchronizedRandomAccessList<E> extends SynchronizedList<E> implements RandomAccess {
+        private static final long serialVersionUID = 1530674583602358482L;
+
         SynchronizedRandomAccessList(List<E> list, Object mutex) {
             super(list, mutex);
+        }
+
+        /** Written as a SynchronizedList, the form every reader knows; that one resolves back. */
+        private Object writeReplace() {
+            return new SynchronizedList<E>(list, mutex);
         }
 
         public List<E> subList(int fromIndex, int toIndex) {
@@ -1251,6 +1345,15 @@ public class Collections {
     }
 
     static class SynchronizedMap<K, V> implements Map<K, V>, java.io.Serializable {
+        private static final long serialVersionUID = 1978198479659022715L;
+
+        /** The fields as they are, written under the mutex. */
+        private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+            synchronized (mutex) {
+                s.defaultWriteObject();
+            }
+        }
+
         private final Map<K, V> m;
         final Object mutex;
 
@@ -1359,6 +1462,8 @@ public class Collections {
     }
 
     static final class SynchronizedSortedMap<K, V> extends SynchronizedMap<K, V> implements SortedMap<K, V> {
+        private static final long serialVersionUID = -8798146769416483793L;
+
         private final SortedMap<K, V> sm;
 
         SynchronizedSortedMap(SortedMap<K, V> m) {
@@ -1405,6 +1510,669 @@ public class Collections {
             synchronized (mutex) {
                 return sm.lastKey();
             }
+        }
+    }
+
+    // Type-checked views.
+
+    public static <E> Collection<E> checkedCollection(Collection<E> c, Class<E> type) {
+        return new CheckedCollection<E>(c, type);
+    }
+
+    public static <E> Set<E> checkedSet(Set<E> s, Class<E> type) {
+        return new CheckedSet<E>(s, type);
+    }
+
+    public static <E> SortedSet<E> checkedSortedSet(SortedSet<E> s, Class<E> type) {
+        return new CheckedSortedSet<E>(s, type);
+    }
+
+    public static <E> List<E> checkedList(List<E> list, Class<E> type) {
+        return list instanceof RandomAccess ? new CheckedRandomAccessList<E>(list, type)
+                : new CheckedList<E>(list, type);
+    }
+
+    public static <K, V> Map<K, V> checkedMap(Map<K, V> m, Class<K> keyType, Class<V> valueType) {
+        return new CheckedMap<K, V>(m, keyType, valueType);
+    }
+
+    public static <K, V> SortedMap<K, V> checkedSortedMap(SortedMap<K, V> m, Class<K> keyType,
+            Class<V> valueType) {
+        return new CheckedSortedMap<K, V>(m, keyType, valueType);
+    }
+
+    static class CheckedCollection<E> implements Collection<E>, java.io.Serializable {
+        private static final long serialVersionUID = 1578914078182001775L;
+
+        final Collection<E> c;
+        final Class<E> type;
+        /** An empty array of the element type (serial field; made on first addAll). */
+        E[] zeroLengthElementArray;
+
+        CheckedCollection(Collection<E> c, Class<E> type) {
+            if (c == null || type == null) {
+                throw new NullPointerException();
+            }
+            this.c = c;
+            this.type = type;
+        }
+
+        void typeCheck(Object o) {
+            if (o != null && !type.isInstance(o)) {
+                throw new ClassCastException("Attempt to insert " + o.getClass()
+                        + " element into collection with element type " + type);
+            }
+        }
+
+        /** The elements of a collection, each checked, before any is added. */
+        Collection<E> checkedCopy(Collection<? extends E> coll) {
+            Object[] elements = coll.toArray();
+            for (int i = 0; i < elements.length; i++) {
+                typeCheck(elements[i]);
+            }
+            return (Collection<E>) Arrays.asList(elements);
+        }
+
+        public int size() {
+            return c.size();
+        }
+
+        public boolean isEmpty() {
+            return c.isEmpty();
+        }
+
+        public boolean contains(Object o) {
+            return c.contains(o);
+        }
+
+        public Object[] toArray() {
+            return c.toArray();
+        }
+
+        public <T> T[] toArray(T[] a) {
+            return c.toArray(a);
+        }
+
+        public String toString() {
+            return c.toString();
+        }
+
+        public boolean remove(Object o) {
+            return c.remove(o);
+        }
+
+        public void clear() {
+            c.clear();
+        }
+
+        public boolean containsAll(Collection<?> coll) {
+            return c.containsAll(coll);
+        }
+
+        public boolean removeAll(Collection<?> coll) {
+            return c.removeAll(coll);
+        }
+
+        public boolean retainAll(Collection<?> coll) {
+            return c.retainAll(coll);
+        }
+
+        public Iterator<E> iterator() {
+            final Iterator<E> it = c.iterator();
+            return new Iterator<E>() {
+                public boolean hasNext() {
+                    return it.hasNext();
+                }
+
+                public E next() {
+                    return it.next();
+                }
+
+                public void remove() {
+                    it.remove();
+                }
+            };
+        }
+
+        public boolean add(E e) {
+            typeCheck(e);
+            return c.add(e);
+        }
+
+        public boolean addAll(Collection<? extends E> coll) {
+            return c.addAll(checkedCopy(coll));
+        }
+    }
+
+    static class CheckedSet<E> extends CheckedCollection<E> implements Set<E>, java.io.Serializable {
+        private static final long serialVersionUID = 4694047833775013803L;
+
+        CheckedSet(Set<E> s, Class<E> type) {
+            super(s, type);
+        }
+
+        public boolean equals(Object o) {
+            return o == this || c.equals(o);
+        }
+
+        public int hashCode() {
+            return c.hashCode();
+        }
+    }
+
+    static class CheckedSortedSet<E> extends CheckedSet<E> implements SortedSet<E>, java.io.Serializable {
+        private static final long serialVersionUID = 1599911165492914959L;
+
+        private final SortedSet<E> ss;
+
+        CheckedSortedSet(SortedSet<E> s, Class<E> type) {
+            super(s, type);
+            ss = s;
+        }
+
+        public Comparator<? super E> comparator() {
+            return ss.comparator();
+        }
+
+        public E first() {
+            return ss.first();
+        }
+
+        public E last() {
+            return ss.last();
+        }
+
+        public SortedSet<E> subSet(E fromElement, E toElement) {
+            return checkedSortedSet(ss.subSet(fromElement, toElement), type);
+        }
+
+        public SortedSet<E> headSet(E toElement) {
+            return checkedSortedSet(ss.headSet(toElement), type);
+        }
+
+        public SortedSet<E> tailSet(E fromElement) {
+            return checkedSortedSet(ss.tailSet(fromElement), type);
+        }
+    }
+
+    static class CheckedList<E> extends CheckedCollection<E> implements List<E> {
+        private static final long serialVersionUID = 65247728283967356L;
+
+        final List<E> list;
+
+        CheckedList(List<E> list, Class<E> type) {
+            super(list, type);
+            this.list = list;
+        }
+
+        public boolean equals(Object o) {
+            return o == this || list.equals(o);
+        }
+
+        public int hashCode() {
+            return list.hashCode();
+        }
+
+        public E get(int index) {
+            return list.get(index);
+        }
+
+        public E remove(int index) {
+            return list.remove(index);
+        }
+
+        public int indexOf(Object o) {
+            return list.indexOf(o);
+        }
+
+        public int lastIndexOf(Object o) {
+            return list.lastIndexOf(o);
+        }
+
+        public E set(int index, E element) {
+            typeCheck(element);
+            return list.set(index, element);
+        }
+
+        public void add(int index, E element) {
+            typeCheck(element);
+            list.add(index, element);
+        }
+
+        public boolean addAll(int index, Collection<? extends E> coll) {
+            return list.addAll(index, checkedCopy(coll));
+        }
+
+        public ListIterator<E> listIterator() {
+            return listIterator(0);
+        }
+
+        public ListIterator<E> listIterator(int index) {
+            final ListIterator<E> it = list.listIterator(index);
+            return new ListIterator<E>() {
+                public boolean hasNext() {
+                    return it.hasNext();
+                }
+
+                public E next() {
+                    return it.next();
+                }
+
+                public boolean hasPrevious() {
+                    return it.hasPrevious();
+                }
+
+                public E previous() {
+                    return it.previous();
+                }
+
+                public int nextIndex() {
+                    return it.nextIndex();
+                }
+
+                public int previousIndex() {
+                    return it.previousIndex();
+                }
+
+                public void remove() {
+                    it.remove();
+                }
+
+                public void set(E e) {
+                    typeCheck(e);
+                    it.set(e);
+                }
+
+                public void add(E e) {
+                    typeCheck(e);
+                    it.add(e);
+                }
+            };
+        }
+
+        public List<E> subList(int fromIndex, int toIndex) {
+            return new CheckedList<E>(list.subList(fromIndex, toIndex), type);
+        }
+    }
+
+    static class CheckedRandomAccessList<E> extends CheckedList<E> implements RandomAccess {
+        private static final long serialVersionUID = 1638200125423088369L;
+
+        CheckedRandomAccessList(List<E> list, Class<E> type) {
+            super(list, type);
+        }
+
+        public List<E> subList(int fromIndex, int toIndex) {
+            return new CheckedRandomAccessList<E>(list.subList(fromIndex, toIndex), type);
+        }
+    }
+
+    private static class CheckedMap<K, V> implements Map<K, V>, java.io.Serializable {
+        private static final long serialVersionUID = 5742860141034234728L;
+
+        private final Map<K, V> m;
+        final Class<K> keyType;
+        final Class<V> valueType;
+
+        CheckedMap(Map<K, V> m, Class<K> keyType, Class<V> valueType) {
+            if (m == null || keyType == null || valueType == null) {
+                throw new NullPointerException();
+            }
+            this.m = m;
+            this.keyType = keyType;
+            this.valueType = valueType;
+        }
+
+        private void typeCheck(Object key, Object value) {
+            if (key != null && !keyType.isInstance(key)) {
+                throw new ClassCastException("Attempt to insert " + key.getClass() + " key into map with key type "
+                        + keyType);
+            }
+            checkValue(value);
+        }
+
+        void checkValue(Object value) {
+            if (value != null && !valueType.isInstance(value)) {
+                throw new ClassCastException("Attempt to insert " + value.getClass()
+                        + " value into map with value type " + valueType);
+            }
+        }
+
+        public int size() {
+            return m.size();
+        }
+
+        public boolean isEmpty() {
+            return m.isEmpty();
+        }
+
+        public boolean containsKey(Object key) {
+            return m.containsKey(key);
+        }
+
+        public boolean containsValue(Object v) {
+            return m.containsValue(v);
+        }
+
+        public V get(Object key) {
+            return m.get(key);
+        }
+
+        public V remove(Object key) {
+            return m.remove(key);
+        }
+
+        public void clear() {
+            m.clear();
+        }
+
+        public Set<K> keySet() {
+            return m.keySet();
+        }
+
+        public Collection<V> values() {
+            return m.values();
+        }
+
+        public boolean equals(Object o) {
+            return o == this || m.equals(o);
+        }
+
+        public int hashCode() {
+            return m.hashCode();
+        }
+
+        public String toString() {
+            return m.toString();
+        }
+
+        public V put(K key, V value) {
+            typeCheck(key, value);
+            return m.put(key, value);
+        }
+
+        public void putAll(Map<? extends K, ? extends V> t) {
+            Object[] entries = t.entrySet().toArray();
+            for (int i = 0; i < entries.length; i++) {
+                Map.Entry<?, ?> e = (Map.Entry<?, ?>) entries[i];
+                typeCheck(e.getKey(), e.getValue());
+            }
+            for (int i = 0; i < entries.length; i++) {
+                Map.Entry<K, V> e = (Map.Entry<K, V>) entries[i];
+                m.put(e.getKey(), e.getValue());
+            }
+        }
+
+        public Set<Map.Entry<K, V>> entrySet() {
+            final Set<Map.Entry<K, V>> entries = m.entrySet();
+            return new AbstractSet<Map.Entry<K, V>>() {
+                public int size() {
+                    return entries.size();
+                }
+
+                public boolean contains(Object o) {
+                    return entries.contains(o);
+                }
+
+                public boolean remove(Object o) {
+                    return entries.remove(o);
+                }
+
+                public void clear() {
+                    entries.clear();
+                }
+
+                public Iterator<Map.Entry<K, V>> iterator() {
+                    final Iterator<Map.Entry<K, V>> it = entries.iterator();
+                    return new Iterator<Map.Entry<K, V>>() {
+                        public boolean hasNext() {
+                            return it.hasNext();
+                        }
+
+                        public Map.Entry<K, V> next() {
+                            final Map.Entry<K, V> e = it.next();
+                            return new Map.Entry<K, V>() {
+                                public K getKey() {
+                                    return e.getKey();
+                                }
+
+                                public V getValue() {
+                                    return e.getValue();
+                                }
+
+                                public V setValue(V value) {
+                                    checkValue(value);
+                                    return e.setValue(value);
+                                }
+
+                                public boolean equals(Object o) {
+                                    return o == this || e.equals(o);
+                                }
+
+                                public int hashCode() {
+                                    return e.hashCode();
+                                }
+
+                                public String toString() {
+                                    return e.toString();
+                                }
+                            };
+                        }
+
+                        public void remove() {
+                            it.remove();
+                        }
+                    };
+                }
+            };
+        }
+    }
+
+    static class CheckedSortedMap<K, V> extends CheckedMap<K, V> implements SortedMap<K, V>, java.io.Serializable {
+        private static final long serialVersionUID = 1599671320688067438L;
+
+        private final SortedMap<K, V> sm;
+
+        CheckedSortedMap(SortedMap<K, V> m, Class<K> keyType, Class<V> valueType) {
+            super(m, keyType, valueType);
+            sm = m;
+        }
+
+        public Comparator<? super K> comparator() {
+            return sm.comparator();
+        }
+
+        public K firstKey() {
+            return sm.firstKey();
+        }
+
+        public K lastKey() {
+            return sm.lastKey();
+        }
+
+        public SortedMap<K, V> subMap(K fromKey, K toKey) {
+            return checkedSortedMap(sm.subMap(fromKey, toKey), keyType, valueType);
+        }
+
+        public SortedMap<K, V> headMap(K toKey) {
+            return checkedSortedMap(sm.headMap(toKey), keyType, valueType);
+        }
+
+        public SortedMap<K, V> tailMap(K fromKey) {
+            return checkedSortedMap(sm.tailMap(fromKey), keyType, valueType);
+        }
+    }
+
+    // Sets over maps and stacks over deques.
+
+    public static <E> Set<E> newSetFromMap(Map<E, Boolean> map) {
+        return new SetFromMap<E>(map);
+    }
+
+    private static class SetFromMap<E> extends AbstractSet<E> implements Set<E>, java.io.Serializable {
+        private static final long serialVersionUID = 2454657854757543876L;
+
+        private final Map<E, Boolean> m;
+        private transient Set<E> s;
+
+        SetFromMap(Map<E, Boolean> map) {
+            if (!map.isEmpty()) {
+                throw new IllegalArgumentException("Map is non-empty");
+            }
+            m = map;
+            s = map.keySet();
+        }
+
+        public void clear() {
+            m.clear();
+        }
+
+        public int size() {
+            return m.size();
+        }
+
+        public boolean isEmpty() {
+            return m.isEmpty();
+        }
+
+        public boolean contains(Object o) {
+            return m.containsKey(o);
+        }
+
+        public boolean remove(Object o) {
+            return m.remove(o) != null;
+        }
+
+        public boolean add(E e) {
+            return m.put(e, Boolean.TRUE) == null;
+        }
+
+        public Iterator<E> iterator() {
+            return s.iterator();
+        }
+
+        public Object[] toArray() {
+            return s.toArray();
+        }
+
+        public <T> T[] toArray(T[] a) {
+            return s.toArray(a);
+        }
+
+        public String toString() {
+            return s.toString();
+        }
+
+        public int hashCode() {
+            return s.hashCode();
+        }
+
+        public boolean equals(Object o) {
+            return o == this || s.equals(o);
+        }
+
+        public boolean containsAll(Collection<?> c) {
+            return s.containsAll(c);
+        }
+
+        public boolean removeAll(Collection<?> c) {
+            return s.removeAll(c);
+        }
+
+        public boolean retainAll(Collection<?> c) {
+            return s.retainAll(c);
+        }
+
+        private void readObject(java.io.ObjectInputStream stream) throws java.io.IOException, ClassNotFoundException {
+            stream.defaultReadObject();
+            s = m.keySet();
+        }
+    }
+
+    public static <T> Queue<T> asLifoQueue(Deque<T> deque) {
+        return new AsLIFOQueue<T>(deque);
+    }
+
+    static class AsLIFOQueue<E> extends AbstractQueue<E> implements Queue<E>, java.io.Serializable {
+        private static final long serialVersionUID = 1802017725587941708L;
+
+        private final Deque<E> q;
+
+        AsLIFOQueue(Deque<E> q) {
+            this.q = q;
+        }
+
+        public boolean add(E e) {
+            q.addFirst(e);
+            return true;
+        }
+
+        public boolean offer(E e) {
+            return q.offerFirst(e);
+        }
+
+        public E poll() {
+            return q.pollFirst();
+        }
+
+        public E remove() {
+            return q.removeFirst();
+        }
+
+        public E peek() {
+            return q.peekFirst();
+        }
+
+        public E element() {
+            return q.getFirst();
+        }
+
+        public void clear() {
+            q.clear();
+        }
+
+        public int size() {
+            return q.size();
+        }
+
+        public boolean isEmpty() {
+            return q.isEmpty();
+        }
+
+        public boolean contains(Object o) {
+            return q.contains(o);
+        }
+
+        public boolean remove(Object o) {
+            return q.remove(o);
+        }
+
+        public Iterator<E> iterator() {
+            return q.iterator();
+        }
+
+        public Object[] toArray() {
+            return q.toArray();
+        }
+
+        public <T> T[] toArray(T[] a) {
+            return q.toArray(a);
+        }
+
+        public String toString() {
+            return q.toString();
+        }
+
+        public boolean containsAll(Collection<?> c) {
+            return q.containsAll(c);
+        }
+
+        public boolean removeAll(Collection<?> c) {
+            return q.removeAll(c);
+        }
+
+        public boolean retainAll(Collection<?> c) {
+            return q.retainAll(c);
         }
     }
 }

@@ -1,16 +1,15 @@
 /*
- * An instant in milliseconds since 1970-01-01T00:00:00 UTC. This VM has no time zones: the
- * calendar fields of the old constructors and getters, and toString, are in UTC. The VM makes
- * Dates through (J)V and (IIIIII)V and reads getTime.
+ * An instant in milliseconds since 1970-01-01T00:00:00 UTC. The deprecated calendar-field
+ * constructors, getters and setters work in the default time zone through a
+ * GregorianCalendar; years there count from 1900 and out-of-range values roll over. The VM
+ * makes Dates through (J)V and (IIIIII)V and reads getTime.
  */
 package java.util;
 
+import norq.util.CalendarDays;
+
 public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
     private static final long serialVersionUID = 7523967970034938905L;
-    private static final long MILLIS_PER_DAY = 86400000L;
-    private static final String[] DAYS = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    private static final String[] MONTHS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
-        "Nov", "Dec"};
 
     private transient long fastTime;
 
@@ -22,7 +21,7 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
         fastTime = date;
     }
 
-    /** @deprecated the fields are UTC here: year - 1900, month 0-11, out-of-range values roll over */
+    /** @deprecated Calendar.set(year + 1900, month, date) in the default zone */
     public Date(int year, int month, int date) {
         this(year, month, date, 0, 0, 0);
     }
@@ -34,79 +33,287 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
 
     /** @deprecated as Date(int, int, int) */
     public Date(int year, int month, int date, int hrs, int min, int sec) {
-        fastTime = millisOf(year + 1900, month, date, hrs, min, sec);
+        GregorianCalendar calendar = calendar();
+        calendar.clear();
+        calendar.set(year + 1900, month, date, hrs, min, sec);
+        fastTime = calendar.getTimeInMillis();
     }
 
-    static long millisOf(long year, long month, long date, long hrs, long min, long sec) {
-        year += floorDiv(month, 12);
-        month = month - 12 * floorDiv(month, 12);
-        long days = daysFromCivil(year, (int) month + 1, 1) + date - 1;
-        return days * MILLIS_PER_DAY + ((hrs * 60 + min) * 60 + sec) * 1000;
+    /** @deprecated as parse(String) */
+    public Date(String s) {
+        this(parse(s));
     }
 
-    private static long floorDiv(long a, long b) {
-        long q = a / b;
-        return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+    private static GregorianCalendar calendar() {
+        return new GregorianCalendar(TimeZone.getDefault(), Locale.US);
     }
 
-    /** The first day of the Gregorian calendar, 1582-10-15; days before it are Julian dates. */
-    private static final long GREGORIAN_START = -141427;
+    private GregorianCalendar calendarAt() {
+        GregorianCalendar calendar = calendar();
+        calendar.setTimeInMillis(fastTime);
+        return calendar;
+    }
 
-    /** Days since 1970-01-01 of a date (month 1-12): Gregorian from 1582-10-15, Julian before. */
-    static long daysFromCivil(long year, int month, int day) {
-        long days = gregorianDays(year, month, day);
-        if (days >= GREGORIAN_START) {
-            return days;
+    public Object clone() {
+        try {
+            return super.clone();
+        } catch (CloneNotSupportedException e) {
+            throw new InternalError();
         }
-        long a = (14 - month) / 12;
-        long y = year + 4800 - a;
-        long m = month + 12 * a - 3;
-        return day + (153 * m + 2) / 5 + 365 * y + floorDiv(y, 4) - 32083 - 2440588;
     }
 
-    /** {year, month 1-12, day}: Gregorian from 1582-10-15, Julian before. */
-    static long[] civilFromDays(long days) {
-        if (days >= GREGORIAN_START) {
-            return gregorianCivil(days);
+    /** @deprecated the instant of a UTC date (year - 1900, month 0-11), fields rolling over */
+    public static long UTC(int year, int month, int date, int hrs, int min, int sec) {
+        long y = year + 1900L + CalendarDays.floorDiv(month, 12);
+        int m = CalendarDays.floorMod(month, 12) + 1;
+        long days = CalendarDays.gregorianDays(y, m, 1);
+        if (days < -141427) {
+            days = CalendarDays.julianDays(y, m, 1);
         }
-        long c = days + 2440588 + 32082;
-        long d = floorDiv(4 * c + 3, 1461);
-        long e = c - floorDiv(1461 * d, 4);
-        long m = (5 * e + 2) / 153;
-        long day = e - (153 * m + 2) / 5 + 1;
-        long month = m + 3 - 12 * (m / 10);
-        long year = d - 4800 + m / 10;
-        return new long[] {year, month, day};
+        days += date - 1;
+        return days * CalendarDays.MILLIS_PER_DAY + ((hrs * 60L + min) * 60 + sec) * 1000;
     }
 
-    private static long gregorianDays(long year, int month, int day) {
-        long y = month <= 2 ? year - 1 : year;
-        long era = floorDiv(y, 400);
-        long yearOfEra = y - era * 400;
-        long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-        long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-        return era * 146097 + dayOfEra - 719468;
+    /** Years of two digits are taken within 80 years before and 19 after this year. */
+    private static int centuryStart = -1;
+
+    /**
+     * @deprecated the text forms of the old API: "Sat, 12 Aug 1995 13:30:00 GMT+0430",
+     * "8/12/95 4:30 PM", "12 Aug 1995 (comment) 10:00 EDT" and the like; a zone or offset
+     * makes the fields UTC, else they are local time. Throws IllegalArgumentException
+     * otherwise.
+     */
+    public static long parse(String s) {
+        if (s == null) {
+            throw new IllegalArgumentException();
+        }
+        int year = Integer.MIN_VALUE;
+        int month = -1;
+        int day = -1;
+        int hour = -1;
+        int minute = -1;
+        int second = -1;
+        int offset = Integer.MIN_VALUE;   // minutes east of UTC
+        int length = s.length();
+        int i = 0;
+        char previous = 0;
+        while (i < length) {
+            char c = s.charAt(i);
+            if (c <= ' ' || c == ',') {
+                i++;
+                continue;
+            }
+            if (c == '(') {
+                int depth = 1;
+                i++;
+                while (i < length && depth > 0) {
+                    char inner = s.charAt(i++);
+                    if (inner == '(') {
+                        depth++;
+                    } else if (inner == ')') {
+                        depth--;
+                    }
+                }
+                continue;
+            }
+            if (c >= '0' && c <= '9') {
+                int start = i;
+                int n = 0;
+                while (i < length && s.charAt(i) >= '0' && s.charAt(i) <= '9') {
+                    n = n * 10 + s.charAt(i) - '0';
+                    if (n > 100000000) {
+                        throw new IllegalArgumentException();
+                    }
+                    i++;
+                }
+                int digits = i - start;
+                char next = i < length ? s.charAt(i) : 0;
+                if ((previous == '+' || previous == '-') && year != Integer.MIN_VALUE) {
+                    int minutes = n < 24 ? n * 60 : n / 100 * 60 + n % 100;
+                    offset = previous == '-' ? -minutes : minutes;
+                } else if (n >= 70 && (next == 0 || next <= ' ' || next == ',' || next == '/')) {
+                    if (year != Integer.MIN_VALUE) {
+                        throw new IllegalArgumentException();
+                    }
+                    year = digits <= 2 ? twoDigitYear(n) : n;
+                } else if (next == ':') {
+                    if (hour < 0) {
+                        hour = n;
+                    } else if (minute < 0) {
+                        minute = n;
+                    } else {
+                        throw new IllegalArgumentException();
+                    }
+                } else if (next == '/') {
+                    if (month < 0) {
+                        month = n - 1;
+                    } else if (day < 0) {
+                        day = n;
+                    } else {
+                        throw new IllegalArgumentException();
+                    }
+                } else if (next == 0 || next <= ' ' || next == ',' || next == '-') {
+                    if (hour >= 0 && minute < 0) {
+                        minute = n;
+                    } else if (minute >= 0 && second < 0) {
+                        second = n;
+                    } else if (day < 0) {
+                        day = n;
+                    } else if (month >= 0 && year == Integer.MIN_VALUE) {
+                        year = digits <= 2 ? twoDigitYear(n) : n;
+                    } else {
+                        throw new IllegalArgumentException();
+                    }
+                } else {
+                    throw new IllegalArgumentException();
+                }
+                previous = 0;
+                continue;
+            }
+            if (c == '/' || c == ':' || c == '+' || c == '-') {
+                previous = c;
+                i++;
+                continue;
+            }
+            if (c >= 'a' && c <= 'z' || c >= 'A' && c <= 'Z') {
+                int start = i;
+                while (i < length && (s.charAt(i) >= 'a' && s.charAt(i) <= 'z' || s.charAt(i) >= 'A'
+                        && s.charAt(i) <= 'Z')) {
+                    i++;
+                }
+                String word = Locale.upperAscii(s.substring(start, i));
+                previous = 0;
+                // the last word of the table that the text begins, at least two letters
+                int match = -1;
+                if (word.length() >= 2) {
+                    for (int k = 0; k < WORDS.length; k++) {
+                        if (WORDS[k].startsWith(word)) {
+                            match = k;
+                        }
+                    }
+                }
+                if (match < 0) {
+                    throw new IllegalArgumentException();
+                }
+                if (match < 2) {
+                    if (hour < 1 || hour > 12) {
+                        throw new IllegalArgumentException();
+                    }
+                    if (match == 1) {
+                        hour = hour == 12 ? 12 : hour + 12;
+                    } else if (hour == 12) {
+                        hour = 0;
+                    }
+                } else if (match < 9) {
+                    continue;   // a day of the week
+                } else if (match < 21) {
+                    if (month >= 0) {
+                        throw new IllegalArgumentException();
+                    }
+                    month = match - 9;
+                } else {
+                    offset = ZONE_OFFSETS[match - 21];
+                }
+                continue;
+            }
+            throw new IllegalArgumentException();
+        }
+        if (year == Integer.MIN_VALUE || month < 0 || day < 0) {
+            throw new IllegalArgumentException();
+        }
+        hour = Math.max(hour, 0);
+        minute = Math.max(minute, 0);
+        second = Math.max(second, 0);
+        if (offset == Integer.MIN_VALUE) {
+            return new Date(year - 1900, month, day, hour, minute, second).getTime();
+        }
+        return UTC(year - 1900, month, day, hour, minute, second) - offset * 60000L;
     }
 
-    private static long[] gregorianCivil(long days) {
-        days += 719468;
-        long era = floorDiv(days, 146097);
-        long dayOfEra = days - era * 146097;
-        long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-        long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-        long mp = (5 * dayOfYear + 2) / 153;
-        long day = dayOfYear - (153 * mp + 2) / 5 + 1;
-        long month = mp < 10 ? mp + 3 : mp - 9;
-        long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-        return new long[] {year, month, day};
+    /** AM and PM, the days of the week, the months, then zone names (offsets below). */
+    private static final String[] WORDS = {"AM", "PM", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY",
+        "SATURDAY", "SUNDAY", "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER",
+        "OCTOBER", "NOVEMBER", "DECEMBER", "GMT", "UT", "UTC", "EST", "EDT", "CST", "CDT", "MST", "MDT", "PST", "PDT"};
+    /** Minutes east of UTC of the zone names. */
+    private static final int[] ZONE_OFFSETS = {0, 0, 0, -300, -240, -360, -300, -420, -360, -480, -420};
+
+    private static synchronized int twoDigitYear(int n) {
+        if (centuryStart < 0) {
+            centuryStart = calendar().get(Calendar.YEAR) - 80;
+        }
+        int year = centuryStart / 100 * 100 + n;
+        return year < centuryStart ? year + 100 : year;
     }
 
-    private long days() {
-        return floorDiv(fastTime, MILLIS_PER_DAY);
+    /** @deprecated Calendar.get(Calendar.YEAR) - 1900 */
+    public int getYear() {
+        return calendarAt().get(Calendar.YEAR) - 1900;
     }
 
-    private long millisOfDay() {
-        return fastTime - days() * MILLIS_PER_DAY;
+    /** @deprecated Calendar.set(Calendar.YEAR, year + 1900) */
+    public void setYear(int year) {
+        setField(Calendar.YEAR, year + 1900);
+    }
+
+    /** @deprecated Calendar.get(Calendar.MONTH) */
+    public int getMonth() {
+        return calendarAt().get(Calendar.MONTH);
+    }
+
+    /** @deprecated Calendar.set(Calendar.MONTH, month) */
+    public void setMonth(int month) {
+        setField(Calendar.MONTH, month);
+    }
+
+    /** @deprecated Calendar.get(Calendar.DAY_OF_MONTH) */
+    public int getDate() {
+        return calendarAt().get(Calendar.DAY_OF_MONTH);
+    }
+
+    /** @deprecated Calendar.set(Calendar.DAY_OF_MONTH, date) */
+    public void setDate(int date) {
+        setField(Calendar.DAY_OF_MONTH, date);
+    }
+
+    /** @deprecated Calendar.get(Calendar.DAY_OF_WEEK) - 1 */
+    public int getDay() {
+        return calendarAt().get(Calendar.DAY_OF_WEEK) - 1;
+    }
+
+    /** @deprecated Calendar.get(Calendar.HOUR_OF_DAY) */
+    public int getHours() {
+        return calendarAt().get(Calendar.HOUR_OF_DAY);
+    }
+
+    /** @deprecated Calendar.set(Calendar.HOUR_OF_DAY, hours) */
+    public void setHours(int hours) {
+        setField(Calendar.HOUR_OF_DAY, hours);
+    }
+
+    /** @deprecated Calendar.get(Calendar.MINUTE) */
+    public int getMinutes() {
+        return calendarAt().get(Calendar.MINUTE);
+    }
+
+    /** @deprecated Calendar.set(Calendar.MINUTE, minutes) */
+    public void setMinutes(int minutes) {
+        setField(Calendar.MINUTE, minutes);
+    }
+
+    /** @deprecated Calendar.get(Calendar.SECOND) */
+    public int getSeconds() {
+        return calendarAt().get(Calendar.SECOND);
+    }
+
+    /** @deprecated Calendar.set(Calendar.SECOND, seconds) */
+    public void setSeconds(int seconds) {
+        setField(Calendar.SECOND, seconds);
+    }
+
+    private void setField(int field, int value) {
+        GregorianCalendar calendar = calendarAt();
+        calendar.set(field, value);
+        fastTime = calendar.getTimeInMillis();
     }
 
     public long getTime() {
@@ -115,39 +322,6 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
 
     public void setTime(long time) {
         fastTime = time;
-    }
-
-    public int getYear() {
-        return (int) civilFromDays(days())[0] - 1900;
-    }
-
-    public int getMonth() {
-        return (int) civilFromDays(days())[1] - 1;
-    }
-
-    public int getDate() {
-        return (int) civilFromDays(days())[2];
-    }
-
-    public int getDay() {
-        long shifted = days() + 4;  // 1970-01-01 was a Thursday
-        return (int) (shifted - 7 * floorDiv(shifted, 7));
-    }
-
-    public int getHours() {
-        return (int) (millisOfDay() / 3600000);
-    }
-
-    public int getMinutes() {
-        return (int) (millisOfDay() / 60000 % 60);
-    }
-
-    public int getSeconds() {
-        return (int) (millisOfDay() / 1000 % 60);
-    }
-
-    public int getTimezoneOffset() {
-        return 0;
     }
 
     public boolean before(Date when) {
@@ -159,43 +333,73 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
     }
 
     public boolean equals(Object obj) {
-        return obj instanceof Date && ((Date) obj).fastTime == fastTime;
+        return obj instanceof Date && ((Date) obj).getTime() == getTime();
     }
 
-    public int compareTo(Date other) {
-        return fastTime < other.fastTime ? -1 : (fastTime == other.fastTime ? 0 : 1);
+    public int compareTo(Date anotherDate) {
+        long other = anotherDate.getTime();
+        return fastTime < other ? -1 : (fastTime == other ? 0 : 1);
     }
 
     public int hashCode() {
         return (int) fastTime ^ (int) (fastTime >> 32);
     }
 
-    public Object clone() {
-        try {
-            return super.clone();
-        } catch (CloneNotSupportedException e) {
-            throw new InternalError();
-        }
-    }
-
-    /** "EEE MMM dd HH:mm:ss zzz yyyy", the zone always UTC. */
+    /** "EEE MMM dd HH:mm:ss zzz yyyy" in the default zone. */
     public String toString() {
-        long[] civil = civilFromDays(days());
+        GregorianCalendar c = calendarAt();
         StringBuilder text = new StringBuilder(28);
-        text.append(DAYS[getDay()]).append(' ').append(MONTHS[(int) civil[1] - 1]).append(' ');
-        twoDigits(text, (int) civil[2]);
-        text.append(' ');
-        twoDigits(text, getHours());
-        text.append(':');
-        twoDigits(text, getMinutes());
-        text.append(':');
-        twoDigits(text, getSeconds());
-        text.append(" UTC ").append(civil[0]);
-        return text.toString();
+        text.append(Calendar.SHORT_WEEKDAYS[c.get(Calendar.DAY_OF_WEEK) - 1]).append(' ');
+        text.append(Calendar.SHORT_MONTHS[c.get(Calendar.MONTH)]).append(' ');
+        twoDigits(text, c.get(Calendar.DAY_OF_MONTH)).append(' ');
+        time(text, c).append(' ');
+        TimeZone zone = c.getTimeZone();
+        text.append(zone.getDisplayName(c.get(Calendar.DST_OFFSET) != 0, TimeZone.SHORT, Locale.US));
+        return text.append(' ').append(c.get(Calendar.YEAR)).toString();
     }
 
-    private static void twoDigits(StringBuilder text, int value) {
-        text.append((char) ('0' + value / 10)).append((char) ('0' + value % 10));
+    /** @deprecated "MMM d, yyyy h:mm:ss a" in the default zone (the default locale's medium form in English) */
+    public String toLocaleString() {
+        GregorianCalendar c = calendarAt();
+        StringBuilder text = new StringBuilder(24);
+        text.append(Calendar.SHORT_MONTHS[c.get(Calendar.MONTH)]).append(' ').append(c.get(Calendar.DAY_OF_MONTH));
+        text.append(", ");
+        int year = c.get(Calendar.YEAR);
+        for (int digits = String.valueOf(year).length(); digits < 4; digits++) {
+            text.append('0');
+        }
+        text.append(year).append(' ');
+        int hour = c.get(Calendar.HOUR);
+        text.append(hour == 0 ? 12 : hour).append(':');
+        twoDigits(text, c.get(Calendar.MINUTE)).append(':');
+        twoDigits(text, c.get(Calendar.SECOND));
+        return text.append(c.get(Calendar.AM_PM) == Calendar.AM ? " AM" : " PM").toString();
+    }
+
+    /** @deprecated "d MMM yyyy HH:mm:ss GMT" */
+    public String toGMTString() {
+        GregorianCalendar c = new GregorianCalendar(TimeZone.getTimeZone("GMT"), Locale.US);
+        c.setTimeInMillis(fastTime);
+        StringBuilder text = new StringBuilder(24);
+        text.append(c.get(Calendar.DAY_OF_MONTH)).append(' ').append(Calendar.SHORT_MONTHS[c.get(Calendar.MONTH)]);
+        text.append(' ').append(c.get(Calendar.YEAR)).append(' ');
+        return time(text, c).append(" GMT").toString();
+    }
+
+    private static StringBuilder time(StringBuilder text, Calendar c) {
+        twoDigits(text, c.get(Calendar.HOUR_OF_DAY)).append(':');
+        twoDigits(text, c.get(Calendar.MINUTE)).append(':');
+        return twoDigits(text, c.get(Calendar.SECOND));
+    }
+
+    private static StringBuilder twoDigits(StringBuilder text, int value) {
+        return text.append((char) ('0' + value / 10)).append((char) ('0' + value % 10));
+    }
+
+    /** @deprecated -(Calendar.ZONE_OFFSET + Calendar.DST_OFFSET) in minutes */
+    public int getTimezoneOffset() {
+        GregorianCalendar c = calendarAt();
+        return -(c.get(Calendar.ZONE_OFFSET) + c.get(Calendar.DST_OFFSET)) / 60000;
     }
 
     // The serialized form: the time in milliseconds, as block data.

@@ -6,6 +6,8 @@
 package java.util;
 
 public class EnumMap<K extends Enum<K>, V> extends AbstractMap<K, V> implements java.io.Serializable, Cloneable {
+    private static final long serialVersionUID = 458661240069192865L;
+
     private static final Object NULL = new Object();
 
     private final Class<K> keyType;
@@ -253,6 +255,33 @@ public class EnumMap<K extends Enum<K>, V> extends AbstractMap<K, V> implements 
             return copy;
         } catch (CloneNotSupportedException e) {
             throw new InternalError();
+        }
+    }
+
+    /** The serial data: the key type as a field, the size, then each key and value. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(size);
+        for (Iterator<Map.Entry<K, V>> it = entrySet().iterator(); it.hasNext();) {
+            Map.Entry<K, V> e = it.next();
+            s.writeObject(e.getKey());
+            s.writeObject(e.getValue());
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        if (keyType == null || !keyType.isEnum()) {
+            throw new java.io.InvalidObjectException("not an enum key type");
+        }
+        universe = EnumSet.universeOf(keyType);
+        slots = new Object[universe.length];
+        size = 0;
+        int count = s.readInt();
+        for (int i = 0; i < count; i++) {
+            K key = (K) s.readObject();
+            V value = (V) s.readObject();
+            put(key, value);
         }
     }
 }

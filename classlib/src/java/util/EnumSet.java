@@ -113,6 +113,40 @@ public abstract class EnumSet<E extends Enum<E>> extends AbstractSet<E> implemen
         }
     }
 
+    /** In a stream an EnumSet is its element type and elements, read back by the proxy. */
+    Object writeReplace() {
+        return new SerializationProxy<E>(this);
+    }
+
+    private void readObject(java.io.ObjectInputStream stream) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Proxy required");
+    }
+
+    private static class SerializationProxy<E extends Enum<E>> implements java.io.Serializable {
+        private static final long serialVersionUID = 362491234563181265L;
+
+        private final Class<E> elementType;
+        private final Enum[] elements;
+
+        SerializationProxy(EnumSet<E> set) {
+            elementType = set.elementType;
+            elements = set.toArray(new Enum[set.size()]);
+        }
+
+        private Object readResolve() throws java.io.ObjectStreamException {
+            if (elementType == null || !elementType.isEnum()) {
+                throw new java.io.InvalidObjectException("not an enum element type");
+            }
+            EnumSet<E> set = EnumSet.noneOf(elementType);
+            if (elements != null) {
+                for (int i = 0; i < elements.length; i++) {
+                    set.add(elementType.cast(elements[i]));
+                }
+            }
+            return set;
+        }
+    }
+
     abstract void addAllConstants();
 
     abstract void addRange(int from, int to);
@@ -121,6 +155,11 @@ public abstract class EnumSet<E extends Enum<E>> extends AbstractSet<E> implemen
 
     /** The one form: any number of constants, 64 to a word. */
     static final class BitEnumSet<E extends Enum<E>> extends EnumSet<E> {
+        /** Declared here too: a stream writer may look for it in the concrete class only. */
+        Object writeReplace() {
+            return super.writeReplace();
+        }
+
         private long[] words;
         private int size;
 

@@ -1,7 +1,9 @@
-/* Thrown when a closed Formatter is used. */
+/* A closed Formatter was used. */
 package java.util;
 
 public class FormatterClosedException extends IllegalStateException {
+    private static final long serialVersionUID = 18111216L;
+
     public FormatterClosedException() {
     }
 }

@@ -49,8 +49,11 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         }
     }
 
-    private Entry[] table;
-    private int count;
+    private static final long serialVersionUID = 1421746759512286392L;
+
+    // The serial fields are threshold and loadFactor; the entries follow as serial data.
+    private transient Entry[] table;
+    private transient int count;
     private int threshold;
     private final float loadFactor;
     private transient int modCount;
@@ -79,6 +82,11 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         this.loadFactor = loadFactor;
         table = new Entry[initialCapacity];
         threshold = (int) (initialCapacity * loadFactor);
+    }
+
+    public Hashtable(Map<? extends K, ? extends V> t) {
+        this(Math.max(2 * t.size(), 11), 0.75f);
+        putAll(t);
     }
 
     private int indexFor(int hash, int length) {
@@ -439,5 +447,44 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
             }
         }
         return text.append('}').toString();
+    }
+
+    /** The serial data: the table's length, the number of entries, then each key and value. */
+    private synchronized void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(table.length);
+        s.writeInt(count);
+        for (int i = table.length - 1; i >= 0; i--) {
+            for (Entry e = table[i]; e != null; e = e.next) {
+                s.writeObject(e.key);
+                s.writeObject(e.value);
+            }
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        if (!(loadFactor > 0)) {
+            throw new java.io.InvalidObjectException("Illegal Load factor: " + loadFactor);
+        }
+        int length = s.readInt();
+        int elements = s.readInt();
+        if (elements < 0) {
+            throw new java.io.InvalidObjectException("Illegal number of entries: " + elements);
+        }
+        // neither number is trusted for the allocation: the table grows as entries arrive
+        int capacity = (int) Math.min((long) (elements / loadFactor) + 3, 1 << 16);
+        capacity = Math.max(capacity, Math.min(Math.max(length, 1), 1 << 16));
+        table = new Entry[capacity];
+        threshold = (int) Math.min(capacity * loadFactor, Integer.MAX_VALUE);
+        count = 0;
+        for (int i = 0; i < elements; i++) {
+            K key = (K) s.readObject();
+            V value = (V) s.readObject();
+            if (key == null || value == null) {
+                throw new java.io.StreamCorruptedException("null key or value");
+            }
+            put(key, value);
+        }
     }
 }

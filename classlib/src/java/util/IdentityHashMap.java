@@ -6,6 +6,13 @@
 package java.util;
 
 public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, java.io.Serializable, Cloneable {
+    private static final long serialVersionUID = 8188218128353913216L;
+
+    /** The serial form: the size as a field, then the size again and each key and value as data. */
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("size", Integer.TYPE)
+    };
+
     private static final int DEFAULT_EXPECTED = 21;
 
     private static final class Entry<K, V> implements Map.Entry<K, V> {
@@ -357,5 +364,32 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V
                 IdentityHashMap.this.clear();
             }
         };
+    }
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        java.io.ObjectOutputStream.PutField fields = s.putFields();
+        fields.put("size", size);
+        s.writeFields();
+        s.writeInt(size);
+        for (Iterator<Map.Entry<K, V>> it = entrySet().iterator(); it.hasNext();) {
+            Map.Entry<K, V> e = it.next();
+            s.writeObject(e.getKey());
+            s.writeObject(e.getValue());
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.readFields();
+        int count = s.readInt();
+        if (count < 0) {
+            throw new java.io.InvalidObjectException("Illegal mappings count: " + count);
+        }
+        table = new Entry[64];
+        size = 0;
+        for (int i = 0; i < count; i++) {
+            K key = (K) s.readObject();
+            V value = (V) s.readObject();
+            put(key, value);
+        }
     }
 }

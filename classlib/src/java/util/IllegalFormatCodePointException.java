@@ -1,8 +1,20 @@
-/* Thrown for a %c argument that is no Unicode code point. */
+/* A character argument that is not a valid Unicode code point. */
 package java.util;
 
 public class IllegalFormatCodePointException extends IllegalFormatException {
-    public IllegalFormatCodePointException(int codePoint) {
-        super("Code point = 0x" + Integer.toHexString(codePoint));
+    private static final long serialVersionUID = 19080630L;
+
+    private int c;
+
+    public IllegalFormatCodePointException(int c) {
+        this.c = c;
+    }
+
+    public int getCodePoint() {
+        return c;
+    }
+
+    public String getMessage() {
+        return "Code point = 0x" + Integer.toHexString(c);
     }
 }

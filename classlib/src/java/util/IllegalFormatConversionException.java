@@ -1,8 +1,29 @@
-/* Thrown when an argument's type does not suit its conversion. */
+/* An argument whose type does not suit its conversion. */
 package java.util;
 
 public class IllegalFormatConversionException extends IllegalFormatException {
-    public IllegalFormatConversionException(char conversion, Class<?> argumentClass) {
-        super(conversion + " != " + argumentClass.getName());
+    private static final long serialVersionUID = 17000126L;
+
+    private char c;
+    private Class<?> arg;
+
+    public IllegalFormatConversionException(char c, Class<?> arg) {
+        if (arg == null) {
+            throw new NullPointerException();
+        }
+        this.c = c;
+        this.arg = arg;
+    }
+
+    public char getConversion() {
+        return c;
+    }
+
+    public Class<?> getArgumentClass() {
+        return arg;
+    }
+
+    public String getMessage() {
+        return c + " != " + arg.getName();
     }
 }

@@ -1,7 +1,9 @@
-/* Thrown for a format string or argument that the Formatter cannot use. */
+/* A format string or argument that the Formatter cannot use. */
 package java.util;
 
 public class IllegalFormatException extends IllegalArgumentException {
+    private static final long serialVersionUID = 18830826L;
+
     IllegalFormatException() {
     }
 

@@ -6,6 +6,8 @@
 package java.util;
 
 public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
+    private static final long serialVersionUID = 3801124242820219131L;
+
     private static final class LinkedEntry<K, V> extends HashMap.Entry<K, V> {
         LinkedEntry<K, V> before;
         LinkedEntry<K, V> after;

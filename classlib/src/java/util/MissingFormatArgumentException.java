@@ -1,8 +1,23 @@
-/* Thrown when a format specifier has no argument left. */
+/* A format specifier without an argument. */
 package java.util;
 
 public class MissingFormatArgumentException extends IllegalFormatException {
-    public MissingFormatArgumentException(String formatSpecifier) {
-        super("Format specifier '" + formatSpecifier + "'");
+    private static final long serialVersionUID = 19190115L;
+
+    private String s;
+
+    public MissingFormatArgumentException(String s) {
+        if (s == null) {
+            throw new NullPointerException();
+        }
+        this.s = s;
+    }
+
+    public String getFormatSpecifier() {
+        return s;
+    }
+
+    public String getMessage() {
+        return "Format specifier '" + s + "'";
     }
 }

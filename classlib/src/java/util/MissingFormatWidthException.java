@@ -1,8 +1,23 @@
-/* Thrown when a flag needs a width and the specifier has none. */
+/* A format specifier that needs a width and has none. */
 package java.util;
 
 public class MissingFormatWidthException extends IllegalFormatException {
-    public MissingFormatWidthException(String formatSpecifier) {
-        super(formatSpecifier);
+    private static final long serialVersionUID = 15560123L;
+
+    private String s;
+
+    public MissingFormatWidthException(String s) {
+        if (s == null) {
+            throw new NullPointerException();
+        }
+        this.s = s;
+    }
+
+    public String getFormatSpecifier() {
+        return s;
+    }
+
+    public String getMessage() {
+        return s;
     }
 }

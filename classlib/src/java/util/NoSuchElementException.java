@@ -2,6 +2,8 @@
 package java.util;
 
 public class NoSuchElementException extends RuntimeException {
+    private static final long serialVersionUID = 6769829250639411880L;
+
     public NoSuchElementException() {
     }
 

@@ -6,6 +6,8 @@
 package java.util;
 
 public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serializable {
+    private static final long serialVersionUID = -7720805057305804111L;
+
     private static final int DEFAULT_CAPACITY = 11;
 
     private transient Object[] queue;
@@ -282,6 +284,29 @@ public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serial
                 removeAt(i);
                 return;
             }
+        }
+    }
+
+    /** The serial data: the size and comparator as fields, the array's length, then the elements. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(Math.max(2, size + 1));
+        for (int i = 0; i < size; i++) {
+            s.writeObject(queue[i]);
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        s.readInt();
+        int count = size;
+        if (count < 0) {
+            throw new java.io.InvalidObjectException("Illegal size: " + count);
+        }
+        queue = new Object[Math.max(DEFAULT_CAPACITY, Math.min(count, 1 << 16))];
+        size = 0;
+        for (int i = 0; i < count; i++) {
+            offer((E) s.readObject());
         }
     }
 }

@@ -10,6 +10,8 @@ import java.io.Reader;
 import java.io.Writer;
 
 public class Properties extends Hashtable<Object, Object> {
+    private static final long serialVersionUID = 4112578634029874840L;
+
     protected Properties defaults;
 
     public Properties() {
@@ -240,7 +242,7 @@ public class Properties extends Hashtable<Object, Object> {
                     if (i + 1 >= comments.length() || (comments.charAt(i + 1) != '#' && comments.charAt(i + 1) != '!')) {
                         text.append('#');
                     }
-                } else if (ascii && c > 0xFF) {
+                } else if (c > 0xFF) {
                     appendUnicode(text, c);
                 } else {
                     text.append(c);
@@ -310,5 +312,55 @@ public class Properties extends Hashtable<Object, Object> {
                 }
             }
         }
+    }
+
+    /** Each property, defaults included, as "key=value"; values over 40 chars cut to 37 and "...". */
+    public void list(java.io.PrintStream out) {
+        out.println("-- listing properties --");
+        for (Map.Entry<Object, Object> e : listing().entrySet()) {
+            out.println(e.getKey() + "=" + listValue(e.getValue()));
+        }
+    }
+
+    public void list(java.io.PrintWriter out) {
+        out.println("-- listing properties --");
+        for (Map.Entry<Object, Object> e : listing().entrySet()) {
+            out.println(e.getKey() + "=" + listValue(e.getValue()));
+        }
+    }
+
+    private Hashtable<Object, Object> listing() {
+        Hashtable<Object, Object> all = new Hashtable<Object, Object>();
+        collect(all, false);
+        return all;
+    }
+
+    private static String listValue(Object value) {
+        String text = String.valueOf(value);
+        return text.length() > 40 ? text.substring(0, 37) + "..." : text;
+    }
+
+    /** Reads the XML properties document; the stream is closed afterwards. */
+    public synchronized void loadFromXML(java.io.InputStream in) throws IOException, InvalidPropertiesFormatException {
+        if (in == null) {
+            throw new NullPointerException();
+        }
+        try {
+            PropertiesXml.load(this, in);
+        } finally {
+            in.close();
+        }
+    }
+
+    public void storeToXML(OutputStream os, String comment) throws IOException {
+        storeToXML(os, comment, "UTF-8");
+    }
+
+    /** Writes the XML properties document in the given encoding; the stream stays open. */
+    public void storeToXML(OutputStream os, String comment, String encoding) throws IOException {
+        if (os == null) {
+            throw new NullPointerException();
+        }
+        PropertiesXml.store(this, os, comment, encoding);
     }
 }

@@ -5,6 +5,8 @@
 package java.util;
 
 public class Random implements java.io.Serializable {
+    static final long serialVersionUID = 3905348978240129619L;
+
     private static final long MULTIPLIER = 0x5DEECE66DL;
     private static final long ADDEND = 0xBL;
     private static final long MASK = (1L << 48) - 1;
@@ -101,5 +103,15 @@ public class Random implements java.io.Serializable {
         nextNextGaussian = v2 * multiplier;
         haveNextNextGaussian = true;
         return v1 * multiplier;
+    }
+
+    /** The serial fields: seed, nextNextGaussian and haveNextNextGaussian, written under the lock. */
+    private synchronized void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        seed &= MASK;
     }
 }

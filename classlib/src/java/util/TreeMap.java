@@ -8,6 +8,8 @@ package java.util;
 
 public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, V>, Cloneable,
         java.io.Serializable {
+    private static final long serialVersionUID = 919286545866124006L;
+
     private static final boolean RED = false;
     private static final boolean BLACK = true;
 
@@ -1157,5 +1159,31 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             }
         }
         setColor(x, BLACK);
+    }
+
+    /** The serial data: the comparator as a field, the size, then each key and value in order. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(size);
+        for (Iterator<Map.Entry<K, V>> it = entrySet().iterator(); it.hasNext();) {
+            Map.Entry<K, V> e = it.next();
+            s.writeObject(e.getKey());
+            s.writeObject(e.getValue());
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        int count = s.readInt();
+        if (count < 0) {
+            throw new java.io.InvalidObjectException("Illegal size: " + count);
+        }
+        root = null;
+        size = 0;
+        for (int i = 0; i < count; i++) {
+            K key = (K) s.readObject();
+            V value = (V) s.readObject();
+            put(key, value);
+        }
     }
 }

@@ -2,6 +2,7 @@
 package java.util;
 
 public class TreeSet<E> extends AbstractSet<E> implements NavigableSet<E>, Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = -2479143000061671589L;
     private static final Object PRESENT = new Object();
 
     private transient NavigableMap<E, Object> m;
@@ -134,5 +135,29 @@ public class TreeSet<E> extends AbstractSet<E> implements NavigableSet<E>, Clone
         } catch (CloneNotSupportedException e) {
             throw new InternalError();
         }
+    }
+
+    /** The serial data: the comparator (null for the natural order), the size, then the elements in order. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeObject(m.comparator());
+        s.writeInt(m.size());
+        for (Iterator<E> it = iterator(); it.hasNext();) {
+            s.writeObject(it.next());
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        Comparator<? super E> comparator = (Comparator<? super E>) s.readObject();
+        TreeMap<E, Object> map = new TreeMap<E, Object>(comparator);
+        int size = s.readInt();
+        if (size < 0) {
+            throw new java.io.InvalidObjectException("Illegal size: " + size);
+        }
+        for (int i = 0; i < size; i++) {
+            map.put((E) s.readObject(), PRESENT);
+        }
+        m = map;
     }
 }

@@ -5,6 +5,8 @@
 package java.util;
 
 public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess, Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = -2767605614048989439L;
+
     protected Object[] elementData;
     protected int elementCount;
     protected int capacityIncrement;
@@ -334,5 +336,10 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
             elementData[i] = null;
         }
         elementCount = newCount;
+    }
+
+    /** The serial fields as they are, written under the vector's lock. */
+    private synchronized void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
     }
 }

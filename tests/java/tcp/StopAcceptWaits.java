@@ -1,11 +1,22 @@
-// expected: vm
 // Thread.stop on a thread blocked in accept without "thread.stop.closesocket": the stop takes
 // effect only once a client has been accepted.
 import java.io.*;
 import java.net.*;
 
-public class StopAcceptWaitsVM {
+public class StopAcceptWaits {
     static volatile boolean accepted;
+
+    // Returns once the thread has been inside accept (its innermost frame) on three polls in a
+    // row, so that it has reached the blocking call (native frames are not listed everywhere).
+    static void awaitAccepting(Thread thread) throws InterruptedException {
+        int seen = 0;
+        while (seen < 3) {
+            StackTraceElement[] stack = thread.getStackTrace();
+            boolean inAccept = stack.length > 0 && stack[0].getMethodName().toLowerCase().indexOf("accept") >= 0;
+            seen = inAccept ? seen + 1 : 0;
+            Thread.sleep(20);
+        }
+    }
 
     public static void main(String[] args) throws Exception {
         InetAddress loopback = InetAddress.getByName("127.0.0.1");
@@ -21,9 +32,8 @@ public class StopAcceptWaitsVM {
             }
         };
         t.start();
-        Thread.sleep(500);
+        awaitAccepting(t);
         t.stop();
-        Thread.sleep(1000);
         System.out.println("alive after the stop: " + t.isAlive());
         new Socket(loopback, server.getLocalPort()).close();
         t.join();

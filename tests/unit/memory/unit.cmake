@@ -1,0 +1,5 @@
+# Cases that run alone: the out-of-memory report's heap figures and the native usage table's
+# counts are those of a VM that ran nothing before them.
+quirn_unit_alone(test_memory
+  Collecting.OutOfMemoryReportAndProfile
+  NativeAlloc.UsageTableAddsUpPerCategory)
