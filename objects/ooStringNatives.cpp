@@ -224,18 +224,6 @@ void ooStringNative_getBytesRegion(ooString* string, i32 begin, i32 end, ooArray
   narrow(charsOf(string) + begin, (u32)(end - begin), destination->fByte + destinationBegin);
 }
 
-ooObject* ooStringNative_getBytes(ooString* string) {
-  ooNativeRoots<2> roots;
-  roots.Push();
-  roots[0] = string;
-  roots[1] = ooArray_New(ooNameSpace::sInstance->fByteArrayClass, (i32)string->fCharLength);
-  charsOf((ooString*)roots[0]);
-  string = (ooString*)roots[0];
-  ooArray* result = (ooArray*)roots[1];
-  narrow(charsOf(string), string->fCharLength, result->fByte);
-  return roots.PopResult(result);
-}
-
 ooObject* ooStringNative_toUpperCaseNative(ooString* string, ooString* language) {
   return mapChars(string, language, toUpper);
 }
@@ -429,7 +417,6 @@ ooNativeMethodEntry kRows[] = {
     {"replace", "(CC)Ljava/lang/String;", (void*)ooStringNative_replace},
     {"trim", "()Ljava/lang/String;", (void*)ooStringNative_trim},
     {"getBytes", "(II[BI)V", (void*)ooStringNative_getBytesRegion},
-    {"getBytes", "()[B", (void*)ooStringNative_getBytes},
     {"toUpperCaseNative", "(Ljava/lang/String;)Ljava/lang/String;", (void*)ooStringNative_toUpperCaseNative},
     {"toLowerCaseNative", "(Ljava/lang/String;)Ljava/lang/String;", (void*)ooStringNative_toLowerCaseNative},
     {0, 0, 0},

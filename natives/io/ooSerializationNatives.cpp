@@ -227,18 +227,10 @@ int invokeHook(ooObject* stream, ooObject* object, ooClass* klass, bool reader) 
   return 1;
 }
 
-// Whether a readResolve or writeReplace found for the object's class may be called: a public
-// method of a public class, one the access rule lets the class use, or the class's own.
-bool mayCallHook(ooClass* objectClass, ooMethod* method) {
-  bool isPublicClass = (objectClass->fFlags & ooClass::ACCESS_MASK) == ooClass::PUBLIC;
-  bool isPublicMethod = (method->fFlags & ooMethod::ACCESS_MASK) == ooMethod::PUBLIC;
-  if (isPublicClass && isPublicMethod) return true;
-  if (method->fClass == objectClass) return true;
-  return ooReflect_CheckMethodAccess(method->fClass, method, objectClass) != 0;
-}
-
-// The method of that name and descriptor in the class or a superclass: readResolve and
-// writeReplace are inherited (a private one only serves its own class).
+// The method of that name and descriptor in the class or a superclass that serves the class:
+// readResolve and writeReplace are inherited unless private, a package-private one only within
+// its package. That rule is the whole access check: the stream calls the hook for the object,
+// so where the stream's own class stands does not matter.
 ooMethod* findHook(ooClass* klass, ooString* name, ooString* signature) {
   for (ooClass* at = klass; at != 0; at = at->fSuperClass) {
     for (u32 i = 0; i < at->fMethodCount; i++) {
@@ -448,7 +440,7 @@ ooObject* ooObjectInputStream_nativeReadResolve(ooObject* stream, ooObject* obje
   if (!declared) return object;
   ooNameSpace* nameSpace = nameSpaceOf(klass);
   ooMethod* method = findHook(klass, nameSpace->fName_readResolve, nameSpace->fSig_readResolve);
-  if (method == 0 || !mayCallHook(klass, method)) return object;
+  if (method == 0) return object;
   ooNativeRoots<1> roots;
   roots.Push();
   roots[0] = object;
@@ -523,7 +515,7 @@ ooObject* ooObjectOutputStream_nativeReplaceObject(ooObject* stream, ooObject* o
   ooClass* klass = ooObject_Class(object);
   ooNameSpace* nameSpace = nameSpaceOf(klass);
   ooMethod* method = findHook(klass, nameSpace->fName_writeReplace, nameSpace->fSig_writeReplace);
-  if (method == 0 || !mayCallHook(klass, method)) return object;
+  if (method == 0) return object;
   ooNativeRoots<1> roots;
   roots.Push();
   roots[0] = object;

@@ -1,6 +1,7 @@
 // expected: vm
 // What this VM's strings do where the host's differ: an empty search from a negative start
-// finds the end, a zero-length region always matches, and getBytes narrows every char above 0xFF to '?'.
+// finds the end, a zero-length region always matches, and getBytes(int, int, byte[], int) narrows every
+// char above 0xFF to '?'.
 public class StringsVM {
     static String num(int value) {
         if (value == 0) {
@@ -19,9 +20,6 @@ public class StringsVM {
         System.out.println("lastIndexOf empty from -1: " + num("abc".lastIndexOf("", -1)));
         System.out.println("lastIndexOf empty from 1: " + num("abc".lastIndexOf("", 1)));
         System.out.println("regionMatches zero length at bad offsets: " + "abc".regionMatches(-5, "x", 99, 0));
-        byte[] bytes = "a\u00e9\u20ac".getBytes();
-        System.out.println("getBytes: " + num(bytes.length) + " " + num(bytes[0]) + " " + num(bytes[1] & 0xFF)
-                + " " + num(bytes[2]));
         byte[] region = new byte[4];
         "x\u0141y".getBytes(0, 3, region, 1);
         System.out.println("getBytes region: " + num(region[0]) + " " + num(region[1]) + " " + num(region[2])

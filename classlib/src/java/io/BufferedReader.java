@@ -124,8 +124,16 @@ public class BufferedReader extends Reader {
 
     /** The next line without its ending; null at the end of the input. */
     public String readLine() throws IOException {
+        return readLine(false);
+    }
+
+    /** readLine, first skipping a '\n' that ends a line whose '\r' the caller has read. */
+    String readLine(boolean ignoreLineFeed) throws IOException {
         synchronized (lock) {
             ensureOpen();
+            if (ignoreLineFeed) {
+                skipLineFeed = true;
+            }
             if (!available()) {
                 return null;
             }

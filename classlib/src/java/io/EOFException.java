@@ -2,6 +2,8 @@
 package java.io;
 
 public class EOFException extends IOException {
+    private static final long serialVersionUID = 6433858223774886977L;
+
     public EOFException() {
     }
 

@@ -7,9 +7,13 @@
 package java.io;
 
 import java.net.MalformedURLException;
+import java.net.URI;
+import java.net.URISyntaxException;
 import java.net.URL;
 
 public class File implements Serializable, Comparable<File> {
+    private static final long serialVersionUID = 301077366599181567L;
+
     public static final char separatorChar = '/';
     public static final String separator = "/";
     public static final char pathSeparatorChar = ':';
@@ -18,8 +22,9 @@ public class File implements Serializable, Comparable<File> {
     private static int tempCounter;
     private static File[] deleteOnExitFiles;
 
-    private final String path;
-    private norq.io.FileProxy proxy;  // null unless a path resolver installed one
+    /** The serialized form: the path, then the separator char it was written with. */
+    private String path;
+    private transient norq.io.FileProxy proxy;  // null unless a path resolver installed one
 
     public File(String pathname) {
         if (pathname == null) {
@@ -40,6 +45,34 @@ public class File implements Serializable, Comparable<File> {
             throw new NullPointerException();
         }
         path = parent == null ? normalize(child) : join(parent.path, normalize(child));
+    }
+
+    /** The file of an absolute, hierarchical "file:" URI with a path and nothing else. */
+    public File(URI uri) {
+        if (!uri.isAbsolute()) {
+            throw new IllegalArgumentException("URI is not absolute");
+        }
+        if (uri.isOpaque()) {
+            throw new IllegalArgumentException("URI is not hierarchical");
+        }
+        String scheme = uri.getScheme();
+        if (scheme == null || !scheme.equalsIgnoreCase("file")) {
+            throw new IllegalArgumentException("URI scheme is not \"file\"");
+        }
+        if (uri.getRawAuthority() != null) {
+            throw new IllegalArgumentException("URI has an authority component");
+        }
+        if (uri.getRawFragment() != null) {
+            throw new IllegalArgumentException("URI has a fragment component");
+        }
+        if (uri.getRawQuery() != null) {
+            throw new IllegalArgumentException("URI has a query component");
+        }
+        String p = uri.getPath();
+        if (p.length() == 0) {
+            throw new IllegalArgumentException("URI path component is empty");
+        }
+        path = normalize(p);
     }
 
     /** Doubled separators become one; a trailing one goes, except for the root itself. */
@@ -161,6 +194,22 @@ public class File implements Serializable, Comparable<File> {
 
     public File getCanonicalFile() throws IOException {
         return new File(getCanonicalPath());
+    }
+
+    /** "file:" and the absolute path, with a trailing '/' for a directory, escaped as a URI needs. */
+    public URI toURI() {
+        String absolute = getAbsolutePath();
+        if (!absolute.endsWith(separator) && isDirectory()) {
+            absolute = absolute + separator;
+        }
+        if (absolute.startsWith("//")) {
+            absolute = "//" + absolute;
+        }
+        try {
+            return new URI("file", null, absolute, null);
+        } catch (URISyntaxException e) {
+            throw new Error(e);
+        }
     }
 
     /** @deprecated does not escape characters that are illegal in URLs */
@@ -435,6 +484,20 @@ public class File implements Serializable, Comparable<File> {
 
     public String toString() {
         return path;
+    }
+
+    private void writeObject(ObjectOutputStream out) throws IOException {
+        out.defaultWriteObject();
+        out.writeChar(separatorChar);
+    }
+
+    private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        char written = in.readChar();
+        if (path == null) {
+            throw new InvalidObjectException("no path");
+        }
+        path = normalize(written == separatorChar ? path : path.replace(written, separatorChar));
     }
 
     private native boolean nativeExists();

@@ -2,6 +2,11 @@
 package java.io;
 
 public class InterruptedIOException extends IOException {
+    private static final long serialVersionUID = 4020568460727500567L;
+
+    /** Bytes transferred before the interruption. */
+    public int bytesTransferred;
+
     public InterruptedIOException() {
     }
 

@@ -15,6 +15,10 @@ import java.util.Comparator;
 import java.util.HashMap;
 
 public class ObjectStreamClass implements Serializable {
+    private static final long serialVersionUID = -6120832682080437368L;
+    /** Descriptors travel as descriptors, never as objects with fields. */
+    private static final ObjectStreamField[] serialPersistentFields = new ObjectStreamField[0];
+
     public static final ObjectStreamField[] NO_FIELDS = new ObjectStreamField[0];
 
     private static final HashMap<Class<?>, ObjectStreamClass> cache = new HashMap<Class<?>, ObjectStreamClass>();

@@ -29,4 +29,9 @@ public interface ObjectStreamConstants {
     static final byte SC_ENUM = 0x10;
     public final static int PROTOCOL_VERSION_1 = 1;
     public final static int PROTOCOL_VERSION_2 = 2;
+
+    SerializablePermission SUBSTITUTION_PERMISSION = new SerializablePermission("enableSubstitution");
+
+    SerializablePermission SUBCLASS_IMPLEMENTATION_PERMISSION =
+            new SerializablePermission("enableSubclassImplementation");
 }

@@ -4,7 +4,7 @@
  */
 package java.io;
 
-public class RandomAccessFile implements Closeable {
+public class RandomAccessFile implements DataOutput, DataInput, Closeable {
     private FileDescriptor fd;
     private norq.io.RandomAccessFileProxy mRafProxy;  // null unless a path resolver installed one
     private boolean writable;
@@ -105,6 +105,9 @@ public class RandomAccessFile implements Closeable {
     }
 
     public void seek(long position) throws IOException {
+        if (position < 0) {
+            throw new IOException("Negative seek offset");
+        }
         seek_native(position);
     }
 
@@ -134,6 +137,40 @@ public class RandomAccessFile implements Closeable {
         }
     }
 
+    /** The next byte, or EOFException at the end of the file. */
+    private int readOrFail() throws IOException {
+        int b = read();
+        if (b < 0) {
+            throw new EOFException();
+        }
+        return b;
+    }
+
+    public final boolean readBoolean() throws IOException {
+        return readOrFail() != 0;
+    }
+
+    public final byte readByte() throws IOException {
+        return (byte) readOrFail();
+    }
+
+    public final int readUnsignedByte() throws IOException {
+        return readOrFail();
+    }
+
+    public final short readShort() throws IOException {
+        return (short) readUnsignedShort();
+    }
+
+    public final int readUnsignedShort() throws IOException {
+        int high = readOrFail();
+        return (high << 8) | readOrFail();
+    }
+
+    public final char readChar() throws IOException {
+        return (char) readUnsignedShort();
+    }
+
     public final int readInt() throws IOException {
         byte[] b = new byte[4];
         readFully(b);
@@ -144,6 +181,58 @@ public class RandomAccessFile implements Closeable {
         return ((long) readInt() << 32) | (readInt() & 0xFFFFFFFFL);
     }
 
+    public final float readFloat() throws IOException {
+        return Float.intBitsToFloat(readInt());
+    }
+
+    public final double readDouble() throws IOException {
+        return Double.longBitsToDouble(readLong());
+    }
+
+    /**
+     * The bytes up to the next "\n", "\r" or "\r\n", each taken as a char 0-255; null at the
+     * end of the file. A '\r' not followed by '\n' leaves the pointer just after it.
+     */
+    public final String readLine() throws IOException {
+        StringBuilder line = new StringBuilder();
+        int c = read();
+        if (c < 0) {
+            return null;
+        }
+        while (c >= 0 && c != '\n') {
+            if (c == '\r') {
+                long after = getFilePointer();
+                if (read() != '\n') {
+                    seek(after);
+                }
+                break;
+            }
+            line.append((char) c);
+            c = read();
+        }
+        return line.toString();
+    }
+
+    public final String readUTF() throws IOException {
+        return DataInputStream.readUTF(this);
+    }
+
+    public final void writeBoolean(boolean v) throws IOException {
+        write(v ? 1 : 0);
+    }
+
+    public final void writeByte(int v) throws IOException {
+        write(v);
+    }
+
+    public final void writeShort(int v) throws IOException {
+        write(new byte[] {(byte) (v >>> 8), (byte) v});
+    }
+
+    public final void writeChar(int v) throws IOException {
+        writeShort(v);
+    }
+
     public final void writeInt(int v) throws IOException {
         write(new byte[] {(byte) (v >>> 24), (byte) (v >>> 16), (byte) (v >>> 8), (byte) v});
     }
@@ -151,6 +240,38 @@ public class RandomAccessFile implements Closeable {
     public final void writeLong(long v) throws IOException {
         writeInt((int) (v >>> 32));
         writeInt((int) v);
+    }
+
+    public final void writeFloat(float v) throws IOException {
+        writeInt(Float.floatToIntBits(v));
+    }
+
+    public final void writeDouble(double v) throws IOException {
+        writeLong(Double.doubleToLongBits(v));
+    }
+
+    /** The low byte of each char. */
+    public final void writeBytes(String s) throws IOException {
+        byte[] bytes = new byte[s.length()];
+        for (int i = 0; i < bytes.length; i++) {
+            bytes[i] = (byte) s.charAt(i);
+        }
+        write(bytes, 0, bytes.length);
+    }
+
+    /** Each char as two bytes, high byte first. */
+    public final void writeChars(String s) throws IOException {
+        byte[] bytes = new byte[s.length() * 2];
+        for (int i = 0; i < s.length(); i++) {
+            char c = s.charAt(i);
+            bytes[2 * i] = (byte) (c >>> 8);
+            bytes[2 * i + 1] = (byte) c;
+        }
+        write(bytes, 0, bytes.length);
+    }
+
+    public final void writeUTF(String s) throws IOException {
+        DataOutputStream.writeUTF(s, this);
     }
 
     private static native FileDescriptor openFile(String name, boolean writable) throws FileNotFoundException;

@@ -1,7 +1,7 @@
 /* A source of chars. Subclasses give read(char[], int, int) and close; the rest is built on them. */
 package java.io;
 
-public abstract class Reader implements Closeable {
+public abstract class Reader implements Readable, Closeable {
     protected Object lock;
 
     protected Reader() {
@@ -18,6 +18,20 @@ public abstract class Reader implements Closeable {
     public int read() throws IOException {
         char[] one = new char[1];
         return read(one, 0, 1) == -1 ? -1 : one[0];
+    }
+
+    /** Reads into the buffer's remaining space; the count, or -1 at the end. */
+    public int read(java.nio.CharBuffer target) throws IOException {
+        if (target.isReadOnly()) {
+            throw new java.nio.ReadOnlyBufferException();
+        }
+        int room = target.remaining();
+        char[] chars = new char[room];
+        int n = read(chars, 0, room);
+        if (n > 0) {
+            target.put(chars, 0, n);
+        }
+        return n;
     }
 
     public int read(char[] buffer) throws IOException {

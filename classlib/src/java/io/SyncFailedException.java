@@ -2,6 +2,8 @@
 package java.io;
 
 public class SyncFailedException extends IOException {
+    private static final long serialVersionUID = -2353342684412443330L;
+
     public SyncFailedException(String message) {
         super(message);
     }

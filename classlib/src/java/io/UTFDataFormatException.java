@@ -2,6 +2,8 @@
 package java.io;
 
 public class UTFDataFormatException extends IOException {
+    private static final long serialVersionUID = 420743449228280612L;
+
     public UTFDataFormatException() {
     }
 

@@ -2,6 +2,8 @@
 package java.io;
 
 public class UnsupportedEncodingException extends IOException {
+    private static final long serialVersionUID = -4274276298326136670L;
+
     public UnsupportedEncodingException() {
     }
 

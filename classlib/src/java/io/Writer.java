@@ -1,7 +1,7 @@
 /* A destination of chars. Subclasses give write(char[], int, int), flush and close. */
 package java.io;
 
-public abstract class Writer implements Closeable, Flushable {
+public abstract class Writer implements Appendable, Closeable, Flushable {
     protected Object lock;
 
     protected Writer() {

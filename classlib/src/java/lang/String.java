@@ -80,13 +80,9 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         this(bytes, 0, bytes.length);
     }
 
+    /** The bytes decoded in the default charset (the "file.encoding" property). */
     public String(byte[] bytes, int offset, int count) {
-        checkRange(bytes.length, offset, count);
-        value = new char[count];
-        for (int i = 0; i < count; i++) {
-            value[i] = (char) (bytes[offset + i] & 0xFF);
-        }
-        this.count = count;
+        this(decode(bytes, offset, count, norq.io.TextCodec.defaultCodec()));
     }
 
     public String(byte[] bytes, String charsetName) throws java.io.UnsupportedEncodingException {
@@ -274,7 +270,10 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     public native void getBytes(int srcBegin, int srcEnd, byte[] dst, int dstBegin);
 
     /** Each char up to 0xFF as its own value, every other char as '?'. */
-    public native byte[] getBytes();
+    /** The chars encoded in the default charset (the "file.encoding" property). */
+    public byte[] getBytes() {
+        return encode(norq.io.TextCodec.defaultCodec());
+    }
 
     public native char[] toCharArray();
 

@@ -1,10 +1,15 @@
 /*
- * The encodings of the readers, writers and Strings: UTF-8, ISO-8859-1, US-ASCII and UTF-16
- * (big-endian, little-endian, or by its byte-order mark). A codec converts
- * as much of its input as fits and says how much it took and gave (`consumed`, `produced`);
- * state left between calls (a high surrogate waiting for its partner) stays in the codec, so
- * each reader or writer has its own. Malformed bytes decode to U+FFFD, one per malformed part;
- * chars an encoding cannot hold encode to '?' (UTF-16: to U+FFFD).
+ * The encodings of the readers, writers, Strings and java.nio.charset: UTF-8, ISO-8859-1,
+ * US-ASCII, windows-1252, ISO-8859-15 and UTF-16 (big-endian, little-endian, or by its
+ * byte-order mark). A codec converts as much of its input as fits and says how much it took
+ * and gave (`consumed`, `produced`); state left between calls (a byte-order mark seen, a high
+ * surrogate waiting for its partner) stays in the codec, so each reader or writer has its own.
+ *
+ * Two modes. Replacing (the default): each malformed part of the input decodes to one U+FFFD,
+ * and a char the encoding cannot hold encodes to the encoding's replacement ('?', or U+FFFD
+ * for UTF-16). Reporting (`report` set, what the charset coders use): coding stops before the
+ * bad part and `malformed` or `unmappable` gives its length; input cut off at the end is left
+ * unconsumed with `needInput` set.
  */
 package norq.io;
 
@@ -13,109 +18,380 @@ import java.io.UnsupportedEncodingException;
 public abstract class TextCodec {
     public static final char REPLACEMENT = '\uFFFD';
 
+    /** The name tables, loaded only when a name is looked up: start-up needs none of them. */
+    static final class Names {
+        /** Each encoding: its canonical name, historical name, then its aliases. */
+        static final String[][] ENCODINGS = {
+            {"UTF-8", "UTF8", "UTF8", "unicode-1-1-utf-8"},
+            {"ISO-8859-1", "ISO8859_1", "819", "8859_1", "IBM-819", "IBM819", "ISO8859-1", "ISO8859_1", "ISO_8859-1",
+                "ISO_8859-1:1987", "ISO_8859_1", "cp819", "csISOLatin1", "iso-ir-100", "l1", "latin1"},
+            {"US-ASCII", "ASCII", "646", "ANSI_X3.4-1968", "ANSI_X3.4-1986", "ASCII", "IBM367", "ISO646-US",
+                "ISO_646.irv:1991", "ascii7", "cp367", "csASCII", "default", "iso-ir-6", "iso_646.irv:1983", "us"},
+            {"UTF-16", "UTF-16", "UTF_16", "UnicodeBig", "unicode", "utf16"},
+            {"UTF-16BE", "UnicodeBigUnmarked", "ISO-10646-UCS-2", "UTF_16BE", "UnicodeBigUnmarked", "X-UTF-16BE"},
+            {"UTF-16LE", "UnicodeLittleUnmarked", "UTF_16LE", "UnicodeLittleUnmarked", "X-UTF-16LE"},
+            {"x-UTF-16LE-BOM", "UnicodeLittle", "UnicodeLittle"},
+            {"windows-1252", "Cp1252", "cp1252", "cp5348", "ibm-1252", "ibm1252"},
+            {"ISO-8859-15", "ISO8859_15", "8859_15", "923", "IBM-923", "IBM923", "ISO-8859-15", "ISO8859-15", "ISO8859_15",
+                "ISO8859_15_FDIS", "ISO_8859-15", "L9", "LATIN0", "LATIN9", "Latin-9", "cp923", "csISO885915",
+                "csISOlatin0", "csISOlatin9"},
+        };
+
+        /** The chars of windows-1252's bytes 0x80-0x9F (U+FFFD: not assigned). */
+        static final String CP1252_HIGH = "\u20AC\uFFFD\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160"
+                + "\u2039\u0152\uFFFD\u017D\uFFFD\uFFFD\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A"
+                + "\u0153\uFFFD\u017E\u0178";
+    }
+
+    private static String defaultName;
+    private static int defaultIndex = -1;
+
     /** Input units taken and output units given by the last call. */
     public int consumed;
     public int produced;
 
-    /** A high surrogate the last encode call ended on, 0 when none. */
+    /** Reporting mode, and what the last call stopped at (0: not at an error). */
+    public boolean report;
+    public int malformed;
+    public int unmappable;
+    /** The last call stopped at input cut off in the middle of a character. */
+    public boolean needInput;
+
+    /** Replacing encoders: a high surrogate the last call ended on, 0 when none. */
     protected char pendingHigh;
 
-    /** The codec for an encoding name (case and the usual aliases ignored). */
+    private int index;  // the encoding's row in Names.ENCODINGS
+
+    /** The row of an encoding name, case ignored, or -1. */
+    private static int lookup(String name) {
+        for (int i = 0; i < Names.ENCODINGS.length; i++) {
+            String[] row = Names.ENCODINGS[i];
+            if (row[0].equalsIgnoreCase(name)) {
+                return i;
+            }
+            for (int k = 2; k < row.length; k++) {
+                if (row[k].equalsIgnoreCase(name)) {
+                    return i;
+                }
+            }
+        }
+        return -1;
+    }
+
+    private static TextCodec make(int index) {
+        TextCodec codec;
+        switch (index) {
+            case 0:
+                codec = new Utf8();
+                break;
+            case 1:
+                codec = new Latin1();
+                break;
+            case 2:
+                codec = new Table(null, 0x80);
+                break;
+            case 3:
+                codec = new Utf16(Utf16.MARKED, false);
+                break;
+            case 4:
+                codec = new Utf16(Utf16.BIG, false);
+                break;
+            case 5:
+                codec = new Utf16(Utf16.LITTLE, false);
+                break;
+            case 6:
+                codec = new Utf16(Utf16.MARKED, true);
+                break;
+            case 7:
+                codec = new Table(cp1252(), 0x100);
+                break;
+            default:
+                codec = new Table(iso885915(), 0x100);
+                break;
+        }
+        codec.index = index;
+        return codec;
+    }
+
+    /** A new codec for an encoding name (case and the usual aliases ignored), replacing. */
     public static TextCodec forName(String name) throws UnsupportedEncodingException {
         if (name == null) {
             throw new NullPointerException("charsetName");
         }
-        String key = name.toUpperCase();
-        if (key.equals("UTF-8") || key.equals("UTF8")) {
-            return new Utf8();
+        int i = lookup(name);
+        if (i < 0) {
+            throw new UnsupportedEncodingException(name);
         }
-        if (key.equals("ISO-8859-1") || key.equals("ISO8859_1") || key.equals("ISO8859-1") || key.equals("LATIN1")
-                || key.equals("ISO-LATIN-1") || key.equals("8859_1") || key.equals("ISO_8859-1") || key.equals("L1")) {
-            return new Latin1();
-        }
-        if (key.equals("US-ASCII") || key.equals("ASCII") || key.equals("US_ASCII") || key.equals("ISO646-US")) {
-            return new Ascii();
-        }
-        if (key.equals("UTF-16") || key.equals("UTF16") || key.equals("UTF_16")) {
-            return new Utf16(Utf16.MARKED);
-        }
-        if (key.equals("UTF-16BE") || key.equals("UTF_16BE") || key.equals("UNICODEBIGUNMARKED")) {
-            return new Utf16(Utf16.BIG);
-        }
-        if (key.equals("UTF-16LE") || key.equals("UTF_16LE") || key.equals("UNICODELITTLEUNMARKED")) {
-            return new Utf16(Utf16.LITTLE);
-        }
-        throw new UnsupportedEncodingException(name);
+        return make(i);
     }
 
     /** The canonical name of an encoding name forName knows, else null. */
     public static String canonicalName(String name) {
-        try {
-            return forName(name).canonicalName();
-        } catch (UnsupportedEncodingException e) {
-            return null;
+        int i = lookup(name);
+        return i < 0 ? null : Names.ENCODINGS[i][0];
+    }
+
+    /** The canonical names of every encoding. */
+    public static String[] canonicalNames() {
+        String[] names = new String[Names.ENCODINGS.length];
+        for (int i = 0; i < names.length; i++) {
+            names[i] = Names.ENCODINGS[i][0];
         }
+        return names;
+    }
+
+    /** The aliases of a canonical name. */
+    public static String[] aliases(String canonical) {
+        String[] row = Names.ENCODINGS[lookup(canonical)];
+        String[] aliases = new String[row.length - 2];
+        System.arraycopy(row, 2, aliases, 0, aliases.length);
+        return aliases;
+    }
+
+    /**
+     * The default encoding: the "file.encoding" property when it names one this class knows,
+     * else UTF-8. Looked up once the properties exist.
+     */
+    public static String defaultName() {
+        String name = defaultName;
+        if (name == null) {
+            String property = System.getProperty("file.encoding");
+            if (property == null) {
+                return "UTF-8";  // start-up, before the properties are set
+            }
+            name = property.equalsIgnoreCase("UTF-8") ? "UTF-8" : canonicalName(property);
+            defaultName = name = name == null ? "UTF-8" : name;
+        }
+        return name;
+    }
+
+    /** A new replacing codec of the default encoding. */
+    public static TextCodec defaultCodec() {
+        int index = defaultIndex;
+        if (index < 0) {
+            String name = defaultName();
+            index = name.equals("UTF-8") ? 0 : lookup(name);
+            if (defaultName != null) {
+                defaultIndex = index;
+            }
+        }
+        return make(index);
     }
 
     /** The encoding's canonical name, as java.nio.charset.Charset names it. */
-    public abstract String canonicalName();
-
-    /** The default encoding of the class library: UTF-8. */
-    public static TextCodec defaultCodec() {
-        return new Utf8();
+    public final String canonicalName() {
+        return Names.ENCODINGS[index][0];
     }
 
     /** The encoding's historical name, as InputStreamReader.getEncoding gives it. */
-    public abstract String historicalName();
+    public final String historicalName() {
+        return Names.ENCODINGS[index][1];
+    }
+
+    /** Back to the state of a new codec. */
+    public void reset() {
+        pendingHigh = 0;
+        clear();
+    }
+
+    private void clear() {
+        malformed = 0;
+        unmappable = 0;
+        needInput = false;
+    }
+
+    /** Most bytes one char can produce (a first char of a marked form comes with its mark). */
+    public abstract int maxBytesPerChar();
+
+    /** The bytes that stand for a char the encoding cannot hold. */
+    public abstract byte[] replacementBytes();
+
+    // ---- decoding ----
 
     /**
-     * Decodes bytes into chars while both last. Without end, a sequence cut off at the end of
-     * the input is left for the next call; with it, it becomes U+FFFD.
+     * One run of decoding in reporting form: bytes [i, inEnd) into out [o, outEnd); stops at the
+     * end of either, at an error (setting malformed or unmappable) or at a character cut off by
+     * the end of the input (setting needInput). Sets consumed and produced.
      */
-    public abstract void decode(byte[] in, int inOffset, int inLength, char[] out, int outOffset, int outLength,
-            boolean end);
+    protected abstract void decodeRun(byte[] in, int i, int inEnd, char[] out, int o, int outEnd);
 
     /**
-     * Encodes chars into bytes while chars last and out has room for a whole character. A high
-     * surrogate at the end of the input waits for the next call (or finish).
+     * Decodes bytes into chars while both last. Replacing without end, a character cut off at
+     * the end of the input is left for the next call; with end it becomes one U+FFFD.
      */
-    public void encode(char[] in, int inOffset, int inLength, byte[] out, int outOffset, int outLength) {
+    public final void decode(byte[] in, int inOffset, int inLength, char[] out, int outOffset, int outLength,
+            boolean end) {
+        clear();
+        if (report) {
+            decodeRun(in, inOffset, inOffset + inLength, out, outOffset, outOffset + outLength);
+            return;
+        }
+        int i = inOffset;
+        int inEnd = inOffset + inLength;
+        int o = outOffset;
+        int outEnd = outOffset + outLength;
+        while (i < inEnd && o < outEnd) {
+            decodeRun(in, i, inEnd, out, o, outEnd);
+            i += consumed;
+            o += produced;
+            int bad = malformed + unmappable;
+            if (bad > 0) {
+                out[o++] = REPLACEMENT;
+                i += bad;
+            } else if (needInput) {
+                if (end && o < outEnd) {
+                    out[o++] = REPLACEMENT;
+                    i = inEnd;
+                }
+                break;
+            } else {
+                break;
+            }
+            clear();
+        }
+        if (!needInput) {
+            clear();
+        }
+        consumed = i - inOffset;
+        produced = o - outOffset;
+    }
+
+    // ---- encoding ----
+
+    /**
+     * The bytes of one code point at out[at]: their count, -1 when they do not fit before end,
+     * -2 when the encoding cannot hold the code point.
+     */
+    protected abstract int put(int codePoint, byte[] out, int at, int end);
+
+    /**
+     * One run of encoding in reporting form: chars [i, end) into out [o, outEnd). A lone
+     * surrogate is malformed (length 1); a high surrogate that ends the input stops the run
+     * with needInput.
+     */
+    private void encodeRun(char[] in, int i, int end, byte[] out, int o, int outEnd) {
+        int start = i;
+        int outStart = o;
+        if (i < end) {
+            int mark = startRun(out, o, outEnd);
+            if (mark < 0) {
+                consumed = 0;
+                produced = 0;
+                return;
+            }
+            o += mark;
+        }
+        while (i < end) {
+            char c = in[i];
+            int codePoint = c;
+            int length = 1;
+            if (c >= '\uD800' && c <= '\uDBFF') {
+                if (i + 1 == end) {
+                    needInput = true;
+                    break;
+                }
+                char low = in[i + 1];
+                if (low < '\uDC00' || low > '\uDFFF') {
+                    malformed = 1;
+                    break;
+                }
+                codePoint = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                length = 2;
+            } else if (c >= '\uDC00' && c <= '\uDFFF') {
+                malformed = 1;
+                break;
+            }
+            int written = put(codePoint, out, o, outEnd);
+            if (written == -1) {
+                break;
+            }
+            if (written == -2) {
+                unmappable = length;
+                break;
+            }
+            o += written;
+            i += length;
+        }
+        consumed = i - start;
+        produced = o - outStart;
+    }
+
+    /** Bytes that open the output before the first char (a byte-order mark): their count, -1 without room. */
+    protected int startRun(byte[] out, int at, int end) {
+        return 0;
+    }
+
+    /** The replacement at out[at]: its byte count, or -1 when it does not fit. */
+    protected int putReplacement(byte[] out, int at, int end) {
+        byte[] bytes = replacementBytes();
+        if (at + bytes.length > end) {
+            return -1;
+        }
+        System.arraycopy(bytes, 0, out, at, bytes.length);
+        return bytes.length;
+    }
+
+    /**
+     * Encodes chars into bytes while chars last and out has room for a whole character.
+     * Replacing, a high surrogate at the end of the input waits for the next call (or finish).
+     */
+    public final void encode(char[] in, int inOffset, int inLength, byte[] out, int outOffset, int outLength) {
+        clear();
+        if (report) {
+            encodeRun(in, inOffset, inOffset + inLength, out, outOffset, outOffset + outLength);
+            return;
+        }
         int i = inOffset;
         int end = inOffset + inLength;
         int o = outOffset;
         int outEnd = outOffset + outLength;
-        while (i < end) {
-            char c = in[i];
-            int codePoint = c;
-            int taken = 1;
-            if (pendingHigh != 0) {
-                if (c >= '\uDC00' && c <= '\uDFFF') {
-                    codePoint = 0x10000 + ((pendingHigh - 0xD800) << 10) + (c - 0xDC00);
-                } else {
-                    // The lone high surrogate becomes the replacement, and c is looked at again.
-                    int written = put(-1, out, o, outEnd);
-                    if (written < 0) {
-                        break;
-                    }
-                    o += written;
-                    pendingHigh = 0;
-                    continue;
-                }
-            } else if (c >= '\uD800' && c <= '\uDBFF') {
-                pendingHigh = c;
+        if (pendingHigh != 0 && i < end) {
+            char[] pair = {pendingHigh, in[i]};
+            encodeRun(pair, 0, 2, out, o, outEnd);
+            if (consumed == 2) {
+                o += produced;
                 i++;
-                continue;
-            } else if (c >= '\uDC00' && c <= '\uDFFF') {
-                codePoint = -1;  // a low surrogate alone
-            }
-            int written = put(codePoint, out, o, outEnd);
-            if (written < 0) {
-                break;
+            } else if (malformed + unmappable > 0) {
+                int written = putReplacement(out, o, outEnd);
+                if (written < 0) {
+                    consumed = 0;
+                    produced = 0;
+                    clear();
+                    return;
+                }
+                o += written;
+                if (unmappable == 2) {
+                    i++;  // the pair is whole but the encoding cannot hold it
+                }
+            } else {
+                consumed = 0;
+                produced = 0;
+                return;  // no room
             }
             pendingHigh = 0;
-            o += written;
-            i += taken;
+            clear();
         }
+        while (i < end) {
+            encodeRun(in, i, end, out, o, outEnd);
+            i += consumed;
+            o += produced;
+            int bad = malformed + unmappable;
+            if (bad > 0) {
+                int written = putReplacement(out, o, outEnd);
+                if (written < 0) {
+                    break;
+                }
+                o += written;
+                i += bad;
+                clear();
+            } else if (needInput) {
+                pendingHigh = in[i++];
+                break;
+            } else {
+                break;
+            }
+        }
+        clear();
         consumed = i - inOffset;
         produced = o - outOffset;
     }
@@ -129,36 +405,47 @@ public abstract class TextCodec {
             return 0;
         }
         pendingHigh = 0;
-        return put(-1, out, outOffset, out.length);
+        int written = putReplacement(out, outOffset, out.length);
+        return written < 0 ? 0 : written;
     }
 
-    /** The bytes of one code point (-1: an unpaired surrogate) at out[at], or -1 when they do not fit before end. */
-    protected abstract int put(int codePoint, byte[] out, int at, int end);
+    private static char[] cp1252() {
+        char[] table = new char[256];
+        for (int i = 0; i < 256; i++) {
+            table[i] = (char) i;
+        }
+        Names.CP1252_HIGH.getChars(0, 32, table, 0x80);
+        return table;
+    }
 
-    /** Most bytes one char can produce. */
-    public abstract int maxBytesPerChar();
+    private static char[] iso885915() {
+        char[] table = new char[256];
+        for (int i = 0; i < 256; i++) {
+            table[i] = (char) i;
+        }
+        table[0xA4] = '\u20AC';
+        table[0xA6] = '\u0160';
+        table[0xA8] = '\u0161';
+        table[0xB4] = '\u017D';
+        table[0xB8] = '\u017E';
+        table[0xBC] = '\u0152';
+        table[0xBD] = '\u0153';
+        table[0xBE] = '\u0178';
+        return table;
+    }
+
+    private static final byte[] QUESTION = {(byte) '?'};
 
     public static final class Utf8 extends TextCodec {
-        public String historicalName() {
-            return "UTF8";
-        }
-
-        public String canonicalName() {
-            return "UTF-8";
-        }
-
         public int maxBytesPerChar() {
             return 3;
         }
 
+        public byte[] replacementBytes() {
+            return QUESTION;
+        }
+
         protected int put(int c, byte[] out, int at, int end) {
-            if (c < 0) {
-                if (at >= end) {
-                    return -1;
-                }
-                out[at] = (byte) '?';
-                return 1;
-            }
             if (c < 0x80) {
                 if (at >= end) {
                     return -1;
@@ -193,12 +480,14 @@ public abstract class TextCodec {
             return 4;
         }
 
-        public void decode(byte[] in, int inOffset, int inLength, char[] out, int outOffset, int outLength,
-                boolean end) {
-            int i = inOffset;
-            int inEnd = inOffset + inLength;
-            int o = outOffset;
-            int outEnd = outOffset + outLength;
+        /**
+         * A malformed sequence is its longest start that could begin a character (an overlong
+         * or out-of-range second byte ends it at the lead); an encoded surrogate is malformed as
+         * a whole.
+         */
+        protected void decodeRun(byte[] in, int i, int inEnd, char[] out, int o, int outEnd) {
+            int start = i;
+            int outStart = o;
             while (i < inEnd && o < outEnd) {
                 int b = in[i] & 0xFF;
                 if (b < 0x80) {
@@ -218,9 +507,8 @@ public abstract class TextCodec {
                     need = 3;
                     codePoint = b & 0x07;
                 } else {
-                    out[o++] = REPLACEMENT;
-                    i++;
-                    continue;
+                    malformed = 1;
+                    break;
                 }
                 // j counts the lead and the continuation bytes that fit so far.
                 int j = 1;
@@ -232,8 +520,6 @@ public abstract class TextCodec {
                     if (j == 1) {
                         if (b == 0xE0) {
                             low = 0xA0;  // no overlong forms
-                        } else if (b == 0xED) {
-                            high = 0x9F;  // no encoded surrogates
                         } else if (b == 0xF0) {
                             low = 0x90;
                         } else if (b == 0xF4) {
@@ -248,17 +534,16 @@ public abstract class TextCodec {
                     j++;
                 }
                 if (bad) {
-                    out[o++] = REPLACEMENT;
-                    i += j;
-                    continue;
+                    malformed = j;
+                    break;
                 }
                 if (j <= need) {
-                    if (!end) {
-                        break;  // cut off: wait for the rest
-                    }
-                    out[o++] = REPLACEMENT;
-                    i += j;
-                    continue;
+                    needInput = true;  // cut off: wait for the rest
+                    break;
+                }
+                if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {
+                    malformed = 3;
+                    break;
                 }
                 if (codePoint >= 0x10000) {
                     if (o + 2 > outEnd) {
@@ -272,80 +557,153 @@ public abstract class TextCodec {
                 }
                 i += need + 1;
             }
-            consumed = i - inOffset;
-            produced = o - outOffset;
+            consumed = i - start;
+            produced = o - outStart;
         }
     }
 
     public static final class Latin1 extends TextCodec {
         private final TextEncodingConverter converter = new TextEncodingConverter();
 
-        public String historicalName() {
-            return "ISO8859_1";
-        }
-
-        public String canonicalName() {
-            return "ISO-8859-1";
-        }
-
         public int maxBytesPerChar() {
             return 1;
         }
 
-        protected int put(int c, byte[] out, int at, int end) {
-            if (at >= end) {
-                return -1;
-            }
-            out[at] = c >= 0 && c <= 0xFF ? (byte) c : (byte) '?';
-            return 1;
-        }
-
-        public void decode(byte[] in, int inOffset, int inLength, char[] out, int outOffset, int outLength,
-                boolean end) {
-            int count = inLength < outLength ? inLength : outLength;
-            converter.convert(in, inOffset, out, outOffset, count);
-            consumed = count;
-            produced = count;
-        }
-    }
-
-    public static final class Ascii extends TextCodec {
-        public String historicalName() {
-            return "ASCII";
-        }
-
-        public String canonicalName() {
-            return "US-ASCII";
-        }
-
-        public int maxBytesPerChar() {
-            return 1;
+        public byte[] replacementBytes() {
+            return QUESTION;
         }
 
         protected int put(int c, byte[] out, int at, int end) {
+            if (c > 0xFF) {
+                return -2;
+            }
             if (at >= end) {
                 return -1;
             }
-            out[at] = c >= 0 && c < 0x80 ? (byte) c : (byte) '?';
+            out[at] = (byte) c;
             return 1;
         }
 
-        public void decode(byte[] in, int inOffset, int inLength, char[] out, int outOffset, int outLength,
-                boolean end) {
-            int count = inLength < outLength ? inLength : outLength;
-            for (int k = 0; k < count; k++) {
-                int b = in[inOffset + k];
-                out[outOffset + k] = b >= 0 ? (char) b : REPLACEMENT;
-            }
+        protected void decodeRun(byte[] in, int i, int inEnd, char[] out, int o, int outEnd) {
+            int count = Math.min(inEnd - i, outEnd - o);
+            converter.convert(in, i, out, o, count);
             consumed = count;
             produced = count;
         }
     }
 
     /**
-     * UTF-16 in one byte order. The marked form reads a leading byte-order mark (FE FF or
-     * FF FE, taken away) and without one reads big-endian; it writes FE FF before the first
-     * char and then big-endian. The unmarked forms keep a leading U+FEFF as a char.
+     * A one-byte encoding by a table of the chars of bytes 0-255; U+FFFD marks a byte with no
+     * char, and bytes from `limit` on are malformed (US-ASCII has no table and limit 0x80).
+     */
+    public static final class Table extends TextCodec {
+        private final char[] chars;
+        private final int limit;
+        private char[] highChars;  // chars from 0x80 on that have a byte, sorted, with their bytes
+        private byte[] highBytes;
+
+        Table(char[] chars, int limit) {
+            this.chars = chars;
+            this.limit = limit;
+        }
+
+        public int maxBytesPerChar() {
+            return 1;
+        }
+
+        public byte[] replacementBytes() {
+            return QUESTION;
+        }
+
+        private void buildIndex() {
+            int n = 0;
+            for (int b = 0; b < limit; b++) {
+                char c = chars[b];
+                if (c >= 0x80 && c != REPLACEMENT) {
+                    n++;
+                }
+            }
+            char[] keys = new char[n];
+            byte[] values = new byte[n];
+            n = 0;
+            for (int b = 0; b < limit; b++) {
+                char c = chars[b];
+                if (c >= 0x80 && c != REPLACEMENT) {
+                    int k = n++;
+                    while (k > 0 && keys[k - 1] > c) {
+                        keys[k] = keys[k - 1];
+                        values[k] = values[k - 1];
+                        k--;
+                    }
+                    keys[k] = c;
+                    values[k] = (byte) b;
+                }
+            }
+            highBytes = values;
+            highChars = keys;
+        }
+
+        protected int put(int c, byte[] out, int at, int end) {
+            int b;
+            if (chars == null) {
+                b = c < 0x80 ? c : -1;
+            } else if (c < 0x80 && chars[c] == c) {
+                b = c;
+            } else {
+                if (highChars == null) {
+                    buildIndex();
+                }
+                b = -1;
+                int low = 0;
+                int high = highChars.length - 1;
+                while (low <= high) {
+                    int mid = (low + high) >>> 1;
+                    if (highChars[mid] < c) {
+                        low = mid + 1;
+                    } else if (highChars[mid] > c) {
+                        high = mid - 1;
+                    } else {
+                        b = highBytes[mid] & 0xFF;
+                        break;
+                    }
+                }
+            }
+            if (b < 0) {
+                return -2;
+            }
+            if (at >= end) {
+                return -1;
+            }
+            out[at] = (byte) b;
+            return 1;
+        }
+
+        protected void decodeRun(byte[] in, int i, int inEnd, char[] out, int o, int outEnd) {
+            int start = i;
+            int outStart = o;
+            while (i < inEnd && o < outEnd) {
+                int b = in[i] & 0xFF;
+                if (b >= limit) {
+                    malformed = 1;
+                    break;
+                }
+                char c = chars == null ? (char) b : chars[b];
+                if (c == REPLACEMENT) {
+                    unmappable = 1;
+                    break;
+                }
+                out[o++] = c;
+                i++;
+            }
+            consumed = i - start;
+            produced = o - outStart;
+        }
+    }
+
+    /**
+     * UTF-16 in one byte order. The marked forms read a leading byte-order mark (FE FF or
+     * FF FE, taken away) and without one read their default order; they write their mark
+     * before the first char. The unmarked forms keep a leading U+FEFF as a char.
      */
     public static final class Utf16 extends TextCodec {
         static final int BIG = 0;
@@ -353,25 +711,48 @@ public abstract class TextCodec {
         static final int MARKED = 2;
 
         private final int form;
+        private final boolean defaultLittle;
         private boolean little;
         private boolean started;  // the mark is read or written
 
-        Utf16(int form) {
+        Utf16(int form, boolean defaultLittle) {
             this.form = form;
-            little = form == LITTLE;
+            this.defaultLittle = defaultLittle || form == LITTLE;
+            resetOrder();
+        }
+
+        private void resetOrder() {
+            little = defaultLittle;
             started = form != MARKED;
         }
 
-        public String historicalName() {
-            return form == BIG ? "UnicodeBigUnmarked" : form == LITTLE ? "UnicodeLittleUnmarked" : "UTF-16";
-        }
-
-        public String canonicalName() {
-            return form == BIG ? "UTF-16BE" : form == LITTLE ? "UTF-16LE" : "UTF-16";
+        public void reset() {
+            super.reset();
+            resetOrder();
         }
 
         public int maxBytesPerChar() {
-            return 4;  // the first char of the marked form comes with the mark
+            return form == MARKED ? 4 : 2;
+        }
+
+        public byte[] replacementBytes() {
+            return defaultLittle ? new byte[] {(byte) 0xFD, (byte) 0xFF} : new byte[] {(byte) 0xFF, (byte) 0xFD};
+        }
+
+        protected int putReplacement(byte[] out, int at, int end) {
+            return put(0xFFFD, out, at, end);
+        }
+
+        protected int startRun(byte[] out, int at, int end) {
+            if (started) {
+                return 0;
+            }
+            if (at + 2 > end) {
+                return -1;
+            }
+            started = true;
+            unit(0xFEFF, out, at);
+            return 2;
         }
 
         private void unit(int u, byte[] out, int at) {
@@ -390,9 +771,7 @@ public abstract class TextCodec {
                 unit(0xFEFF, out, at);
                 at += 2;
             }
-            if (c < 0) {
-                unit(0xFFFD, out, at);
-            } else if (c >= 0x10000) {
+            if (c >= 0x10000) {
                 c -= 0x10000;
                 unit(0xD800 + (c >> 10), out, at);
                 unit(0xDC00 + (c & 0x3FF), out, at + 2);
@@ -402,53 +781,42 @@ public abstract class TextCodec {
             return need;
         }
 
-        public void decode(byte[] in, int inOffset, int inLength, char[] out, int outOffset, int outLength,
-                boolean end) {
-            int i = inOffset;
-            int inEnd = inOffset + inLength;
-            int o = outOffset;
-            int outEnd = outOffset + outLength;
+        protected void decodeRun(byte[] in, int i, int inEnd, char[] out, int o, int outEnd) {
+            int start = i;
+            int outStart = o;
             if (!started) {
-                if (inEnd - i < 2 && !end) {
+                if (inEnd - i < 2) {
+                    needInput = i < inEnd;
                     consumed = 0;
                     produced = 0;
                     return;
                 }
                 started = true;
-                if (inEnd - i >= 2) {
-                    int b0 = in[i] & 0xFF;
-                    int b1 = in[i + 1] & 0xFF;
-                    if (b0 == 0xFE && b1 == 0xFF) {
-                        i += 2;
-                    } else if (b0 == 0xFF && b1 == 0xFE) {
-                        little = true;
-                        i += 2;
-                    }
+                int b0 = in[i] & 0xFF;
+                int b1 = in[i + 1] & 0xFF;
+                if (b0 == 0xFE && b1 == 0xFF) {
+                    little = false;
+                    i += 2;
+                } else if (b0 == 0xFF && b1 == 0xFE) {
+                    little = true;
+                    i += 2;
                 }
             }
             while (o < outEnd) {
                 if (inEnd - i < 2) {
-                    if (i < inEnd && end) {
-                        out[o++] = REPLACEMENT;  // an odd byte at the end
-                        i++;
-                    }
+                    needInput = i < inEnd;
                     break;
                 }
                 char c = read(in, i);
                 if (c >= '\uD800' && c <= '\uDBFF') {
                     if (inEnd - i < 4) {
-                        if (!end) {
-                            break;  // its partner may follow
-                        }
-                        out[o++] = REPLACEMENT;
-                        i += 2;
-                        continue;
+                        needInput = true;  // its partner may follow
+                        break;
                     }
                     char low = read(in, i + 2);
                     if (low < '\uDC00' || low > '\uDFFF') {
-                        out[o++] = REPLACEMENT;
-                        i += 2;
-                        continue;
+                        malformed = 4;
+                        break;
                     }
                     if (o + 2 > outEnd) {
                         break;
@@ -458,11 +826,15 @@ public abstract class TextCodec {
                     i += 4;
                     continue;
                 }
-                out[o++] = c >= '\uDC00' && c <= '\uDFFF' ? REPLACEMENT : c;
+                if (c >= '\uDC00' && c <= '\uDFFF') {
+                    malformed = 2;
+                    break;
+                }
+                out[o++] = c;
                 i += 2;
             }
-            consumed = i - inOffset;
-            produced = o - outOffset;
+            consumed = i - start;
+            produced = o - outStart;
         }
 
         private char read(byte[] in, int at) {

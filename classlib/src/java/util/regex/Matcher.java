@@ -1,13 +1,15 @@
 /*
  * One search of a Pattern over a text. groups holds start and end per group (-1 when the
  * group took no part); the search state of the pattern's nodes (pending group starts, loop
- * counts) lives here too, so one Pattern serves any number of Matchers.
+ * counts, the bounds in force) lives here too, so one Pattern serves any number of Matchers.
+ * The region [from, to) limits the search; with anchoring bounds its ends count as the
+ * input's ends, with transparent bounds look-around and \b see past them.
  */
 package java.util.regex;
 
 public final class Matcher implements MatchResult {
     private Pattern pattern;
-    private CharSequence text;
+    CharSequence text;
     int from;
     int to;
     int[] groups;
@@ -15,10 +17,17 @@ public final class Matcher implements MatchResult {
     int[] counts;
     int[] starts;
     int tailEnd;
+    int behindTarget;
     boolean anchorEnd;
+    boolean anchoringBounds = true;
+    boolean transparentBounds;
+    boolean hitEnd;
+    boolean requireEnd;
+    /** Where \G matches: the end of the last match, or where the search began. */
+    int lastMatchEnd = -1;
     private boolean matched;
-    private int lastEnd;        // end of the last match, where find goes on
-    private int lastStart = -1;
+    private int first = -1;      // start of the last match, -1 when none
+    private int last;            // end of the last match, where find goes on
     private int appendPosition;
 
     Matcher(Pattern pattern, CharSequence text) {
@@ -53,8 +62,9 @@ public final class Matcher implements MatchResult {
     public Matcher reset() {
         from = 0;
         to = text.length();
-        lastEnd = 0;
-        lastStart = -1;
+        first = -1;
+        last = 0;
+        lastMatchEnd = -1;
         appendPosition = 0;
         matched = false;
         clearGroups();
@@ -83,29 +93,53 @@ public final class Matcher implements MatchResult {
             groups[0] = -1;
             groups[1] = -1;
         }
+        return found;
+    }
+
+    private boolean finish(boolean found) {
         matched = found;
         if (found) {
-            lastStart = groups[0];
-            lastEnd = groups[1];
+            first = groups[0];
+            last = groups[1];
+            lastMatchEnd = last;
+        } else {
+            first = -1;
+            clearGroups();
         }
         return found;
     }
 
+    private void begin(int start) {
+        hitEnd = false;
+        requireEnd = false;
+        if (lastMatchEnd < 0) {
+            lastMatchEnd = start;
+        }
+    }
+
     public boolean matches() {
-        return matchAt(from, true);
+        begin(from);
+        return finish(matchAt(from, true));
     }
 
     public boolean lookingAt() {
-        return matchAt(from, false);
+        begin(from);
+        return finish(matchAt(from, false));
     }
 
     public boolean find() {
-        int start = lastEnd;
-        if (start == lastStart) {
+        int start = last;
+        if (start == first) {
             start++;   // after an empty match, look from the next char
         }
         if (start < from) {
             start = from;
+        }
+        if (start > to) {
+            clearGroups();
+            matched = false;
+            first = -1;
+            return false;
         }
         return search(start);
     }
@@ -119,19 +153,33 @@ public final class Matcher implements MatchResult {
     }
 
     private boolean search(int start) {
+        begin(start);
+        int first = pattern.firstChar;
         for (int i = start; i <= to; i++) {
+            if (first >= 0 && i < to) {
+                // Only where the first char stands can a match start; the end is tried as ever.
+                int at = text instanceof String ? ((String) text).indexOf(first, i) : scan(first, i);
+                i = at < 0 || at > to ? to : at;
+            }
             if (matchAt(i, false)) {
-                return true;
+                return finish(true);
             }
         }
-        clearGroups();
-        matched = false;
-        return false;
+        return finish(false);
+    }
+
+    private int scan(int c, int from) {
+        for (int i = from; i < to; i++) {
+            if (text.charAt(i) == c) {
+                return i;
+            }
+        }
+        return -1;
     }
 
     private void checkMatch() {
         if (!matched) {
-            throw new IllegalStateException("No match found");
+            throw new IllegalStateException("No match available");
         }
     }
 
@@ -168,7 +216,9 @@ public final class Matcher implements MatchResult {
     }
 
     public String group(int group) {
-        checkMatch();
+        if (!matched) {
+            throw new IllegalStateException("No match found");
+        }
         checkGroup(group);
         int start = groups[group * 2];
         if (start < 0) {
@@ -181,20 +231,75 @@ public final class Matcher implements MatchResult {
         return pattern.groupCount;
     }
 
+    /** Whether the last search looked at the end of the input: more input might have changed it. */
     public boolean hitEnd() {
-        return matched && groups[1] == to;
+        return hitEnd;
     }
 
+    /** Whether more input could turn the last match into no match. */
+    public boolean requireEnd() {
+        return requireEnd;
+    }
+
+    /** A snapshot of the last match, unchanged by what this matcher does later. */
     public MatchResult toMatchResult() {
-        Matcher copy = new Matcher(pattern, text.toString());
-        System.arraycopy(groups, 0, copy.groups, 0, groups.length);
-        copy.matched = matched;
-        return copy;
+        final int[] snapshot = groups.clone();
+        final boolean found = matched;
+        final String input = found ? text.toString() : null;
+        final int count = pattern.groupCount;
+        return new MatchResult() {
+            private void check(int group, String noMatch) {
+                if (!found) {
+                    throw new IllegalStateException(noMatch);
+                }
+                if (group < 0 || group > count) {
+                    throw new IndexOutOfBoundsException("No group " + group);
+                }
+            }
+
+            public int start() {
+                return start(0);
+            }
+
+            public int start(int group) {
+                check(group, "No match available");
+                return snapshot[group * 2];
+            }
+
+            public int end() {
+                return end(0);
+            }
+
+            public int end(int group) {
+                check(group, "No match available");
+                return snapshot[group * 2 + 1];
+            }
+
+            public String group() {
+                return group(0);
+            }
+
+            public String group(int group) {
+                check(group, "No match found");
+                int start = snapshot[group * 2];
+                return start < 0 ? null : input.substring(start, snapshot[group * 2 + 1]);
+            }
+
+            public int groupCount() {
+                return count;
+            }
+        };
     }
 
     public Matcher region(int start, int end) {
-        if (start < 0 || end > text.length() || start > end) {
-            throw new IndexOutOfBoundsException();
+        if (start < 0 || start > text.length()) {
+            throw new IndexOutOfBoundsException("start");
+        }
+        if (end < 0 || end > text.length()) {
+            throw new IndexOutOfBoundsException("end");
+        }
+        if (start > end) {
+            throw new IndexOutOfBoundsException("start > end");
         }
         reset();
         from = start;
@@ -210,7 +315,28 @@ public final class Matcher implements MatchResult {
         return to;
     }
 
-    /** The replacement text with $n replaced by group n and \x by x. */
+    public boolean hasTransparentBounds() {
+        return transparentBounds;
+    }
+
+    public Matcher useTransparentBounds(boolean b) {
+        transparentBounds = b;
+        return this;
+    }
+
+    public boolean hasAnchoringBounds() {
+        return anchoringBounds;
+    }
+
+    public Matcher useAnchoringBounds(boolean b) {
+        anchoringBounds = b;
+        return this;
+    }
+
+    /**
+     * The replacement with $n replaced by group n (more digits taken while they still name a
+     * group) and \x by x.
+     */
     private void appendExpanded(StringBuffer out, String replacement) {
         int n = replacement.length();
         for (int i = 0; i < n; i++) {
@@ -230,7 +356,6 @@ public final class Matcher implements MatchResult {
                 if (group < 0 || group > 9) {
                     throw new IllegalArgumentException("Illegal group reference");
                 }
-                // more digits while the number stays a group of the pattern
                 while (i + 1 < n) {
                     int d = replacement.charAt(i + 1) - '0';
                     if (d < 0 || d > 9 || group * 10 + d > pattern.groupCount) {
@@ -253,18 +378,21 @@ public final class Matcher implements MatchResult {
         checkMatch();
         StringBuffer expanded = new StringBuffer();
         appendExpanded(expanded, replacement);
-        sb.append(text.subSequence(appendPosition, groups[0]));
+        sb.append(text, appendPosition, groups[0]);
         sb.append(expanded);
         appendPosition = groups[1];
         return this;
     }
 
     public StringBuffer appendTail(StringBuffer sb) {
-        sb.append(text.subSequence(appendPosition, text.length()));
+        sb.append(text, appendPosition, text.length());
         return sb;
     }
 
     public String replaceAll(String replacement) {
+        if (replacement == null) {
+            throw new NullPointerException("replacement");
+        }
         reset();
         if (!find()) {
             return text.toString();
@@ -307,6 +435,6 @@ public final class Matcher implements MatchResult {
 
     public String toString() {
         return "java.util.regex.Matcher[pattern=" + pattern.pattern() + " region=" + from + "," + to
-                + " lastmatch=" + (matched ? group() : "") + "]";
+                + " lastmatch=" + (matched && first >= 0 ? group() : "") + "]";
     }
 }

@@ -1,16 +1,18 @@
 /*
- * A compiled regular expression: the text is parsed into a tree of terms, then built into a
+ * A compiled regular expression. The text is parsed into a tree of terms, then built into a
  * graph of nodes, each of which knows the node after it; matching walks the graph by
  * backtracking (a node succeeds only if the rest of the graph does). Capture positions and
  * loop counters live in the Matcher, and every node that changes them restores them when the
- * rest fails. Supported: literals and escapes, classes with ranges, negation, nesting and
- * intersection, the predefined classes, . ^ $ \b \B \A \z \Z, greedy, reluctant and possessive
- * quantifiers, capturing and non-capturing groups, lookahead, back references, alternation and
- * the flags i, m, s (as constants or inline).
+ * rest fails. Text is matched by code point: a surrogate pair is one character.
+ *
+ * The parser's cursor works on the pattern's code points followed by two zeros; an error
+ * names the index just before the cursor, which is where the parser stood when it saw the fault.
  */
 package java.util.regex;
 
 public final class Pattern implements java.io.Serializable {
+    private static final long serialVersionUID = 5073258162644648461L;
+
     public static final int UNIX_LINES = 0x01;
     public static final int CASE_INSENSITIVE = 0x02;
     public static final int COMMENTS = 0x04;
@@ -20,21 +22,40 @@ public final class Pattern implements java.io.Serializable {
     public static final int UNICODE_CASE = 0x40;
     public static final int CANON_EQ = 0x80;
 
-    private final String pattern;
-    private final int flags;
-    final Node root;           // graph of a search from one position
-    final int groupCount;
-    final int loopCount;
+    /** The serialized form: the text and the flags; the rest is compiled again when read. */
+    private String pattern;
+    private int flags;
+
+    transient Node root;       // graph of a match attempt at one position
+    transient int groupCount;  // capturing groups
+    transient int loopCount;   // loops that keep a count in the Matcher
+    transient int firstChar;   // a char every match starts with (a literal), -1 when none is known
 
     private Pattern(String regex, int flags) {
         this.pattern = regex;
         this.flags = flags;
-        Parser parser = new Parser(regex, flags);
+        compile();
+    }
+
+    private void compile() {
+        Parser parser = new Parser(pattern, flags);
         Term term = parser.parseAll();
-        this.groupCount = parser.groups;
+        groupCount = parser.groups;
         Builder builder = new Builder();
-        this.root = builder.build(term, new Accept());
-        this.loopCount = builder.loops;
+        root = builder.build(term, new Accept());
+        loopCount = builder.loops;
+        firstChar = -1;
+        if (root instanceof CharNode && ((CharNode) root).set instanceof Single) {
+            int c = ((Single) ((CharNode) root).set).c;
+            if (c < 0xD800 || (c > 0xDFFF && c < 0x10000)) {
+                firstChar = c;
+            }
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        compile();
     }
 
     public static Pattern compile(String regex) {
@@ -92,41 +113,27 @@ public final class Pattern implements java.io.Serializable {
     public String[] split(CharSequence input, int limit) {
         Matcher m = matcher(input);
         String text = input.toString();
-        String[] pieces = new String[8];
-        int size = 0;
+        java.util.ArrayList<String> pieces = new java.util.ArrayList<String>();
         int index = 0;
         boolean limited = limit > 0;
         while (m.find()) {
-            if (limited && size >= limit - 1) {
+            if (limited && pieces.size() >= limit - 1) {
                 break;
             }
-            if (size == pieces.length) {
-                pieces = grow(pieces);
-            }
-            pieces[size++] = text.substring(index, m.start());
+            pieces.add(text.substring(index, m.start()));
             index = m.end();
         }
         if (index == 0) {
             return new String[] {text};
         }
-        if (size == pieces.length) {
-            pieces = grow(pieces);
-        }
-        pieces[size++] = text.substring(index);
+        pieces.add(text.substring(index));
+        int size = pieces.size();
         if (limit == 0) {
-            while (size > 0 && pieces[size - 1].length() == 0) {
+            while (size > 0 && pieces.get(size - 1).length() == 0) {
                 size--;
             }
         }
-        String[] result = new String[size];
-        System.arraycopy(pieces, 0, result, 0, size);
-        return result;
-    }
-
-    private static String[] grow(String[] pieces) {
-        String[] larger = new String[pieces.length * 2];
-        System.arraycopy(pieces, 0, larger, 0, pieces.length);
-        return larger;
+        return pieces.subList(0, size).toArray(new String[size]);
     }
 
     // ---- the parse tree ----
@@ -139,6 +146,7 @@ public final class Pattern implements java.io.Serializable {
     static final int T_ASSERT = 5;
     static final int T_BACKREF = 6;
     static final int T_LOOK = 7;
+    static final int T_BEHIND = 8;
 
     static final int A_BEGIN_LINE = 0;   // ^ with MULTILINE
     static final int A_BEGIN_INPUT = 1;  // ^ and \A
@@ -147,6 +155,7 @@ public final class Pattern implements java.io.Serializable {
     static final int A_END_ABSOLUTE = 4; // \z
     static final int A_WORD = 5;
     static final int A_NOT_WORD = 6;
+    static final int A_LAST_MATCH = 7;   // \G
 
     static final class Term {
         final int kind;
@@ -156,8 +165,8 @@ public final class Pattern implements java.io.Serializable {
         int number;       // group number (-1 for none), assertion kind, back reference
         int min;
         int max;
-        int mode;         // loops: 0 greedy, 1 reluctant, 2 possessive; lookahead: 1 negative
-        boolean ignoreCase;
+        int mode;         // loops: 0 greedy, 1 reluctant, 2 possessive; look-around: 1 negative
+        int flags;        // the flags in force where the term was read
 
         Term(int kind) {
             this.kind = kind;
@@ -171,12 +180,93 @@ public final class Pattern implements java.io.Serializable {
             }
             parts[count++] = t;
         }
+
+        /** The fewest chars the term matches. */
+        int minLength() {
+            switch (kind) {
+                case T_SEQ: {
+                    int sum = 0;
+                    for (int i = 0; i < count; i++) {
+                        sum += parts[i].minLength();
+                    }
+                    return sum;
+                }
+                case T_ALT: {
+                    int least = Integer.MAX_VALUE;
+                    for (int i = 0; i < count; i++) {
+                        least = Math.min(least, parts[i].minLength());
+                    }
+                    return count == 0 ? 0 : least;
+                }
+                case T_CHAR:
+                    return set.minChars();
+                case T_GROUP:
+                    return parts[0].minLength();
+                case T_LOOP:
+                    return (int) Math.min(Integer.MAX_VALUE, (long) min * parts[0].minLength());
+                default:
+                    return 0;
+            }
+        }
+
+        /** The most chars the term matches, -1 when unbounded. */
+        int maxLength() {
+            switch (kind) {
+                case T_SEQ: {
+                    long sum = 0;
+                    for (int i = 0; i < count; i++) {
+                        int n = parts[i].maxLength();
+                        if (n < 0) {
+                            return -1;
+                        }
+                        sum += n;
+                    }
+                    return sum > Integer.MAX_VALUE ? -1 : (int) sum;
+                }
+                case T_ALT: {
+                    int most = 0;
+                    for (int i = 0; i < count; i++) {
+                        int n = parts[i].maxLength();
+                        if (n < 0) {
+                            return -1;
+                        }
+                        most = Math.max(most, n);
+                    }
+                    return most;
+                }
+                case T_CHAR:
+                    return set.maxChars();
+                case T_GROUP:
+                    return parts[0].maxLength();
+                case T_LOOP: {
+                    int n = parts[0].maxLength();
+                    if (n < 0 || (max == Integer.MAX_VALUE && n > 0)) {
+                        return -1;
+                    }
+                    long total = (long) max * n;
+                    return total > Integer.MAX_VALUE ? -1 : (int) total;
+                }
+                case T_BACKREF:
+                    return -1;
+                default:
+                    return 0;
+            }
+        }
     }
 
-    // ---- character sets ----
+    // ---- character sets (of code points) ----
 
     abstract static class CharSet {
         abstract boolean has(int c);
+
+        /** Chars a member takes in the text: 1, 2 for supplementary code points, or either. */
+        int minChars() {
+            return 1;
+        }
+
+        int maxChars() {
+            return 2;
+        }
     }
 
     static final class Single extends CharSet {
@@ -188,6 +278,14 @@ public final class Pattern implements java.io.Serializable {
 
         boolean has(int ch) {
             return ch == c;
+        }
+
+        int minChars() {
+            return Character.charCount(c);
+        }
+
+        int maxChars() {
+            return Character.charCount(c);
         }
     }
 
@@ -254,17 +352,49 @@ public final class Pattern implements java.io.Serializable {
         }
     }
 
-    /** Either case of a char matches (case-insensitive sets). */
+    static boolean asciiLetter(int c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+
+    static int asciiLower(int c) {
+        return c >= 'A' && c <= 'Z' ? c + 32 : c;
+    }
+
+    static int asciiUpper(int c) {
+        return c >= 'a' && c <= 'z' ? c - 32 : c;
+    }
+
+    /**
+     * A char or range matched without regard to case: for ASCII letters only, or with Unicode
+     * case for every char whose upper or lower case form is in the set.
+     */
     static final class AnyCase extends CharSet {
         final CharSet inner;
+        final boolean unicode;
 
-        AnyCase(CharSet inner) {
+        AnyCase(CharSet inner, boolean unicode) {
             this.inner = inner;
+            this.unicode = unicode;
         }
 
         boolean has(int ch) {
-            return inner.has(ch) || inner.has(Character.toLowerCase((char) ch))
-                    || inner.has(Character.toUpperCase((char) ch));
+            if (inner.has(ch)) {
+                return true;
+            }
+            if (unicode) {
+                int upper = Character.toUpperCase(ch);
+                return inner.has(upper) || inner.has(Character.toLowerCase(ch))
+                        || inner.has(Character.toLowerCase(upper));
+            }
+            return ch < 0x80 && asciiLetter(ch) && (inner.has(asciiLower(ch)) || inner.has(asciiUpper(ch)));
+        }
+
+        int minChars() {
+            return inner.minChars();
+        }
+
+        int maxChars() {
+            return inner.maxChars();
         }
     }
 
@@ -273,22 +403,43 @@ public final class Pattern implements java.io.Serializable {
     static final int P_SPACE = 2;
     static final int P_DOT = 3;
     static final int P_DOT_ALL = 4;
-    static final int P_LOWER = 5;
-    static final int P_UPPER = 6;
-    static final int P_ALPHA = 7;
-    static final int P_ALNUM = 8;
-    static final int P_PUNCT = 9;
-    static final int P_XDIGIT = 10;
-    static final int P_LETTER = 11;
-    static final int P_UNI_UPPER = 12;
-    static final int P_UNI_LOWER = 13;
-    static final int P_UNI_DIGIT = 14;
-    static final int P_ASCII = 15;
-    static final int P_GRAPH = 16;
-    static final int P_PRINT = 17;
-    static final int P_BLANK = 18;
-    static final int P_CNTRL = 19;
-    static final int P_DOT_UNIX = 20;
+    static final int P_DOT_UNIX = 5;
+    static final int P_LOWER = 6;
+    static final int P_UPPER = 7;
+    static final int P_ALPHA = 8;
+    static final int P_ALNUM = 9;
+    static final int P_PUNCT = 10;
+    static final int P_XDIGIT = 11;
+    static final int P_ASCII = 12;
+    static final int P_GRAPH = 13;
+    static final int P_PRINT = 14;
+    static final int P_BLANK = 15;
+    static final int P_CNTRL = 16;
+    static final int P_ALL = 17;
+    static final int P_LATIN1 = 18;
+    static final int P_JAVA_LOWER = 19;
+    static final int P_JAVA_UPPER = 20;
+    static final int P_JAVA_TITLE = 21;
+    static final int P_JAVA_DIGIT = 22;
+    static final int P_JAVA_DEFINED = 23;
+    static final int P_JAVA_LETTER = 24;
+    static final int P_JAVA_LETTER_OR_DIGIT = 25;
+    static final int P_JAVA_ID_START = 26;
+    static final int P_JAVA_ID_PART = 27;
+    static final int P_UNICODE_ID_START = 28;
+    static final int P_UNICODE_ID_PART = 29;
+    static final int P_ID_IGNORABLE = 30;
+    static final int P_SPACE_CHAR = 31;
+    static final int P_WHITESPACE = 32;
+    static final int P_ISO_CONTROL = 33;
+    static final int P_MIRRORED = 34;
+
+    /** The POSIX and java.lang.Character properties \p{...} names, in the order of the P_ codes from P_LOWER. */
+    static final String[] PROPERTY_NAMES = {"Lower", "Upper", "Alpha", "Alnum", "Punct", "XDigit", "ASCII", "Graph",
+        "Print", "Blank", "Cntrl", "all", "L1", "javaLowerCase", "javaUpperCase", "javaTitleCase", "javaDigit",
+        "javaDefined", "javaLetter", "javaLetterOrDigit", "javaJavaIdentifierStart", "javaJavaIdentifierPart",
+        "javaUnicodeIdentifierStart", "javaUnicodeIdentifierPart", "javaIdentifierIgnorable", "javaSpaceChar",
+        "javaWhitespace", "javaISOControl", "javaMirrored"};
 
     static final class Predefined extends CharSet {
         final int type;
@@ -297,7 +448,13 @@ public final class Pattern implements java.io.Serializable {
             this.type = type;
         }
 
+        int maxChars() {
+            return type <= P_DOT_UNIX || (type >= P_LOWER && type <= P_CNTRL) || type == P_LATIN1 ? 1 : 2;
+        }
+
         boolean has(int c) {
+            boolean bmp = c < 0x10000;
+            char ch = (char) c;
             switch (type) {
                 case P_DIGIT:
                     return c >= '0' && c <= '9';
@@ -310,28 +467,21 @@ public final class Pattern implements java.io.Serializable {
                 case P_DOT_UNIX:
                     return c != '\n';
                 case P_DOT_ALL:
+                case P_ALL:
                     return true;
                 case P_LOWER:
                     return c >= 'a' && c <= 'z';
                 case P_UPPER:
                     return c >= 'A' && c <= 'Z';
                 case P_ALPHA:
-                    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                    return asciiLetter(c);
                 case P_ALNUM:
-                    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                    return asciiLetter(c) || (c >= '0' && c <= '9');
                 case P_PUNCT:
                     return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60)
                             || (c >= 0x7B && c <= 0x7E);
                 case P_XDIGIT:
                     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-                case P_LETTER:
-                    return c < 0x10000 && Character.isLetter((char) c);
-                case P_UNI_UPPER:
-                    return c < 0x10000 && Character.isUpperCase((char) c);
-                case P_UNI_LOWER:
-                    return c < 0x10000 && Character.isLowerCase((char) c);
-                case P_UNI_DIGIT:
-                    return c < 0x10000 && Character.isDigit((char) c);
                 case P_ASCII:
                     return c < 0x80;
                 case P_GRAPH:
@@ -342,355 +492,562 @@ public final class Pattern implements java.io.Serializable {
                     return c == ' ' || c == '\t';
                 case P_CNTRL:
                     return c < 0x20 || c == 0x7F;
+                case P_LATIN1:
+                    return c <= 0xFF;
+                case P_JAVA_LOWER:
+                    return Character.isLowerCase(c);
+                case P_JAVA_UPPER:
+                    return Character.isUpperCase(c);
+                case P_JAVA_TITLE:
+                    return bmp ? Character.isTitleCase(ch) : Character.getType(c) == Character.TITLECASE_LETTER;
+                case P_JAVA_DIGIT:
+                    return Character.isDigit(c);
+                case P_JAVA_DEFINED:
+                    return bmp ? Character.isDefined(ch) : Character.getType(c) != Character.UNASSIGNED;
+                case P_JAVA_LETTER:
+                    return Character.isLetter(c);
+                case P_JAVA_LETTER_OR_DIGIT:
+                    return Character.isLetterOrDigit(c);
+                case P_JAVA_ID_START:
+                    return bmp && Character.isJavaIdentifierStart(ch);
+                case P_JAVA_ID_PART:
+                    return bmp && Character.isJavaIdentifierPart(ch);
+                case P_UNICODE_ID_START:
+                    return bmp && Character.isUnicodeIdentifierStart(ch);
+                case P_UNICODE_ID_PART:
+                    return bmp && Character.isUnicodeIdentifierPart(ch);
+                case P_ID_IGNORABLE:
+                    return bmp && Character.isIdentifierIgnorable(ch);
+                case P_SPACE_CHAR:
+                    return Character.isSpaceChar(c);
+                case P_WHITESPACE:
+                    return Character.isWhitespace(c);
+                case P_ISO_CONTROL:
+                    return bmp && Character.isISOControl(ch);
+                case P_MIRRORED:
+                    return bmp && Character.isMirrored(ch);
                 default:
                     return false;
             }
         }
     }
 
+    /** General categories: a bit per java.lang.Character type value. */
+    static final class Category extends CharSet {
+        final int mask;
+
+        Category(int mask) {
+            this.mask = mask;
+        }
+
+        boolean has(int c) {
+            return (mask & (1 << Character.getType(c))) != 0;
+        }
+    }
+
+    static final String[] CATEGORY_NAMES = {"Cn", "Lu", "Ll", "Lt", "Lm", "Lo", "Mn", "Me", "Mc", "Nd", "Nl", "No",
+        "Zs", "Zl", "Zp", "Cc", "Cf", null, "Co", "Cs", "Pd", "Ps", "Pe", "Pc", "Po", "Sm", "Sc", "Sk", "So", "Pi",
+        "Pf"};
+
+    /** The mask of a category name (one or two letters, or LC, LD), 0 when it is none. */
+    static int categoryMask(String name) {
+        for (int i = 0; i < CATEGORY_NAMES.length; i++) {
+            if (name.equals(CATEGORY_NAMES[i])) {
+                return 1 << i;
+            }
+        }
+        if (name.equals("LC")) {
+            return (1 << Character.UPPERCASE_LETTER) | (1 << Character.LOWERCASE_LETTER)
+                    | (1 << Character.TITLECASE_LETTER);
+        }
+        if (name.equals("LD")) {
+            return categoryMask("L") | (1 << Character.DECIMAL_DIGIT_NUMBER);
+        }
+        if (name.length() == 1) {
+            int mask = 0;
+            for (int i = 0; i < CATEGORY_NAMES.length; i++) {
+                if (CATEGORY_NAMES[i] != null && CATEGORY_NAMES[i].charAt(0) == name.charAt(0)) {
+                    mask |= 1 << i;
+                }
+            }
+            return mask;
+        }
+        return 0;
+    }
+
     // ---- the parser ----
 
     static final class Parser {
-        final String text;
-        final int length;
-        int pos;
+        final String regex;
+        int[] temp;      // code points, then two zeros
+        int length;      // code points before the zeros
+        int cursor;
         int flags;
         int groups;
 
         Parser(String regex, int flags) {
+            this.regex = regex;
             this.flags = flags;
-            if ((flags & LITERAL) != 0) {
-                regex = quote(regex);
+            int n = regex.codePointCount(0, regex.length());
+            temp = new int[n + 2];
+            int at = 0;
+            for (int i = 0; i < regex.length(); i += Character.charCount(temp[at++])) {
+                temp[at] = regex.codePointAt(i);
             }
-            this.text = regex;
-            this.length = regex.length();
+            length = n;
         }
 
         PatternSyntaxException error(String description) {
-            return new PatternSyntaxException(description, text, pos);
+            return new PatternSyntaxException(description, regex, cursor - 1);
+        }
+
+        boolean has(int flag) {
+            return (flags & flag) != 0;
+        }
+
+        /** The next code point, past blanks and comments in comments mode. */
+        int peek() {
+            if (has(COMMENTS)) {
+                skipBlanks();
+            }
+            return temp[cursor];
+        }
+
+        int read() {
+            int ch = peek();
+            cursor++;
+            return ch;
+        }
+
+        /** The next code point as it stands, comments mode or not. */
+        int readRaw() {
+            return temp[cursor++];
+        }
+
+        boolean atEnd() {
+            return cursor >= length;
+        }
+
+        private boolean lineEnd(int c) {
+            return has(UNIX_LINES) ? c == '\n' : c == '\n' || c == '\r' || c == 0x85 || (c | 1) == 0x2029;
+        }
+
+        private void skipBlanks() {
+            for (;;) {
+                int c = temp[cursor];
+                if (c == ' ' || c == '\t' || c == '\n' || c == 0x0B || c == '\f' || c == '\r') {
+                    cursor++;
+                } else if (c == '#' && cursor < length) {
+                    while (cursor < length && !lineEnd(temp[cursor])) {
+                        cursor++;
+                    }
+                    if (cursor < length) {
+                        cursor++;
+                    }
+                } else {
+                    return;
+                }
+            }
+        }
+
+        /** \Q...\E written out as escaped chars, so that a quantifier after it takes its last char. */
+        void removeQuoting() {
+            int at = 0;
+            while (at < length - 1 && !(temp[at] == '\\' && temp[at + 1] == 'Q')) {
+                at += temp[at] == '\\' ? 2 : 1;
+            }
+            if (at >= length - 1) {
+                return;
+            }
+            int[] out = new int[length * 3 + 2];
+            System.arraycopy(temp, 0, out, 0, at);
+            int o = at;
+            int i = at;
+            boolean quoting = false;
+            boolean escaped = false;
+            while (i < length) {
+                int c = temp[i++];
+                if (quoting) {
+                    if (c == '\\' && i < length && temp[i] == 'E') {
+                        i++;
+                        quoting = false;
+                    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+                        out[o++] = c;
+                    } else {
+                        out[o++] = '\\';
+                        out[o++] = c;
+                    }
+                } else if (escaped) {
+                    out[o++] = c;
+                    escaped = false;
+                } else if (c == '\\') {
+                    if (i < length && temp[i] == 'Q') {
+                        i++;
+                        quoting = true;
+                    } else {
+                        out[o++] = c;
+                        escaped = true;
+                    }
+                } else {
+                    out[o++] = c;
+                }
+            }
+            temp = new int[o + 2];
+            System.arraycopy(out, 0, temp, 0, o);
+            length = o;
         }
 
         Term parseAll() {
-            Term t = parseAlternation();
-            if (pos < length) {
-                throw error(text.charAt(pos) == ')' ? "Unmatched closing ')'" : "Unexpected character");
+            if (has(LITERAL)) {
+                Term seq = new Term(T_SEQ);
+                for (int i = 0; i < length; i++) {
+                    seq.add(charTerm(new Single(temp[i])));
+                }
+                return seq;
+            }
+            removeQuoting();
+            Term t = expression();
+            if (cursor != length) {
+                if (peek() == ')') {
+                    throw error("Unmatched closing ')'");
+                }
+                throw error("Unexpected internal error");
             }
             return t;
         }
 
-        Term parseAlternation() {
-            int savedFlags = flags;
-            Term first = parseSequence();
-            if (pos >= length || text.charAt(pos) != '|') {
+        Term expression() {
+            Term first = sequence();
+            if (peek() != '|') {
                 return first;
             }
             Term alt = new Term(T_ALT);
             alt.add(first);
-            while (pos < length && text.charAt(pos) == '|') {
-                pos++;
-                alt.add(parseSequence());
+            while (peek() == '|') {
+                cursor++;
+                alt.add(sequence());
             }
             return alt;
         }
 
-        Term parseSequence() {
+        Term sequence() {
             Term seq = new Term(T_SEQ);
-            while (pos < length) {
-                char c = text.charAt(pos);
-                if (c == '|' || c == ')') {
-                    break;
+            for (;;) {
+                int ch = peek();
+                Term atom;
+                switch (ch) {
+                    case '(':
+                        atom = group();
+                        if (atom == null) {
+                            continue;  // flags only
+                        }
+                        break;
+                    case '[':
+                        cursor++;
+                        atom = plainTerm(charClass());
+                        break;
+                    case '\\':
+                        atom = escapeTerm();
+                        break;
+                    case '^': {
+                        cursor++;
+                        atom = assertion(has(MULTILINE) ? A_BEGIN_LINE : A_BEGIN_INPUT);
+                        break;
+                    }
+                    case '$': {
+                        cursor++;
+                        atom = assertion(has(MULTILINE) ? A_END_LINE : A_END_INPUT);
+                        break;
+                    }
+                    case '.':
+                        cursor++;
+                        atom = plainTerm(new Predefined(has(DOTALL) ? P_DOT_ALL : has(UNIX_LINES) ? P_DOT_UNIX : P_DOT));
+                        break;
+                    case '|':
+                    case ')':
+                        return seq;
+                    case '*':
+                    case '+':
+                    case '?':
+                        cursor++;
+                        throw error("Dangling meta character '" + (char) ch + "'");
+                    case '{': {
+                        int at = cursor;
+                        cursor = at + 2;
+                        throw error("Illegal repetition");
+                    }
+                    case 0:
+                        if (atEnd()) {
+                            return seq;
+                        }
+                        cursor++;
+                        atom = charTerm(new Single(0));
+                        break;
+                    default:
+                        cursor++;
+                        atom = charTerm(new Single(ch));
+                        break;
                 }
-                Term atom = parseAtom();
-                if (atom == null) {
-                    continue;   // a flag group or quoting that matches nothing itself
-                }
-                seq.add(parseQuantifier(atom));
+                seq.add(closure(atom));
             }
-            return seq;
         }
 
-        Term parseQuantifier(Term atom) {
-            if (pos >= length) {
-                return atom;
-            }
-            char c = text.charAt(pos);
+        Term assertion(int kind) {
+            Term t = new Term(T_ASSERT);
+            t.number = kind;
+            t.flags = flags;
+            return t;
+        }
+
+        /** A literal char or range, matched without regard to case under the case flags. */
+        Term charTerm(CharSet set) {
+            return plainTerm(caseFree(set));
+        }
+
+        /** Classes and properties: the case flags do not change them. */
+        Term plainTerm(CharSet set) {
+            Term t = new Term(T_CHAR);
+            t.set = set;
+            return t;
+        }
+
+        Term closure(Term atom) {
+            int ch = peek();
             int min;
             int max;
-            if (c == '*') {
-                min = 0;
-                max = Integer.MAX_VALUE;
-                pos++;
-            } else if (c == '+') {
-                min = 1;
-                max = Integer.MAX_VALUE;
-                pos++;
-            } else if (c == '?') {
-                min = 0;
-                max = 1;
-                pos++;
-            } else if (c == '{') {
-                int start = pos;
-                pos++;
-                min = parseNumber();
-                if (min < 0) {
-                    pos = start;
-                    throw error("Illegal repetition");
-                }
-                max = min;
-                if (pos < length && text.charAt(pos) == ',') {
-                    pos++;
-                    max = pos < length && text.charAt(pos) == '}' ? Integer.MAX_VALUE : parseNumber();
-                    if (max < 0) {
+            switch (ch) {
+                case '?':
+                    min = 0;
+                    max = 1;
+                    cursor++;
+                    break;
+                case '*':
+                    min = 0;
+                    max = Integer.MAX_VALUE;
+                    cursor++;
+                    break;
+                case '+':
+                    min = 1;
+                    max = Integer.MAX_VALUE;
+                    cursor++;
+                    break;
+                case '{': {
+                    int open = cursor;
+                    int first = temp[cursor + 1];
+                    if (first < '0' || first > '9') {
+                        cursor = open + 2;
+                        throw error("Illegal repetition");
+                    }
+                    cursor++;
+                    min = number();
+                    max = min;
+                    if (peek() == ',') {
+                        cursor++;
+                        max = Integer.MAX_VALUE;
+                        if (peek() != '}') {
+                            max = number();
+                        }
+                    }
+                    if (read() != '}') {
                         throw error("Unclosed counted closure");
                     }
+                    if (max < min) {
+                        throw error("Illegal repetition range");
+                    }
+                    break;
                 }
-                if (pos >= length || text.charAt(pos) != '}') {
-                    throw error("Unclosed counted closure");
-                }
-                pos++;
-                if (max < min) {
-                    throw error("Illegal repetition range");
-                }
-            } else {
-                return atom;
-            }
-            if (atom.kind == T_ASSERT || atom.kind == T_LOOK) {
-                // a repeated assertion is the assertion itself (or nothing when optional)
+                default:
+                    return atom;
             }
             Term loop = new Term(T_LOOP);
             loop.add(atom);
             loop.min = min;
             loop.max = max;
-            if (pos < length && text.charAt(pos) == '?') {
+            int next = peek();
+            if (next == '?') {
+                cursor++;
                 loop.mode = 1;
-                pos++;
-            } else if (pos < length && text.charAt(pos) == '+') {
+            } else if (next == '+') {
+                cursor++;
                 loop.mode = 2;
-                pos++;
-            }
-            if (pos < length) {
-                char next = text.charAt(pos);
-                if (next == '*' || next == '+' || next == '?' || next == '{') {
-                    throw error("Dangling meta character '" + next + "'");
-                }
             }
             return loop;
         }
 
-        int parseNumber() {
-            int start = pos;
-            int value = 0;
-            while (pos < length && text.charAt(pos) >= '0' && text.charAt(pos) <= '9') {
-                value = value * 10 + (text.charAt(pos) - '0');
-                if (value < 0) {
+        /** Decimal digits; past 2^31 - 1 is an illegal range. */
+        int number() {
+            long value = 0;
+            for (;;) {
+                int c = peek();
+                if (c < '0' || c > '9') {
+                    return (int) value;
+                }
+                cursor++;
+                value = value * 10 + (c - '0');
+                if (value > Integer.MAX_VALUE) {
                     throw error("Illegal repetition range");
                 }
-                pos++;
-            }
-            return pos == start ? -1 : value;
-        }
-
-        Term charTerm(CharSet set) {
-            Term t = new Term(T_CHAR);
-            t.set = (flags & CASE_INSENSITIVE) != 0 ? new AnyCase(set) : set;
-            return t;
-        }
-
-        Term parseAtom() {
-            char c = text.charAt(pos);
-            switch (c) {
-                case '(':
-                    return parseGroup();
-                case '[':
-                    pos++;
-                    return charTerm(parseClass());
-                case '.':
-                    pos++;
-                    return charTerm(new Predefined((flags & DOTALL) != 0 ? P_DOT_ALL
-                            : (flags & UNIX_LINES) != 0 ? P_DOT_UNIX : P_DOT));
-                case '^': {
-                    pos++;
-                    Term t = new Term(T_ASSERT);
-                    t.number = (flags & MULTILINE) != 0 ? A_BEGIN_LINE : A_BEGIN_INPUT;
-                    return t;
-                }
-                case '$': {
-                    pos++;
-                    Term t = new Term(T_ASSERT);
-                    t.number = (flags & MULTILINE) != 0 ? A_END_LINE : A_END_INPUT;
-                    return t;
-                }
-                case '*':
-                case '+':
-                case '?':
-                    throw error("Dangling meta character '" + c + "'");
-                case '{':
-                    throw error("Illegal repetition");
-                case '\\':
-                    return parseEscape();
-                default:
-                    pos++;
-                    if (Character.isHighSurrogate(c) && pos < length && Character.isLowSurrogate(text.charAt(pos))) {
-                        // a pair is two chars in a row
-                        Term seq = new Term(T_SEQ);
-                        seq.add(charTerm(new Single(c)));
-                        seq.add(charTerm(new Single(text.charAt(pos++))));
-                        Term group = new Term(T_GROUP);
-                        group.number = -1;
-                        group.add(seq);
-                        return group;
-                    }
-                    return charTerm(new Single(c));
             }
         }
 
-        Term parseGroup() {
-            int open = pos;
-            pos++;
+        /** A group after its '(' is next; null for a group of flags alone. */
+        Term group() {
             int savedFlags = flags;
+            cursor++;
             Term group;
-            if (pos < length && text.charAt(pos) == '?') {
-                pos++;
-                char kind = pos < length ? text.charAt(pos) : 0;
-                if (kind == ':') {
-                    pos++;
-                    group = new Term(T_GROUP);
-                    group.number = -1;
-                } else if (kind == '=' || kind == '!') {
-                    pos++;
-                    group = new Term(T_LOOK);
-                    group.mode = kind == '!' ? 1 : 0;
-                } else if (kind == '>') {
-                    pos++;
-                    // an independent group: its content matched once, never re-entered
-                    group = new Term(T_LOOP);
-                    group.min = 1;
-                    group.max = 1;
-                    group.mode = 2;
-                } else {
-                    // inline flags: (?ims-ims) or (?ims-ims:X)
-                    boolean on = true;
-                    while (pos < length) {
-                        char f = text.charAt(pos);
-                        int bit;
-                        if (f == '-') {
-                            on = false;
-                            pos++;
-                            continue;
-                        } else if (f == 'i') {
-                            bit = CASE_INSENSITIVE;
-                        } else if (f == 'm') {
-                            bit = MULTILINE;
-                        } else if (f == 's') {
-                            bit = DOTALL;
-                        } else if (f == 'd') {
-                            bit = UNIX_LINES;
-                        } else if (f == 'u') {
-                            bit = UNICODE_CASE;
-                        } else if (f == 'x') {
-                            bit = COMMENTS;
-                        } else {
-                            break;
-                        }
-                        flags = on ? flags | bit : flags & ~bit;
-                        pos++;
-                    }
-                    if (pos < length && text.charAt(pos) == ')') {
-                        pos++;
-                        return null;   // the flags hold to the end of the enclosing group
-                    }
-                    if (pos < length && text.charAt(pos) == ':') {
-                        pos++;
+            int ch = read();
+            if (ch == '?') {
+                ch = readRaw();
+                switch (ch) {
+                    case ':':
                         group = new Term(T_GROUP);
                         group.number = -1;
-                    } else {
-                        throw error("Unknown inline modifier");
-                    }
+                        break;
+                    case '=':
+                    case '!':
+                        group = new Term(T_LOOK);
+                        group.mode = ch == '!' ? 1 : 0;
+                        break;
+                    case '>':
+                        group = new Term(T_LOOP);
+                        group.min = 1;
+                        group.max = 1;
+                        group.mode = 2;
+                        break;
+                    case '<':
+                        ch = readRaw();
+                        if (ch != '=' && ch != '!') {
+                            throw error("Unknown look-behind group");
+                        }
+                        group = new Term(T_BEHIND);
+                        group.mode = ch == '!' ? 1 : 0;
+                        break;
+                    case '$':
+                    case '@':
+                        throw error("Unknown group type");
+                    default:
+                        cursor--;
+                        addFlags();
+                        ch = read();
+                        if (ch == ')') {
+                            return null;  // the flags hold to the end of the enclosing group
+                        }
+                        if (ch != ':') {
+                            throw error("Unknown inline modifier");
+                        }
+                        group = new Term(T_GROUP);
+                        group.number = -1;
+                        break;
                 }
             } else {
+                cursor--;
                 group = new Term(T_GROUP);
                 group.number = ++groups;
             }
-            group.add(parseAlternation());
-            if (pos >= length || text.charAt(pos) != ')') {
-                pos = length;
+            group.add(expression());
+            if (read() != ')') {
                 throw error("Unclosed group");
             }
-            pos++;
             flags = savedFlags;
+            if (group.kind == T_BEHIND) {
+                Term body = group.parts[0];
+                group.min = body.minLength();
+                group.max = body.maxLength();
+                if (group.max < 0) {
+                    throw error("Look-behind group does not have an obvious maximum length");
+                }
+            }
             return group;
         }
 
-        Term parseEscape() {
-            pos++;
-            if (pos >= length) {
-                throw error("Unexpected internal error");
-            }
-            char c = text.charAt(pos);
-            if (c >= '1' && c <= '9') {
-                int n = c - '0';
-                pos++;
-                while (pos < length && text.charAt(pos) >= '0' && text.charAt(pos) <= '9'
-                        && n * 10 + (text.charAt(pos) - '0') <= groups) {
-                    n = n * 10 + (text.charAt(pos) - '0');
-                    pos++;
+        /** Reads flag letters, '-' turning the rest off. */
+        void addFlags() {
+            boolean on = true;
+            for (;;) {
+                int ch = peek();
+                int bit;
+                switch (ch) {
+                    case 'i':
+                        bit = CASE_INSENSITIVE;
+                        break;
+                    case 'm':
+                        bit = MULTILINE;
+                        break;
+                    case 's':
+                        bit = DOTALL;
+                        break;
+                    case 'd':
+                        bit = UNIX_LINES;
+                        break;
+                    case 'u':
+                        bit = UNICODE_CASE;
+                        break;
+                    case 'c':
+                        bit = CANON_EQ;
+                        break;
+                    case 'x':
+                        bit = COMMENTS;
+                        break;
+                    case '-':
+                        if (!on) {
+                            return;
+                        }
+                        on = false;
+                        cursor++;
+                        continue;
+                    default:
+                        return;
                 }
-                Term t = new Term(T_BACKREF);
-                t.number = n;
-                t.ignoreCase = (flags & CASE_INSENSITIVE) != 0;
-                return t;
+                flags = on ? flags | bit : flags & ~bit;
+                cursor++;
             }
-            int assertion = -1;
-            switch (c) {
-                case 'b':
-                    assertion = A_WORD;
-                    break;
-                case 'B':
-                    assertion = A_NOT_WORD;
-                    break;
+        }
+
+        /** An escape outside a class, with the cursor at its backslash. */
+        Term escapeTerm() {
+            cursor++;
+            int ch = readRaw();
+            switch (ch) {
                 case 'A':
-                    assertion = A_BEGIN_INPUT;
-                    break;
-                case 'z':
-                    assertion = A_END_ABSOLUTE;
-                    break;
+                    return assertion(A_BEGIN_INPUT);
                 case 'Z':
-                    assertion = A_END_INPUT;
-                    break;
+                    return assertion(A_END_INPUT);
+                case 'z':
+                    return assertion(A_END_ABSOLUTE);
+                case 'b':
+                    return assertion(A_WORD);
+                case 'B':
+                    return assertion(A_NOT_WORD);
+                case 'G':
+                    return assertion(A_LAST_MATCH);
                 default:
                     break;
             }
-            if (assertion >= 0) {
-                pos++;
-                Term t = new Term(T_ASSERT);
-                t.number = assertion;
+            if (ch >= '1' && ch <= '9') {
+                int n = ch - '0';
+                for (;;) {
+                    int d = peek();
+                    if (d < '0' || d > '9' || n * 10 + (d - '0') > groups) {
+                        break;
+                    }
+                    n = n * 10 + (d - '0');
+                    cursor++;
+                }
+                Term t = new Term(T_BACKREF);
+                t.number = n;
+                t.flags = flags;
                 return t;
             }
-            if (c == 'Q') {
-                pos++;
-                int end = text.indexOf("\\E", pos);
-                if (end < 0) {
-                    end = length;
-                }
-                Term seq = new Term(T_SEQ);
-                for (int i = pos; i < end; i++) {
-                    seq.add(charTerm(new Single(text.charAt(i))));
-                }
-                pos = end == length ? length : end + 2;
-                Term group = new Term(T_GROUP);
-                group.number = -1;
-                group.add(seq);
-                return group;
+            CharSet set = escapedSet(ch);
+            if (set != null) {
+                return plainTerm(set);
             }
-            pos--;
-            return charTerm(parseEscapedSet());
+            return charTerm(new Single(escapedChar(ch)));
         }
 
-        /** An escape that stands for chars, with pos at the backslash; pos ends after it. */
-        CharSet parseEscapedSet() {
-            pos++;
-            char c = text.charAt(pos++);
-            switch (c) {
+        /** The class an escape letter stands for (\d \w \s \p and their negations), or null. */
+        CharSet escapedSet(int ch) {
+            switch (ch) {
                 case 'd':
                     return new Predefined(P_DIGIT);
                 case 'D':
@@ -705,16 +1062,17 @@ public final class Pattern implements java.io.Serializable {
                     return new Not(new Predefined(P_SPACE));
                 case 'p':
                 case 'P': {
-                    CharSet set = parseProperty();
-                    return c == 'P' ? new Not(set) : set;
+                    CharSet set = property();
+                    return ch == 'P' ? new Not(set) : set;
                 }
                 default:
-                    return new Single(escapedChar(c));
+                    return null;
             }
         }
 
-        int escapedChar(char c) {
-            switch (c) {
+        /** The code point of an escape whose letter has been read. */
+        int escapedChar(int ch) {
+            switch (ch) {
                 case 't':
                     return '\t';
                 case 'n':
@@ -727,196 +1085,216 @@ public final class Pattern implements java.io.Serializable {
                     return 7;
                 case 'e':
                     return 27;
-                case '0': {
-                    int value = 0;
-                    int digits = 0;
-                    while (pos < length && digits < 3 && text.charAt(pos) >= '0' && text.charAt(pos) <= '7'
-                            && value * 8 + (text.charAt(pos) - '0') <= 0377) {
-                        value = value * 8 + (text.charAt(pos++) - '0');
-                        digits++;
-                    }
-                    if (digits == 0) {
-                        throw error("Illegal octal escape sequence");
-                    }
-                    return value;
-                }
+                case '0':
+                    return octal();
                 case 'x':
-                    return hex(2);
+                    return hex(2, "Illegal hexadecimal escape sequence");
                 case 'u':
-                    return hex(4);
+                    return hex(4, "Illegal Unicode escape sequence");
                 case 'c':
-                    if (pos >= length) {
-                        throw error("Illegal control escape sequence");
+                    if (cursor < length) {
+                        return readRaw() ^ 64;
                     }
-                    return text.charAt(pos++) ^ 64;
+                    throw error("Illegal control escape sequence");
+                case 0:
+                    if (cursor > length) {
+                        throw error("Unexpected internal error");
+                    }
+                    return 0;
                 default:
-                    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-                        pos--;
+                    if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) {
                         throw error("Illegal/unsupported escape sequence");
                     }
-                    return c;
+                    return ch;
             }
         }
 
-        int hex(int digits) {
-            int value = 0;
-            for (int i = 0; i < digits; i++) {
-                int d = pos < length ? Character.digit(text.charAt(pos), 16) : -1;
-                if (d < 0) {
-                    throw error("Illegal hexadecimal escape sequence");
+        /** One to three octal digits after \0 (three only up to 0377). */
+        int octal() {
+            int n = readRaw();
+            if (n < '0' || n > '7') {
+                throw error("Illegal octal escape sequence");
+            }
+            int value = n - '0';
+            int m = temp[cursor];
+            if (m >= '0' && m <= '7') {
+                cursor++;
+                value = value * 8 + (m - '0');
+                int o = temp[cursor];
+                if (o >= '0' && o <= '7' && n <= '3') {
+                    cursor++;
+                    value = value * 8 + (o - '0');
                 }
-                value = value * 16 + d;
-                pos++;
             }
             return value;
         }
 
-        CharSet parseProperty() {
-            String name;
-            if (pos < length && text.charAt(pos) == '{') {
-                int end = text.indexOf('}', pos);
-                if (end < 0) {
-                    throw error("Unclosed character family");
+        int hex(int digits, String message) {
+            int value = 0;
+            for (int i = 0; i < digits; i++) {
+                int d = readRaw();
+                int v = d < 0x80 ? Character.digit((char) d, 16) : -1;
+                if (v < 0) {
+                    throw error(message);
                 }
-                name = text.substring(pos + 1, end);
-                pos = end + 1;
-            } else if (pos < length) {
-                name = text.substring(pos, pos + 1);
-                pos++;
+                value = value * 16 + v;
+            }
+            return value;
+        }
+
+        /** \p or \P has been read: a one-letter name or one in braces. */
+        CharSet property() {
+            String name;
+            int ch = readRaw();
+            if (ch != '{') {
+                name = new String(Character.toChars(ch));
             } else {
-                throw error("Illegal character family");
+                int start = cursor;
+                for (;;) {
+                    ch = readRaw();
+                    if (ch == '}') {
+                        break;
+                    }
+                    if (cursor > length) {
+                        throw error("Unclosed character family");
+                    }
+                }
+                name = new String(temp, start, cursor - 1 - start);
+            }
+            CharSet set = propertyNamed(name);
+            if (set == null) {
+                throw error("Unknown character property name {" + name + "}");
+            }
+            return set;
+        }
+
+        static CharSet propertyNamed(String name) {
+            if (name.startsWith("In")) {
+                return null;  // Unicode blocks are not known
             }
             if (name.startsWith("Is")) {
                 name = name.substring(2);
             }
-            int type;
-            if (name.equals("Lower")) {
-                type = P_LOWER;
-            } else if (name.equals("Upper")) {
-                type = P_UPPER;
-            } else if (name.equals("Alpha")) {
-                type = P_ALPHA;
-            } else if (name.equals("Digit")) {
-                type = P_DIGIT;
-            } else if (name.equals("Alnum")) {
-                type = P_ALNUM;
-            } else if (name.equals("Punct")) {
-                type = P_PUNCT;
-            } else if (name.equals("XDigit")) {
-                type = P_XDIGIT;
-            } else if (name.equals("Space")) {
-                type = P_SPACE;
-            } else if (name.equals("ASCII")) {
-                type = P_ASCII;
-            } else if (name.equals("Graph")) {
-                type = P_GRAPH;
-            } else if (name.equals("Print")) {
-                type = P_PRINT;
-            } else if (name.equals("Blank")) {
-                type = P_BLANK;
-            } else if (name.equals("Cntrl")) {
-                type = P_CNTRL;
-            } else if (name.equals("L") || name.equals("Letter") || name.equals("Alphabetic")) {
-                type = P_LETTER;
-            } else if (name.equals("Lu") || name.equals("javaUpperCase")) {
-                type = P_UNI_UPPER;
-            } else if (name.equals("Ll") || name.equals("javaLowerCase")) {
-                type = P_UNI_LOWER;
-            } else if (name.equals("Nd") || name.equals("N") || name.equals("javaDigit")) {
-                type = P_UNI_DIGIT;
-            } else {
-                throw error("Unknown character property name {" + name + "}");
+            for (int i = 0; i < PROPERTY_NAMES.length; i++) {
+                if (PROPERTY_NAMES[i].equals(name)) {
+                    return new Predefined(P_LOWER + i);
+                }
             }
-            return new Predefined(type);
+            if (name.equals("Digit")) {
+                return new Predefined(P_DIGIT);
+            }
+            if (name.equals("Space")) {
+                return new Predefined(P_SPACE);
+            }
+            int mask = categoryMask(name);
+            return mask == 0 ? null : new Category(mask);
         }
 
-        /** A bracketed class, pos just after its '['; pos ends after the ']'. */
-        CharSet parseClass() {
+        /** A bracketed class, the cursor just after its '['; it ends after the ']'. */
+        CharSet charClass() {
             boolean negate = false;
-            if (pos < length && text.charAt(pos) == '^') {
+            if (peek() == '^') {
+                cursor++;
                 negate = true;
-                pos++;
             }
-            Union union = new Union();
-            CharSet result = null;   // set once an && intersection has been read
+            CharSet result = null;     // what the && operators have made so far
+            Union current = new Union();
             boolean first = true;
-            while (true) {
-                if (pos >= length) {
+            for (;;) {
+                int ch = peek();
+                if (ch == 0 && atEnd()) {
                     throw error("Unclosed character class");
                 }
-                char c = text.charAt(pos);
-                if (c == ']' && !first) {
-                    pos++;
+                if (ch == ']' && !first) {
+                    cursor++;
                     break;
                 }
                 first = false;
-                if (c == '[') {
-                    pos++;
-                    union.add(parseClass());
+                if (ch == '[') {
+                    cursor++;
+                    current.add(charClass());
                     continue;
                 }
-                if (c == '&' && pos + 1 < length && text.charAt(pos + 1) == '&') {
-                    pos += 2;
-                    CharSet left = result == null ? union : new Both(result, union);
-                    result = left;
-                    union = new Union();
-                    first = false;
+                if (ch == '&' && temp[cursor + 1] == '&') {
+                    cursor += 2;
+                    if (current.count > 0) {
+                        result = result == null ? current : new Both(result, current);
+                    }
+                    current = new Union();
                     continue;
                 }
-                int low;
-                if (c == '\\') {
-                    char e = pos + 1 < length ? text.charAt(pos + 1) : 0;
-                    if (e == 'd' || e == 'D' || e == 'w' || e == 'W' || e == 's' || e == 'S' || e == 'p' || e == 'P') {
-                        union.add(parseEscapedSet());
-                        continue;
-                    }
-                    if (e == 'Q') {
-                        int end = text.indexOf("\\E", pos + 2);
-                        if (end < 0) {
-                            end = length;
-                        }
-                        for (int i = pos + 2; i < end; i++) {
-                            union.add(new Single(text.charAt(i)));
-                        }
-                        pos = end == length ? length : end + 2;
-                        continue;
-                    }
-                    pos += 2;
-                    if (pos - 1 >= length) {
-                        throw error("Unclosed character class");
-                    }
-                    low = escapedChar(e);
-                } else {
-                    pos++;
-                    low = c;
+                current.add(range());
+            }
+            CharSet set;
+            if (current.count > 0) {
+                set = result == null ? current : new Both(result, current);
+            } else {
+                set = result == null ? current : result;
+            }
+            return negate ? new Not(set) : set;
+        }
+
+        /** One member of a class: a char, a range, or an escaped class. */
+        CharSet range() {
+            int low;
+            int ch = peek();
+            if (ch == '\\') {
+                cursor++;
+                ch = readRaw();
+                CharSet set = escapedSet(ch);
+                if (set != null) {
+                    return set;
                 }
-                if (pos + 1 < length && text.charAt(pos) == '-' && text.charAt(pos + 1) != ']') {
-                    pos++;
+                low = classEscape(ch);
+            } else {
+                cursor++;
+                low = ch;
+            }
+            if (peek() == '-') {
+                int end = temp[cursor + 1];
+                if (end == '[') {
+                    return single(low);
+                }
+                if (end != ']') {
+                    cursor++;
                     int high;
-                    char h = text.charAt(pos);
-                    if (h == '[') {
-                        throw error("Illegal character range");
-                    }
+                    int h = peek();
                     if (h == '\\') {
-                        pos += 2;
-                        if (pos - 1 >= length) {
-                            throw error("Unclosed character class");
+                        cursor++;
+                        h = readRaw();
+                        if (escapedSet(h) != null) {
+                            throw error("Illegal character range");
                         }
-                        high = escapedChar(text.charAt(pos - 1));
+                        high = classEscape(h);
                     } else {
-                        pos++;
+                        cursor++;
                         high = h;
                     }
                     if (high < low) {
                         throw error("Illegal character range");
                     }
-                    union.add(new Range(low, high));
-                } else {
-                    union.add(new Single(low));
+                    return caseFree(new Range(low, high));
                 }
             }
-            CharSet set = result == null ? union : new Both(result, union);
-            return negate ? new Not(set) : set;
+            return single(low);
+        }
+
+        /** An escaped char inside a class: anchors and references are no chars. */
+        int classEscape(int ch) {
+            if ((ch >= '1' && ch <= '9') || ch == 'A' || ch == 'Z' || ch == 'z' || ch == 'b' || ch == 'B'
+                    || ch == 'G') {
+                throw error("Illegal/unsupported escape sequence");
+            }
+            return escapedChar(ch);
+        }
+
+        CharSet single(int c) {
+            return caseFree(new Single(c));
+        }
+
+        /** Under the case flags a char or range also takes the other cases of its chars. */
+        CharSet caseFree(CharSet set) {
+            return has(CASE_INSENSITIVE) ? new AnyCase(set, has(UNICODE_CASE)) : set;
         }
     }
 
@@ -947,10 +1325,33 @@ public final class Pattern implements java.io.Serializable {
         }
     }
 
-    static final class Empty extends Node {
+    /** The end of a look-behind's content: it must end where the look-behind stands. */
+    static final class BehindEnd extends Node {
         boolean match(Matcher m, int i, CharSequence s) {
-            return next.match(m, i, s);
+            return i == m.behindTarget;
         }
+    }
+
+    /** The code point at i, below the limit; a high surrogate at the limit stands alone. */
+    static int codePointAt(CharSequence s, int i, int limit) {
+        char c = s.charAt(i);
+        if (c >= '\uD800' && c <= '\uDBFF' && i + 1 < limit) {
+            char low = s.charAt(i + 1);
+            if (low >= '\uDC00' && low <= '\uDFFF') {
+                return ((c - 0xD800) << 10) + (low - 0xDC00) + 0x10000;
+            }
+        }
+        return c;
+    }
+
+    /** The position one code point before p, not before floor. */
+    static int stepBack(CharSequence s, int p, int floor) {
+        p--;
+        if (p > floor && s.charAt(p) >= '\uDC00' && s.charAt(p) <= '\uDFFF' && s.charAt(p - 1) >= '\uD800'
+                && s.charAt(p - 1) <= '\uDBFF') {
+            p--;
+        }
+        return p;
     }
 
     static final class CharNode extends Node {
@@ -961,7 +1362,12 @@ public final class Pattern implements java.io.Serializable {
         }
 
         boolean match(Matcher m, int i, CharSequence s) {
-            return i < m.to && set.has(s.charAt(i)) && next.match(m, i + 1, s);
+            if (i >= m.to) {
+                m.hitEnd = true;
+                return false;
+            }
+            int c = codePointAt(s, i, m.to);
+            return set.has(c) && next.match(m, i + (c >= 0x10000 ? 2 : 1), s);
         }
     }
 
@@ -979,42 +1385,62 @@ public final class Pattern implements java.io.Serializable {
             this.mode = mode;
         }
 
-        boolean match(Matcher m, int i, CharSequence s) {
-            int to = m.to;
-            if (mode == 1) {
-                int n = 0;
-                while (n < min) {
-                    if (i + n >= to || !set.has(s.charAt(i + n))) {
-                        return false;
-                    }
-                    n++;
-                }
-                while (true) {
-                    if (next.match(m, i + n, s)) {
-                        return true;
-                    }
-                    if (n >= max || i + n >= to || !set.has(s.charAt(i + n))) {
-                        return false;
-                    }
-                    n++;
-                }
+        /** The end of one more char from p, or -1. */
+        private int step(Matcher m, int p, CharSequence s) {
+            if (p >= m.to) {
+                m.hitEnd = true;
+                return -1;
             }
+            int c = codePointAt(s, p, m.to);
+            return set.has(c) ? p + (c >= 0x10000 ? 2 : 1) : -1;
+        }
+
+        boolean match(Matcher m, int i, CharSequence s) {
+            int p = i;
             int n = 0;
-            while (n < max && i + n < to && set.has(s.charAt(i + n))) {
+            while (n < min) {
+                p = step(m, p, s);
+                if (p < 0) {
+                    return false;
+                }
                 n++;
             }
-            if (n < min) {
-                return false;
-            }
-            if (mode == 2) {
-                return next.match(m, i + n, s);
-            }
-            for (; n >= min; n--) {
-                if (next.match(m, i + n, s)) {
-                    return true;
+            if (mode == 1) {
+                for (;;) {
+                    if (next.match(m, p, s)) {
+                        return true;
+                    }
+                    if (n >= max) {
+                        return false;
+                    }
+                    p = step(m, p, s);
+                    if (p < 0) {
+                        return false;
+                    }
+                    n++;
                 }
             }
-            return false;
+            int floor = p;
+            while (n < max) {
+                int q = step(m, p, s);
+                if (q < 0) {
+                    break;
+                }
+                p = q;
+                n++;
+            }
+            if (mode == 2) {
+                return next.match(m, p, s);
+            }
+            for (;;) {
+                if (next.match(m, p, s)) {
+                    return true;
+                }
+                if (p <= floor) {
+                    return false;
+                }
+                p = stepBack(s, p, floor);
+            }
         }
     }
 
@@ -1082,56 +1508,86 @@ public final class Pattern implements java.io.Serializable {
 
     static final class Assertion extends Node {
         final int type;
+        final boolean unixLines;
 
-        Assertion(int type) {
+        Assertion(int type, int flags) {
             this.type = type;
+            this.unixLines = (flags & UNIX_LINES) != 0;
         }
 
-        static boolean isTerminator(char c) {
-            return c == '\n' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
+        private boolean terminator(char c) {
+            return unixLines ? c == '\n' : c == '\n' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
         }
 
-        static boolean isWord(CharSequence s, int i) {
-            char c = s.charAt(i);
+        private static boolean isWord(CharSequence s, int i, int limit) {
+            int c = codePointAt(s, i, limit);
             return c == '_' || Character.isLetterOrDigit(c);
         }
 
+        /** The start of a word char before i: a low surrogate goes with its high one. */
+        private static boolean wordBefore(CharSequence s, int i, int floor) {
+            int p = stepBack(s, i, floor);
+            return isWord(s, p, i);
+        }
+
         boolean holds(Matcher m, int i, CharSequence s) {
-            int from = m.from;
-            int to = m.to;
+            int from = m.anchoringBounds ? m.from : 0;
+            int to = m.anchoringBounds ? m.to : m.text.length();
             switch (type) {
                 case A_BEGIN_INPUT:
                     return i == from;
-                case A_BEGIN_LINE:
+                case A_BEGIN_LINE: {
                     if (i == from) {
                         return true;
                     }
                     if (i >= to) {
-                        return false;
+                        m.hitEnd = true;
+                        return false;  // no line starts at the very end
                     }
                     char before = s.charAt(i - 1);
-                    return isTerminator(before) && !(before == '\r' && s.charAt(i) == '\n');
+                    return terminator(before) && !(before == '\r' && s.charAt(i) == '\n' && !unixLines);
+                }
                 case A_END_ABSOLUTE:
-                    return i == to;
-                case A_END_INPUT:
                     if (i == to) {
+                        m.hitEnd = true;
                         return true;
                     }
-                    if (i == to - 1) {
-                        return isTerminator(s.charAt(i)) && !(s.charAt(i) == '\n' && i > from && s.charAt(i - 1) == '\r');
+                    return false;
+                case A_END_INPUT: {
+                    boolean at = i == to
+                            || (i == to - 1 && terminator(s.charAt(i))
+                                && !(!unixLines && s.charAt(i) == '\n' && i > 0 && s.charAt(i - 1) == '\r'))
+                            || (!unixLines && i == to - 2 && s.charAt(i) == '\r' && s.charAt(i + 1) == '\n');
+                    if (at) {
+                        m.hitEnd = true;
+                        m.requireEnd = true;
                     }
-                    return i == to - 2 && s.charAt(i) == '\r' && s.charAt(i + 1) == '\n';
-                case A_END_LINE:
-                    if (i == to) {
+                    return at;
+                }
+                case A_END_LINE: {
+                    if (i >= to) {
+                        m.hitEnd = true;
+                        m.requireEnd = true;
                         return true;
                     }
                     char c = s.charAt(i);
-                    return isTerminator(c) && !(c == '\n' && i > from && s.charAt(i - 1) == '\r');
+                    return terminator(c) && !(!unixLines && c == '\n' && i > 0 && s.charAt(i - 1) == '\r');
+                }
+                case A_LAST_MATCH:
+                    return i == m.lastMatchEnd;
                 case A_WORD:
                 case A_NOT_WORD: {
-                    boolean left = i > from && isWord(s, i - 1);
-                    boolean right = i < to && isWord(s, i);
-                    return (left != right) == (type == A_WORD);
+                    int left = m.transparentBounds ? 0 : m.from;
+                    int right = m.transparentBounds ? m.text.length() : m.to;
+                    boolean before = i > left && wordBefore(s, i, left);
+                    boolean after = false;
+                    if (i < right) {
+                        after = isWord(s, i, right);
+                    } else {
+                        m.hitEnd = true;
+                        m.requireEnd = true;
+                    }
+                    return (before != after) == (type == A_WORD);
                 }
                 default:
                     return false;
@@ -1146,13 +1602,33 @@ public final class Pattern implements java.io.Serializable {
     static final class BackRef extends Node {
         final int group;
         final boolean ignoreCase;
+        final boolean unicode;
 
-        BackRef(int group, boolean ignoreCase) {
+        BackRef(int group, int flags) {
             this.group = group;
-            this.ignoreCase = ignoreCase;
+            this.ignoreCase = (flags & CASE_INSENSITIVE) != 0;
+            this.unicode = (flags & UNICODE_CASE) != 0;
+        }
+
+        private boolean same(int a, int b) {
+            if (a == b) {
+                return true;
+            }
+            if (!ignoreCase) {
+                return false;
+            }
+            if (unicode) {
+                int ua = Character.toUpperCase(a);
+                int ub = Character.toUpperCase(b);
+                return ua == ub || Character.toLowerCase(ua) == Character.toLowerCase(ub);
+            }
+            return a < 0x80 && b < 0x80 && asciiLower(a) == asciiLower(b);
         }
 
         boolean match(Matcher m, int i, CharSequence s) {
+            if (group * 2 >= m.groups.length) {
+                return false;
+            }
             int start = m.groups[group * 2];
             int end = m.groups[group * 2 + 1];
             if (start < 0) {
@@ -1160,13 +1636,11 @@ public final class Pattern implements java.io.Serializable {
             }
             int n = end - start;
             if (i + n > m.to) {
+                m.hitEnd = true;
                 return false;
             }
             for (int k = 0; k < n; k++) {
-                char a = s.charAt(start + k);
-                char b = s.charAt(i + k);
-                if (a != b && !(ignoreCase && (Character.toLowerCase(a) == Character.toLowerCase(b)
-                        || Character.toUpperCase(a) == Character.toUpperCase(b)))) {
+                if (!same(s.charAt(start + k), s.charAt(i + k))) {
                     return false;
                 }
             }
@@ -1174,6 +1648,7 @@ public final class Pattern implements java.io.Serializable {
         }
     }
 
+    /** (?=X) and (?!X): X tried where we stand, seeing past the region with transparent bounds. */
     static final class Look extends Node {
         final Node body;
         final boolean negative;
@@ -1184,10 +1659,63 @@ public final class Pattern implements java.io.Serializable {
         }
 
         boolean match(Matcher m, int i, CharSequence s) {
-            boolean saved = m.anchorEnd;
+            boolean savedAnchor = m.anchorEnd;
+            int savedTo = m.to;
             m.anchorEnd = false;
-            boolean found = body.match(m, i, s);
-            m.anchorEnd = saved;
+            if (m.transparentBounds) {
+                m.to = m.text.length();
+            }
+            if (negative && i >= m.to) {
+                m.requireEnd = true;
+            }
+            boolean found;
+            try {
+                found = body.match(m, i, s);
+            } finally {
+                m.anchorEnd = savedAnchor;
+                m.to = savedTo;
+            }
+            return found != negative && next.match(m, i, s);
+        }
+    }
+
+    /**
+     * (?<=X) and (?<!X): X tried from each start between its shortest and longest length back,
+     * the shortest first, and it must end where we stand.
+     */
+    static final class Behind extends Node {
+        final Node body;
+        final boolean negative;
+        final int min;
+        final int max;
+
+        Behind(Node body, boolean negative, int min, int max) {
+            this.body = body;
+            this.negative = negative;
+            this.min = min;
+            this.max = max;
+        }
+
+        boolean match(Matcher m, int i, CharSequence s) {
+            int savedFrom = m.from;
+            int savedTarget = m.behindTarget;
+            boolean savedAnchor = m.anchorEnd;
+            int floor = Math.max(i - max, m.transparentBounds ? 0 : m.from);
+            boolean found = false;
+            m.anchorEnd = false;
+            m.behindTarget = i;
+            if (m.transparentBounds) {
+                m.from = 0;
+            }
+            try {
+                for (int j = i - min; !found && j >= floor; j--) {
+                    found = body.match(m, j, s);
+                }
+            } finally {
+                m.from = savedFrom;
+                m.behindTarget = savedTarget;
+                m.anchorEnd = savedAnchor;
+            }
             return found != negative && next.match(m, i, s);
         }
     }
@@ -1354,12 +1882,12 @@ public final class Pattern implements java.io.Serializable {
                     return loop;
                 }
                 case T_ASSERT: {
-                    Assertion a = new Assertion(t.number);
+                    Assertion a = new Assertion(t.number, t.flags);
                     a.next = next;
                     return a;
                 }
                 case T_BACKREF: {
-                    BackRef b = new BackRef(t.number, t.ignoreCase);
+                    BackRef b = new BackRef(t.number, t.flags);
                     b.next = next;
                     return b;
                 }
@@ -1367,6 +1895,11 @@ public final class Pattern implements java.io.Serializable {
                     Look look = new Look(build(t.parts[0], new LookEnd()), t.mode == 1);
                     look.next = next;
                     return look;
+                }
+                case T_BEHIND: {
+                    Behind behind = new Behind(build(t.parts[0], new BehindEnd()), t.mode == 1, t.min, t.max);
+                    behind.next = next;
+                    return behind;
                 }
                 default:
                     throw new IllegalStateException();

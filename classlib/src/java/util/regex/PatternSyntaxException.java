@@ -2,6 +2,8 @@
 package java.util.regex;
 
 public class PatternSyntaxException extends IllegalArgumentException {
+    private static final long serialVersionUID = -3864639126226059218L;
+
     private final String desc;
     private final String pattern;
     private final int index;
@@ -30,7 +32,7 @@ public class PatternSyntaxException extends IllegalArgumentException {
             text.append(" near index ").append(index);
         }
         text.append('\n').append(pattern);
-        if (index >= 0) {
+        if (index >= 0 && pattern != null && index < pattern.length()) {
             text.append('\n');
             for (int i = 0; i < index; i++) {
                 text.append(' ');

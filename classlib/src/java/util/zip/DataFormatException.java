@@ -2,6 +2,8 @@
 package java.util.zip;
 
 public class DataFormatException extends Exception {
+    private static final long serialVersionUID = 2219632870893641452L;
+
     public DataFormatException() {
     }
 

@@ -115,6 +115,17 @@ public class InflaterInputStream extends FilterInputStream {
         return total;
     }
 
+    public boolean markSupported() {
+        return false;
+    }
+
+    public synchronized void mark(int readlimit) {
+    }
+
+    public synchronized void reset() throws IOException {
+        throw new IOException("mark/reset not supported");
+    }
+
     public void close() throws IOException {
         if (!closed) {
             if (ownInflater) {

@@ -1,77 +1,147 @@
 /*
- * A ZIP file read through the VM's own JAR reader (norq.util.JarFile): its central directory
- * is indexed once, entries are read whole. The index keeps no times, comments or compressed
- * sizes and no directory entries, so those read as unknown; an entry's size and CRC-32 are
- * taken from its data the first time the entry is handed out.
+ * A ZIP file read through its central directory: every entry with its time, sizes, CRC-32,
+ * method, extra field and comment, directories included. Entry data is read from the file as
+ * the streams ask for it; the file is shared by all streams, each read positioned under the
+ * ZipFile's lock. Names and comments are UTF-8.
  */
 package java.util.zip;
 
-import java.io.ByteArrayInputStream;
+import java.io.EOFException;
 import java.io.File;
-import java.io.FileNotFoundException;
 import java.io.IOException;
 import java.io.InputStream;
+import java.io.RandomAccessFile;
 import java.util.Enumeration;
-import java.util.Hashtable;
+import java.util.HashMap;
 import java.util.NoSuchElementException;
 
-public class ZipFile {
+public class ZipFile implements ZipConstants {
     public static final int OPEN_READ = 0x1;
     public static final int OPEN_DELETE = 0x4;
 
     private final String name;
-    private norq.util.JarFile reader;
-    /** Entry names: resources first, then classes, each in the archive's order. */
-    private String[] names;
-    private final Hashtable<String, ZipEntry> known = new Hashtable<String, ZipEntry>();
-    /** The names as listed: the reader itself would also take "a/../b" or "\\" forms. */
-    private final Hashtable<String, String> listed = new Hashtable<String, String>();
+    private RandomAccessFile file;  // null once closed
+    /** The entries in the order of the central directory, and their local header offsets. */
+    private ZipEntry[] entries;
+    private long[] offsets;
+    private final HashMap<String, Integer> index = new HashMap<String, Integer>();
 
     public ZipFile(String name) throws IOException {
-        if (name == null) {
-            throw new NullPointerException();
-        }
-        this.name = name;
-        try {
-            reader = new norq.util.JarFile(name);
-        } catch (FileNotFoundException e) {
-            throw new ZipException("error in opening zip file");
-        }
-        if (!reader.ensureLoaded()) {
-            reader.close();
-            reader = null;
-            throw new ZipException("error in opening zip file");
-        }
-        String[] resources = reader.getResourceNames();
-        String[] classes = reader.getClassNames();
-        int resourceCount = resources == null ? 0 : resources.length;
-        int classCount = classes == null ? 0 : classes.length;
-        names = new String[resourceCount + classCount];
-        for (int i = 0; i < resourceCount; i++) {
-            names[i] = resources[i];
-        }
-        for (int i = 0; i < classCount; i++) {
-            names[resourceCount + i] = classes[i] + ".class";
-        }
-        for (int i = 0; i < names.length; i++) {
-            listed.put(names[i], names[i]);
-        }
+        this(new File(name), OPEN_READ);
     }
 
     public ZipFile(File file) throws ZipException, IOException {
-        this(file.getPath());
+        this(file, OPEN_READ);
     }
 
     public ZipFile(File file, int mode) throws IOException {
-        this(file.getPath());
         if ((mode & OPEN_READ) == 0 || (mode & ~(OPEN_READ | OPEN_DELETE)) != 0) {
-            close();
             throw new IllegalArgumentException("Illegal mode: 0x" + Integer.toHexString(mode));
+        }
+        name = file.getPath();
+        this.file = new RandomAccessFile(file, "r");
+        try {
+            readCentralDirectory();
+        } catch (IOException e) {
+            this.file.close();
+            this.file = null;
+            throw e;
+        } catch (RuntimeException e) {
+            this.file.close();
+            this.file = null;
+            throw new ZipException("error in opening zip file");
+        }
+        if ((mode & OPEN_DELETE) != 0) {
+            file.delete();  // the open descriptor keeps the contents readable
+        }
+    }
+
+    private static int u16(byte[] b, int off) {
+        return (b[off] & 0xFF) | ((b[off + 1] & 0xFF) << 8);
+    }
+
+    private static long u32(byte[] b, int off) {
+        return (u16(b, off) | ((long) u16(b, off + 2) << 16)) & 0xFFFFFFFFL;
+    }
+
+    private static String utf8(byte[] b, int off, int length) throws IOException {
+        return norq.util.UTF.nativeDecodeString(b, off, length);
+    }
+
+    /** Finds the end record (the comment after it may be up to 65535 bytes) and reads the directory. */
+    private void readCentralDirectory() throws IOException {
+        long length = file.length();
+        if (length < ENDHDR) {
+            throw new ZipException("zip file is empty");
+        }
+        int tail = (int) Math.min(length, ENDHDR + 0xFFFF);
+        byte[] end = new byte[tail];
+        file.seek(length - tail);
+        file.readFully(end);
+        int at = -1;
+        for (int i = tail - ENDHDR; i >= 0; i--) {
+            if (u32(end, i) == ENDSIG && i + ENDHDR + u16(end, i + ENDCOM) <= tail) {
+                at = i;
+                break;
+            }
+        }
+        if (at < 0) {
+            throw new ZipException("zip END header not found");
+        }
+        int count = u16(end, at + ENDTOT);
+        long directorySize = u32(end, at + ENDSIZ);
+        long directoryOffset = u32(end, at + ENDOFF);
+        long endOffset = length - tail + at;
+        if (directoryOffset + directorySize > endOffset) {
+            throw new ZipException("invalid END header (bad central directory offset)");
+        }
+        // Data before the archive proper (a self-extractor's code) moves every offset.
+        long shift = endOffset - directorySize - directoryOffset;
+        byte[] directory = new byte[(int) directorySize];
+        file.seek(directoryOffset + shift);
+        file.readFully(directory);
+        entries = new ZipEntry[count];
+        offsets = new long[count];
+        int p = 0;
+        for (int n = 0; n < count; n++) {
+            if (p + CENHDR > directory.length || u32(directory, p) != CENSIG) {
+                throw new ZipException("invalid CEN header (bad signature)");
+            }
+            int nameLength = u16(directory, p + CENNAM);
+            int extraLength = u16(directory, p + CENEXT);
+            int commentLength = u16(directory, p + CENCOM);
+            int next = p + CENHDR + nameLength + extraLength + commentLength;
+            if (next > directory.length) {
+                throw new ZipException("invalid CEN header (bad header size)");
+            }
+            ZipEntry entry = new ZipEntry(utf8(directory, p + CENHDR, nameLength));
+            entry.flag = u16(directory, p + CENFLG);
+            entry.method = u16(directory, p + CENHOW);
+            if (entry.method != ZipEntry.STORED && entry.method != ZipEntry.DEFLATED) {
+                throw new ZipException("invalid CEN header (bad compression method: " + entry.method + ")");
+            }
+            entry.time = ZipEntry.dosToJavaTime(u32(directory, p + CENTIM));
+            entry.crc = u32(directory, p + CENCRC);
+            entry.csize = u32(directory, p + CENSIZ);
+            entry.size = u32(directory, p + CENLEN);
+            if (extraLength > 0) {
+                entry.extra = new byte[extraLength];
+                System.arraycopy(directory, p + CENHDR + nameLength, entry.extra, 0, extraLength);
+            }
+            if (commentLength > 0) {
+                entry.comment = utf8(directory, p + CENHDR + nameLength + extraLength, commentLength);
+            }
+            entries[n] = entry;
+            offsets[n] = u32(directory, p + CENOFF) + shift;
+            if (!index.containsKey(entry.name)) {
+                index.put(entry.name, Integer.valueOf(n));
+            }
+            p = next;
         }
     }
 
     private void ensureOpen() {
-        if (reader == null) {
+        if (file == null) {
             throw new IllegalStateException("zip file closed");
         }
     }
@@ -82,72 +152,202 @@ public class ZipFile {
 
     public int size() {
         ensureOpen();
-        return names.length;
+        return entries.length;
+    }
+
+    /** The position of an entry; a name without its trailing '/' also finds a directory. */
+    private int find(String entryName) {
+        Integer at = index.get(entryName);
+        if (at == null && !entryName.endsWith("/")) {
+            at = index.get(entryName + "/");
+        }
+        return at == null ? -1 : at.intValue();
     }
 
     public ZipEntry getEntry(String entryName) {
         if (entryName == null) {
             throw new NullPointerException("name");
         }
-        ensureOpen();
         synchronized (this) {
-            ZipEntry entry = known.get(entryName);
-            if (entry != null) {
-                return (ZipEntry) entry.clone();
-            }
-            byte[] data = read(entryName);
-            if (data == null) {
-                return null;
-            }
-            entry = new ZipEntry(entryName);
-            entry.size = data.length;
-            CRC32 crc = new CRC32();
-            crc.update(data, 0, data.length);
-            entry.crc = crc.getValue();
-            known.put(entryName, entry);
-            return (ZipEntry) entry.clone();
+            ensureOpen();
+            int at = find(entryName);
+            return at < 0 ? null : (ZipEntry) entries[at].clone();
         }
     }
 
+    /** The entry's bytes as stored; for the class library's JAR readers. */
     byte[] read(String entryName) {
-        ensureOpen();
-        return listed.containsKey(entryName) ? reader.getResource(entryName) : null;
+        synchronized (this) {
+            ensureOpen();
+            int at = find(entryName);
+            if (at < 0) {
+                return null;
+            }
+            try {
+                InputStream in = getInputStream(entries[at]);
+                byte[] data = new byte[(int) entries[at].size];
+                int done = 0;
+                while (done < data.length) {
+                    int n = in.read(data, done, data.length - done);
+                    if (n < 0) {
+                        throw new EOFException();
+                    }
+                    done += n;
+                }
+                in.close();
+                return data;
+            } catch (IOException e) {
+                return null;
+            }
+        }
     }
 
+    /** The decompressed data of an entry of this file; null when the file has no such entry. */
     public InputStream getInputStream(ZipEntry entry) throws IOException {
         if (entry == null) {
             throw new NullPointerException("entry");
         }
-        ensureOpen();
-        byte[] data = read(entry.getName());
-        return data == null ? null : new ByteArrayInputStream(data);
+        ZipEntry found;
+        long start;
+        synchronized (this) {
+            ensureOpen();
+            int at = find(entry.getName());
+            if (at < 0) {
+                return null;
+            }
+            found = entries[at];
+            byte[] local = new byte[LOCHDR];
+            file.seek(offsets[at]);
+            file.readFully(local);
+            if (u32(local, 0) != LOCSIG) {
+                throw new ZipException("invalid LOC header (bad signature)");
+            }
+            start = offsets[at] + LOCHDR + u16(local, LOCNAM) + u16(local, LOCEXT);
+        }
+        final EntryStream raw = new EntryStream(start, found.csize);
+        if (found.method == ZipEntry.STORED) {
+            return raw;
+        }
+        final long size = found.size;
+        return new InflaterInputStream(raw, new Inflater(true), (int) Math.max(64, Math.min(8192, found.csize + 2))) {
+            private boolean ended;
+
+            public int read(byte[] b, int off, int len) throws IOException {
+                if (file == null) {
+                    throw new IOException("Stream closed");
+                }
+                return super.read(b, off, len);
+            }
+
+            /** A raw deflate stream may need one byte past its data to see its end. */
+            protected void fill() throws IOException {
+                if (raw.remaining == 0 && !ended) {
+                    ended = true;
+                    buf[0] = 0;
+                    len = 1;
+                    inf.setInput(buf, 0, 1);
+                    return;
+                }
+                super.fill();
+            }
+
+            public int available() throws IOException {
+                long left = size - inf.getBytesWritten();
+                return left <= 0 || inf.finished() ? 0 : left > Integer.MAX_VALUE ? Integer.MAX_VALUE : (int) left;
+            }
+
+            public void close() throws IOException {
+                super.close();
+                inf.end();
+            }
+        };
     }
 
+    /** The stored bytes of one entry, read from the shared file. */
+    private final class EntryStream extends InputStream {
+        private long position;
+        long remaining;
+
+        EntryStream(long position, long length) {
+            this.position = position;
+            this.remaining = length;
+        }
+
+        public int read() throws IOException {
+            byte[] one = new byte[1];
+            return read(one, 0, 1) < 0 ? -1 : one[0] & 0xFF;
+        }
+
+        public int read(byte[] b, int off, int len) throws IOException {
+            if (off < 0 || len < 0 || off > b.length - len) {
+                throw new IndexOutOfBoundsException();
+            }
+            if (remaining == 0) {
+                return -1;
+            }
+            if (len == 0) {
+                return 0;
+            }
+            int n = (int) Math.min(len, remaining);
+            synchronized (ZipFile.this) {
+                if (file == null) {
+                    throw new IOException("Stream closed");
+                }
+                file.seek(position);
+                n = file.read(b, off, n);
+            }
+            if (n < 0) {
+                throw new EOFException("Unexpected end of ZLIB input stream");
+            }
+            position += n;
+            remaining -= n;
+            return n;
+        }
+
+        public long skip(long n) {
+            long done = Math.max(0, Math.min(n, remaining));
+            position += done;
+            remaining -= done;
+            return done;
+        }
+
+        public int available() {
+            return remaining > Integer.MAX_VALUE ? Integer.MAX_VALUE : (int) remaining;
+        }
+    }
+
+    /** Every entry in the order of the central directory. */
     public Enumeration<? extends ZipEntry> entries() {
         ensureOpen();
         return new Enumeration<ZipEntry>() {
             private int next;
 
             public boolean hasMoreElements() {
-                ensureOpen();
-                return next < names.length;
+                synchronized (ZipFile.this) {
+                    ensureOpen();
+                    return next < entries.length;
+                }
             }
 
             public ZipEntry nextElement() {
-                ensureOpen();
-                if (next >= names.length) {
-                    throw new NoSuchElementException();
+                String entryName;
+                synchronized (ZipFile.this) {
+                    ensureOpen();
+                    if (next >= entries.length) {
+                        throw new NoSuchElementException();
+                    }
+                    entryName = entries[next++].name;
                 }
-                return getEntry(names[next++]);
+                return getEntry(entryName);
             }
         };
     }
 
     public void close() throws IOException {
         synchronized (this) {
-            if (reader != null) {
-                reader.close();
-                reader = null;
+            if (file != null) {
+                file.close();
+                file = null;
             }
         }
     }

@@ -10,10 +10,7 @@ import java.io.EOFException;
 import java.io.IOException;
 import java.io.InputStream;
 
-public class ZipInputStream extends InflaterInputStream {
-    private static final int LOCAL_SIGNATURE = 0x04034b50;
-    private static final int DESCRIPTOR_SIGNATURE = 0x08074b50;
-
+public class ZipInputStream extends InflaterInputStream implements ZipConstants {
     private ZipEntry entry;
     private boolean descriptor;
     private boolean entryEOF;
@@ -84,29 +81,30 @@ public class ZipInputStream extends InflaterInputStream {
         if (entry != null) {
             closeEntry();
         }
-        byte[] header = new byte[30];
-        if (!readRaw(header, 0, 4) || u32(header, 0) != LOCAL_SIGNATURE) {
+        byte[] header = new byte[LOCHDR];
+        if (!readRaw(header, 0, 4) || u32(header, 0) != LOCSIG) {
             return null;  // the end, or the central directory
         }
-        if (!readRaw(header, 4, 26)) {
+        if (!readRaw(header, 4, LOCHDR - 4)) {
             throw new EOFException("Unexpected end of ZLIB input stream");
         }
-        int flags = u16(header, 6);
-        int method = u16(header, 8);
-        byte[] nameBytes = new byte[u16(header, 26)];
+        int flags = u16(header, LOCFLG);
+        int method = u16(header, LOCHOW);
+        byte[] nameBytes = new byte[u16(header, LOCNAM)];
         if (nameBytes.length > 0 && !readRaw(nameBytes, 0, nameBytes.length)) {
             throw new EOFException("Unexpected end of ZLIB input stream");
         }
         ZipEntry next = createZipEntry(norq.util.UTF.nativeDecodeString(nameBytes, 0, nameBytes.length));
-        next.time = dosToJavaTime(u16(header, 12), u16(header, 10));
+        next.time = ZipEntry.dosToJavaTime(u32(header, LOCTIM));
+        next.flag = flags;
         next.method = method;
         descriptor = (flags & 8) != 0;
         if (!descriptor) {
-            next.crc = u32(header, 14);
-            next.csize = u32(header, 18);
-            next.size = u32(header, 22);
+            next.crc = u32(header, LOCCRC);
+            next.csize = u32(header, LOCSIZ);
+            next.size = u32(header, LOCLEN);
         }
-        int extraLength = u16(header, 28);
+        int extraLength = u16(header, LOCEXT);
         if (extraLength > 0) {
             byte[] extra = new byte[extraLength];
             if (!readRaw(extra, 0, extraLength)) {
@@ -213,7 +211,7 @@ public class ZipInputStream extends InflaterInputStream {
             if (!readRaw(d, 0, 4)) {
                 throw new EOFException("Unexpected end of ZLIB input stream");
             }
-            int at = u32(d, 0) == DESCRIPTOR_SIGNATURE ? 0 : 4;
+            int at = u32(d, 0) == EXTSIG ? 0 : 4;
             if (!readRaw(d, 4, at == 0 ? 12 : 8)) {
                 throw new EOFException("Unexpected end of ZLIB input stream");
             }
@@ -259,21 +257,5 @@ public class ZipInputStream extends InflaterInputStream {
             inf.end();
             in.close();
         }
-    }
-
-    // MS-DOS date and time, read as UTC: the VM has no time zones.
-    static long dosToJavaTime(int date, int time) {
-        int year = ((date >> 9) & 0x7F) + 1980;
-        int month = (date >> 5) & 0xF;
-        int day = date & 0x1F;
-        // Days since 1970-01-01 of the civil date (the proleptic Gregorian calendar).
-        int y = month <= 2 ? year - 1 : year;
-        int era = y / 400;
-        int yearOfEra = y - era * 400;
-        int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-        int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-        long days = era * 146097L + dayOfEra - 719468;
-        long seconds = days * 86400 + ((time >> 11) & 0x1F) * 3600 + ((time >> 5) & 0x3F) * 60 + (time & 0x1F) * 2;
-        return seconds * 1000;
     }
 }
