@@ -8,10 +8,16 @@ import java.lang.annotation.Annotation;
 import java.lang.reflect.AnnotatedElement;
 import java.lang.reflect.Constructor;
 import java.lang.reflect.Field;
+import java.lang.reflect.GenericDeclaration;
 import java.lang.reflect.Method;
+import java.lang.reflect.Type;
+import java.lang.reflect.TypeVariable;
 import java.security.ProtectionDomain;
+import norq.lang.reflect.GenericSignature;
 
-public final class Class<T> implements java.io.Serializable, AnnotatedElement {
+public final class Class<T> implements java.io.Serializable, GenericDeclaration, Type, AnnotatedElement {
+    private static final long serialVersionUID = 3206093459760846163L;
+
     /** The protection domain shared by every class that has none of its own. */
     private static ProtectionDomain systemDomain;
 
@@ -56,6 +62,14 @@ public final class Class<T> implements java.io.Serializable, AnnotatedElement {
         return (T) object;
     }
 
+    /** Class<? extends U> for a subclass of U; ClassCastException otherwise. */
+    public <U> Class<? extends U> asSubclass(Class<U> c) {
+        if (!c.isAssignableFrom(this)) {
+            throw new ClassCastException(toString());
+        }
+        return (Class<? extends U>) this;
+    }
+
     public native int getModifiers();
 
     /** The signers its loader gave with ClassLoader.setSigners, or null. */
@@ -94,7 +108,30 @@ public final class Class<T> implements java.io.Serializable, AnnotatedElement {
     public native boolean isAnonymousClass();
 
     public boolean isMemberClass() {
-        return getDeclaringClass() != null;
+        if (getDeclaringClass() != null) {
+            return true;
+        }
+        String nested = libraryNestedName();
+        return nested != null && !Character.isDigit(nested.charAt(0));
+    }
+
+    /**
+     * For a nested class of the class library, the part of its binary name after the last
+     * '$'; null for any other class. The library's classes come from the system archive,
+     * whose class images hold no nesting records, and no top-level class of the library has
+     * a '$' in its name.
+     */
+    private String libraryNestedName() {
+        if (isArray() || isPrimitive() || getClassLoader() != null) {
+            return null;
+        }
+        String name = getName();
+        if (!(name.startsWith("java.") || name.startsWith("javax.") || name.startsWith("norq.")
+                || name.startsWith("sun."))) {
+            return null;
+        }
+        int dollar = name.lastIndexOf('$');
+        return dollar < 0 || dollar == name.length() - 1 ? null : name.substring(dollar + 1);
     }
 
     public boolean isLocalClass() {
@@ -130,7 +167,97 @@ public final class Class<T> implements java.io.Serializable, AnnotatedElement {
             }
             return rest.substring(at);
         }
+        String nested = libraryNestedName();
+        if (nested != null) {
+            int at = 0;
+            while (at < nested.length() && Character.isDigit(nested.charAt(at))) {
+                at++;
+            }
+            return nested.substring(at);
+        }
         return name.substring(name.lastIndexOf('.') + 1);
+    }
+
+    /** The name as source code writes it; null for local and anonymous classes and arrays of them. */
+    public String getCanonicalName() {
+        if (isArray()) {
+            String component = getComponentType().getCanonicalName();
+            return component == null ? null : component + "[]";
+        }
+        if (isLocalClass() || isAnonymousClass()) {
+            return null;
+        }
+        Class<?> outer = getEnclosingClass();
+        if (outer == null) {
+            if (libraryNestedName() != null) {
+                // Member classes of the library all the way out; a digit starts a local or anonymous one.
+                String[] parts = getName().split("\\$");
+                for (int i = 1; i < parts.length; i++) {
+                    if (parts[i].length() == 0 || Character.isDigit(parts[i].charAt(0))) {
+                        return null;
+                    }
+                }
+                return getName().replace('$', '.');
+            }
+            return getName();
+        }
+        String outerName = outer.getCanonicalName();
+        return outerName == null ? null : outerName + "." + getSimpleName();
+    }
+
+    // Generic types, from the class's Signature attribute.
+
+    public TypeVariable<Class<T>>[] getTypeParameters() {
+        return (TypeVariable<Class<T>>[]) GenericSignature.typeParameters(this, getSignatureAttribute());
+    }
+
+    public Type getGenericSuperclass() {
+        if (isArray()) {
+            return Object.class;
+        }
+        return GenericSignature.superclass(this, getSignatureAttribute());
+    }
+
+    public Type[] getGenericInterfaces() {
+        if (isArray()) {
+            return getInterfaces();
+        }
+        return GenericSignature.interfaces(this, getSignatureAttribute());
+    }
+
+    // Resources: a name relative to the class's package, or absolute with a leading '/'.
+
+    public java.io.InputStream getResourceAsStream(String name) {
+        name = resolveName(name);
+        ClassLoader loader = getClassLoader();
+        return loader == null ? ClassLoader.getSystemResourceAsStream(name) : loader.getResourceAsStream(name);
+    }
+
+    public java.net.URL getResource(String name) {
+        name = resolveName(name);
+        ClassLoader loader = getClassLoader();
+        return loader == null ? ClassLoader.getSystemResource(name) : loader.getResource(name);
+    }
+
+    private String resolveName(String name) {
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        if (name.startsWith("/")) {
+            return name.substring(1);
+        }
+        Class<?> c = this;
+        while (c.isArray()) {
+            c = c.getComponentType();
+        }
+        String className = c.getName();
+        int dot = className.lastIndexOf('.');
+        return dot < 0 ? name : className.substring(0, dot).replace('.', '/') + "/" + name;
+    }
+
+    /** The package of the class, or null for arrays, primitives and the unnamed package. */
+    public Package getPackage() {
+        return Package.getPackage(this);
     }
 
     private native int getPrivateModifiers();
