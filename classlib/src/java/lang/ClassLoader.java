@@ -9,7 +9,10 @@ package java.lang;
 import java.io.InputStream;
 import java.net.URL;
 import java.security.ProtectionDomain;
+import java.util.Enumeration;
+import java.util.HashMap;
 import java.util.Hashtable;
+import java.util.Vector;
 
 public abstract class ClassLoader {
     /** Classes defined by this loader; the collector keeps them alive through it. */
@@ -20,12 +23,17 @@ public abstract class ClassLoader {
     private Hashtable<String, Class<?>> arrayClasses;
     /** classesData by binary name. */
     private Hashtable<String, Class<?>> byName;
+    private HashMap<String, Package> packages;
 
     protected ClassLoader() {
         this(getSystemClassLoader());
     }
 
     protected ClassLoader(ClassLoader parent) {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkCreateClassLoader();
+        }
         this.parent = parent;
         addClassLoader();
     }
@@ -171,23 +179,116 @@ public abstract class ClassLoader {
         return specific == null ? null : specific.get(key);
     }
 
+    /** The parent's resource (the class path's without a parent), else this loader's own. */
     public InputStream getResourceAsStream(String name) {
-        if (parent != null) {
-            return parent.getResourceAsStream(name);
+        InputStream stream = parent != null ? parent.getResourceAsStream(name) : getSystemResourceAsStream(name);
+        if (stream != null) {
+            return stream;
         }
-        return getSystemResourceAsStream(name);
+        URL url = findResource(name);
+        try {
+            return url == null ? null : url.openStream();
+        } catch (java.io.IOException e) {
+            return null;
+        }
     }
 
     public URL getResource(String name) {
-        URL url = parent != null ? parent.getResource(name) : null;
+        URL url = parent != null ? parent.getResource(name) : getSystemResource(name);
         return url != null ? url : findResource(name);
+    }
+
+    /** The parent's resources of that name (the class path's without a parent), then this loader's. */
+    public Enumeration<URL> getResources(String name) throws java.io.IOException {
+        Vector<URL> all = new Vector<URL>();
+        Enumeration<URL> inherited = parent != null ? parent.getResources(name) : getSystemResources(name);
+        while (inherited.hasMoreElements()) {
+            all.addElement(inherited.nextElement());
+        }
+        Enumeration<URL> own = findResources(name);
+        while (own.hasMoreElements()) {
+            all.addElement(own.nextElement());
+        }
+        return all.elements();
     }
 
     protected URL findResource(String name) {
         return null;
     }
 
+    protected Enumeration<URL> findResources(String name) throws java.io.IOException {
+        return new Vector<URL>().elements();
+    }
+
     public static native InputStream getSystemResourceAsStream(String name);
+
+    public static URL getSystemResource(String name) {
+        Vector<URL> found = norq.lang.ClassPathResources.find(name, true);
+        return found.isEmpty() ? null : found.elementAt(0);
+    }
+
+    public static Enumeration<URL> getSystemResources(String name) throws java.io.IOException {
+        return norq.lang.ClassPathResources.find(name, false).elements();
+    }
+
+    protected final Class<?> findSystemClass(String name) throws ClassNotFoundException {
+        return getSystemClassLoader().loadClass(name);
+    }
+
+    /** The bytes from the buffer's position to its limit, defined as a class. */
+    protected final Class<?> defineClass(String name, java.nio.ByteBuffer bytes, ProtectionDomain domain) {
+        byte[] copy = new byte[bytes.remaining()];
+        bytes.get(copy);
+        return defineClass(name, copy, 0, copy.length, domain);
+    }
+
+    /** The absolute path of a native library this loader knows, or null for the usual search. */
+    protected String findLibrary(String libname) {
+        return null;
+    }
+
+    // Packages this loader has defined, by name; guarded by the loader.
+
+    protected Package definePackage(String name, String specTitle, String specVersion, String specVendor,
+            String implTitle, String implVersion, String implVendor, URL sealBase) throws IllegalArgumentException {
+        synchronized (this) {
+            if (getPackage(name) != null) {
+                throw new IllegalArgumentException(name);
+            }
+            if (packages == null) {
+                packages = new HashMap<String, Package>();
+            }
+            Package p = new Package(name, specTitle, specVersion, specVendor, implTitle, implVersion, implVendor,
+                    sealBase, this);
+            packages.put(name, p);
+            return p;
+        }
+    }
+
+    /** The package of that name this loader or an ancestor has defined, or null. */
+    protected Package getPackage(String name) {
+        synchronized (this) {
+            Package p = packages == null ? null : packages.get(name);
+            if (p != null) {
+                return p;
+            }
+        }
+        return parent != null ? parent.getPackage(name) : Package.getSystemPackage(name, false);
+    }
+
+    protected Package[] getPackages() {
+        HashMap<String, Package> all = new HashMap<String, Package>();
+        Package[] inherited = parent != null ? parent.getPackages() : Package.getSystemPackages();
+        for (int i = 0; i < inherited.length; i++) {
+            all.put(inherited[i].getName(), inherited[i]);
+        }
+        synchronized (this) {
+            if (packages != null) {
+                all.putAll(packages);
+            }
+        }
+        return all.values().toArray(new Package[all.size()]);
+    }
 
     private native void addClassLoader();
 

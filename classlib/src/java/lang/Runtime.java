@@ -31,8 +31,30 @@ public class Runtime {
     }
 
     public void exit(int status) {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkExit(status);
+        }
         startShutdownHooks();
         exitNative(status, false);
+    }
+
+    /** Ends the VM at once: no shutdown hooks run. */
+    public void halt(int status) {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkExit(status);
+        }
+        exitNative(status, false);
+    }
+
+    public int availableProcessors() {
+        return VMSupport.availableProcessors();
+    }
+
+    /** The most memory the Java heap may grow to, in bytes. */
+    public long maxMemory() {
+        return VMSupport.maxMemory();
     }
 
     /** Starts every registered hook once and waits for all of them to end. */
@@ -105,12 +127,16 @@ public class Runtime {
 
     public Process exec(String[] command, String[] environment, File directory)
             throws java.io.IOException {
-        return execNative(command, environment, directory, false);
+        return exec(command, environment, directory, false);
     }
 
     /** ProcessBuilder's start: as exec, the errors written into the output when redirected. */
     Process exec(String[] command, String[] environment, File directory, boolean redirectErrorStream)
             throws java.io.IOException {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null && command != null && command.length > 0) {
+            security.checkExec(command[0]);
+        }
         return execNative(command, environment, directory, redirectErrorStream);
     }
 
@@ -120,6 +146,24 @@ public class Runtime {
 
     public Process exec(String command) throws java.io.IOException {
         return exec(split(command), null, null);
+    }
+
+    public Process exec(String command, String[] environment) throws java.io.IOException {
+        return exec(split(command), environment, null);
+    }
+
+    public Process exec(String command, String[] environment, File directory) throws java.io.IOException {
+        return exec(split(command), environment, directory);
+    }
+
+    /** @deprecated streams translate nothing here: the stream itself */
+    public java.io.InputStream getLocalizedInputStream(java.io.InputStream in) {
+        return in;
+    }
+
+    /** @deprecated streams translate nothing here: the stream itself */
+    public java.io.OutputStream getLocalizedOutputStream(java.io.OutputStream out) {
+        return out;
     }
 
     /** The command's words, split at blanks, tabs and line ends. */
@@ -158,6 +202,10 @@ public class Runtime {
         if (filename == null) {
             throw new NullPointerException();
         }
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkLink(filename);
+        }
         if (!filename.startsWith("/")) {
             throw new UnsatisfiedLinkError("Expecting an absolute path of the library: " + filename);
         }
@@ -178,6 +226,15 @@ public class Runtime {
     void loadLibrary0(String name, ClassLoader loader) {
         if (name == null) {
             throw new NullPointerException();
+        }
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkLink(name);
+        }
+        String known = loader == null ? null : loader.findLibrary(name);
+        if (known != null) {
+            load0(known, loader);
+            return;
         }
         String path = System.getProperty("java.library.path");
         if (path != null) {
@@ -206,6 +263,10 @@ public class Runtime {
 
     /** Whether finalizers of objects still waiting run at exit. */
     public static void runFinalizersOnExit(boolean value) {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkExit(0);
+        }
         runFinalizersOnExitNative(value);
     }
 
