@@ -4,7 +4,7 @@
  */
 package java.io;
 
-public class PrintStream extends OutputStream {
+public class PrintStream extends OutputStream implements Appendable {
     private final OutputStream out;
     private boolean error;
 
@@ -182,8 +182,35 @@ public class PrintStream extends OutputStream {
         return format(format, args);
     }
 
+    public PrintStream printf(java.util.Locale l, String format, Object... args) {
+        return format(l, format, args);
+    }
+
     public PrintStream format(String format, Object... args) {
         print(String.format(format, args));
+        return this;
+    }
+
+    public PrintStream format(java.util.Locale l, String format, Object... args) {
+        print(String.format(l, format, args));
+        return this;
+    }
+
+    /** Prints the text of csq, "null" for null. */
+    public PrintStream append(CharSequence csq) {
+        print(String.valueOf(csq));
+        return this;
+    }
+
+    /** Prints csq.subSequence(start, end); null stands for "null". */
+    public PrintStream append(CharSequence csq, int start, int end) {
+        CharSequence text = csq == null ? "null" : csq;
+        print(text.subSequence(start, end).toString());
+        return this;
+    }
+
+    public PrintStream append(char c) {
+        print(c);
         return this;
     }
 }

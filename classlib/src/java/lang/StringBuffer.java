@@ -204,4 +204,52 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
     public synchronized int lastIndexOf(String str, int fromIndex) {
         return super.lastIndexOf(str, fromIndex);
     }
+
+    public synchronized int capacity() {
+        return super.capacity();
+    }
+
+    public synchronized void ensureCapacity(int minimum) {
+        super.ensureCapacity(minimum);
+    }
+
+    public synchronized void trimToSize() {
+        super.trimToSize();
+    }
+
+    public synchronized void getChars(int srcBegin, int srcEnd, char[] dst, int dstBegin) {
+        super.getChars(srcBegin, srcEnd, dst, dstBegin);
+    }
+
+    public synchronized String substring(int start) {
+        return super.substring(start);
+    }
+
+    public synchronized CharSequence subSequence(int start, int end) {
+        return super.subSequence(start, end);
+    }
+
+    public synchronized int codePointAt(int index) {
+        return super.codePointAt(index);
+    }
+
+    public synchronized int codePointBefore(int index) {
+        return super.codePointBefore(index);
+    }
+
+    public synchronized int codePointCount(int beginIndex, int endIndex) {
+        return super.codePointCount(beginIndex, endIndex);
+    }
+
+    public synchronized int offsetByCodePoints(int index, int codePointOffset) {
+        return super.offsetByCodePoints(index, codePointOffset);
+    }
+
+    public synchronized int indexOf(String str) {
+        return super.indexOf(str);
+    }
+
+    public synchronized int lastIndexOf(String str) {
+        return super.lastIndexOf(str);
+    }
 }

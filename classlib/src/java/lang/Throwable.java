@@ -6,6 +6,7 @@
 package java.lang;
 
 import java.io.PrintStream;
+import java.io.PrintWriter;
 
 public class Throwable implements java.io.Serializable {
     private String detailMessage;
@@ -14,6 +15,7 @@ public class Throwable implements java.io.Serializable {
     private Class<?>[] collectables;
     private StackTraceElement[] stackTrace;
     private transient boolean causeSet;  // a constructor or initCause has given the cause
+    private transient boolean stackTraceSet;  // stackTrace came from setStackTrace
 
     public Throwable() {
         fillInStackTraceConstructor();
@@ -93,10 +95,26 @@ public class Throwable implements java.io.Serializable {
                 elements[i] = traceGetElement(i);
             }
             stackTrace = elements;
+            stackTraceSet = false;
         }
         StackTraceElement[] copy = new StackTraceElement[elements.length];
         System.arraycopy(elements, 0, copy, 0, elements.length);
         return copy;
+    }
+
+    /** Replaces the frames getStackTrace and printStackTrace show; no element may be null. */
+    public void setStackTrace(StackTraceElement[] stackTrace) {
+        StackTraceElement[] copy = new StackTraceElement[stackTrace.length];
+        for (int i = 0; i < copy.length; i++) {
+            if (stackTrace[i] == null) {
+                throw new NullPointerException("stackTrace[" + i + "]");
+            }
+            copy[i] = stackTrace[i];
+        }
+        synchronized (this) {
+            this.stackTrace = copy;
+            stackTraceSet = true;
+        }
     }
 
     public void printStackTrace() {
@@ -105,19 +123,73 @@ public class Throwable implements java.io.Serializable {
 
     public void printStackTrace(PrintStream out) {
         synchronized (out) {
-            out.println(this);
-            printFrames(out);
-            for (Throwable c = cause; c != null && c != this; c = c.cause) {
-                out.println("Caused by: " + c);
-                c.printFrames(out);
-            }
+            printTrace(out);
         }
     }
 
-    private void printFrames(PrintStream out) {
-        int count = frameCount();
-        for (int i = 0; i < count; i++) {
-            out.println(traceToString(i));
+    public void printStackTrace(PrintWriter out) {
+        synchronized (out) {
+            printTrace(out);
         }
+    }
+
+    /**
+     * This throwable and its frames, then each cause with the frames it does not share with
+     * the trace before it: the shared ones at the end are counted as "... n more". A cause
+     * seen before ends the chain.
+     */
+    private void printTrace(Object out) {
+        println(out, String.valueOf(this));
+        String[] enclosing = frameTexts();
+        for (int i = 0; i < enclosing.length; i++) {
+            println(out, enclosing[i]);
+        }
+        java.util.IdentityHashMap<Throwable, Throwable> seen = new java.util.IdentityHashMap<Throwable, Throwable>();
+        seen.put(this, this);
+        for (Throwable c = getCause(); c != null && !seen.containsKey(c); c = c.getCause()) {
+            seen.put(c, c);
+            String[] frames = c.frameTexts();
+            int shared = 0;
+            while (shared < frames.length && shared < enclosing.length
+                    && frames[frames.length - 1 - shared].equals(enclosing[enclosing.length - 1 - shared])) {
+                shared++;
+            }
+            println(out, "Caused by: " + c);
+            for (int i = 0; i < frames.length - shared; i++) {
+                println(out, frames[i]);
+            }
+            if (shared > 0) {
+                println(out, "\t... " + shared + " more");
+            }
+            enclosing = frames;
+        }
+    }
+
+    private static void println(Object out, String line) {
+        if (out instanceof PrintStream) {
+            ((PrintStream) out).println(line);
+        } else {
+            ((PrintWriter) out).println(line);
+        }
+    }
+
+    /** The frames as printed: the VM's text of recorded frames, or those setStackTrace gave. */
+    private String[] frameTexts() {
+        StackTraceElement[] elements;
+        synchronized (this) {
+            elements = stackTraceSet ? stackTrace : null;
+        }
+        if (elements != null) {
+            String[] texts = new String[elements.length];
+            for (int i = 0; i < texts.length; i++) {
+                texts[i] = "\tat " + elements[i];
+            }
+            return texts;
+        }
+        String[] texts = new String[frameCount()];
+        for (int i = 0; i < texts.length; i++) {
+            texts[i] = traceToString(i);
+        }
+        return texts;
     }
 }

@@ -1,7 +1,8 @@
 /*
  * printf-style formatting: %[index$][flags][width][.precision]conversion with the
  * conversions b h s c d o x e f g % n (upper-case forms upper-case the result) and the flags
- * - # + space 0 , ( in the one fixed locale (',' groups by three, '.' is the point).
+ * - # + space 0 , (. Numbers are written as in English (',' groups by three, '.' is the
+ * point) whatever the locale; the locale's rules apply to upper-case conversions.
  * Floating-point values are rounded half up from their shortest decimal digits (the digits
  * Double.toString gives), so the text never shows binary noise; a float argument is widened
  * to double first.
@@ -24,17 +25,27 @@ public final class Formatter {
 
     private Appendable out;
     private final PrintStream stream;
+    private final Locale locale;
     private IOException lastException;
     private boolean closed;
 
     public Formatter() {
-        this.out = new StringBuilder();
-        this.stream = null;
+        this(null, Locale.getDefault());
     }
 
     public Formatter(Appendable a) {
+        this(a, Locale.getDefault());
+    }
+
+    /** Upper-case conversions follow the locale's rules; a null locale applies none. */
+    public Formatter(Locale l) {
+        this(null, l);
+    }
+
+    public Formatter(Appendable a, Locale l) {
         this.out = a == null ? new StringBuilder() : a;
         this.stream = null;
+        this.locale = l;
     }
 
     public Formatter(PrintStream ps) {
@@ -43,6 +54,12 @@ public final class Formatter {
         }
         this.out = new StringBuilder();
         this.stream = ps;
+        this.locale = Locale.getDefault();
+    }
+
+    public Locale locale() {
+        ensureOpen();
+        return locale;
     }
 
     private void ensureOpen() {
@@ -77,9 +94,14 @@ public final class Formatter {
     }
 
     public Formatter format(String format, Object... args) {
+        return format(locale, format, args);
+    }
+
+    /** As format(String, Object...), with the given locale for this call only. */
+    public Formatter format(Locale l, String format, Object... args) {
         ensureOpen();
         StringBuilder text = new StringBuilder();
-        formatTo(text, format, args);
+        formatTo(text, format, args, l);
         if (stream != null) {
             stream.print(text.toString());
         } else {
@@ -92,7 +114,7 @@ public final class Formatter {
         return this;
     }
 
-    private static void formatTo(StringBuilder sb, String format, Object[] args) {
+    private static void formatTo(StringBuilder sb, String format, Object[] args, Locale locale) {
         int length = format.length();
         int ordinary = 0;     // next argument for a specifier without an index
         int previous = -1;    // argument of the last specifier, for '<'
@@ -211,7 +233,7 @@ public final class Formatter {
                 throw new MissingFormatArgumentException(specifier);
             }
             previous = argument;
-            formatOne(sb, args == null ? null : args[argument], conversion, flags, width, precision);
+            formatOne(sb, args == null ? null : args[argument], conversion, flags, width, precision, locale);
         }
     }
 
@@ -268,7 +290,8 @@ public final class Formatter {
         }
     }
 
-    private static void formatOne(StringBuilder sb, Object arg, char conversion, int flags, int width, int precision) {
+    private static void formatOne(StringBuilder sb, Object arg, char conversion, int flags, int width, int precision,
+            Locale locale) {
         boolean upper = Character.isUpperCase(conversion);
         char lower = Character.toLowerCase(conversion);
         String text;
@@ -310,7 +333,7 @@ public final class Formatter {
                 break;
         }
         if (upper) {
-            text = text.toUpperCase();
+            text = text.toUpperCase(locale != null ? locale : Locale.ROOT);
         }
         justify(sb, text, flags, width);
     }
