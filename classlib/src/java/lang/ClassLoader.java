@@ -179,13 +179,9 @@ public abstract class ClassLoader {
         return specific == null ? null : specific.get(key);
     }
 
-    /** The parent's resource (the class path's without a parent), else this loader's own. */
+    /** The resource getResource finds, opened; null when there is none or it cannot be read. */
     public InputStream getResourceAsStream(String name) {
-        InputStream stream = parent != null ? parent.getResourceAsStream(name) : getSystemResourceAsStream(name);
-        if (stream != null) {
-            return stream;
-        }
-        URL url = findResource(name);
+        URL url = getResource(name);
         try {
             return url == null ? null : url.openStream();
         } catch (java.io.IOException e) {
@@ -193,15 +189,26 @@ public abstract class ClassLoader {
         }
     }
 
+    /**
+     * The parent's resource, else this loader's own. Without a parent the loader's parent is
+     * the boot class path with the embedded archives, as for classes.
+     */
     public URL getResource(String name) {
-        URL url = parent != null ? parent.getResource(name) : getSystemResource(name);
+        URL url;
+        if (parent != null) {
+            url = parent.getResource(name);
+        } else {
+            Vector<URL> boot = norq.lang.ClassPathResources.findBoot(name, true);
+            url = boot.isEmpty() ? null : boot.elementAt(0);
+        }
         return url != null ? url : findResource(name);
     }
 
-    /** The parent's resources of that name (the class path's without a parent), then this loader's. */
+    /** The parent's resources of that name (the boot class path's without a parent), then this loader's. */
     public Enumeration<URL> getResources(String name) throws java.io.IOException {
         Vector<URL> all = new Vector<URL>();
-        Enumeration<URL> inherited = parent != null ? parent.getResources(name) : getSystemResources(name);
+        Enumeration<URL> inherited = parent != null ? parent.getResources(name)
+                : norq.lang.ClassPathResources.findBoot(name, false).elements();
         while (inherited.hasMoreElements()) {
             all.addElement(inherited.nextElement());
         }
@@ -235,8 +242,14 @@ public abstract class ClassLoader {
         return getSystemClassLoader().loadClass(name);
     }
 
-    /** The bytes from the buffer's position to its limit, defined as a class. */
+    /**
+     * The bytes from the buffer's position to its limit, defined as a class; a buffer without
+     * an array is read to its limit, one with an array keeps its position.
+     */
     protected final Class<?> defineClass(String name, java.nio.ByteBuffer bytes, ProtectionDomain domain) {
+        if (bytes.hasArray()) {
+            return defineClass(name, bytes.array(), bytes.arrayOffset() + bytes.position(), bytes.remaining(), domain);
+        }
         byte[] copy = new byte[bytes.remaining()];
         bytes.get(copy);
         return defineClass(name, copy, 0, copy.length, domain);

@@ -39,6 +39,20 @@ public class SystemClassLoader extends ClassLoader {
         return forNameNative(name, false, null);
     }
 
+    // The class path is this loader's: all of its resources are visible through it.
+
+    public java.net.URL getResource(String name) {
+        return getSystemResource(name);
+    }
+
+    public java.util.Enumeration<java.net.URL> getResources(String name) throws java.io.IOException {
+        return getSystemResources(name);
+    }
+
+    public java.io.InputStream getResourceAsStream(String name) {
+        return getSystemResourceAsStream(name);
+    }
+
     public String toString() {
         return "java.lang.SystemClassLoader";
     }

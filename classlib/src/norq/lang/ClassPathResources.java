@@ -36,6 +36,34 @@ public final class ClassPathResources {
         return found;
     }
 
+    /**
+     * The URLs of the resource in the boot class path and the embedded archives only: what a
+     * class loader without a parent sees.
+     */
+    public static Vector<URL> findBoot(String name, boolean firstOnly) {
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        Vector<URL> found = new Vector<URL>();
+        if (name.length() == 0) {
+            return found;
+        }
+        scan(System.getProperty("java.boot.class.path"), name, firstOnly, found);
+        if (found.isEmpty()) {
+            byte[] bytes = VMSupport.getSystemResourceAsArray(name);
+            if (bytes != null) {
+                // The VM finds it on the whole class path: it is the embedded archives' unless
+                // the class path proper holds it.
+                Vector<URL> user = new Vector<URL>();
+                scan(System.getProperty("java.class.path"), name, true, user);
+                if (user.isEmpty()) {
+                    found.addElement(VMSupport.createResURL(name, bytes));
+                }
+            }
+        }
+        return found;
+    }
+
     private static void scan(String path, String name, boolean firstOnly, Vector<URL> found) {
         if (path == null) {
             return;
