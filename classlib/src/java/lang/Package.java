@@ -168,10 +168,10 @@ public class Package implements AnnotatedElement {
         if (!name.startsWith("java.") && !name.startsWith("javax.")) {
             return new Package(name, null, null, null, null, null, null, null, null);
         }
-        return new Package(name, System.getProperty("java.specification.name"),
-                System.getProperty("java.specification.version"), System.getProperty("java.specification.vendor"),
-                System.getProperty("java.vm.name"), System.getProperty("java.version"),
-                System.getProperty("java.vendor"), null, null);
+        return new Package(name, System.internalProperty("java.specification.name"),
+                System.internalProperty("java.specification.version"),
+                System.internalProperty("java.specification.vendor"), System.internalProperty("java.vm.name"),
+                System.internalProperty("java.version"), System.internalProperty("java.vendor"), null, null);
     }
 
     // Annotations come from the package's "package-info" class, when there is one.

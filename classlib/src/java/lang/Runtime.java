@@ -236,7 +236,7 @@ public class Runtime {
             load0(known, loader);
             return;
         }
-        String path = System.getProperty("java.library.path");
+        String path = System.internalProperty("java.library.path");
         if (path != null) {
             int start = 0;
             while (start <= path.length()) {

@@ -1,4 +1,7 @@
-/* A named run-time permission ("exitVM.0", "setIO", "loadLibrary.zip", ...), without actions. */
+/*
+ * A named run-time permission ("exitVM.0", "setIO", "loadLibrary.zip", ...), without actions.
+ * "exitVM" alone stands for every exit status, as "exitVM.*" does.
+ */
 package java.lang;
 
 import java.security.BasicPermission;
@@ -13,5 +16,13 @@ public final class RuntimePermission extends BasicPermission {
     /** The actions are ignored. */
     public RuntimePermission(String name, String actions) {
         super(name, actions);
+    }
+
+    public boolean implies(java.security.Permission permission) {
+        if (getName().equals("exitVM") && permission instanceof RuntimePermission) {
+            String other = permission.getName();
+            return other.equals("exitVM") || other.startsWith("exitVM.");
+        }
+        return super.implies(permission);
     }
 }

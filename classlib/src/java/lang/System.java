@@ -189,6 +189,11 @@ public final class System {
         return (String) properties.remove(key);
     }
 
+    /** A property read for the library itself: no security manager is asked. */
+    static String internalProperty(String key) {
+        return properties.getProperty(key);
+    }
+
     private static void checkKey(String key) {
         if (key == null) {
             throw new NullPointerException("key can't be null");

@@ -6,7 +6,7 @@ package java.lang;
 public class SystemClassLoader extends ClassLoader {
     protected SystemClassLoader() {
         super(null);
-        String secure = System.getProperty("secure.class.path");
+        String secure = System.internalProperty("secure.class.path");
         if (secure != null && secure.length() > 0) {
             addURLNative(secure);
         }

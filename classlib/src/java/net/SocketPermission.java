@@ -96,7 +96,7 @@ public final class SocketPermission extends Permission implements java.io.Serial
         }
         host = hostPart.toLowerCase();
         wildcard = host.startsWith("*");
-        if (wildcard && !(host.equals("*") || host.startsWith("*."))) {
+        if (host.lastIndexOf('*') > 0 || (wildcard && !(host.equals("*") || host.startsWith("*.")))) {
             throw new IllegalArgumentException("invalid host wildcard specification");
         }
         if (wildcard) {

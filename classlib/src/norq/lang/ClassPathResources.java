@@ -23,9 +23,9 @@ public final class ClassPathResources {
         if (name.length() == 0) {
             return found;
         }
-        scan(System.getProperty("java.boot.class.path"), name, firstOnly, found);
+        scan(property("java.boot.class.path"), name, firstOnly, found);
         if (found.isEmpty() || !firstOnly) {
-            scan(System.getProperty("java.class.path"), name, firstOnly, found);
+            scan(property("java.class.path"), name, firstOnly, found);
         }
         if (found.isEmpty()) {
             byte[] bytes = VMSupport.getSystemResourceAsArray(name);
@@ -48,20 +48,25 @@ public final class ClassPathResources {
         if (name.length() == 0) {
             return found;
         }
-        scan(System.getProperty("java.boot.class.path"), name, firstOnly, found);
+        scan(property("java.boot.class.path"), name, firstOnly, found);
         if (found.isEmpty()) {
             byte[] bytes = VMSupport.getSystemResourceAsArray(name);
             if (bytes != null) {
                 // The VM finds it on the whole class path: it is the embedded archives' unless
                 // the class path proper holds it.
                 Vector<URL> user = new Vector<URL>();
-                scan(System.getProperty("java.class.path"), name, true, user);
+                scan(property("java.class.path"), name, true, user);
                 if (user.isEmpty()) {
                     found.addElement(VMSupport.createResURL(name, bytes));
                 }
             }
         }
         return found;
+    }
+
+    // The class paths are the library's own business: no security manager is asked.
+    private static String property(String key) {
+        return VMSupport.getSystemProperties_noSecurityManager().getProperty(key);
     }
 
     private static void scan(String path, String name, boolean firstOnly, Vector<URL> found) {
