@@ -9,10 +9,12 @@ import java.io.PrintStream;
 import java.io.PrintWriter;
 
 public class Throwable implements java.io.Serializable {
+    private static final long serialVersionUID = -3042686055658047285L;
+
     private String detailMessage;
     private Throwable cause;
-    private int[] stacktrace;
-    private Class<?>[] collectables;
+    private transient int[] stacktrace;  // the VM's recording: serialized as stackTrace
+    private transient Class<?>[] collectables;
     private StackTraceElement[] stackTrace;
     private transient boolean causeSet;  // a constructor or initCause has given the cause
     private transient boolean stackTraceSet;  // stackTrace came from setStackTrace
@@ -50,6 +52,25 @@ public class Throwable implements java.io.Serializable {
 
     public Throwable getCause() {
         return cause;
+    }
+
+    /** The serialized form has the frames in stackTrace: they are made before it is written. */
+    private synchronized void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        getStackTrace();
+        out.defaultWriteObject();
+    }
+
+    /** A cause read as the throwable itself is one never given; the frames read are its trace. */
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        causeSet = cause != this;
+        if (cause == this) {
+            cause = null;
+        }
+        if (stackTrace == null) {
+            stackTrace = new StackTraceElement[0];
+        }
+        stackTraceSet = true;
     }
 
     /** Once only, and not after a constructor that takes a cause, even a null one. */
