@@ -342,7 +342,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         }
         try {
             Method values = getDeclaredMethod("values");
-            values.setAccessible(true);  // the enum type itself need not be public
+            norq.lang.VMSupport.setAccessible(values, true);  // the enum type itself need not be public
             return (T[]) values.invoke(null);
         } catch (Exception e) {
             return null;
