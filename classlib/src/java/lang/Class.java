@@ -108,30 +108,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     public native boolean isAnonymousClass();
 
     public boolean isMemberClass() {
-        if (getDeclaringClass() != null) {
-            return true;
-        }
-        String nested = libraryNestedName();
-        return nested != null && !Character.isDigit(nested.charAt(0));
-    }
-
-    /**
-     * For a nested class of the class library, the part of its binary name after the last
-     * '$'; null for any other class. The library's classes come from the system archive,
-     * whose class images hold no nesting records, and no top-level class of the library has
-     * a '$' in its name.
-     */
-    private String libraryNestedName() {
-        if (isArray() || isPrimitive() || getClassLoader() != null) {
-            return null;
-        }
-        String name = getName();
-        if (!(name.startsWith("java.") || name.startsWith("javax.") || name.startsWith("norq.")
-                || name.startsWith("sun."))) {
-            return null;
-        }
-        int dollar = name.lastIndexOf('$');
-        return dollar < 0 || dollar == name.length() - 1 ? null : name.substring(dollar + 1);
+        return getDeclaringClass() != null || ClassNames.isLibraryMember(this);
     }
 
     public boolean isLocalClass() {
@@ -151,58 +128,12 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public String getSimpleName() {
-        if (isArray()) {
-            return getComponentType().getSimpleName() + "[]";
-        }
-        if (isAnonymousClass()) {
-            return "";
-        }
-        String name = getName();
-        Class<?> outer = getEnclosingClass();
-        if (outer != null) {
-            String rest = name.substring(outer.getName().length());
-            int at = 0;
-            while (at < rest.length() && (rest.charAt(at) == '$' || Character.isDigit(rest.charAt(at)))) {
-                at++;
-            }
-            return rest.substring(at);
-        }
-        String nested = libraryNestedName();
-        if (nested != null) {
-            int at = 0;
-            while (at < nested.length() && Character.isDigit(nested.charAt(at))) {
-                at++;
-            }
-            return nested.substring(at);
-        }
-        return name.substring(name.lastIndexOf('.') + 1);
+        return ClassNames.simpleName(this);
     }
 
     /** The name as source code writes it; null for local and anonymous classes and arrays of them. */
     public String getCanonicalName() {
-        if (isArray()) {
-            String component = getComponentType().getCanonicalName();
-            return component == null ? null : component + "[]";
-        }
-        if (isLocalClass() || isAnonymousClass()) {
-            return null;
-        }
-        Class<?> outer = getEnclosingClass();
-        if (outer == null) {
-            if (libraryNestedName() != null) {
-                // Member classes of the library all the way out; a digit starts a local or anonymous one.
-                String[] parts = getName().split("\\$");
-                for (int i = 1; i < parts.length; i++) {
-                    if (parts[i].length() == 0 || Character.isDigit(parts[i].charAt(0))) {
-                        return null;
-                    }
-                }
-                return getName().replace('$', '.');
-            }
-            return getName();
-        }
-        String outerName = outer.getCanonicalName();
-        return outerName == null ? null : outerName + "." + getSimpleName();
+        return ClassNames.canonicalName(this);
     }
 
     // Generic types, from the class's Signature attribute.
@@ -212,47 +143,25 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Type getGenericSuperclass() {
-        if (isArray()) {
-            return Object.class;
-        }
-        return GenericSignature.superclass(this, getSignatureAttribute());
+        return isArray() ? Object.class : GenericSignature.superclass(this, getSignatureAttribute());
     }
 
     public Type[] getGenericInterfaces() {
-        if (isArray()) {
-            return getInterfaces();
-        }
-        return GenericSignature.interfaces(this, getSignatureAttribute());
+        return isArray() ? getInterfaces() : GenericSignature.interfaces(this, getSignatureAttribute());
     }
 
     // Resources: a name relative to the class's package, or absolute with a leading '/'.
 
     public java.io.InputStream getResourceAsStream(String name) {
-        name = resolveName(name);
+        name = ClassNames.resourceName(this, name);
         ClassLoader loader = getClassLoader();
         return loader == null ? ClassLoader.getSystemResourceAsStream(name) : loader.getResourceAsStream(name);
     }
 
     public java.net.URL getResource(String name) {
-        name = resolveName(name);
+        name = ClassNames.resourceName(this, name);
         ClassLoader loader = getClassLoader();
         return loader == null ? ClassLoader.getSystemResource(name) : loader.getResource(name);
-    }
-
-    private String resolveName(String name) {
-        if (name == null) {
-            throw new NullPointerException();
-        }
-        if (name.startsWith("/")) {
-            return name.substring(1);
-        }
-        Class<?> c = this;
-        while (c.isArray()) {
-            c = c.getComponentType();
-        }
-        String className = c.getName();
-        int dot = className.lastIndexOf('.');
-        return dot < 0 ? name : className.substring(0, dot).replace('.', '/') + "/" + name;
     }
 
     /** The package of the class, or null for arrays, primitives and the unnamed package. */

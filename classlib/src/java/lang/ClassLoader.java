@@ -23,7 +23,8 @@ public abstract class ClassLoader {
     private Hashtable<String, Class<?>> arrayClasses;
     /** classesData by binary name. */
     private Hashtable<String, Class<?>> byName;
-    private HashMap<String, Package> packages;
+    /** Packages this loader defined, by name; guarded by the loader. */
+    HashMap<String, Package> packages;
 
     protected ClassLoader() {
         this(getSystemClassLoader());
@@ -194,29 +195,13 @@ public abstract class ClassLoader {
      * the boot class path with the embedded archives, as for classes.
      */
     public URL getResource(String name) {
-        URL url;
-        if (parent != null) {
-            url = parent.getResource(name);
-        } else {
-            Vector<URL> boot = norq.lang.ClassPathResources.findBoot(name, true);
-            url = boot.isEmpty() ? null : boot.elementAt(0);
-        }
+        URL url = parent != null ? parent.getResource(name) : ClassLoaderSupport.bootResource(name);
         return url != null ? url : findResource(name);
     }
 
     /** The parent's resources of that name (the boot class path's without a parent), then this loader's. */
     public Enumeration<URL> getResources(String name) throws java.io.IOException {
-        Vector<URL> all = new Vector<URL>();
-        Enumeration<URL> inherited = parent != null ? parent.getResources(name)
-                : norq.lang.ClassPathResources.findBoot(name, false).elements();
-        while (inherited.hasMoreElements()) {
-            all.addElement(inherited.nextElement());
-        }
-        Enumeration<URL> own = findResources(name);
-        while (own.hasMoreElements()) {
-            all.addElement(own.nextElement());
-        }
-        return all.elements();
+        return ClassLoaderSupport.resources(this, parent, name);
     }
 
     protected URL findResource(String name) {
@@ -250,8 +235,7 @@ public abstract class ClassLoader {
         if (bytes.hasArray()) {
             return defineClass(name, bytes.array(), bytes.arrayOffset() + bytes.position(), bytes.remaining(), domain);
         }
-        byte[] copy = new byte[bytes.remaining()];
-        bytes.get(copy);
+        byte[] copy = ClassLoaderSupport.remaining(bytes);
         return defineClass(name, copy, 0, copy.length, domain);
     }
 
@@ -260,47 +244,19 @@ public abstract class ClassLoader {
         return null;
     }
 
-    // Packages this loader has defined, by name; guarded by the loader.
-
     protected Package definePackage(String name, String specTitle, String specVersion, String specVendor,
             String implTitle, String implVersion, String implVendor, URL sealBase) throws IllegalArgumentException {
-        synchronized (this) {
-            if (getPackage(name) != null) {
-                throw new IllegalArgumentException(name);
-            }
-            if (packages == null) {
-                packages = new HashMap<String, Package>();
-            }
-            Package p = new Package(name, specTitle, specVersion, specVendor, implTitle, implVersion, implVendor,
-                    sealBase, this);
-            packages.put(name, p);
-            return p;
-        }
+        return ClassLoaderSupport.definePackage(this, name, specTitle, specVersion, specVendor, implTitle,
+                implVersion, implVendor, sealBase);
     }
 
     /** The package of that name this loader or an ancestor has defined, or null. */
     protected Package getPackage(String name) {
-        synchronized (this) {
-            Package p = packages == null ? null : packages.get(name);
-            if (p != null) {
-                return p;
-            }
-        }
-        return parent != null ? parent.getPackage(name) : Package.getSystemPackage(name, false);
+        return ClassLoaderSupport.getPackage(this, parent, name);
     }
 
     protected Package[] getPackages() {
-        HashMap<String, Package> all = new HashMap<String, Package>();
-        Package[] inherited = parent != null ? parent.getPackages() : Package.getSystemPackages();
-        for (int i = 0; i < inherited.length; i++) {
-            all.put(inherited[i].getName(), inherited[i]);
-        }
-        synchronized (this) {
-            if (packages != null) {
-                all.putAll(packages);
-            }
-        }
-        return all.values().toArray(new Package[all.size()]);
+        return ClassLoaderSupport.getPackages(this, parent);
     }
 
     private native void addClassLoader();

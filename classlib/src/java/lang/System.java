@@ -76,7 +76,7 @@ public final class System {
     public static synchronized void setSecurityManager(SecurityManager manager) {
         SecurityManager current = security;
         if (current != null) {
-            current.checkPermission(new RuntimePermission("setSecurityManager"));
+            SecurityChecks.setSecurityManager(current);
         }
         security = manager;
     }
@@ -104,7 +104,7 @@ public final class System {
     private static void checkIO() {
         SecurityManager current = security;
         if (current != null) {
-            current.checkPermission(new RuntimePermission("setIO"));
+            SecurityChecks.setIO(current);
         }
     }
 
@@ -172,7 +172,7 @@ public final class System {
         checkKey(key);
         SecurityManager current = security;
         if (current != null) {
-            current.checkPermission(new java.util.PropertyPermission(key, "write"));
+            SecurityChecks.writeProperty(current, key);
         }
         keepVMProperties();
         return (String) properties.setProperty(key, value);
@@ -183,7 +183,7 @@ public final class System {
         checkKey(key);
         SecurityManager current = security;
         if (current != null) {
-            current.checkPermission(new java.util.PropertyPermission(key, "write"));
+            SecurityChecks.writeProperty(current, key);
         }
         keepVMProperties();
         return (String) properties.remove(key);
@@ -206,7 +206,7 @@ public final class System {
     public static String getenv(String name) {
         SecurityManager current = security;
         if (current != null) {
-            current.checkPermission(new RuntimePermission("getenv." + name));
+            SecurityChecks.getenv(current, name);
         }
         return getenvNative(name);
     }

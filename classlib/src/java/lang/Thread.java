@@ -161,8 +161,7 @@ public class Thread implements Runnable {
                 e.printStackTrace();
             }
         } catch (Throwable fromHandler) {
-            System.err.print("\nException: " + fromHandler.getClass().getName()
-                    + " thrown from the UncaughtExceptionHandler in thread \"" + getName() + "\"\n");
+            ThreadSupport.reportFromHandler(this, fromHandler);
         }
     }
 
@@ -181,19 +180,10 @@ public class Thread implements Runnable {
 
     /** Records an inheritable thread local that now holds a value for this thread. */
     void addInheritable(InheritableThreadLocal<?> local) {
-        for (int i = 0; i < inheritableCount; i++) {
-            if (inheritables[i] == local) {
-                return;
-            }
+        inheritables = ThreadSupport.addInheritable(inheritables, inheritableCount, local);
+        if (inheritables[inheritableCount] == local) {
+            inheritableCount++;
         }
-        if (inheritables == null) {
-            inheritables = new InheritableThreadLocal<?>[4];
-        } else if (inheritableCount == inheritables.length) {
-            InheritableThreadLocal<?>[] more = new InheritableThreadLocal<?>[inheritableCount * 2];
-            System.arraycopy(inheritables, 0, more, 0, inheritableCount);
-            inheritables = more;
-        }
-        inheritables[inheritableCount++] = local;
     }
 
     /** The thread's own handler, else its group while it is alive, else null. */
@@ -214,7 +204,7 @@ public class Thread implements Runnable {
     public static void setDefaultUncaughtExceptionHandler(UncaughtExceptionHandler handler) {
         SecurityManager security = System.getSecurityManager();
         if (security != null) {
-            security.checkPermission(new RuntimePermission("setDefaultUncaughtExceptionHandler"));
+            SecurityChecks.setDefaultUncaughtExceptionHandler(security);
         }
         defaultUncaughtExceptionHandler = handler;
     }
@@ -227,7 +217,7 @@ public class Thread implements Runnable {
     public void setContextClassLoader(ClassLoader loader) {
         SecurityManager security = System.getSecurityManager();
         if (security != null) {
-            security.checkPermission(new RuntimePermission("setContextClassLoader"));
+            SecurityChecks.setContextClassLoader(security);
         }
         contextClassLoader = loader;
         contextClassLoaderSet = true;
@@ -246,29 +236,11 @@ public class Thread implements Runnable {
 
     /** The stack of every live thread. */
     public static java.util.Map<Thread, StackTraceElement[]> getAllStackTraces() {
-        SecurityManager security = System.getSecurityManager();
-        if (security != null) {
-            security.checkPermission(new RuntimePermission("getStackTrace"));
-            security.checkPermission(new RuntimePermission("modifyThreadGroup"));
-        }
-        ThreadGroup root = ThreadGroup.system;
-        Thread[] threads = new Thread[root.activeCount() + 8];
-        int count;
-        while ((count = root.enumerate(threads)) == threads.length) {
-            threads = new Thread[threads.length * 2];
-        }
-        java.util.Map<Thread, StackTraceElement[]> traces = new java.util.HashMap<Thread, StackTraceElement[]>();
-        for (int i = 0; i < count; i++) {
-            StackTraceElement[] trace = threads[i].getStackTrace();
-            if (trace != null) {
-                traces.put(threads[i], trace);
-            }
-        }
-        return traces;
+        return ThreadSupport.allStackTraces();
     }
 
     public static void dumpStack() {
-        new Exception("Stack trace").printStackTrace();
+        ThreadSupport.dumpStack();
     }
 
     /** SecurityException when a security manager refuses the current thread changes to this one. */

@@ -15,7 +15,7 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
     private int nativeRef;
     private boolean isDaemon;
     private int maxPriority;
-    private boolean destroyed;
+    boolean destroyed;
     private Thread[] threads;
     private int threadCount;
     private ThreadGroup[] groups;
@@ -69,9 +69,11 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
             return;
         }
         maxPriority = parent != null && priority > parent.maxPriority ? parent.maxPriority : priority;
-        ThreadGroup[] children = groupsSnapshot();
-        for (int i = 0; i < children.length; i++) {
-            children[i].setMaxPriority(priority);
+        if (groupCount > 0) {
+            ThreadGroup[] children = groupsSnapshot();
+            for (int i = 0; i < children.length; i++) {
+                children[i].setMaxPriority(priority);
+            }
         }
     }
 
@@ -138,7 +140,7 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
         }
         nativeRemoveThread(thread);
         if (empty && parent != null) {
-            destroyQuietly();
+            ThreadGroupTree.destroyQuietly(this);
         }
     }
 
@@ -172,11 +174,12 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
         }
         nativeRemoveThreadGroup(group);
         if (empty && parent != null) {
-            destroyQuietly();
+            ThreadGroupTree.destroyQuietly(this);
         }
     }
 
-    private int liveThreads() {
+    /** Live threads among the members; the caller holds the group's lock. */
+    int liveThreads() {
         int live = 0;
         for (int i = 0; i < threadCount; i++) {
             if (threads[i].isAlive()) {
@@ -186,46 +189,36 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
         return live;
     }
 
-    private synchronized Thread[] threadsSnapshot() {
+    synchronized Thread[] threadsSnapshot() {
         Thread[] copy = new Thread[threadCount];
-        for (int i = 0; i < threadCount; i++) {
-            copy[i] = threads[i];
-        }
+        System.arraycopy(threads == null ? copy : threads, 0, copy, 0, threadCount);
         return copy;
     }
 
-    private synchronized ThreadGroup[] groupsSnapshot() {
+    synchronized ThreadGroup[] groupsSnapshot() {
         ThreadGroup[] copy = new ThreadGroup[groupCount];
-        for (int i = 0; i < groupCount; i++) {
-            copy[i] = groups[i];
-        }
+        System.arraycopy(groups == null ? copy : groups, 0, copy, 0, groupCount);
         return copy;
     }
 
-    /** An estimate of the live threads in this group and its subgroups. */
-    public int activeCount() {
-        int count;
+    /** Marks the group destroyed and takes it from its parent; the checks are ThreadGroupTree's. */
+    void markDestroyed() {
         synchronized (this) {
-            if (destroyed) {
-                return 0;
-            }
-            count = liveThreads();
+            destroyed = true;
         }
-        ThreadGroup[] children = groupsSnapshot();
-        for (int i = 0; i < children.length; i++) {
-            count += children[i].activeCount();
+        if (parent != null) {
+            parent.removeGroup(this);
         }
-        return count;
     }
 
-    /** An estimate of the subgroups, at every depth, not yet destroyed. */
+    // The queries and operations over the group tree are ThreadGroupTree's, loaded on first use.
+
+    public int activeCount() {
+        return ThreadGroupTree.activeCount(this);
+    }
+
     public int activeGroupCount() {
-        ThreadGroup[] children = groupsSnapshot();
-        int count = children.length;
-        for (int i = 0; i < children.length; i++) {
-            count += children[i].activeGroupCount();
-        }
-        return count;
+        return ThreadGroupTree.activeGroupCount(this);
     }
 
     public int enumerate(Thread[] list) {
@@ -235,23 +228,7 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
     /** Copies live threads into list, as many as fit; returns how many were copied. */
     public int enumerate(Thread[] list, boolean recurse) {
         checkAccess();
-        return enumerateThreads(list, 0, recurse);
-    }
-
-    private int enumerateThreads(Thread[] list, int at, boolean recurse) {
-        Thread[] members = threadsSnapshot();
-        for (int i = 0; i < members.length && at < list.length; i++) {
-            if (members[i].isAlive()) {
-                list[at++] = members[i];
-            }
-        }
-        if (recurse) {
-            ThreadGroup[] children = groupsSnapshot();
-            for (int i = 0; i < children.length && at < list.length; i++) {
-                at = children[i].enumerateThreads(list, at, true);
-            }
-        }
-        return at;
+        return ThreadGroupTree.enumerateThreads(this, list, 0, recurse);
     }
 
     public int enumerate(ThreadGroup[] list) {
@@ -260,109 +237,40 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
 
     public int enumerate(ThreadGroup[] list, boolean recurse) {
         checkAccess();
-        return enumerateGroups(list, 0, recurse);
-    }
-
-    private int enumerateGroups(ThreadGroup[] list, int at, boolean recurse) {
-        ThreadGroup[] children = groupsSnapshot();
-        for (int i = 0; i < children.length && at < list.length; i++) {
-            list[at++] = children[i];
-            if (recurse) {
-                at = children[i].enumerateGroups(list, at, true);
-            }
-        }
-        return at;
+        return ThreadGroupTree.enumerateGroups(this, list, 0, recurse);
     }
 
     /** Destroys this group and its subgroups; each must have no live thread left. */
     public final void destroy() {
         checkAccess();
-        synchronized (this) {
-            if (destroyed || liveThreads() > 0) {
-                throw new IllegalThreadStateException();
-            }
-        }
-        ThreadGroup[] children = groupsSnapshot();
-        for (int i = 0; i < children.length; i++) {
-            children[i].destroy();
-        }
-        synchronized (this) {
-            destroyed = true;
-        }
-        if (parent != null) {
-            parent.removeGroup(this);
-        }
-    }
-
-    private void destroyQuietly() {
-        try {
-            destroy();
-        } catch (IllegalThreadStateException raced) {
-            // a thread joined or the group went meanwhile: nothing to destroy
-        }
+        ThreadGroupTree.destroy(this);
     }
 
     public final void interrupt() {
         checkAccess();
-        Thread[] members = threadsSnapshot();
-        for (int i = 0; i < members.length; i++) {
-            members[i].interrupt();
-        }
-        ThreadGroup[] children = groupsSnapshot();
-        for (int i = 0; i < children.length; i++) {
-            children[i].interrupt();
-        }
+        ThreadGroupTree.interrupt(this);
     }
 
     /** @deprecated stopping threads can leave objects half changed */
     public final void stop() {
-        if (stopOrSuspend(false)) {
+        checkAccess();
+        if (ThreadGroupTree.stopOrSuspend(this, false)) {
             Thread.currentThread().stop();
         }
     }
 
     /** @deprecated suspended threads keep their locks */
     public final void suspend() {
-        if (stopOrSuspend(true)) {
+        checkAccess();
+        if (ThreadGroupTree.stopOrSuspend(this, true)) {
             Thread.currentThread().suspend();
         }
-    }
-
-    /** The other threads of the group tree first; true when the current thread is one of them. */
-    private boolean stopOrSuspend(boolean suspend) {
-        checkAccess();
-        Thread current = Thread.currentThread();
-        boolean includesCurrent = false;
-        Thread[] members = threadsSnapshot();
-        for (int i = 0; i < members.length; i++) {
-            if (members[i] == current) {
-                includesCurrent = true;
-            } else if (members[i].isAlive()) {
-                if (suspend) {
-                    members[i].suspend();
-                } else {
-                    members[i].stop();
-                }
-            }
-        }
-        ThreadGroup[] children = groupsSnapshot();
-        for (int i = 0; i < children.length; i++) {
-            includesCurrent |= children[i].stopOrSuspend(suspend);
-        }
-        return includesCurrent;
     }
 
     /** @deprecated the pair of suspend */
     public final void resume() {
         checkAccess();
-        Thread[] members = threadsSnapshot();
-        for (int i = 0; i < members.length; i++) {
-            members[i].resume();
-        }
-        ThreadGroup[] children = groupsSnapshot();
-        for (int i = 0; i < children.length; i++) {
-            children[i].resume();
-        }
+        ThreadGroupTree.resume(this);
     }
 
     /** @deprecated has no effect here; always true */
@@ -372,29 +280,7 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
 
     /** Prints the group, its live threads and its subgroups to standard output, indented by depth. */
     public void list() {
-        list(System.out, 0);
-    }
-
-    private void list(java.io.PrintStream out, int indent) {
-        out.println(spaces(indent) + this);
-        Thread[] members = threadsSnapshot();
-        for (int i = 0; i < members.length; i++) {
-            if (members[i].isAlive()) {
-                out.println(spaces(indent + 4) + members[i]);
-            }
-        }
-        ThreadGroup[] children = groupsSnapshot();
-        for (int i = 0; i < children.length; i++) {
-            children[i].list(out, indent + 4);
-        }
-    }
-
-    private static String spaces(int count) {
-        StringBuilder text = new StringBuilder(count);
-        for (int i = 0; i < count; i++) {
-            text.append(' ');
-        }
-        return text.toString();
+        ThreadGroupTree.list(this, System.out, 0);
     }
 
     /**

@@ -144,58 +144,18 @@ public class Throwable implements java.io.Serializable {
 
     public void printStackTrace(PrintStream out) {
         synchronized (out) {
-            printTrace(out);
+            ThrowablePrinter.print(this, out);
         }
     }
 
     public void printStackTrace(PrintWriter out) {
         synchronized (out) {
-            printTrace(out);
-        }
-    }
-
-    /**
-     * This throwable and its frames, then each cause with the frames it does not share with
-     * the trace before it: the shared ones at the end are counted as "... n more". A cause
-     * seen before ends the chain.
-     */
-    private void printTrace(Object out) {
-        println(out, String.valueOf(this));
-        String[] enclosing = frameTexts();
-        for (int i = 0; i < enclosing.length; i++) {
-            println(out, enclosing[i]);
-        }
-        java.util.IdentityHashMap<Throwable, Throwable> seen = new java.util.IdentityHashMap<Throwable, Throwable>();
-        seen.put(this, this);
-        for (Throwable c = getCause(); c != null && !seen.containsKey(c); c = c.getCause()) {
-            seen.put(c, c);
-            String[] frames = c.frameTexts();
-            int shared = 0;
-            while (shared < frames.length && shared < enclosing.length
-                    && frames[frames.length - 1 - shared].equals(enclosing[enclosing.length - 1 - shared])) {
-                shared++;
-            }
-            println(out, "Caused by: " + c);
-            for (int i = 0; i < frames.length - shared; i++) {
-                println(out, frames[i]);
-            }
-            if (shared > 0) {
-                println(out, "\t... " + shared + " more");
-            }
-            enclosing = frames;
-        }
-    }
-
-    private static void println(Object out, String line) {
-        if (out instanceof PrintStream) {
-            ((PrintStream) out).println(line);
-        } else {
-            ((PrintWriter) out).println(line);
+            ThrowablePrinter.print(this, out);
         }
     }
 
     /** The frames as printed: the VM's text of recorded frames, or those setStackTrace gave. */
-    private String[] frameTexts() {
+    String[] frameTexts() {
         StackTraceElement[] elements;
         synchronized (this) {
             elements = stackTraceSet ? stackTrace : null;
