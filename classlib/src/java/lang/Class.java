@@ -40,6 +40,15 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     static native Class<?> getPrimitiveClass(String name);
 
+    /**
+     * The assertion status the class's loader gives it at initialisation; classes without a
+     * loader run without assertions.
+     */
+    public boolean desiredAssertionStatus() {
+        ClassLoader loader = nativeGetClassLoader();
+        return loader != null && loader.desiredAssertionStatus(getName());
+    }
+
     public native T newInstance() throws InstantiationException, IllegalAccessException;
 
     public native boolean isInstance(Object object);

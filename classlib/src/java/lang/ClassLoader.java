@@ -25,6 +25,8 @@ public abstract class ClassLoader {
     private Hashtable<String, Class<?>> byName;
     /** Packages this loader defined, by name; guarded by the loader. */
     HashMap<String, Package> packages;
+    /** Assertion settings, made on first use; guarded by the loader. */
+    private AssertionStatus assertions;
 
     protected ClassLoader() {
         this(getSystemClassLoader());
@@ -257,6 +259,40 @@ public abstract class ClassLoader {
 
     protected Package[] getPackages() {
         return ClassLoaderSupport.getPackages(this, parent);
+    }
+
+    public void setDefaultAssertionStatus(boolean enabled) {
+        assertions().setDefault(enabled);
+    }
+
+    /** Covers the package and its subpackages; null names the unnamed package. */
+    public void setPackageAssertionStatus(String packageName, boolean enabled) {
+        assertions().setPackage(packageName, enabled);
+    }
+
+    /** Takes effect for a top-level class initialised afterwards (nested classes follow it). */
+    public void setClassAssertionStatus(String className, boolean enabled) {
+        assertions().setClass(className, enabled);
+    }
+
+    public void clearAssertionStatus() {
+        assertions().clear();
+    }
+
+    private synchronized AssertionStatus assertions() {
+        if (assertions == null) {
+            assertions = new AssertionStatus();
+        }
+        return assertions;
+    }
+
+    /** What Class.desiredAssertionStatus answers for a class of this loader. */
+    final boolean desiredAssertionStatus(String className) {
+        AssertionStatus status;
+        synchronized (this) {
+            status = assertions;
+        }
+        return status != null && status.desired(className);
     }
 
     private native void addClassLoader();
