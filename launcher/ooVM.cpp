@@ -399,7 +399,24 @@ static ooClass* loadMainClass(const char* name) {
   return 0;
 }
 
-// Runs main; the status 0 when it returns or ends in ThreadDeath, else 1 after the report.
+// Hands what escaped main to the uncaught-exception handlers when the program set one
+// (java/lang/Thread.dispatchMainException); true when they took it. A throw counts as false.
+static bool dispatchToHandlers(ooObject* exception) {
+  volatile bool taken = false;
+  ooCatchHandler handler;
+  ooCatchHandler_Push(&handler);
+  if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
+    ooJValue result;
+    ooJava_CallStaticMethodByName(&result, ooNameSpace::sInstance, "java/lang/Thread", "dispatchMainException",
+                                  "(Ljava/lang/Throwable;)Z", exception);
+    taken = result.fValue.fLong != 0;
+  }
+  ooCatchHandler_Pop(&handler);
+  return taken;
+}
+
+// Runs main; the status 0 when it returns or ends in ThreadDeath, else 1 after the report
+// (the handlers' when the program set one, else the VM's own).
 static int callMain(const char* name, ooMethod* mainMethod, ooOptions* record) {
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
@@ -424,6 +441,10 @@ static int callMain(const char* name, ooMethod* mainMethod, ooOptions* record) {
   ooGCFrame frame;
   ooGCFrame_Push(&frame, roots, sizeof(roots));
   roots[0] = (ooObject*)handler.fValue;
+  if (dispatchToHandlers(roots[0])) {
+    ooLinkFrame_Pop(&frame);
+    return 1;
+  }
   ooFormat_printf("Error running %s, %s.\n", name, ooObject::GetClassName(roots[0]));
   int printed = printStackTrace(roots[0]);
   if (printed == 1) ooFormat_printf("Error running %s, %s.\n", name, ooObject::GetClassName(roots[0]));

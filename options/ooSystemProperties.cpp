@@ -77,6 +77,14 @@ void ooOptions::SetDefaultProperties(ooOptions* record) {
   ooPropertyList_Set("java.vm.info", OO_BUILD_OPTIONS);
   ooPropertyList_Set("java.vendor.url", OO_VENDOR_URL);
   ooPropertyList_Set("java.class.version", "50.0");
+  // The platform this VM implements: Java SE 6 and the second edition of the VM specification.
+  ooPropertyList_Set("java.version", "1.6.0");
+  ooPropertyList_Set("java.specification.version", "1.6");
+  ooPropertyList_Set("java.specification.vendor", "Sun Microsystems Inc.");
+  ooPropertyList_Set("java.specification.name", "Java Platform API Specification");
+  ooPropertyList_Set("java.vm.specification.version", "1.0");
+  ooPropertyList_Set("java.vm.specification.vendor", "Sun Microsystems Inc.");
+  ooPropertyList_Set("java.vm.specification.name", "Java Virtual Machine Specification");
   ooPropertyList_Set("norq.build", OO_BUILD_NAME);
   const char* user = getenv("LOGNAME");
   ooPropertyList_Set("user.name", user != 0 ? user : "tarquel");
@@ -287,9 +295,14 @@ void ooClassPath_AddExtensionDirectories(ooOptions* record, ooNameSpace* nameSpa
   const char* list = ooPropertyList_Get("java.ext.dirs");
   char* owned = 0;
   if (list == 0) {
+    // The property names the directories scanned, as it does when given.
     const char* home = ooOptions::GetHome(record);
-    if (home == 0) return;
+    if (home == 0) {
+      ooPropertyList_Set("java.ext.dirs", "");
+      return;
+    }
     list = owned = ooCString_Join(home, endsInSlash(home) ? "" : "/", "Libraries/ext/");
+    ooPropertyList_Set("java.ext.dirs", owned);
   }
   char* buffer = new char[kScanBufferSize];
   for (const char* start = list;;) {

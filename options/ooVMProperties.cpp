@@ -11,6 +11,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooJavaCall.h"
 #include "engine/ooLinkFrame.h"
+#include "engine/ooWellKnown.h"
 #include "launcher/ooVM.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
@@ -68,15 +69,21 @@ void ooOptions::PublishUserProperties(ooOptions* record, ooObject* properties) {
   record->fSecureClassPath = 0;
 }
 
-// java/lang/System.getProperties().put(name, value); throws what the calls throw.
-static void callPutProperty(ooNameSpace* nameSpace, const char* name, const char* value) {
-  ooJValue table;
-  ooJava_CallStaticMethodByName(&table, nameSpace, "java/lang/System", "getProperties", "()Ljava/util/Properties;");
-  if (table.fValue.fObject == 0) return;
+// java/lang/System.properties, read from the field: the VM's own reads and writes are no
+// business of a security manager the program installed.
+static ooObject* javaPropertiesTable() {
+  ooWellKnown_Resolve(kWK_System_properties, 0, 0);
+  return ooWellKnown_GetStaticObject(kWK_System_properties);
+}
+
+// java/lang/System.properties.put(name, value); throws what the calls throw.
+static void callPutProperty(const char* name, const char* value) {
+  ooObject* table = javaPropertiesTable();
+  if (table == 0) return;
   ooObject* roots[1];
   ooGCFrame frame;
   ooGCFrame_Push(&frame, roots, sizeof roots);
-  roots[0] = table.fValue.fObject;
+  roots[0] = table;
   putProperty(roots, name, value);
   ooLinkFrame_Pop(&frame);
 }
@@ -89,7 +96,7 @@ bool ooVM_SetSystemProperty(const char* name, const char* value) {
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    callPutProperty(ooNameSpace::sInstance, name, value);
+    callPutProperty(name, value);
     stored = true;
     ooCatchHandler_Pop(&handler);
   } else {
@@ -101,15 +108,15 @@ bool ooVM_SetSystemProperty(const char* name, const char* value) {
 // ---------------------------------------------------------------------------------
 // Reading
 
-// java/lang/System.getProperties().getProperty(name); throws what the calls throw.
-static ooString* callGetProperty(ooNameSpace* nameSpace, const char* name) {
+// java/lang/System.properties.getProperty(name); throws what the calls throw.
+static ooString* callGetProperty(const char* name) {
+  ooObject* table = javaPropertiesTable();
+  if (table == 0) return 0;
   ooJValue value;
-  ooJava_CallStaticMethodByName(&value, nameSpace, "java/lang/System", "getProperties", "()Ljava/util/Properties;");
-  if (value.fValue.fObject == 0) return 0;
   ooObject* roots[1];
   ooGCFrame frame;
   ooGCFrame_Push(&frame, roots, sizeof roots);
-  roots[0] = value.fValue.fObject;
+  roots[0] = table;
   ooString* key = ooVM_InternHostText(name);
   ooJava_CallVirtualMethodByName(&value, ooObject_Class(roots[0]), "getProperty",
                                  "(Ljava/lang/String;)Ljava/lang/String;", roots[0], key);
@@ -123,7 +130,7 @@ static ooString* readJavaProperty(const char* name) {
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    found = callGetProperty(ooNameSpace::sInstance, name);
+    found = callGetProperty(name);
     ooCatchHandler_Pop(&handler);
   } else {
     ooCatchHandler_Pop(&handler);

@@ -1,8 +1,8 @@
 """-verbose:inline and -Xnoinline from the command line: a program whose main calls a static
 method returning a constant, a constructor (whose call of Object's empty one is inlined) and a
 final instance method (inl/Main of the bytecode tests' fixture archive). Start-up itself runs
-Throwable's constructor (the preallocated throwables), whose call of Object's is inlined
-first, and then the class library's start-up code, whose sites change with the library."""
+Throwable's constructor (the preallocated throwables), whose call of Object's is inlined, and
+the class library's start-up code, whose sites and their order change with the library."""
 import os
 import unittest
 
@@ -19,7 +19,8 @@ class InlineOptionsTest(unittest.TestCase):
     def test_verbose_inline_names_each_site(self):
         result = vmrun.quirn("-verbose:inline", "-cp", ARCHIVE, "inl.Main")
         self.assertEqual(0, result.status, result)
-        self.assertTrue(result.stdout.startswith(START_UP), result)
+        self.assertIn(START_UP, result.stdout, result)
+        self.assertLess(result.stdout.index(START_UP), result.stdout.index(INLINED), result)
         self.assertTrue(result.stdout.endswith(INLINED + CONSTRUCTOR + DIRECT), result)
         for line in result.stdout.splitlines():
             self.assertTrue(line.startswith("[inline] "), line)

@@ -68,6 +68,9 @@ TEST(DefaultProperties, FixedValuesAndMaskedCommandLine) {
   EXPECT_STREQ("Quirn NOR-Q", ooPropertyList_Get("java.vm.name"));
   EXPECT_STREQ("4.4.022 (BUILD:0003)", ooPropertyList_Get("java.vm.version"));
   EXPECT_STREQ("50.0", ooPropertyList_Get("java.class.version"));
+  EXPECT_STREQ("1.6.0", ooPropertyList_Get("java.version"));
+  EXPECT_STREQ("1.6", ooPropertyList_Get("java.specification.version"));
+  EXPECT_STREQ("1.0", ooPropertyList_Get("java.vm.specification.version"));
   EXPECT_STREQ("1.4.0.0", ooPropertyList_Get("norq.jdwp.version"));
   EXPECT_STREQ("alice", ooPropertyList_Get("user.name"));
   EXPECT_STREQ(":", ooPropertyList_Get("path.separator"));

@@ -362,6 +362,18 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
         return format(format, args);
     }
 
+    public PrintStream printf(java.util.Locale l, String format, Object... args) {
+        return format(l, format, args);
+    }
+
+    /** The formatted text in the locale's conventions, printed. */
+    public PrintStream format(java.util.Locale l, String format, Object... args) {
+        synchronized (this) {
+            writeText(new Formatter(l).format(format, args).toString());
+        }
+        return this;
+    }
+
     /** The formatted text, printed; a format error is thrown, not remembered. */
     public PrintStream format(String format, Object... args) {
         synchronized (this) {
@@ -375,6 +387,29 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
         return this;
     }
 
+    public PrintStream append(CharSequence csq, int start, int end) {
+        CharSequence text = csq == null ? "null" : csq;
+        print(text.subSequence(start, end).toString());
+        return this;
+    }
+
+    public PrintStream append(char c) {
+        print(c);
+        return this;
+    }
+
+    public PrintStream format(java.util.Locale l, String format, Object... args) {
+        print(String.format(l, format, args));
+        return this;
+    }
+
+    /** Prints the text of csq, "null" for null. */
+    public PrintStream append(CharSequence csq) {
+        print(String.valueOf(csq));
+        return this;
+    }
+
+    /** Prints csq.subSequence(start, end); null stands for "null". */
     public PrintStream append(CharSequence csq, int start, int end) {
         CharSequence text = csq == null ? "null" : csq;
         print(text.subSequence(start, end).toString());

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class AbstractMethodError extends IncompatibleClassChangeError {
+    private static final long serialVersionUID = -1654391082989018462L;
+
     public AbstractMethodError() {
     }
 

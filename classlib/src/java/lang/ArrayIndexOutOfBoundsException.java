@@ -2,6 +2,8 @@
 package java.lang;
 
 public class ArrayIndexOutOfBoundsException extends IndexOutOfBoundsException {
+    private static final long serialVersionUID = -5116101128118950844L;
+
     public ArrayIndexOutOfBoundsException() {
     }
 

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class ArrayStoreException extends RuntimeException {
+    private static final long serialVersionUID = -4522193890499838241L;
+
     public ArrayStoreException() {
     }
 

@@ -1,8 +1,12 @@
-/* Thrown by a failing assert statement: compiled code passes the statement's detail expression,
- * converted to text as string concatenation would; a Throwable detail also becomes the cause. */
+/*
+ * Thrown when an assertion fails. The message is the detail value's string form; a
+ * Throwable given as the detail also becomes the cause.
+ */
 package java.lang;
 
 public class AssertionError extends Error {
+    private static final long serialVersionUID = -5013299493970297370L;
+
     public AssertionError() {
     }
 

@@ -9,11 +9,17 @@ import java.lang.annotation.Inherited;
 import java.lang.reflect.AnnotatedElement;
 import java.lang.reflect.Constructor;
 import java.lang.reflect.Field;
+import java.lang.reflect.GenericDeclaration;
 import java.lang.reflect.Method;
+import java.lang.reflect.Type;
+import java.lang.reflect.TypeVariable;
 import java.security.ProtectionDomain;
 import java.util.ArrayList;
+import norq.lang.reflect.GenericSignature;
 
-public final class Class<T> implements java.io.Serializable, AnnotatedElement {
+public final class Class<T> implements java.io.Serializable, GenericDeclaration, Type, AnnotatedElement {
+    private static final long serialVersionUID = 3206093459760846163L;
+
     /** The protection domain shared by every class that has none of its own. */
     private static ProtectionDomain systemDomain;
 
@@ -58,6 +64,14 @@ public final class Class<T> implements java.io.Serializable, AnnotatedElement {
         return (T) object;
     }
 
+    /** Class<? extends U> for a subclass of U; ClassCastException otherwise. */
+    public <U> Class<? extends U> asSubclass(Class<U> c) {
+        if (!c.isAssignableFrom(this)) {
+            throw new ClassCastException(toString());
+        }
+        return (Class<? extends U>) this;
+    }
+
     public native int getModifiers();
 
     /** The signers its loader gave with ClassLoader.setSigners, or null. */
@@ -96,7 +110,7 @@ public final class Class<T> implements java.io.Serializable, AnnotatedElement {
     public native boolean isAnonymousClass();
 
     public boolean isMemberClass() {
-        return getDeclaringClass() != null;
+        return getDeclaringClass() != null || ClassNames.isLibraryMember(this);
     }
 
     public boolean isLocalClass() {
@@ -116,23 +130,45 @@ public final class Class<T> implements java.io.Serializable, AnnotatedElement {
     }
 
     public String getSimpleName() {
-        if (isArray()) {
-            return getComponentType().getSimpleName() + "[]";
-        }
-        if (isAnonymousClass()) {
-            return "";
-        }
-        String name = getName();
-        Class<?> outer = getEnclosingClass();
-        if (outer != null) {
-            String rest = name.substring(outer.getName().length());
-            int at = 0;
-            while (at < rest.length() && (rest.charAt(at) == '$' || Character.isDigit(rest.charAt(at)))) {
-                at++;
-            }
-            return rest.substring(at);
-        }
-        return name.substring(name.lastIndexOf('.') + 1);
+        return ClassNames.simpleName(this);
+    }
+
+    /** The name as source code writes it; null for local and anonymous classes and arrays of them. */
+    public String getCanonicalName() {
+        return ClassNames.canonicalName(this);
+    }
+
+    // Generic types, from the class's Signature attribute.
+
+    public TypeVariable<Class<T>>[] getTypeParameters() {
+        return (TypeVariable<Class<T>>[]) GenericSignature.typeParameters(this, getSignatureAttribute());
+    }
+
+    public Type getGenericSuperclass() {
+        return isArray() ? Object.class : GenericSignature.superclass(this, getSignatureAttribute());
+    }
+
+    public Type[] getGenericInterfaces() {
+        return isArray() ? getInterfaces() : GenericSignature.interfaces(this, getSignatureAttribute());
+    }
+
+    // Resources: a name relative to the class's package, or absolute with a leading '/'.
+
+    public java.io.InputStream getResourceAsStream(String name) {
+        name = ClassNames.resourceName(this, name);
+        ClassLoader loader = getClassLoader();
+        return loader == null ? ClassLoader.getSystemResourceAsStream(name) : loader.getResourceAsStream(name);
+    }
+
+    public java.net.URL getResource(String name) {
+        name = ClassNames.resourceName(this, name);
+        ClassLoader loader = getClassLoader();
+        return loader == null ? ClassLoader.getSystemResource(name) : loader.getResource(name);
+    }
+
+    /** The package of the class, or null for arrays, primitives and the unnamed package. */
+    public Package getPackage() {
+        return Package.getPackage(this);
     }
 
     private native int getPrivateModifiers();
@@ -217,7 +253,7 @@ public final class Class<T> implements java.io.Serializable, AnnotatedElement {
         }
         try {
             Method values = getDeclaredMethod("values");
-            values.setAccessible(true);  // the enum type itself need not be public
+            norq.lang.VMSupport.setAccessible(values, true);  // the enum type itself need not be public
             return (T[]) values.invoke(null);
         } catch (Exception e) {
             return null;

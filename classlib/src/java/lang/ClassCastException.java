@@ -2,6 +2,8 @@
 package java.lang;
 
 public class ClassCastException extends RuntimeException {
+    private static final long serialVersionUID = -9223365651070458532L;
+
     public ClassCastException() {
     }
 

@@ -9,7 +9,10 @@ package java.lang;
 import java.io.InputStream;
 import java.net.URL;
 import java.security.ProtectionDomain;
+import java.util.Enumeration;
+import java.util.HashMap;
 import java.util.Hashtable;
+import java.util.Vector;
 
 public abstract class ClassLoader {
     /** Classes defined by this loader; the collector keeps them alive through it. */
@@ -25,12 +28,18 @@ public abstract class ClassLoader {
     private boolean defaultAssertionStatus;
     private Hashtable<String, Boolean> packageAssertionStatus;
     private Hashtable<String, Boolean> classAssertionStatus;
+    /** Packages this loader defined, by name; guarded by the loader. */
+    HashMap<String, Package> packages;
 
     protected ClassLoader() {
         this(getSystemClassLoader());
     }
 
     protected ClassLoader(ClassLoader parent) {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkCreateClassLoader();
+        }
         this.parent = parent;
         addClassLoader();
     }
@@ -176,20 +185,36 @@ public abstract class ClassLoader {
         return specific == null ? null : specific.get(key);
     }
 
+    /** The resource getResource finds, opened; null when there is none or it cannot be read. */
     public InputStream getResourceAsStream(String name) {
-        if (parent != null) {
-            return parent.getResourceAsStream(name);
+        URL url = getResource(name);
+        try {
+            return url == null ? null : url.openStream();
+        } catch (java.io.IOException e) {
+            return null;
         }
-        return getSystemResourceAsStream(name);
     }
 
+    /**
+     * The parent's resource, else this loader's own. Without a parent the loader's parent is
+     * the boot class path with the embedded archives, as for classes.
+     */
     public URL getResource(String name) {
-        URL url = parent != null ? parent.getResource(name) : null;
+        URL url = parent != null ? parent.getResource(name) : ClassLoaderSupport.bootResource(name);
         return url != null ? url : findResource(name);
+    }
+
+    /** The parent's resources of that name (the boot class path's without a parent), then this loader's. */
+    public Enumeration<URL> getResources(String name) throws java.io.IOException {
+        return ClassLoaderSupport.resources(this, parent, name);
     }
 
     protected URL findResource(String name) {
         return null;
+    }
+
+    protected Enumeration<URL> findResources(String name) throws java.io.IOException {
+        return new Vector<URL>().elements();
     }
 
     public static native InputStream getSystemResourceAsStream(String name);
@@ -331,6 +356,51 @@ public abstract class ClassLoader {
             classAssertionStatus = new Hashtable<String, Boolean>();
             defaultAssertionStatus = false;
         }
+    }
+
+    public static URL getSystemResource(String name) {
+        Vector<URL> found = norq.lang.ClassPathResources.find(name, true);
+        return found.isEmpty() ? null : found.elementAt(0);
+    }
+
+    public static Enumeration<URL> getSystemResources(String name) throws java.io.IOException {
+        return norq.lang.ClassPathResources.find(name, false).elements();
+    }
+
+    protected final Class<?> findSystemClass(String name) throws ClassNotFoundException {
+        return getSystemClassLoader().loadClass(name);
+    }
+
+    /**
+     * The bytes from the buffer's position to its limit, defined as a class; a buffer without
+     * an array is read to its limit, one with an array keeps its position.
+     */
+    protected final Class<?> defineClass(String name, java.nio.ByteBuffer bytes, ProtectionDomain domain) {
+        if (bytes.hasArray()) {
+            return defineClass(name, bytes.array(), bytes.arrayOffset() + bytes.position(), bytes.remaining(), domain);
+        }
+        byte[] copy = ClassLoaderSupport.remaining(bytes);
+        return defineClass(name, copy, 0, copy.length, domain);
+    }
+
+    /** The absolute path of a native library this loader knows, or null for the usual search. */
+    protected String findLibrary(String libname) {
+        return null;
+    }
+
+    protected Package definePackage(String name, String specTitle, String specVersion, String specVendor,
+            String implTitle, String implVersion, String implVendor, URL sealBase) throws IllegalArgumentException {
+        return ClassLoaderSupport.definePackage(this, name, specTitle, specVersion, specVendor, implTitle,
+                implVersion, implVendor, sealBase);
+    }
+
+    /** The package of that name this loader or an ancestor has defined, or null. */
+    protected Package getPackage(String name) {
+        return ClassLoaderSupport.getPackage(this, parent, name);
+    }
+
+    protected Package[] getPackages() {
+        return ClassLoaderSupport.getPackages(this, parent);
     }
 
     private native void addClassLoader();

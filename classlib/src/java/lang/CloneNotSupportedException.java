@@ -2,6 +2,8 @@
 package java.lang;
 
 public class CloneNotSupportedException extends Exception {
+    private static final long serialVersionUID = 5195511250079656443L;
+
     public CloneNotSupportedException() {
     }
 

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class IllegalAccessError extends IncompatibleClassChangeError {
+    private static final long serialVersionUID = -8988904074992417891L;
+
     public IllegalAccessError() {
     }
 

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class IllegalAccessException extends Exception {
+    private static final long serialVersionUID = 6616958222490762034L;
+
     public IllegalAccessException() {
     }
 

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class IllegalMonitorStateException extends RuntimeException {
+    private static final long serialVersionUID = 3713306369498869069L;
+
     public IllegalMonitorStateException() {
     }
 

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class InstantiationError extends IncompatibleClassChangeError {
+    private static final long serialVersionUID = -4885810657349421204L;
+
     public InstantiationError() {
     }
 

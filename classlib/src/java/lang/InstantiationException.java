@@ -2,6 +2,8 @@
 package java.lang;
 
 public class InstantiationException extends Exception {
+    private static final long serialVersionUID = -8441929162975509110L;
+
     public InstantiationException() {
     }
 

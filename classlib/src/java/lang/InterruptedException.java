@@ -2,6 +2,8 @@
 package java.lang;
 
 public class InterruptedException extends Exception {
+    private static final long serialVersionUID = 6700697376100628473L;
+
     public InterruptedException() {
     }
 

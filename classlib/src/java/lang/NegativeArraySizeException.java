@@ -2,6 +2,8 @@
 package java.lang;
 
 public class NegativeArraySizeException extends RuntimeException {
+    private static final long serialVersionUID = -8960118058596991861L;
+
     public NegativeArraySizeException() {
     }
 

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class NoClassDefFoundError extends LinkageError {
+    private static final long serialVersionUID = 9095859863287012458L;
+
     public NoClassDefFoundError() {
     }
 

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class NoSuchFieldError extends IncompatibleClassChangeError {
+    private static final long serialVersionUID = -3456430195886129035L;
+
     public NoSuchFieldError() {
     }
 

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class NoSuchFieldException extends Exception {
+    private static final long serialVersionUID = -6143714805279938260L;
+
     public NoSuchFieldException() {
     }
 

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class NoSuchMethodError extends IncompatibleClassChangeError {
+    private static final long serialVersionUID = -3765521442372831335L;
+
     public NoSuchMethodError() {
     }
 

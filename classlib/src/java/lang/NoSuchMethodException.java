@@ -2,6 +2,8 @@
 package java.lang;
 
 public class NoSuchMethodException extends Exception {
+    private static final long serialVersionUID = 5034388446362600923L;
+
     public NoSuchMethodException() {
     }
 

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class NullPointerException extends RuntimeException {
+    private static final long serialVersionUID = 5162710183389028792L;
+
     public NullPointerException() {
     }
 

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class OutOfMemoryError extends VirtualMachineError {
+    private static final long serialVersionUID = 8228564086184010517L;
+
     public OutOfMemoryError() {
     }
 

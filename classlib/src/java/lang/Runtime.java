@@ -36,10 +36,32 @@ public class Runtime {
      * ends with the first caller's status.
      */
     public void exit(int status) {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkExit(status);
+        }
         if (!runShutdownHooks()) {
             awaitEnd();
         }
         exitNative(status, false);
+    }
+
+    /** Ends the VM at once: no shutdown hooks run. */
+    public void halt(int status) {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkExit(status);
+        }
+        exitNative(status, false);
+    }
+
+    public int availableProcessors() {
+        return VMSupport.availableProcessors();
+    }
+
+    /** The most memory the Java heap may grow to, in bytes. */
+    public long maxMemory() {
+        return VMSupport.maxMemory();
     }
 
     /**
@@ -147,7 +169,7 @@ public class Runtime {
     public Process exec(String[] command, String[] environment, File directory)
             throws java.io.IOException {
         checkCommand(command);
-        return execNative(command, environment, directory, false);
+        return exec(command, environment, directory, false);
     }
 
     public Process exec(String command, String[] environment) throws java.io.IOException {
@@ -173,6 +195,10 @@ public class Runtime {
     /** ProcessBuilder's start: as exec, the errors written into the output when redirected. */
     Process exec(String[] command, String[] environment, File directory, boolean redirectErrorStream)
             throws java.io.IOException {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null && command != null && command.length > 0) {
+            security.checkExec(command[0]);
+        }
         return execNative(command, environment, directory, redirectErrorStream);
     }
 
@@ -182,6 +208,16 @@ public class Runtime {
 
     public Process exec(String command) throws java.io.IOException {
         return exec(command, null, null);
+    }
+
+    /** @deprecated streams translate nothing here: the stream itself */
+    public java.io.InputStream getLocalizedInputStream(java.io.InputStream in) {
+        return in;
+    }
+
+    /** @deprecated streams translate nothing here: the stream itself */
+    public java.io.OutputStream getLocalizedOutputStream(java.io.OutputStream out) {
+        return out;
     }
 
     /** The command's words, split at blanks, tabs and line ends; none: IllegalArgumentException. */
@@ -220,6 +256,10 @@ public class Runtime {
         if (filename == null) {
             throw new NullPointerException();
         }
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkLink(filename);
+        }
         if (!filename.startsWith("/")) {
             throw new UnsatisfiedLinkError("Expecting an absolute path of the library: " + filename);
         }
@@ -241,7 +281,16 @@ public class Runtime {
         if (name == null) {
             throw new NullPointerException();
         }
-        String path = System.getProperty("java.library.path");
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkLink(name);
+        }
+        String known = loader == null ? null : loader.findLibrary(name);
+        if (known != null) {
+            load0(known, loader);
+            return;
+        }
+        String path = System.internalProperty("java.library.path");
         if (path != null) {
             int start = 0;
             while (start <= path.length()) {
@@ -268,6 +317,10 @@ public class Runtime {
 
     /** Whether finalizers of objects still waiting run at exit. */
     public static void runFinalizersOnExit(boolean value) {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkExit(0);
+        }
         runFinalizersOnExitNative(value);
     }
 

@@ -64,23 +64,22 @@ public final class StackTraceElement implements java.io.Serializable {
         return declaringClass + "." + methodName + where;
     }
 
-    public boolean equals(Object obj) {
-        if (obj == this) {
+    public boolean equals(Object object) {
+        if (object == this) {
             return true;
         }
-        if (!(obj instanceof StackTraceElement)) {
+        if (!(object instanceof StackTraceElement)) {
             return false;
         }
-        StackTraceElement other = (StackTraceElement) obj;
+        StackTraceElement other = (StackTraceElement) object;
         return lineNumber == other.lineNumber && declaringClass.equals(other.declaringClass)
                 && methodName.equals(other.methodName)
                 && (fileName == null ? other.fileName == null : fileName.equals(other.fileName));
     }
 
     public int hashCode() {
-        int hash = declaringClass.hashCode();
-        hash = hash * 37 + methodName.hashCode();
-        hash = hash * 37 + (fileName == null ? 0 : fileName.hashCode());
-        return hash * 37 + lineNumber;
+        int hash = declaringClass.hashCode() * 31 + methodName.hashCode();
+        hash = hash * 31 + (fileName == null ? 0 : fileName.hashCode());
+        return hash * 31 + lineNumber;
     }
 }

@@ -302,4 +302,21 @@ public final class StrictMath {
         // exact in double, then rounded once to float
         return (float) scalb((double) f, scaleFactor);
     }
+
+    /** A pseudo-random double in [0, 1) from a generator of its own. */
+    public static double random() {
+        java.util.Random generator = randomNumberGenerator;
+        if (generator == null) {
+            synchronized (StrictMath.class) {
+                generator = randomNumberGenerator;
+                if (generator == null) {
+                    generator = new java.util.Random();
+                    randomNumberGenerator = generator;
+                }
+            }
+        }
+        return generator.nextDouble();
+    }
+
+    private static java.util.Random randomNumberGenerator;
 }

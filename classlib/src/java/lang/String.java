@@ -18,6 +18,9 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     private int utfText;          // VM: address of the NUL-terminated modified UTF-8 text
     private int inlineText;       // VM: first four bytes of an inline text
 
+    /** Orders Strings as compareToIgnoreCase does. */
+    public static final java.util.Comparator<String> CASE_INSENSITIVE_ORDER = new CaseInsensitiveComparator();
+
     public String() {
         value = new char[0];
     }
@@ -152,6 +155,11 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     /** @deprecated the high byte of every char is given, not decoded */
+    public String(byte[] bytes, int hibyte) {
+        this(bytes, hibyte, 0, bytes.length);
+    }
+
+    /** @deprecated the high byte of every char is given, not decoded */
     public String(byte[] bytes, int hibyte, int offset, int count) {
         checkRange(bytes.length, offset, count);
         value = new char[count];
@@ -278,11 +286,31 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     public native char[] toCharArray();
 
     public String toUpperCase() {
-        return toUpperCaseNative(null);
+        return toUpperCase(java.util.Locale.getDefault());
     }
 
     public String toLowerCase() {
-        return toLowerCaseNative(null);
+        return toLowerCase(java.util.Locale.getDefault());
+    }
+
+    /** The full upper case: a char may become several ("\u00DF" gives "SS"); Turkish and Azeri upper-case i to a dotted I. */
+    public String toUpperCase(java.util.Locale locale) {
+        boolean turkic = isTurkic(locale);
+        String simple = toUpperCaseNative(turkic ? "tr" : null);
+        return norq.lang.SpecialCasing.expandsUpper(this) ? norq.lang.SpecialCasing.toUpper(this, simple) : simple;
+    }
+
+    /** The full lower case, with the final form of sigma; Turkish and Azeri lower-case I to a dotless i. */
+    public String toLowerCase(java.util.Locale locale) {
+        boolean turkic = isTurkic(locale);
+        String simple = toLowerCaseNative(turkic ? "tr" : null);
+        return norq.lang.SpecialCasing.specialLower(this, turkic) ? norq.lang.SpecialCasing.toLower(this, simple, turkic)
+                : simple;
+    }
+
+    private static boolean isTurkic(java.util.Locale locale) {
+        String language = locale.getLanguage();
+        return language.equals("tr") || language.equals("az");
     }
 
     private native String toUpperCaseNative(String language);
@@ -433,9 +461,21 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return new java.util.Formatter().format(format, args).toString();
     }
 
-    private static final class CaseInsensitiveOrder implements java.util.Comparator<String>, java.io.Serializable {
+    /** Formats with the locale's conventions; a null locale applies none. */
+    public static String format(java.util.Locale locale, String format, Object... args) {
+        return new java.util.Formatter(locale).format(format, args).toString();
+    }
+
+    private static final class CaseInsensitiveComparator implements java.util.Comparator<String>, java.io.Serializable {
+        private static final long serialVersionUID = 8575799808933029326L;
+
         public int compare(String a, String b) {
             return a.compareToIgnoreCase(b);
+        }
+
+        /** The one comparator, also when read from a stream. */
+        private Object readResolve() {
+            return CASE_INSENSITIVE_ORDER;
         }
     }
 }

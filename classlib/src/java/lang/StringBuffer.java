@@ -5,6 +5,13 @@
 package java.lang;
 
 public final class StringBuffer extends AbstractStringBuilder implements java.io.Serializable, Appendable {
+    private static final long serialVersionUID = 3388685877147921107L;
+
+    /** The documented serialized form: the chars, their count and the shared flag. */
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("value", char[].class), new java.io.ObjectStreamField("count", Integer.TYPE),
+        new java.io.ObjectStreamField("shared", Boolean.TYPE)};
+
     public StringBuffer() {
         super(16);
     }
@@ -203,5 +210,75 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
 
     public synchronized int lastIndexOf(String str, int fromIndex) {
         return super.lastIndexOf(str, fromIndex);
+    }
+
+    public synchronized int capacity() {
+        return super.capacity();
+    }
+
+    public synchronized void ensureCapacity(int minimum) {
+        super.ensureCapacity(minimum);
+    }
+
+    public synchronized void trimToSize() {
+        super.trimToSize();
+    }
+
+    public synchronized void getChars(int srcBegin, int srcEnd, char[] dst, int dstBegin) {
+        super.getChars(srcBegin, srcEnd, dst, dstBegin);
+    }
+
+    public synchronized String substring(int start) {
+        return super.substring(start);
+    }
+
+    public synchronized CharSequence subSequence(int start, int end) {
+        return super.subSequence(start, end);
+    }
+
+    public synchronized int codePointAt(int index) {
+        return super.codePointAt(index);
+    }
+
+    public synchronized int codePointBefore(int index) {
+        return super.codePointBefore(index);
+    }
+
+    public synchronized int codePointCount(int beginIndex, int endIndex) {
+        return super.codePointCount(beginIndex, endIndex);
+    }
+
+    public synchronized int offsetByCodePoints(int index, int codePointOffset) {
+        return super.offsetByCodePoints(index, codePointOffset);
+    }
+
+    public synchronized int indexOf(String str) {
+        return super.indexOf(str);
+    }
+
+    public synchronized int lastIndexOf(String str) {
+        return super.lastIndexOf(str);
+    }
+
+    private synchronized void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        java.io.ObjectOutputStream.PutField fields = out.putFields();
+        fields.put("value", value);
+        fields.put("count", count);
+        fields.put("shared", false);
+        out.writeFields();
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField fields = in.readFields();
+        char[] chars = (char[]) fields.get("value", null);
+        int length = fields.get("count", 0);
+        if (chars == null || length < 0 || length > chars.length) {
+            throw new java.io.InvalidObjectException("count out of range");
+        }
+        value = (char[]) chars.clone();
+        count = length;
+        shared = false;
+        cachedToString = null;
+        inited = true;
     }
 }

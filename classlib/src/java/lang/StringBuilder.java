@@ -4,6 +4,8 @@
 package java.lang;
 
 public final class StringBuilder extends AbstractStringBuilder implements java.io.Serializable, Appendable {
+    private static final long serialVersionUID = 4383685877147921099L;
+
     public StringBuilder() {
         super(16);
     }
@@ -174,5 +176,26 @@ public final class StringBuilder extends AbstractStringBuilder implements java.i
 
     public String toString() {
         return sharedString();
+    }
+
+    /** The documented serialized form: the count, then the char array, as data after no fields. */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+        out.writeInt(count);
+        out.writeObject(value);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        int length = in.readInt();
+        char[] chars = (char[]) in.readObject();
+        if (chars == null || length < 0 || length > chars.length) {
+            throw new java.io.InvalidObjectException("count out of range");
+        }
+        value = (char[]) chars.clone();
+        count = length;
+        shared = false;
+        cachedToString = null;
+        inited = true;
     }
 }

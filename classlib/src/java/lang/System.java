@@ -19,6 +19,9 @@ public final class System {
     public static final PrintStream err = null;
     private static Properties properties;
     private static boolean booted;
+    private static volatile SecurityManager security;
+    /** The properties as the VM made them, copied before the program first changes or sees the table. */
+    private static Properties vmProperties;
 
     private System() {
     }
@@ -56,16 +59,53 @@ public final class System {
         Runtime.getRuntime().gc();
     }
 
+    public static void runFinalization() {
+        Runtime.getRuntime().runFinalization();
+    }
+
+    /** @deprecated finalizers at exit may run while other threads use the objects */
+    public static void runFinalizersOnExit(boolean value) {
+        Runtime.runFinalizersOnExit(value);
+    }
+
+    public static SecurityManager getSecurityManager() {
+        return security;
+    }
+
+    /** Installs a security manager; replacing one needs its permission. */
+    public static synchronized void setSecurityManager(SecurityManager manager) {
+        SecurityManager current = security;
+        if (current != null) {
+            SecurityChecks.setSecurityManager(current);
+        }
+        security = manager;
+    }
+
+    /** The channel inherited from the process that started the VM: there is none here. */
+    public static java.nio.channels.Channel inheritedChannel() throws java.io.IOException {
+        return null;
+    }
+
     public static void setIn(InputStream stream) {
+        checkIO();
         setInNative(stream);
     }
 
     public static void setOut(PrintStream stream) {
+        checkIO();
         setOutNative(stream);
     }
 
     public static void setErr(PrintStream stream) {
+        checkIO();
         setErrNative(stream);
+    }
+
+    private static void checkIO() {
+        SecurityManager current = security;
+        if (current != null) {
+            SecurityChecks.setIO(current);
+        }
     }
 
     private static native void setInNative(InputStream stream);
@@ -86,7 +126,33 @@ public final class System {
     private static native void initializeProperties(Hashtable<Object, Object> table);
 
     public static Properties getProperties() {
+        SecurityManager current = security;
+        if (current != null) {
+            current.checkPropertiesAccess();
+        }
+        keepVMProperties();
         return properties;
+    }
+
+    /** Replaces the properties; null starts them again from the VM's own. */
+    public static void setProperties(Properties replacement) {
+        SecurityManager current = security;
+        if (current != null) {
+            current.checkPropertiesAccess();
+        }
+        keepVMProperties();
+        if (replacement == null) {
+            replacement = new Properties();
+            replacement.putAll(vmProperties);
+        }
+        properties = replacement;
+    }
+
+    private static synchronized void keepVMProperties() {
+        if (vmProperties == null) {
+            vmProperties = new Properties();
+            vmProperties.putAll(properties);
+        }
     }
 
     public static String getProperty(String key) {
@@ -94,26 +160,54 @@ public final class System {
     }
 
     public static String getProperty(String key, String defaultValue) {
-        if (key == null) {
-            throw new NullPointerException("key can't be null");
-        }
-        if (key.length() == 0) {
-            throw new IllegalArgumentException("key can't be empty");
+        checkKey(key);
+        SecurityManager current = security;
+        if (current != null) {
+            current.checkPropertyAccess(key);
         }
         return properties.getProperty(key, defaultValue);
     }
 
     public static String setProperty(String key, String value) {
+        checkKey(key);
+        SecurityManager current = security;
+        if (current != null) {
+            SecurityChecks.writeProperty(current, key);
+        }
+        keepVMProperties();
+        return (String) properties.setProperty(key, value);
+    }
+
+    /** Removes a property; returns its value, or null when it had none. */
+    public static String clearProperty(String key) {
+        checkKey(key);
+        SecurityManager current = security;
+        if (current != null) {
+            SecurityChecks.writeProperty(current, key);
+        }
+        keepVMProperties();
+        return (String) properties.remove(key);
+    }
+
+    /** A property read for the library itself: no security manager is asked. */
+    static String internalProperty(String key) {
+        return properties.getProperty(key);
+    }
+
+    private static void checkKey(String key) {
         if (key == null) {
             throw new NullPointerException("key can't be null");
         }
         if (key.length() == 0) {
             throw new IllegalArgumentException("key can't be empty");
         }
-        return (String) properties.setProperty(key, value);
     }
 
     public static String getenv(String name) {
+        SecurityManager current = security;
+        if (current != null) {
+            SecurityChecks.getenv(current, name);
+        }
         return getenvNative(name);
     }
 

@@ -6,7 +6,7 @@ package java.lang;
 public class SystemClassLoader extends ClassLoader {
     protected SystemClassLoader() {
         super(null);
-        String secure = System.getProperty("secure.class.path");
+        String secure = System.internalProperty("secure.class.path");
         if (secure != null && secure.length() > 0) {
             addURLNative(secure);
         }
@@ -37,6 +37,20 @@ public class SystemClassLoader extends ClassLoader {
     // The caller's loader, which the VM loads with, is this class's: none.
     private static Class<?> fromClassPath(String name) throws ClassNotFoundException {
         return forNameNative(name, false, null);
+    }
+
+    // The class path is this loader's: all of its resources are visible through it.
+
+    public java.net.URL getResource(String name) {
+        return getSystemResource(name);
+    }
+
+    public java.util.Enumeration<java.net.URL> getResources(String name) throws java.io.IOException {
+        return getSystemResources(name);
+    }
+
+    public java.io.InputStream getResourceAsStream(String name) {
+        return getSystemResourceAsStream(name);
     }
 
     public String toString() {

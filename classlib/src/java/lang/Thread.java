@@ -30,8 +30,21 @@ public class Thread implements Runnable {
     private AccessControlContext inheritedAccessControlContext;
     private long stackSize;
     private ThreadInterruptListener interruptListener;
+    private UncaughtExceptionHandler uncaughtExceptionHandler;
+    /** Valid once contextClassLoaderSet: until a loader is set the system class loader is the answer. */
+    private ClassLoader contextClassLoader;
+    private boolean contextClassLoaderSet;
+    /** The inheritable thread locals that have held a value for this thread; the thread's own. */
+    private InheritableThreadLocal<?>[] inheritables;
+    private int inheritableCount;
 
     private static int threadNumber;
+    private static volatile UncaughtExceptionHandler defaultUncaughtExceptionHandler;
+
+    /** Called with the exception that ends a thread, when the thread has no handler of its own. */
+    public interface UncaughtExceptionHandler {
+        void uncaughtException(Thread t, Throwable e);
+    }
 
     public enum State {
         NEW, RUNNABLE, BLOCKED, WAITING, TIMED_WAITING, TERMINATED
@@ -85,6 +98,11 @@ public class Thread implements Runnable {
         if (parent != null) {
             daemon = parent.daemon;
             inheritedAccessControlContext = parent.inheritedAccessControlContext;
+            contextClassLoader = parent.contextClassLoader;
+            contextClassLoaderSet = parent.contextClassLoaderSet;
+            for (int i = 0; i < parent.inheritableCount; i++) {
+                parent.inheritables[i].inherit(parent, this);
+            }
         }
         if (priority == 0) {
             priority = parent != null ? parent.priority : NORM_PRIORITY;
@@ -121,19 +139,130 @@ public class Thread implements Runnable {
         if (group != null) {
             group.remove(this);
         }
+        uncaughtExceptionHandler = null;
+        inheritables = null;
+        inheritableCount = 0;
         synchronized (this) {
             dead = true;
             notifyAll();
         }
     }
 
-    /** Run by the VM with the exception that escaped run. */
+    /**
+     * Run by the VM with the exception that escaped run. What the handler throws is reported
+     * on standard error and otherwise ignored.
+     */
     private void handleUncaughtException(Throwable e) {
-        if (group != null) {
-            group.uncaughtException(this, e);
-        } else if (!(e instanceof ThreadDeath)) {
-            e.printStackTrace();
+        UncaughtExceptionHandler handler = getUncaughtExceptionHandler();
+        try {
+            if (handler != null) {
+                handler.uncaughtException(this, e);
+            } else if (!(e instanceof ThreadDeath)) {
+                e.printStackTrace();
+            }
+        } catch (Throwable fromHandler) {
+            ThreadSupport.reportFromHandler(this, fromHandler);
         }
+    }
+
+    /**
+     * Run by the VM with what escaped main: the handlers get it when the program set one (the
+     * thread's own or the default), which is then true; otherwise the VM reports it itself.
+     */
+    private static boolean dispatchMainException(Throwable e) {
+        Thread thread = currentThread();
+        if (thread.uncaughtExceptionHandler == null && defaultUncaughtExceptionHandler == null) {
+            return false;
+        }
+        thread.handleUncaughtException(e);
+        return true;
+    }
+
+    /** Records an inheritable thread local that now holds a value for this thread. */
+    void addInheritable(InheritableThreadLocal<?> local) {
+        inheritables = ThreadSupport.addInheritable(inheritables, inheritableCount, local);
+        if (inheritables[inheritableCount] == local) {
+            inheritableCount++;
+        }
+    }
+
+    /** The thread's own handler, else its group while it is alive, else null. */
+    public UncaughtExceptionHandler getUncaughtExceptionHandler() {
+        UncaughtExceptionHandler handler = uncaughtExceptionHandler;
+        return handler != null ? handler : getThreadGroup();
+    }
+
+    public void setUncaughtExceptionHandler(UncaughtExceptionHandler handler) {
+        checkAccess();
+        uncaughtExceptionHandler = handler;
+    }
+
+    public static UncaughtExceptionHandler getDefaultUncaughtExceptionHandler() {
+        return defaultUncaughtExceptionHandler;
+    }
+
+    public static void setDefaultUncaughtExceptionHandler(UncaughtExceptionHandler handler) {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            SecurityChecks.setDefaultUncaughtExceptionHandler(security);
+        }
+        defaultUncaughtExceptionHandler = handler;
+    }
+
+    /** The loader set for this thread or inherited from its creator; the system class loader by default. */
+    public ClassLoader getContextClassLoader() {
+        return contextClassLoaderSet ? contextClassLoader : ClassLoader.getSystemClassLoader();
+    }
+
+    public void setContextClassLoader(ClassLoader loader) {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            SecurityChecks.setContextClassLoader(security);
+        }
+        contextClassLoader = loader;
+        contextClassLoaderSet = true;
+    }
+
+    /** An estimate of the live threads in the current thread's group and its subgroups. */
+    public static int activeCount() {
+        ThreadGroup g = currentThread().getThreadGroup();
+        return g == null ? 0 : g.activeCount();
+    }
+
+    public static int enumerate(Thread[] threads) {
+        ThreadGroup g = currentThread().getThreadGroup();
+        return g == null ? 0 : g.enumerate(threads);
+    }
+
+    /** The stack of every live thread. */
+    public static java.util.Map<Thread, StackTraceElement[]> getAllStackTraces() {
+        return ThreadSupport.allStackTraces();
+    }
+
+    public static void dumpStack() {
+        ThreadSupport.dumpStack();
+    }
+
+    /** SecurityException when a security manager refuses the current thread changes to this one. */
+    public final void checkAccess() {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkAccess(this);
+        }
+    }
+
+    /** @deprecated never built: it would destroy the thread without cleaning up */
+    public void destroy() {
+        throw new NoSuchMethodError();
+    }
+
+    /** @deprecated stopping a thread can leave objects half changed */
+    public final synchronized void stop(Throwable obj) {
+        if (obj == null) {
+            throw new NullPointerException();
+        }
+        checkAccess();
+        stopOrInterrupt(obj, false);
     }
 
     /** Maps the VM's thread state codes onto State. */
@@ -163,6 +292,7 @@ public class Thread implements Runnable {
     }
 
     public final synchronized void setName(String name) {
+        checkAccess();
         if (name == null) {
             throw new NullPointerException();
         }
@@ -175,6 +305,7 @@ public class Thread implements Runnable {
     }
 
     public final void setPriority(int newPriority) {
+        checkAccess();
         if (newPriority < MIN_PRIORITY || newPriority > MAX_PRIORITY) {
             throw new IllegalArgumentException();
         }
@@ -190,6 +321,7 @@ public class Thread implements Runnable {
     }
 
     public final void setDaemon(boolean on) {
+        checkAccess();
         if (isAlive()) {
             throw new IllegalThreadStateException();
         }
@@ -201,6 +333,9 @@ public class Thread implements Runnable {
     }
 
     public void interrupt() {
+        if (this != currentThread()) {
+            checkAccess();
+        }
         // the interrupted thread makes its InterruptedException when it notices the interrupt
         stopOrInterrupt(null, true);
         ThreadInterruptListener listener = interruptListener;
@@ -219,6 +354,7 @@ public class Thread implements Runnable {
 
     /** @deprecated stopping a thread can leave objects half changed */
     public final void stop() {
+        checkAccess();
         stopOrInterrupt(new ThreadDeath(), false);
     }
 
@@ -244,6 +380,16 @@ public class Thread implements Runnable {
             }
             wait(left);
         }
+    }
+
+    public final synchronized void join(long millis, int nanos) throws InterruptedException {
+        if (millis < 0) {
+            throw new IllegalArgumentException("timeout value is negative");
+        }
+        if (nanos < 0 || nanos > 999999) {
+            throw new IllegalArgumentException("nanosecond timeout value out of range");
+        }
+        join(nanos >= 500000 || (nanos != 0 && millis == 0) ? millis + 1 : millis);
     }
 
     public static void sleep(long millis, int nanos) throws InterruptedException {
@@ -300,11 +446,13 @@ public class Thread implements Runnable {
 
     /** @deprecated a suspended thread keeps its locks */
     public final void suspend() {
+        checkAccess();
         suspendNative();
     }
 
     /** @deprecated the pair of suspend */
     public final void resume() {
+        checkAccess();
         resumeNative();
     }
 }

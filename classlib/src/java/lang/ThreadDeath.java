@@ -2,6 +2,8 @@
 package java.lang;
 
 public class ThreadDeath extends Error {
+    private static final long serialVersionUID = -4417128565033088268L;
+
     public ThreadDeath() {
     }
 }

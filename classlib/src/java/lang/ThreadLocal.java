@@ -61,11 +61,36 @@ public class ThreadLocal<T> {
         values[size] = null;
     }
 
-    private synchronized void put(Thread thread, Object value) {
+    /** With the thread's value in holder[0]: false when it has none. */
+    final synchronized boolean valueFor(Thread thread, Object[] holder) {
+        int at = find(thread);
+        if (at < 0) {
+            return false;
+        }
+        holder[0] = values[at];
+        return true;
+    }
+
+    final void storeFor(Thread thread, T value) {
+        put(thread, value);
+    }
+
+    /** Told when a thread gets a value it did not have. */
+    void stored(Thread thread) {
+    }
+
+    private void put(Thread thread, Object value) {
+        if (putNew(thread, value)) {
+            stored(thread);
+        }
+    }
+
+    /** True when the thread had no value before. */
+    private synchronized boolean putNew(Thread thread, Object value) {
         int at = find(thread);
         if (at >= 0) {
             values[at] = value;
-            return;
+            return false;
         }
         if (size == threads.length) {
             for (int i = size - 1; i >= 0; i--) {
@@ -85,5 +110,6 @@ public class ThreadLocal<T> {
         threads[size] = thread;
         values[size] = value;
         size++;
+        return true;
     }
 }

@@ -6,14 +6,18 @@
 package java.lang;
 
 import java.io.PrintStream;
+import java.io.PrintWriter;
 
 public class Throwable implements java.io.Serializable {
+    private static final long serialVersionUID = -3042686055658047285L;
+
     private String detailMessage;
     private Throwable cause;
-    private int[] stacktrace;
-    private Class<?>[] collectables;
+    private transient int[] stacktrace;  // the VM's recording: serialized as stackTrace
+    private transient Class<?>[] collectables;
     private StackTraceElement[] stackTrace;
     private transient boolean causeSet;  // a constructor or initCause has given the cause
+    private transient boolean stackTraceSet;  // stackTrace came from setStackTrace
 
     public Throwable() {
         fillInStackTraceConstructor();
@@ -48,6 +52,25 @@ public class Throwable implements java.io.Serializable {
 
     public Throwable getCause() {
         return cause;
+    }
+
+    /** The serialized form has the frames in stackTrace: they are made before it is written. */
+    private synchronized void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        getStackTrace();
+        out.defaultWriteObject();
+    }
+
+    /** A cause read as the throwable itself is one never given; the frames read are its trace. */
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        causeSet = cause != this;
+        if (cause == this) {
+            cause = null;
+        }
+        if (stackTrace == null) {
+            stackTrace = new StackTraceElement[0];
+        }
+        stackTraceSet = true;
     }
 
     /** Once only, and not after a constructor that takes a cause, even a null one. */
@@ -93,10 +116,26 @@ public class Throwable implements java.io.Serializable {
                 elements[i] = traceGetElement(i);
             }
             stackTrace = elements;
+            stackTraceSet = false;
         }
         StackTraceElement[] copy = new StackTraceElement[elements.length];
         System.arraycopy(elements, 0, copy, 0, elements.length);
         return copy;
+    }
+
+    /** Replaces the frames getStackTrace and printStackTrace show; no element may be null. */
+    public void setStackTrace(StackTraceElement[] stackTrace) {
+        StackTraceElement[] copy = new StackTraceElement[stackTrace.length];
+        for (int i = 0; i < copy.length; i++) {
+            if (stackTrace[i] == null) {
+                throw new NullPointerException("stackTrace[" + i + "]");
+            }
+            copy[i] = stackTrace[i];
+        }
+        synchronized (this) {
+            this.stackTrace = copy;
+            stackTraceSet = true;
+        }
     }
 
     public void printStackTrace() {
@@ -105,19 +144,33 @@ public class Throwable implements java.io.Serializable {
 
     public void printStackTrace(PrintStream out) {
         synchronized (out) {
-            out.println(this);
-            printFrames(out);
-            for (Throwable c = cause; c != null && c != this; c = c.cause) {
-                out.println("Caused by: " + c);
-                c.printFrames(out);
-            }
+            ThrowablePrinter.print(this, out);
         }
     }
 
-    private void printFrames(PrintStream out) {
-        int count = frameCount();
-        for (int i = 0; i < count; i++) {
-            out.println(traceToString(i));
+    public void printStackTrace(PrintWriter out) {
+        synchronized (out) {
+            ThrowablePrinter.print(this, out);
         }
+    }
+
+    /** The frames as printed: the VM's text of recorded frames, or those setStackTrace gave. */
+    String[] frameTexts() {
+        StackTraceElement[] elements;
+        synchronized (this) {
+            elements = stackTraceSet ? stackTrace : null;
+        }
+        if (elements != null) {
+            String[] texts = new String[elements.length];
+            for (int i = 0; i < texts.length; i++) {
+                texts[i] = "\tat " + elements[i];
+            }
+            return texts;
+        }
+        String[] texts = new String[frameCount()];
+        for (int i = 0; i < texts.length; i++) {
+            texts[i] = traceToString(i);
+        }
+        return texts;
     }
 }

@@ -2,6 +2,8 @@
 package java.lang;
 
 public class TypeNotPresentException extends RuntimeException {
+    private static final long serialVersionUID = -5101214195716534496L;
+
     private final String typeName;
 
     public TypeNotPresentException(String typeName) {

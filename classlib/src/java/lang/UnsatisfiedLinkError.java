@@ -2,6 +2,8 @@
 package java.lang;
 
 public class UnsatisfiedLinkError extends LinkageError {
+    private static final long serialVersionUID = -4019343241616879428L;
+
     public UnsatisfiedLinkError() {
     }
 

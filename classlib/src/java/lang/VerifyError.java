@@ -2,6 +2,8 @@
 package java.lang;
 
 public class VerifyError extends LinkageError {
+    private static final long serialVersionUID = 7001962396098498785L;
+
     public VerifyError() {
     }
 

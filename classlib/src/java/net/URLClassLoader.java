@@ -104,10 +104,50 @@ public class URLClassLoader extends ClassLoader {
                 bytes = readAll(file);
             }
             if (bytes != null) {
+                definePackageOf(name, jar);
                 return defineClass(name, bytes, 0, bytes.length);
             }
         }
         throw new ClassNotFoundException(name);
+    }
+
+    /**
+     * Defines the package of a class about to be defined, once: with the specification and
+     * implementation its JAR's manifest declares for it (its own section, else the main one).
+     */
+    private void definePackageOf(String className, norq.util.JarFile jar) {
+        int dot = className.lastIndexOf('.');
+        if (dot < 0) {
+            return;
+        }
+        String packageName = className.substring(0, dot);
+        synchronized (this) {
+            if (getPackage(packageName) != null) {
+                return;
+            }
+            java.util.jar.Attributes own = null;
+            java.util.jar.Attributes main = null;
+            byte[] text = jar == null ? null : jar.getResource("META-INF/MANIFEST.MF");
+            if (text != null) {
+                try {
+                    java.util.jar.Manifest manifest = new java.util.jar.Manifest(new java.io.ByteArrayInputStream(text));
+                    own = manifest.getAttributes(packageName.replace('.', '/') + "/");
+                    main = manifest.getMainAttributes();
+                } catch (IOException e) {
+                    own = null;
+                    main = null;
+                }
+            }
+            definePackage(packageName, attribute(own, main, "Specification-Title"),
+                    attribute(own, main, "Specification-Version"), attribute(own, main, "Specification-Vendor"),
+                    attribute(own, main, "Implementation-Title"), attribute(own, main, "Implementation-Version"),
+                    attribute(own, main, "Implementation-Vendor"), null);
+        }
+    }
+
+    private static String attribute(java.util.jar.Attributes own, java.util.jar.Attributes main, String name) {
+        String value = own == null ? null : own.getValue(name);
+        return value != null || main == null ? value : main.getValue(name);
     }
 
     public URL findResource(String name) {

@@ -45,6 +45,26 @@ public final class AccessController {
         return new AccessControlContext(domains);
     }
 
+    /**
+     * AccessControlException unless every protection domain of the calling stack, up to two
+     * frames past the nearest privileged call and that call's context, implies the permission.
+     */
+    public static void checkPermission(Permission permission) throws AccessControlException {
+        if (permission == null) {
+            throw new NullPointerException("permission can't be null");
+        }
+        Object[] entries = getStackProtectionDomains(Thread.currentThread());
+        for (int i = 0; i < entries.length; i++) {
+            if (entries[i] instanceof ProtectionDomain) {
+                if (!((ProtectionDomain) entries[i]).implies(permission)) {
+                    throw new AccessControlException("access denied " + permission, permission);
+                }
+            } else if (entries[i] instanceof AccessControlContext) {
+                ((AccessControlContext) entries[i]).checkPermission(permission);
+            }
+        }
+    }
+
     private static Object callPrivilegedAction(PrivilegedAction action) {
         return action.run();
     }

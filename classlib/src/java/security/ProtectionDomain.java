@@ -1,6 +1,7 @@
 /*
- * The security domain of a class. The policy machinery is not here yet: a domain records only
- * the signers or code location it was made for, and the system classes share one domain.
+ * The security domain of a class. There is no policy: a domain records only the signers or
+ * code location it was made for; the system domain, which the classes without a domain of
+ * their own share, holds every permission, and every other domain none.
  */
 package java.security;
 
@@ -13,6 +14,10 @@ public class ProtectionDomain {
 
     public final Object getCodeSource() {
         return codeSource;
+    }
+
+    public boolean implies(Permission permission) {
+        return this == AccessController.getSystemProtectionDomain();
     }
 
     public String toString() {

@@ -32,7 +32,7 @@ public final class Unsafe {
             Method check = inBootClassPath;
             if (check == null) {
                 check = Class.class.getDeclaredMethod("nativeInBootclasspath");
-                check.setAccessible(true);
+                norq.lang.VMSupport.setAccessible(check, true);
                 inBootClassPath = check;
             }
             return ((Boolean) check.invoke(c)).booleanValue();

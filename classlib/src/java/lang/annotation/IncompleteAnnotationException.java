@@ -2,6 +2,8 @@
 package java.lang.annotation;
 
 public class IncompleteAnnotationException extends RuntimeException {
+    private static final long serialVersionUID = 8445097402741811912L;
+
     private final Class<? extends Annotation> annotationType;
     private final String elementName;
 

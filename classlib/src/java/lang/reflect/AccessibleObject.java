@@ -12,14 +12,32 @@ public class AccessibleObject implements AnnotatedElement {
     protected AccessibleObject() {
     }
 
-    public static void setAccessible(AccessibleObject[] array, boolean flag) {
+    /** Needs ReflectPermission "suppressAccessChecks" from a security manager in force. */
+    public static void setAccessible(AccessibleObject[] array, boolean flag) throws SecurityException {
+        checkPermission();
         for (int i = 0; i < array.length; i++) {
-            array[i].setAccessible(flag);
+            array[i].setAccessibleChecked(flag);
         }
     }
 
-    public void setAccessible(boolean flag) {
+    /** Needs ReflectPermission "suppressAccessChecks"; Class's constructor never becomes accessible. */
+    public void setAccessible(boolean flag) throws SecurityException {
+        checkPermission();
+        setAccessibleChecked(flag);
+    }
+
+    private void setAccessibleChecked(boolean flag) {
+        if (flag && this instanceof Constructor && ((Constructor<?>) this).getDeclaringClass() == Class.class) {
+            throw new SecurityException("Can not make a java.lang.Class constructor accessible");
+        }
         accessible = flag;
+    }
+
+    private static void checkPermission() {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkPermission(new ReflectPermission("suppressAccessChecks"));
+        }
     }
 
     public boolean isAccessible() {

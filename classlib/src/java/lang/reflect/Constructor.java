@@ -5,8 +5,9 @@
 package java.lang.reflect;
 
 import java.lang.annotation.Annotation;
+import norq.lang.reflect.GenericSignature;
 
-public final class Constructor<T> extends AccessibleObject implements Member {
+public final class Constructor<T> extends AccessibleObject implements GenericDeclaration, Member {
     private Class<T> declaringClass;
     private int modifiers;
     private Class<?>[] parameterTypes;
@@ -61,6 +62,33 @@ public final class Constructor<T> extends AccessibleObject implements Member {
         }
         text.append(typeName(declaringClass));
         appendTypes(text, parameterTypes, exceptionTypes);
+        return text.toString();
+    }
+
+    public TypeVariable<Constructor<T>>[] getTypeParameters() {
+        return (TypeVariable<Constructor<T>>[]) GenericSignature.typeParameters(this, getSignatureAttribute());
+    }
+
+    public Type[] getGenericParameterTypes() {
+        return GenericSignature.parameterTypes(this, getParameterTypes(), getSignatureAttribute());
+    }
+
+    public Type[] getGenericExceptionTypes() {
+        return GenericSignature.exceptionTypes(this, getExceptionTypes(), getSignatureAttribute());
+    }
+
+    public String toGenericString() {
+        StringBuilder text = new StringBuilder();
+        String mods = Modifier.toString(getModifiers());
+        if (mods.length() > 0) {
+            text.append(mods).append(' ');
+        }
+        String variables = GenericSignature.typeParameterText(getTypeParameters());
+        if (variables.length() > 0) {
+            text.append(variables).append(' ');
+        }
+        text.append(typeName(declaringClass));
+        text.append(GenericSignature.parameterText(getGenericParameterTypes(), getGenericExceptionTypes(), isVarArgs()));
         return text.toString();
     }
 

@@ -5,6 +5,7 @@
 package java.lang.reflect;
 
 import java.lang.annotation.Annotation;
+import norq.lang.reflect.GenericSignature;
 
 public final class Field extends AccessibleObject implements Member {
     private Class<?> declaringClass;
@@ -53,6 +54,16 @@ public final class Field extends AccessibleObject implements Member {
         String mods = Modifier.toString(getModifiers());
         return (mods.length() > 0 ? mods + " " : "") + typeName(type) + " " + typeName(declaringClass) + "."
                 + name;
+    }
+
+    public Type getGenericType() {
+        return GenericSignature.fieldType(declaringClass, type, getSignatureAttribute());
+    }
+
+    public String toGenericString() {
+        String mods = Modifier.toString(getModifiers());
+        return (mods.length() > 0 ? mods + " " : "") + GenericSignature.typeName(getGenericType()) + " "
+                + typeName(declaringClass) + "." + name;
     }
 
     public Annotation[] getDeclaredAnnotations() {

@@ -5,6 +5,8 @@
 package java.lang.reflect;
 
 public class InvocationTargetException extends Exception {
+    private static final long serialVersionUID = 4085088731926701167L;
+
     private Throwable target;
 
     protected InvocationTargetException() {

@@ -5,8 +5,9 @@
 package java.lang.reflect;
 
 import java.lang.annotation.Annotation;
+import norq.lang.reflect.GenericSignature;
 
-public final class Method extends AccessibleObject implements Member {
+public final class Method extends AccessibleObject implements GenericDeclaration, Member {
     private Class<?> declaringClass;
     private int modifiers;
     private Class<?> returnType;
@@ -71,6 +72,38 @@ public final class Method extends AccessibleObject implements Member {
         }
         text.append(typeName(returnType)).append(' ').append(typeName(declaringClass)).append('.').append(name);
         Constructor.appendTypes(text, parameterTypes, exceptionTypes);
+        return text.toString();
+    }
+
+    public TypeVariable<Method>[] getTypeParameters() {
+        return (TypeVariable<Method>[]) GenericSignature.typeParameters(this, getSignatureAttribute());
+    }
+
+    public Type getGenericReturnType() {
+        return GenericSignature.returnType(this, returnType, getSignatureAttribute());
+    }
+
+    public Type[] getGenericParameterTypes() {
+        return GenericSignature.parameterTypes(this, getParameterTypes(), getSignatureAttribute());
+    }
+
+    public Type[] getGenericExceptionTypes() {
+        return GenericSignature.exceptionTypes(this, getExceptionTypes(), getSignatureAttribute());
+    }
+
+    public String toGenericString() {
+        StringBuilder text = new StringBuilder();
+        String mods = Modifier.toString(getModifiers());
+        if (mods.length() > 0) {
+            text.append(mods).append(' ');
+        }
+        String variables = GenericSignature.typeParameterText(getTypeParameters());
+        if (variables.length() > 0) {
+            text.append(variables).append(' ');
+        }
+        text.append(GenericSignature.typeName(getGenericReturnType())).append(' ');
+        text.append(typeName(declaringClass)).append('.').append(name);
+        text.append(GenericSignature.parameterText(getGenericParameterTypes(), getGenericExceptionTypes(), isVarArgs()));
         return text.toString();
     }
 

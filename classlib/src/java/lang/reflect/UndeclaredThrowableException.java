@@ -5,6 +5,8 @@
 package java.lang.reflect;
 
 public class UndeclaredThrowableException extends RuntimeException {
+    private static final long serialVersionUID = 330127114055056639L;
+
     private Throwable undeclaredThrowable;
 
     public UndeclaredThrowableException(Throwable undeclaredThrowable) {
