@@ -606,7 +606,7 @@ class RawClientTest(unittest.TestCase):
                 version = Reader(client.ok(1, 1))
                 version.string()
                 self.assertEqual((1, 0), version.take("II"))
-                self.assertEqual("1.0", version.string(), "java.version is not set")
+                self.assertEqual("1.6.0", version.string(), "java.version is not set")
                 self.assertEqual("Quirn NOR-Q", version.string())
                 paths = Reader(client.ok(1, 13))
                 paths.string()  # java.home

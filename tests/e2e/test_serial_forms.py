@@ -17,10 +17,6 @@ SOURCE = os.path.join(os.path.abspath(vmrun.SRC), "tools", "reference", "SerialF
 BOOT_CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "classlib", "classes")
 # Classes of the host's hierarchies that Java SE 6 does not have, and serial fields the host's
 # classes have that their Java SE 6 forms do not.
-# Classes the generator uses that come with the rest of the core library; until they are in the
-# build the test is skipped and says which are missing.
-NEEDED = ["java/lang/SuppressWarnings", "java/lang/UnknownError", "java/util/MissingResourceException",
-          "java/util/TooManyListenersException"]
 LATER_CLASSES = ["java.lang.ReflectiveOperationException"]
 LATER_FIELDS = {
     "java.lang.Throwable": ["LsuppressedExceptions:Ljava/util/List;"],
@@ -47,9 +43,6 @@ class SerialForms(unittest.TestCase):
         cls.java = shutil.which("java")
         if cls.java is None:
             raise unittest.SkipTest("the host has no java")
-        missing = [n for n in NEEDED if not os.path.exists(os.path.join(BOOT_CLASSES, n + ".class"))]
-        if missing:
-            raise unittest.SkipTest("the class library lacks " + ", ".join(missing))
         cls.work = tempfile.mkdtemp(prefix="quirn-serial-forms-")
         subprocess.run([shutil.which("ecj"), "-1.6", "-proc:none", "-nowarn", "-bootclasspath", BOOT_CLASSES, "-d",
                         cls.work, SOURCE], check=True)
