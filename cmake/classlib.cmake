@@ -63,6 +63,8 @@ add_custom_command(OUTPUT ${QUIRN_LUMITOR_ZIP}
   COMMENT "Packing lumitor.zip"
   VERBATIM)
 
+# The classes every start-up loads, stored uncompressed.
+set(QUIRN_STARTUP_CLASSES ${CMAKE_SOURCE_DIR}/classlib/startup-classes.txt)
 set(qarpack_resources --resource lumitor.zip=${QUIRN_LUMITOR_ZIP})
 if(IS_DIRECTORY ${QUIRN_CLASSLIB_RESOURCES})
   list(APPEND qarpack_resources --resources ${QUIRN_CLASSLIB_RESOURCES})
@@ -70,7 +72,9 @@ endif()
 add_custom_command(OUTPUT ${QUIRN_SYSTEM_QAR}
   COMMAND ${QUIRN_PYTHON3} ${QUIRN_QARPACK} -o ${QUIRN_SYSTEM_QAR}
           --classes ${QUIRN_CLASSLIB_CLASSES} ${qarpack_resources}
+          --stored-classes ${QUIRN_STARTUP_CLASSES}
   DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp ${QUIRN_QARPACK} ${QUIRN_CLASSLIB_RESOURCE_FILES} ${QUIRN_LUMITOR_ZIP}
+          ${QUIRN_STARTUP_CLASSES}
   COMMENT "Packing System.qar"
   VERBATIM)
 add_custom_target(quirn_system_qar DEPENDS ${QUIRN_SYSTEM_QAR})

@@ -748,6 +748,17 @@ class Archive:
         self._package(package).append(_Entry(simple, True, cf, storage))
         return cf.name
 
+    def store_classes(self, names):
+        """Stores the images of the named classes uncompressed (the classes every start-up
+        loads: reading them in place is cheaper than inflating them)."""
+        for name in names:
+            if name not in self.classes:
+                raise PackError("%s: listed to be stored, but not in the archive" % name)
+            package, simple = split_path(name)
+            for entry in self.packages[package]:
+                if entry.is_class and entry.name == simple:
+                    entry.storage = "stored"
+
     def add_resource(self, path, data, storage=None):
         package, name = split_path(path)
         if not name or "\0" in name or "\\" in name:
@@ -818,8 +829,10 @@ class Archive:
         pool = self._pool()
         images, flag_words = self._images(pool)
         packages = {name: list(entries) for name, entries in self.packages.items()}
+        # Stored: every start-up reads the whole pool, and inflating it would cost more with
+        # each class the archive gains.
         packages[""].append(_Entry(CONSTPOOL, False,
-                                   self._constpool_bytes(self.version, flag_words, pool), None))
+                                   self._constpool_bytes(self.version, flag_words, pool), "stored"))
         names = sorted(packages, key=lambda n: n.encode("utf-8"))
         if len(names) > MAX_U16:
             raise PackError("more than %d packages" % MAX_U16)
@@ -914,6 +927,9 @@ def main(argv=None):
                         help="archive format version (0 only for test archives)")
     parser.add_argument("--storage", choices=("auto", "stored", "deflated"), default="auto",
                         help="entry storage: deflate when it shrinks (default), or always one")
+    parser.add_argument("--stored-classes", metavar="FILE",
+                        help="classes whose images are stored uncompressed, one name a line "
+                             "('java/lang/Object'; '#' starts a comment)")
     parser.add_argument("--empty-package", action="append", default=[], metavar="NAME",
                         help="add a package without entries")
     parser.add_argument("--no-closing-byte", action="store_true",
@@ -941,6 +957,10 @@ def main(argv=None):
             if not sep or not name:
                 raise PackError("--resource %r: expected NAME=FILE" % item)
             archive.add_resource(name, _read(path))
+        if args.stored_classes:
+            with open(args.stored_classes, encoding="utf-8") as f:
+                listed = [line.split("#", 1)[0].strip() for line in f]
+            archive.store_classes([name for name in listed if name])
         for name in args.empty_package:
             archive.add_package(name)
         data = archive.build(storage=args.storage, closing_byte=not args.no_closing_byte)

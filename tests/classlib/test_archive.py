@@ -134,6 +134,21 @@ class StorageTest(unittest.TestCase):
         self.assertEqual(qar.data[image.offset + image.header_size:][:len(image.data)],
                          image.data)
 
+    def test_listed_classes_and_the_constpool_are_stored(self):
+        archive = qarpack.Archive()
+        for name in ("r/Listed", "r/Other"):
+            builder = q.ClassBuilder(name)
+            for k in range(40):  # an image that deflate shrinks
+                builder.field(0, "f%d" % k, "I")
+            archive.add_class(builder.build())
+        archive.store_classes(["r/Listed"])
+        qar = q.Qar(archive.build())
+        self.assertEqual(qar.find("r/Listed").method, 0)
+        self.assertEqual(qar.find("r/Other").method, 1)
+        self.assertEqual(qar.find("constpool").method, 0)
+        with self.assertRaisesRegex(qarpack.PackError, "r/Gone: listed to be stored"):
+            archive.store_classes(["r/Gone"])
+
 
 class SameNameTest(unittest.TestCase):
     def test_class_and_resource_of_one_name(self):

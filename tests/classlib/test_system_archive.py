@@ -220,7 +220,9 @@ class SystemArchiveTest(unittest.TestCase):
                             os.path.join(q.TOP, "debug", "status", "pages")], check=True)
             out = os.path.join(tmp, "System.qar")
             result = subprocess.run([sys.executable, q.QARPACK, "-o", out, "--classes", classes,
-                                     "--resource", "lumitor.zip=" + pages], stderr=subprocess.PIPE)
+                                     "--resource", "lumitor.zip=" + pages, "--stored-classes",
+                                     os.path.join(q.TOP, "classlib", "startup-classes.txt")],
+                                    stderr=subprocess.PIPE)
             self.assertEqual(result.returncode, 0, result.stderr)
             with open(out, "rb") as f:
                 self.assertTrue(f.read() == self.data, "rebuilt System.qar differs")

@@ -12,6 +12,8 @@ BOOTFAIL = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "bootfail.qa
 # What the check's one call into a native prints; the ten calls into Java print nothing.
 ARGUMENT_LINES = "".join("a%-2s: %d\n" % (n, n) for n in range(1, 12))
 LESSONS = os.path.join(os.path.abspath(vmrun.BIN), "java_tests", "lang")
+STARTUP_CLASSES = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                               "classlib", "startup-classes.txt")
 
 
 class StartupTest(unittest.TestCase):
@@ -44,6 +46,17 @@ class StartupTest(unittest.TestCase):
         self.assertEqual("NORQ initialization failed: bootstrapComplete threw exception: "
                          "java/lang/IllegalStateException\n", result.stdout, result)
         self.assertEqual(3, result.status, result)
+
+    def test_the_classes_start_up_loads_are_the_listed_ones(self):
+        # System.qar stores the listed classes uncompressed; a class that start-up newly loads
+        # makes every start-up slower: avoid the load, or list it.
+        result = vmrun.run("quirn", ["-verbose", "-cp", LESSONS, "Hello"])
+        self.assertEqual(0, result.status, result)
+        loaded = [line[len("[loaded "):-len(" from System.qar]")] for line in result.stdout.splitlines()
+                  if line.startswith("[loaded ") and line.endswith(" from System.qar]")]
+        with open(STARTUP_CLASSES, encoding="utf-8") as f:
+            listed = [line.split("#", 1)[0].strip() for line in f]
+        self.assertEqual(sorted(loaded), sorted(name for name in listed if name))
 
 
 if __name__ == "__main__":

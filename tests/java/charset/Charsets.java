@@ -63,7 +63,8 @@ public class Charsets {
         System.out.println("default " + Charset.defaultCharset() + " " + new OutputStreamWriter(new ByteArrayOutputStream()).getEncoding());
         Charset a = Charset.forName("utf-8");
         System.out.println("equal " + a.equals(Charset.forName("UTF8")) + " " + a.compareTo(Charset.forName("us-ascii"))
-                + " " + a.hashCode() + " " + a.displayName());
+                + " " + a.hashCode() + " " + a.displayName() + " " + a.displayName(java.util.Locale.FRENCH)
+                + " " + Charset.forName("latin1").displayName(java.util.Locale.GERMAN));
     }
 
     /** Each input decoded with REPORT until it is used up, and as a String. */

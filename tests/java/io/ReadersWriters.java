@@ -171,6 +171,8 @@ public class ReadersWriters {
         pw.println(new char[] {'c', 'h'});
         pw.append("app").append('!').append("xyz", 1, 2);
         pw.write("written", 1, 3);
+        pw.printf(java.util.Locale.GERMANY, "|%.2f|", 1234.5).format(java.util.Locale.US, "%,d|", 1234567)
+                .format((java.util.Locale) null, "%.1f|", 2.25).printf(java.util.Locale.FRANCE, "%s", "fr");
         pw.flush();
         System.out.println("[" + sw + "] " + pw.checkError());
         pw.close();

@@ -276,6 +276,10 @@ public class PrintWriter extends Writer {
         return format(format, args);
     }
 
+    public PrintWriter printf(java.util.Locale l, String format, Object... args) {
+        return format(l, format, args);
+    }
+
     /** Writes the formatted text; a format error is thrown, not flagged. */
     public PrintWriter format(String format, Object... args) {
         synchronized (lock) {
@@ -283,6 +287,20 @@ public class PrintWriter extends Writer {
                 return this;
             }
             write(String.format(format, args));
+            if (autoFlush) {
+                flush();
+            }
+        }
+        return this;
+    }
+
+    /** Writes the text formatted in the locale's conventions (none for null). */
+    public PrintWriter format(java.util.Locale l, String format, Object... args) {
+        synchronized (lock) {
+            if (!ensureOpen()) {
+                return this;
+            }
+            write(String.format(l, format, args));
             if (autoFlush) {
                 flush();
             }

@@ -184,6 +184,11 @@ public abstract class Charset implements Comparable<Charset> {
         return name;
     }
 
+    /** The name shown in the locale: the canonical name in every locale. */
+    public String displayName(java.util.Locale locale) {
+        return name;
+    }
+
     public final boolean isRegistered() {
         return !name.startsWith("X-") && !name.startsWith("x-");
     }
