@@ -16,7 +16,7 @@ public class Assertions {
     // Defines Probe again under five-character names: only the class's own name entry changes.
     static class Renaming extends ClassLoader {
         Renaming() {
-            super(Assertions.class.getClassLoader());
+            super(ClassLoader.getSystemClassLoader());
         }
 
         protected synchronized Class<?> loadClass(String name, boolean resolve) throws ClassNotFoundException {

@@ -29,18 +29,16 @@ public class RuntimeMXBeanImpl implements RuntimeMXBean {
         return property("java.vm.version");
     }
 
-    // The VM publishes no properties naming the virtual-machine standard it implements: the
-    // three answers are null, as the property lookups they stand for would give.
     public String getSpecName() {
-        return null;
+        return System.getProperty("java.vm.specification.name");
     }
 
     public String getSpecVendor() {
-        return null;
+        return System.getProperty("java.vm.specification.vendor");
     }
 
     public String getSpecVersion() {
-        return null;
+        return System.getProperty("java.vm.specification.version");
     }
 
     public String getManagementSpecVersion() {
