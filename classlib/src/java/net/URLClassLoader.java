@@ -153,24 +153,39 @@ public class URLClassLoader extends ClassLoader {
     public URL findResource(String name) {
         int count = count();
         for (int i = 0; i < count; i++) {
-            norq.util.JarFile jar = jar(i);
-            if (jar != null && name.length() > 0 && jar.getResource(name) != null) {
-                try {
-                    return new URL("jar:" + urls[i] + "!/" + name);
-                } catch (MalformedURLException e) {
-                    return null;
-                }
-            }
-            java.io.File file = inDirectory(i, name);
-            if (file != null) {
-                try {
-                    return new URL("file", "", file.getPath());
-                } catch (MalformedURLException e) {
-                    return null;
-                }
+            URL found = resourceAt(i, name);
+            if (found != null) {
+                return found;
             }
         }
         return null;
+    }
+
+    /** The resources of that name under every URL, in the URLs' order. */
+    public java.util.Enumeration<URL> findResources(String name) throws IOException {
+        java.util.Vector<URL> found = new java.util.Vector<URL>();
+        int count = count();
+        for (int i = 0; i < count; i++) {
+            URL url = resourceAt(i, name);
+            if (url != null) {
+                found.addElement(url);
+            }
+        }
+        return found.elements();
+    }
+
+    // The resource of that name under the index-th URL, or null.
+    private URL resourceAt(int index, String name) {
+        norq.util.JarFile jar = jar(index);
+        try {
+            if (jar != null && name.length() > 0 && jar.getResource(name) != null) {
+                return new URL("jar:" + urls[index] + "!/" + name);
+            }
+            java.io.File file = inDirectory(index, name);
+            return file != null ? new URL("file", "", file.getPath()) : null;
+        } catch (MalformedURLException e) {
+            return null;
+        }
     }
 
     /**

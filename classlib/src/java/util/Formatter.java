@@ -428,7 +428,7 @@ public final class Formatter implements Closeable, Flushable {
                 flushPending(sb);
                 ((Formattable) arg).formatTo(this, given, width, precision);
             } else {
-                formatOne(sb, arg, conversion, flags, width, precision);
+                formatOne(sb, arg, conversion, flags, width, precision, l);
             }
         }
     }
@@ -484,7 +484,9 @@ public final class Formatter implements Closeable, Flushable {
         }
     }
 
-    private void formatOne(StringBuilder sb, Object arg, char conversion, int flags, int width, int precision) {
+    // l: the locale of the call (null for none), which upper-cases the text.
+    private void formatOne(StringBuilder sb, Object arg, char conversion, int flags, int width, int precision,
+            Locale l) {
         boolean upper = Character.isUpperCase(conversion);
         char lower = Character.toLowerCase(conversion);
         String text;
@@ -526,7 +528,7 @@ public final class Formatter implements Closeable, Flushable {
                 break;
         }
         if (upper) {
-            text = text.toUpperCase();
+            text = l != null ? text.toUpperCase(l) : text.toUpperCase(Locale.ROOT);
         }
         justify(sb, text, flags, width);
     }
@@ -990,7 +992,7 @@ public final class Formatter implements Closeable, Flushable {
             text = built.toString();
         }
         if (conversion == 'T') {
-            text = text.toUpperCase();
+            text = l != null ? text.toUpperCase(l) : text.toUpperCase(Locale.ROOT);
         }
         justify(sb, text, flags, width);
     }
