@@ -8,6 +8,7 @@
 #include "engine/ooCatchHandler.h"
 #include "engine/ooException.h"
 #include "memory/ooNativeAlloc.h"
+#include "memory/ooTLAB.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
 
@@ -160,11 +161,23 @@ const Failure kFailures[] = {
     {"wide ret cut short", {196, 169, 0}, "java/lang/VerifyError"},
 };
 
+// Native-heap bytes held in blocks. Without a native heap of its own the native heap is the
+// Java heap, where the thread's allocation area counts as used as a whole from the moment it is
+// taken: its free rest is left out, or a throwable that takes a new area would count all of it.
+u32 NativeBytesInBlocks() {
+  u32 used = ooMemory::sNativeHeap->fUsed;
+  const ooTLAB& area = ooThread_GetCurrent()->fTLAB;
+  if (ooMemory::sNativeHeap == ooMemory::sJavaHeap && area.fTop != nullptr) {
+    used -= (u32)((u8*)area.fEnd - (u8*)area.fTop);
+  }
+  return used;
+}
+
 // Native-heap bytes a call leaves allocated (making a throwable keeps a few of its own).
 u32 NativeBytesKeptBy(const std::function<void()>& body) {
-  u32 used = ooMemory::sNativeHeap->fUsed;
+  u32 used = NativeBytesInBlocks();
   body();
-  return ooMemory::sNativeHeap->fUsed - used;
+  return NativeBytesInBlocks() - used;
 }
 
 TEST_F(ByteCodeTest, MalformedCodeThrowsAndLeavesNoRecord) {
