@@ -152,7 +152,8 @@ public class ZipFile implements ZipConstants {
             directoryOffset = u64(zip64, ZIP64_ENDOFF);
             directoryEnd = zip64At;
         }
-        if (directorySize < 0 || directoryOffset < 0 || directoryOffset + directorySize > directoryEnd) {
+        if (directorySize < 0 || directoryOffset < 0 || directorySize > directoryEnd
+                || directoryOffset > directoryEnd - directorySize) {
             throw new ZipException("invalid END header (bad central directory offset)");
         }
         if (directorySize > Integer.MAX_VALUE) {
