@@ -57,7 +57,7 @@ public class Zip64FormsVM {
         d.end();
         byte[] name = "desc.txt".getBytes("UTF-8");
         Le out = new Le();
-        out.u32(0).u32(0);  // bytes before the archive move no offset the extra field gives
+        out.u32(0).u32(0);  // bytes before the archive: offsets, the extra field's too, count from its start
         out.u32(0x04034b50L).u16(45).u16(8).u16(8).u32(0).u32(0).u32(ONES).u32(ONES).u16(name.length).u16(20);
         out.bytes(name).u16(1).u16(16).u64(0).u64(0).write(buf, 0, packed);
         out.u32(0x08074b50L).u32(crc.getValue()).u64(packed).u64(text.length);
