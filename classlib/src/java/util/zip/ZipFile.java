@@ -26,6 +26,18 @@ public class ZipFile implements ZipConstants {
     private long[] offsets;
     private final HashMap<String, Integer> index = new HashMap<String, Integer>();
 
+    // The ZIP64 end record and its locator, for counts, sizes and offsets past 32 bits.
+    private static final long ZIP64_ENDSIG = 0x06064b50L;
+    private static final long ZIP64_LOCSIG = 0x07064b50L;
+    private static final int ZIP64_ENDHDR = 56;
+    private static final int ZIP64_LOCHDR = 20;
+    private static final int ZIP64_ENDTOT = 32;  // entries in all
+    private static final int ZIP64_ENDSIZ = 40;  // central directory size
+    private static final int ZIP64_ENDOFF = 48;  // central directory offset
+    private static final int ZIP64_LOCOFF = 8;   // offset of the ZIP64 end record
+    /** The header id of the ZIP64 extra field. */
+    static final int ZIP64_EXTID = 0x0001;
+
     public ZipFile(String name) throws IOException {
         this(new File(name), OPEN_READ);
     }
@@ -68,6 +80,44 @@ public class ZipFile implements ZipConstants {
         return norq.util.UTF.nativeDecodeString(b, off, length);
     }
 
+    private static long u64(byte[] b, int off) {
+        return u32(b, off) | (u32(b, off + 4) << 32);
+    }
+
+    /** Reads into record the ZIP64 end record named by a locator right before the end record at
+     * endOffset; its position, or -1 when there is none. */
+    private long readZip64End(long endOffset, byte[] record) throws IOException {
+        long locatorAt = endOffset - ZIP64_LOCHDR;
+        if (locatorAt < ZIP64_ENDHDR) {
+            return -1;
+        }
+        byte[] locator = new byte[ZIP64_LOCHDR];
+        file.seek(locatorAt);
+        file.readFully(locator);
+        if (u32(locator, 0) != ZIP64_LOCSIG) {
+            return -1;
+        }
+        long at = u64(locator, ZIP64_LOCOFF);
+        if (at < 0 || at > locatorAt - ZIP64_ENDHDR) {
+            return -1;
+        }
+        file.seek(at);
+        file.readFully(record);
+        return u32(record, 0) == ZIP64_ENDSIG ? at : -1;
+    }
+
+    /** The headers of a directory walked up to its end: their number, or -1 when they do not
+     * end exactly there. */
+    private static int countHeaders(byte[] directory) {
+        int n = 0;
+        int p = 0;
+        while (p + CENHDR <= directory.length && u32(directory, p) == CENSIG) {
+            p += CENHDR + u16(directory, p + CENNAM) + u16(directory, p + CENEXT) + u16(directory, p + CENCOM);
+            n++;
+        }
+        return p == directory.length ? n : -1;
+    }
+
     /** Finds the end record (the comment after it may be up to 65535 bytes) and reads the directory. */
     private void readCentralDirectory() throws IOException {
         long length = file.length();
@@ -88,20 +138,44 @@ public class ZipFile implements ZipConstants {
         if (at < 0) {
             throw new ZipException("zip END header not found");
         }
-        int count = u16(end, at + ENDTOT);
+        long count = u16(end, at + ENDTOT);
         long directorySize = u32(end, at + ENDSIZ);
         long directoryOffset = u32(end, at + ENDOFF);
         long endOffset = length - tail + at;
-        if (directoryOffset + directorySize > endOffset) {
+        long directoryEnd = endOffset;  // where the directory must end
+        // A ZIP64 end record holds the counts, size and offset that do not fit the end record.
+        byte[] zip64 = new byte[ZIP64_ENDHDR];
+        long zip64At = readZip64End(endOffset, zip64);
+        if (zip64At >= 0) {
+            count = u64(zip64, ZIP64_ENDTOT);
+            directorySize = u64(zip64, ZIP64_ENDSIZ);
+            directoryOffset = u64(zip64, ZIP64_ENDOFF);
+            directoryEnd = zip64At;
+        }
+        if (directorySize < 0 || directoryOffset < 0 || directorySize > directoryEnd
+                || directoryOffset > directoryEnd - directorySize) {
             throw new ZipException("invalid END header (bad central directory offset)");
         }
+        if (directorySize > Integer.MAX_VALUE) {
+            throw new ZipException("invalid END header (bad central directory size)");
+        }
         // Data before the archive proper (a self-extractor's code) moves every offset.
-        long shift = endOffset - directorySize - directoryOffset;
+        long shift = directoryEnd - directorySize - directoryOffset;
         byte[] directory = new byte[(int) directorySize];
         file.seek(directoryOffset + shift);
         file.readFully(directory);
-        entries = new ZipEntry[count];
-        offsets = new long[count];
+        if (zip64At < 0) {
+            // A writer may cut a count of more than 65535 to 16 bits: when the count does not
+            // take the headers to the directory's end, the headers up to its end decide.
+            int walked = countHeaders(directory);
+            if (walked >= 0) {
+                count = walked;
+            }
+        } else if (count < 0 || count > directory.length / CENHDR) {
+            throw new ZipException("invalid END header (bad entry count)");
+        }
+        entries = new ZipEntry[(int) count];
+        offsets = new long[(int) count];
         int p = 0;
         for (int n = 0; n < count; n++) {
             if (p + CENHDR > directory.length || u32(directory, p) != CENSIG) {
@@ -124,20 +198,53 @@ public class ZipFile implements ZipConstants {
             entry.crc = u32(directory, p + CENCRC);
             entry.csize = u32(directory, p + CENSIZ);
             entry.size = u32(directory, p + CENLEN);
+            long offset = u32(directory, p + CENOFF);
             if (extraLength > 0) {
                 entry.extra = new byte[extraLength];
                 System.arraycopy(directory, p + CENHDR + nameLength, entry.extra, 0, extraLength);
+                if (entry.size == 0xFFFFFFFFL || entry.csize == 0xFFFFFFFFL || offset == 0xFFFFFFFFL) {
+                    // The ZIP64 extra field holds, in this order, the fields of all ones.
+                    int z = zip64Extra(entry.extra);
+                    int zEnd = z < 0 ? z : z + u16(entry.extra, z - 2);
+                    if (z >= 0 && entry.size == 0xFFFFFFFFL && z + 8 <= zEnd) {
+                        entry.size = u64(entry.extra, z);
+                        z += 8;
+                    }
+                    if (z >= 0 && entry.csize == 0xFFFFFFFFL && z + 8 <= zEnd) {
+                        entry.csize = u64(entry.extra, z);
+                        z += 8;
+                    }
+                    if (z >= 0 && offset == 0xFFFFFFFFL && z + 8 <= zEnd) {
+                        offset = u64(entry.extra, z);
+                    }
+                    if (entry.size < 0 || entry.csize < 0 || offset < 0) {
+                        throw new ZipException("invalid CEN header (bad ZIP64 extra field)");
+                    }
+                }
             }
             if (commentLength > 0) {
                 entry.comment = utf8(directory, p + CENHDR + nameLength + extraLength, commentLength);
             }
             entries[n] = entry;
-            offsets[n] = u32(directory, p + CENOFF) + shift;
+            offsets[n] = offset + shift;
             if (!index.containsKey(entry.name)) {
                 index.put(entry.name, Integer.valueOf(n));
             }
             p = next;
         }
+    }
+
+    /** Where the data of the ZIP64 extra field (header 1) of an extra field starts, or -1. */
+    static int zip64Extra(byte[] extra) {
+        int p = 0;
+        while (p + 4 <= extra.length) {
+            int size = u16(extra, p + 2);
+            if (u16(extra, p) == ZIP64_EXTID && p + 4 + size <= extra.length) {
+                return p + 4;
+            }
+            p += 4 + size;
+        }
+        return -1;
     }
 
     private void ensureOpen() {

@@ -1,7 +1,7 @@
 /*
  * Reads the entries of a ZIP stream one after another from their local headers: stored and
  * deflated data, sizes and CRC-32 from the header or, with flag bit 3, from the data descriptor
- * after the data; each entry's size and CRC-32 are checked at its end. Bytes read from the
+ * after the data (8-byte sizes after a ZIP64 extra field); each entry's size and CRC-32 are checked at its end. Bytes read from the
  * stream but not used by one entry stay in the buffer for the next header.
  */
 package java.util.zip;
@@ -13,6 +13,7 @@ import java.io.InputStream;
 public class ZipInputStream extends InflaterInputStream implements ZipConstants {
     private ZipEntry entry;
     private boolean descriptor;
+    private boolean zip64;  // the entry has a ZIP64 extra field: its descriptor's sizes take 8 bytes
     private boolean entryEOF;
     private long remaining;
     private final CRC32 crc = new CRC32();
@@ -76,6 +77,10 @@ public class ZipInputStream extends InflaterInputStream implements ZipConstants 
         return (u16(b, off) | ((long) u16(b, off + 2) << 16)) & 0xFFFFFFFFL;
     }
 
+    private static long u64(byte[] b, int off) {
+        return u32(b, off) | (u32(b, off + 4) << 32);
+    }
+
     public ZipEntry getNextEntry() throws IOException {
         ensureOpen();
         if (entry != null) {
@@ -111,6 +116,16 @@ public class ZipInputStream extends InflaterInputStream implements ZipConstants 
                 throw new EOFException("Unexpected end of ZLIB input stream");
             }
             next.extra = extra;
+        }
+        int z = next.extra == null ? -1 : ZipFile.zip64Extra(next.extra);
+        zip64 = z >= 0;
+        if (zip64 && !descriptor && (next.size == 0xFFFFFFFFL || next.csize == 0xFFFFFFFFL)) {
+            // A local header's ZIP64 extra field holds both sizes.
+            if (u16(next.extra, z - 2) < 16 || u64(next.extra, z) < 0 || u64(next.extra, z + 8) < 0) {
+                throw new ZipException("invalid LOC header (bad ZIP64 extra field)");
+            }
+            next.size = u64(next.extra, z);
+            next.csize = u64(next.extra, z + 8);
         }
         if (method == ZipEntry.STORED) {
             if (descriptor) {
@@ -207,18 +222,18 @@ public class ZipInputStream extends InflaterInputStream implements ZipConstants 
     private void finishEntry(long compressed, long size) throws IOException {
         entryEOF = true;
         if (descriptor) {
-            byte[] d = new byte[16];
+            int sizes = zip64 ? 8 : 4;
+            byte[] d = new byte[8 + 2 * sizes];
             if (!readRaw(d, 0, 4)) {
                 throw new EOFException("Unexpected end of ZLIB input stream");
             }
-            int at = u32(d, 0) == EXTSIG ? 0 : 4;
-            if (!readRaw(d, 4, at == 0 ? 12 : 8)) {
+            int base = u32(d, 0) == EXTSIG ? 4 : 0;  // the signature is optional
+            if (!readRaw(d, 4, base + 2 * sizes)) {
                 throw new EOFException("Unexpected end of ZLIB input stream");
             }
-            int base = at == 0 ? 4 : 0;
             entry.crc = u32(d, base);
-            entry.csize = u32(d, base + 4);
-            entry.size = u32(d, base + 8);
+            entry.csize = zip64 ? u64(d, base + 4) : u32(d, base + 4);
+            entry.size = zip64 ? u64(d, base + 12) : u32(d, base + 8);
         }
         if (entry.size != size) {
             throw new ZipException("invalid entry size (expected " + entry.size + " but got " + size + " bytes)");
