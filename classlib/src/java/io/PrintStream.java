@@ -398,26 +398,4 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
         return this;
     }
 
-    public PrintStream format(java.util.Locale l, String format, Object... args) {
-        print(String.format(l, format, args));
-        return this;
-    }
-
-    /** Prints the text of csq, "null" for null. */
-    public PrintStream append(CharSequence csq) {
-        print(String.valueOf(csq));
-        return this;
-    }
-
-    /** Prints csq.subSequence(start, end); null stands for "null". */
-    public PrintStream append(CharSequence csq, int start, int end) {
-        CharSequence text = csq == null ? "null" : csq;
-        print(text.subSequence(start, end).toString());
-        return this;
-    }
-
-    public PrintStream append(char c) {
-        print(c);
-        return this;
-    }
 }
