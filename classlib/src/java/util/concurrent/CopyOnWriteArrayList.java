@@ -101,7 +101,7 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
     public int lastIndexOf(E e, int index) {
         Object[] a = array;
         if (index >= a.length) {
-            throw new IndexOutOfBoundsException(index + " >= " + a.length);
+            throw new ArrayIndexOutOfBoundsException(index + " >= " + a.length);
         }
         return lastIndexOf(e, a, index);
     }
@@ -203,7 +203,7 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
     }
 
     /** Removes the elements from index from up to to; the caller holds the lock. */
-    private void removeRange(int from, int to) {
+    private void removeSpan(int from, int to) {
         Object[] a = array;
         if (from < 0 || to > a.length || to < from) {
             throw new IndexOutOfBoundsException();
@@ -507,7 +507,7 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
         public void clear() {
             synchronized (lock) {
                 check();
-                removeRange(offset, offset + size);
+                removeSpan(offset, offset + size);
                 expected = array;
                 size = 0;
             }
