@@ -87,12 +87,8 @@ public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serial
             }
             queue = Arrays.copyOf(queue, grown);
         }
-        int at = size++;
-        if (at == 0) {
-            queue[0] = e;
-        } else {
-            siftUp(at, e);
-        }
+        siftUp(size, e); // a comparison that throws leaves the queue as it was
+        size++;
         return true;
     }
 
@@ -178,14 +174,19 @@ public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serial
         return comparator != null ? comparator.compare((E) a, (E) b) : ((Comparable<Object>) a).compareTo(b);
     }
 
+    /** Every comparison is made before the heap changes, so one that throws changes nothing. */
     private void siftUp(int at, Object e) {
-        while (at > 0) {
-            int parent = (at - 1) >>> 1;
-            Object p = queue[parent];
-            if (compare(e, p) >= 0) {
+        int to = at;
+        while (to > 0) {
+            int parent = (to - 1) >>> 1;
+            if (compare(e, queue[parent]) >= 0) {
                 break;
             }
-            queue[at] = p;
+            to = parent;
+        }
+        while (at != to) {
+            int parent = (at - 1) >>> 1;
+            queue[at] = queue[parent];
             at = parent;
         }
         queue[at] = e;

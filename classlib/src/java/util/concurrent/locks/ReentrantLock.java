@@ -13,6 +13,12 @@ public class ReentrantLock implements Lock, java.io.Serializable {
 
         abstract void lock();
 
+        /** A lock written while held comes back free. */
+        private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+            s.defaultReadObject();
+            setState(0);
+        }
+
         /** The acquire of tryLock: takes a free lock whoever waits. */
         final boolean nonfairTryAcquire(int acquires) {
             Thread current = Thread.currentThread();
