@@ -1,8 +1,8 @@
-// Shared helpers of the collector tests: the VM of this process (each test runs in a process
-// of its own and starts it with its own options), forced collections, instance counts by heap
-// walk, the heap verifier's verdict and global roots. Objects a test holds in C++ variables are
-// roots only through a global reference or a GC frame; anything else may be freed or moved by
-// the next collection.
+// Shared helpers of the collector tests: the VM of this process (started once, by the first case
+// that runs and with its options: a case whose options matter runs alone, as unit.cmake lists),
+// forced collections, instance counts by heap walk, the heap verifier's verdict and global roots.
+// Objects a test holds in C++ variables are roots only through a global reference or a GC frame;
+// anything else may be freed or moved by the next collection.
 #ifndef GC_SUPPORT_H
 #define GC_SUPPORT_H
 

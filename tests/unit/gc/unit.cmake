@@ -3,7 +3,11 @@
 quirn_java_fixtures(test_gc ${CMAKE_CURRENT_LIST_DIR}/java)
 
 # Cases whose options, collector threads, log or expected figures (collections counted since
-# start-up, the heap as start-up leaves it) need a VM that no other case has run in.
+# start-up, the heap as start-up leaves it) need a VM that no other case has run in. The Program
+# cases named here are about the heap their options give: a churn held within -Xmx6M, garbage at
+# the bottom of a recursion that outgrows the young generation of -Xmx16M, and a heap of 6 MB
+# filled with reachable objects (in the shared VM's default heap the young generation grows to
+# three tenths of 64 MB: the churn and the recursion then run through few collections or none).
 quirn_unit_alone(test_gc
   CollectorThreads.IncrementalGCCollectsForEveryRequester
   CollectorThreads.IncrementalGCLeavesANestedLockHolderToCollectItself
@@ -19,6 +23,9 @@ quirn_unit_alone(test_gc
   GCLog.PastTheRotationSizeTheFileIsRenamedAndStartsAgain
   GCLog.TextDumpNamesOnlyWhatIsStillLoaded
   GCLog.OffWithoutTheVariableOrProperty
+  Program.A100MBChurnWithASmallLiveSetRunsInASmallHeap
+  Program.ARecursionHoldsItsLocalsThroughCollectionsAtTheBottom
+  Program.AHeapFullOfReachableObjectsThrowsOutOfMemoryAndRecovers
   Roots.UnreachableFinalizableObjectsWaitOnTheQueue
   Sweep.AClassOfADroppedLoaderIsUnloadedOnceAndItsEventComesAfterTheWorldRuns
   Young.TheThirdCollectionActivatesYoungCollection)

@@ -92,9 +92,14 @@ TEST(Young, BlocksBelow20000BytesAreYoung) {
   StartGCVM();
   ActivateYoung();
   ooMemory* heap = JavaHeap();
-  // The block of a byte array is its length plus a fixed overhead, in whole words.
-  ooArray* probe = NewJavaArray("[B", 400);
-  u32 overhead = ooMemory::BlockSize(heap, probe) - 400;
+  // The block of a byte array is its length plus a fixed overhead, in whole words. A block may
+  // also take in the slack of the free space it came from (less than the smallest large block,
+  // as at the end of an allocation area): the least of a few probes is the overhead.
+  u32 overhead = ~0u;
+  for (i32 length = 400; length < 400 + 4 * 4; length += 4) {
+    u32 extra = ooMemory::BlockSize(heap, NewJavaArray("[B", length)) - (u32)length;
+    if (extra < overhead) overhead = extra;
+  }
   struct Case {
     u32 block;
     bool young;
