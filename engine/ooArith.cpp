@@ -45,17 +45,30 @@ i64 ooArith_LRem(i64 dividend, i64 divisor) {
   return (i64)(dividend < 0 ? 0 - remainder : remainder);
 }
 
+i32 ooArith_IsNaN(u32 low, u32 high) {
+  return (high & 0x7FF00000u) == 0x7FF00000u && ((high & 0x000FFFFFu) != 0 || low != 0) ? 1 : 0;
+}
+
+namespace {
+
+i32 isNaN(double value) {
+  u64 bits = ooDouble_Bits(value);
+  return ooArith_IsNaN((u32)bits, (u32)(bits >> 32));
+}
+
+}  // namespace
+
 // In range, the C++ conversion truncates toward zero, which is Java's rounding. NaN gives 0,
 // values past either end the end itself.
 i32 ooArith_D2I(double value) {
-  if (ooDouble_IsNaN(value)) return 0;
+  if (isNaN(value)) return 0;
   if (value >= kTwoTo31) return kIntMax;
   if (value <= -kTwoTo31) return kIntMin;
   return (i32)value;
 }
 
 i64 ooArith_D2L(double value) {
-  if (ooDouble_IsNaN(value)) return 0;
+  if (isNaN(value)) return 0;
   if (value >= kTwoTo63) return kLongMax;
   if (value <= -kTwoTo63) return kLongMin;
   return (i64)value;

@@ -6,6 +6,10 @@
 
 #include "platform/ooTypes.h"
 
+// 1 when the double whose words are low and high is a NaN (exponent all ones, mantissa not
+// zero), else 0.
+i32 ooArith_IsNaN(u32 low, u32 high);
+
 // The count is taken & 63.
 i64 ooArith_LShl(i64 value, i32 count);
 i64 ooArith_LShr(i64 value, i32 count);

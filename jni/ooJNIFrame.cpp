@@ -149,7 +149,7 @@ void ooJNIFrame_RemoveReference(ooObject* object) {
     }
   }
   if (ooOptions::sInstance.fVerboseJNI) {
-    printf("[JNI] Warning: ooJNIFrame_RemoveReference - reference %p not found.\n", (void*)object);
+    ooFormat_printf("[JNI] Warning: ooJNIFrame_RemoveReference - reference 0x%p not found.\n", (void*)object);
     fflush(stdout);
   }
 }

@@ -32,7 +32,7 @@ struct ooThreadUnix;
 // The profiler interface's posters (ooJVMPI_*).
 #include "jni/ooJVMPI.h"
 
-// True for an instance of java/lang/ThreadDeath.
+// True for an instance of java/lang/ThreadDeath or of a subclass. Neither loads nor collects.
 bool ooVM_IsThreadDeath(ooObject* throwable);
 
 #endif

@@ -49,6 +49,16 @@ void ooMemory_PrintHeap(ooMemory* heap, ooOutputStream* stream);
 // A full (or compacting) collection of the Java heap, then the finalizer is woken.
 void ooMemory_CollectGarbage(int compact);
 void ooMemory_DumpConstantStrings();
+// Fixed memory regions that a separate native heap (-Xnms and -Xnmx) takes its segments from,
+// front to back, instead of from system memory; called before the heaps are set up. The
+// regions belong to the caller and must live as long as the process. At most
+// kMemoryNativeRegionsMax are kept; a second call replaces the list.
+struct ooMemoryRegion {
+  u32 fAddress;
+  u32 fSize;
+};
+const u32 kMemoryNativeRegionsMax = 16;
+void ooMemory_SetNativeRegions(u32 count, const ooMemoryRegion* regions);
 // Two full collections, the second with the marking trace to standard output.
 void ooMemory_TraceCollection();
 // The end of the -verbose:outofmem file: the collecting thread, its Java stack and the XML

@@ -2,6 +2,7 @@
 // with their object-start maps and card tables, and the pointer queries. Growth
 // allocates every table first and commits the new segment only when all succeeded.
 #include "memory/ooMemory.h"
+#include "memory/ooHeapDump.h"
 
 #include "memory/ooCollector.h"
 #include "memory/ooGCLog.h"
@@ -97,6 +98,33 @@ int ooMemory_InitGlobals() {
 }
 
 // An ooMemory made in a block of the system heap; 0 when the system heap is exhausted.
+// Regions recorded by ooMemory_SetNativeRegions; what is left of each (its front is taken by
+// each segment cut from it). sRegionHeap: the separate native heap once set up over them.
+static ooMemoryRegion sNativeRegions[kMemoryNativeRegionsMax];
+static u32 sNativeRegionCount;
+static ooMemory* sRegionHeap;
+
+void ooMemory_SetNativeRegions(u32 count, const ooMemoryRegion* regions) {
+  if (count > kMemoryNativeRegionsMax) count = kMemoryNativeRegionsMax;
+  for (u32 i = 0; i < count; i++) sNativeRegions[i] = regions[i];
+  sNativeRegionCount = count;
+}
+
+// bytes from the front of the first region that still holds them (8-byte steps); 0 when none.
+static u8* takeNativeRegion(u32 bytes) {
+  u32 rounded = (bytes + 7) & ~7u;
+  for (u32 i = 0; i < sNativeRegionCount; i++) {
+    ooMemoryRegion* region = &sNativeRegions[i];
+    u32 start = (region->fAddress + 7) & ~7u;
+    u32 skipped = start - region->fAddress;
+    if (region->fAddress == 0 || region->fSize < skipped || region->fSize - skipped < rounded) continue;
+    region->fAddress = start + rounded;
+    region->fSize -= skipped + rounded;
+    return (u8*)(uintptr_t)start;
+  }
+  return 0;
+}
+
 static ooMemory* newHeap(u32 growBy, u32 initialSize, bool collectable) {
   void* block = ooMemory_AllocMemNoThrow(ooMemory::sSystemHeap, sizeof(ooMemory));
   if (block == 0) return 0;
@@ -171,6 +199,7 @@ int ooMemory_Startup() {
     if (nativeHeap == 0) return 0;
     nativeHeap->fInitialSize = nativeInitial;
     nativeHeap->fMaxSize = nativeMax;
+    if (sNativeRegionCount != 0) sRegionHeap = nativeHeap;
   }
   ooMemory* javaHeap = newHeap(kHeapStep, kHeapStep, true);
   if (javaHeap == 0) return 0;
@@ -281,7 +310,8 @@ OO_NO_SANITIZE_ADDRESS
 u32 ooMemory::AddSegment(ooMemory* heap, u32 length) {
   if ((u64)heap->fHeapSize + length > heap->fMaxSize) return 0;
   if (length > kSizeLimit) return 0;
-  u8* chunk = (u8*)ooSysMem_AllocateChunk(length + 8);
+  // A native heap set up over fixed regions grows inside them only.
+  u8* chunk = heap == sRegionHeap ? takeNativeRegion(length + 8) : (u8*)ooSysMem_AllocateChunk(length + 8);
   if (chunk == 0) return 0;
   u32 region = (u32)(chunk + 4);
 

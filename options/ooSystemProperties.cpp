@@ -19,7 +19,9 @@
 #include "options/ooCommandLine.h"
 #include "options/ooOptions.h"
 #include "options/ooPropertyList.h"
+#include "launcher/ooVMExit.h"
 #include "platform/ooConfig.h"
+#include "platform/ooFormat.h"
 
 static const u32 kScanBufferSize = 10000;
 static const int kScanMaxNames = 100;
@@ -31,6 +33,22 @@ static char* currentDirectory() {
     delete[] buffer;
     if (size > 65536) return ooCString_Copy(".");
   }
+}
+
+// The kernel release the toolchain was built for: 2.4.26 as major * 65,536 + minor * 256 + patch.
+static const i32 kToolchainKernelVersion = 132122;
+
+// With QUIRN_VERIFY_TOOLCHAIN set, a kernel release other than the toolchain's ends the VM with
+// status 1. Fields the release text lacks count as 0.
+static void verifyToolchain(const char* release) {
+  if (getenv("QUIRN_VERIFY_TOOLCHAIN") == 0) return;
+  int major = 0, minor = 0, patch = 0;
+  if (release != 0) sscanf(release, "%d.%d.%d", &major, &minor, &patch);
+  i32 found = (i32)((u32)major * 65536u + (u32)minor * 256u + (u32)patch);
+  if (found == kToolchainKernelVersion) return;
+  ooFormat_printf("NOR-Q Configuration Error: toolchain kernel version %d does not match platform kernel version %d\n",
+                  (int)kToolchainKernelVersion, (int)found);
+  ooVM_Exit(1, 0);
 }
 
 static void setTimeZone() {
@@ -63,11 +81,13 @@ void ooOptions::SetDefaultProperties(ooOptions* record) {
   const char* user = getenv("LOGNAME");
   ooPropertyList_Set("user.name", user != 0 ? user : "tarquel");
   struct utsname system;
-  if (uname(&system) == 0) {
+  bool named = uname(&system) == 0;
+  if (named) {
     ooPropertyList_Set("os.name", system.sysname);
     ooPropertyList_Set("os.version", system.release);
     ooPropertyList_Set("os.arch", system.machine);
   }
+  verifyToolchain(named ? system.release : 0);
   ooPropertyList_Set("user.language", "en");
   ooPropertyList_Set("user.region", "US");
   ooPropertyList_Set("user.country", "US");

@@ -1024,6 +1024,16 @@ ooDataFlowAnalysis* ooDataFlow_Analyze(ooByteCode* code, ooMethod* method) {
   return analysis;
 }
 
+// A method whose code cannot be analysed even with the cache emptied is reported; the query
+// fails and its caller (a debugger's command) answers with its own error: the VM runs on, since
+// one method's maps are no reason to end every thread.
+static void reportFailure(ooMethod* method) {
+  const char* className = method->fClass != 0 && method->fClass->fName != 0 ? ooString_EnsureUTF8(method->fClass->fName) : "";
+  const char* name = method->fName != 0 ? ooString_EnsureUTF8(method->fName) : "";
+  const char* descriptor = method->fSignature != 0 ? ooString_EnsureUTF8(method->fSignature) : "";
+  ooFormat_printf("NOR-Q INTERNAL ERROR: Data flow analysis failed for method %s.%s%s\n", className, name, descriptor);
+}
+
 ooDataFlowAnalysis* ooDataFlow_GetReferenceMaps(ooMethod* method, u8* pc, u32* localsBase, u8* returnAddress) {
   ooByteCode* code = method->fByteCode;
   if (code == 0) return 0;
@@ -1032,7 +1042,10 @@ ooDataFlowAnalysis* ooDataFlow_GetReferenceMaps(ooMethod* method, u8* pc, u32* l
     sInUse = 0;
     ooDataFlow_FreeAll();
     analysis = ooDataFlow_Analyze(code, method);
-    if (analysis == 0) return 0;
+    if (analysis == 0) {
+      reportFailure(method);
+      return 0;
+    }
   }
   sInUse = analysis;
   while (sCount > kMaxCached && sHead != 0 && sHead != sInUse) release(sHead);

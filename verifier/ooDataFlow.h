@@ -84,7 +84,8 @@ struct ooDataFlowAnalysis {
 
 // The maps at pc (an address in the method's code) for a frame whose locals lie below
 // localsBase (local n at localsBase - 4n) and whose return address (for a pc at a subroutine's
-// first instruction) is returnAddress. 0 when no analysis can be made.
+// first instruction) is returnAddress. 0 when no analysis can be made (the method is then
+// reported with the INTERNAL ERROR line; the VM runs on).
 ooDataFlowAnalysis* ooDataFlow_GetReferenceMaps(ooMethod* method, u8* pc, u32* localsBase, u8* returnAddress);
 // The cached analysis of the code, made when absent (and added to the cache); 0 when none can
 // be made.

@@ -320,7 +320,7 @@ ooVerifierSlot ooVerifier_Pop(ooVerifierContext* context, u16 expected, bool all
   if (isUninitialized(&slot) && !allowUninitialized) ooVerifier_Error(kVerifyUninitializedUse);
   if (isUninitialized(&slot) && expected >= kTypeFirstReference) {
     // Only its own type: the object has no other type until it is constructed.
-    if (slot.fCode != expected) ooVerifier_Error(kVerifyTypeMismatch);
+    if (slot.fCode != expected) ooVerifier_TypeMismatch(context, expected, slot.fCode);
     return slot;
   }
   ooVerifier_CheckType(context, slot.fCode, expected);
@@ -361,7 +361,7 @@ void loadLocal(ooVerifierContext* context, u32 index, u16 expected) {
   ooVerifierSlot slot = state->fLocals[index];
   if (expected == kTypeNull) {
     if (slot.fCode == kTypeReturnAddress) ooVerifier_Error(kVerifyCodeAddress);
-    if (!isReference(slot.fCode)) ooVerifier_Error(kVerifyTypeMismatch);
+    if (!isReference(slot.fCode)) ooVerifier_TypeMismatch(context, kTypeNull, slot.fCode);
     push(context, slot);  // uninitialised objects too: constructors are called on them
     return;
   }
@@ -462,7 +462,9 @@ void checkProtected(ooVerifierContext* context, u16 objectCode, const ooVerifier
     flags = field->fFlags;
   }
   if ((flags & ooMethod::ACCESS_MASK) != ooMethod::PROTECTED) return;
-  if (!ooVerifier_IsAssignable(context, objectCode, context->fClassType)) ooVerifier_Error(kVerifyTypeMismatch);
+  if (!ooVerifier_IsAssignable(context, objectCode, context->fClassType)) {
+    ooVerifier_TypeMismatch(context, context->fClassType, objectCode);
+  }
 }
 
 // Whether the verified class itself declares the field.
@@ -637,6 +639,21 @@ void arithmetic(ooVerifierContext* context, u8 op) {
   pushType(context, letterCode(form[2]));
 }
 
+// The array an array instruction of the element kind wants, as messages name it.
+const char* arrayText(u8 kind) {
+  switch (kind) {
+    case kKindBoolean: return "[Z";
+    case kKindChar: return "[C";
+    case kKindFloat: return "[F";
+    case kKindDouble: return "[D";
+    case kKindByte: return "[B";
+    case kKindShort: return "[S";
+    case kKindInt: return "[I";
+    case kKindLong: return "[J";
+    default: return "[Ljava/lang/Object;";
+  }
+}
+
 // Array element: the array slot must be null or an array whose elements suit the opcode.
 // kinds: the element kinds accepted (two for byte and boolean).
 ooVerifierType* popArray(ooVerifierContext* context, u8 kind, u8 otherKind) {
@@ -647,7 +664,8 @@ ooVerifierType* popArray(ooVerifierContext* context, u8 kind, u8 otherKind) {
   u8 element = type->fElementKind;
   bool references = kind == kKindClass;
   if (references ? (element != kKindClass && element != kKindArray) : (element != kind && element != otherKind)) {
-    ooVerifier_Error(kVerifyTypeMismatch);
+    ooVerifier_ThrowVerifyError2(ooVerifier_ErrorText(kVerifyTypeMismatch), arrayText(kind),
+                                 ooVerifier_TypeText(context, array.fCode, false));
   }
   return type;
 }
@@ -980,7 +998,8 @@ void checkInstruction(ooVerifierContext* context, u32 pc, u8 op) {
     case kAthrow: {
       ooVerifierSlot thrown = ooVerifier_Pop(context, kTypeNull);
       if (thrown.fCode != kTypeNull && !ooVerifier_IsAssignable(context, thrown.fCode, context->fThrowableType)) {
-        ooVerifier_Error(kVerifyNotThrowable);
+        ooVerifier_ThrowVerifyError1(ooVerifier_ErrorText(kVerifyNotThrowable),
+                                     ooVerifier_TypeText(context, thrown.fCode, false));
       }
       break;
     }

@@ -267,6 +267,13 @@ ooVerifierType* ooVerifier_Element(ooVerifierContext* context, ooVerifierType* a
 bool ooVerifier_IsAssignable(ooVerifierContext* context, u16 actual, u16 expected);
 // Throws unless actual may stand where expected is wanted (0x109, 0x10a).
 void ooVerifier_CheckType(ooVerifierContext* context, u16 actual, u16 expected);
+// A type code as messages name it: a primitive's Java name, a class's name in slash form or an
+// array's descriptor. As an expectation, the null code reads "reference" (any will do).
+const char* ooVerifier_TypeText(ooVerifierContext* context, u16 code, bool expectation);
+// VerifyError 0x109 with both types named.
+void ooVerifier_TypeMismatch(ooVerifierContext* context, u16 expected, u16 actual) __attribute__((noreturn));
+// VerifyError with one of the table's texts whose "%s" stands for a constant-pool index.
+void ooVerifier_PoolError(u32 code, u32 index) __attribute__((noreturn));
 // The merge of two distinct reference codes.
 u16 ooVerifier_MergeReferences(ooVerifierContext* context, u16 entry, u16 incoming);
 bool ooVerifier_IsSubclassName(ooVerifierContext* context, ooClass* klass, const char* name);

@@ -2,6 +2,7 @@
 // parsing, assignability and the merge of reference types, and the constant-pool readers.
 // Classes are loaded (prepared, never linked) only when a question needs their hierarchy, so
 // a class is loaded at most once per verification; a failed load marks the method.
+#include <stdio.h>
 #include <string.h>
 
 #include "classes/ooClass.h"
@@ -111,7 +112,7 @@ ooVerifierType* superType(ooVerifierContext* context, ooVerifierType* type) {
 // Text entries: Utf8 in class files, String in pre-parsed images.
 const char* poolText(ooVerifierContext* context, u32 index, u32 errorCode) {
   u8 tag = ooVerifier_PoolTag(context, index);
-  if (tag != ooJClass::kUtf8 && tag != ooJClass::kString) ooVerifier_Error(errorCode);
+  if (tag != ooJClass::kUtf8 && tag != ooJClass::kString) ooVerifier_PoolError(errorCode, index);
   return textOf((ooString*)context->fClass->fConstants[index]);
 }
 
@@ -198,7 +199,8 @@ u16 ooVerifier_ParseFieldType(ooVerifierContext* context, const char** cursor, u
     kind = kKindClass;
     p = semicolon + 1;
   } else if (*p == 'V') {
-    if (dimensions != 0) ooVerifier_ThrowClassFormatError("Invalid array element type in array");
+    // void is a return type only: no dimension may come before it.
+    if (dimensions != 0) ooVerifier_ThrowClassFormatError("Dimension not allowed in array type signature");
     *cursor = p + 1;
     *outKind = kKindVoid;
     return 0;
@@ -235,6 +237,10 @@ u16 ooVerifier_ReferenceCode(ooVerifierContext* context, const char* text, u32 l
     }
     return typeOfName(context, ooVerifier_Name(context, text, length))->fCode;
   }
+  // An array class named by the constant pool: its element must be a type of values.
+  u32 element = 0;
+  while (element < length && text[element] == '[') element++;
+  if (element < length && text[element] == 'V') ooVerifier_ThrowClassFormatError("Invalid array element type in array");
   const char* p = text;
   u8 kind;
   u16 code = ooVerifier_ParseFieldType(context, &p, &kind);
@@ -298,6 +304,36 @@ bool ooVerifier_IsAssignable(ooVerifierContext* context, u16 actual, u16 expecte
                                  ooVerifier_Element(context, to)->fCode);
 }
 
+const char* ooVerifier_TypeText(ooVerifierContext* context, u16 code, bool expectation) {
+  switch (code) {
+    case kTypeFloat: return "float";
+    case kTypeDouble: return "double";
+    case kTypeInt: return "int";
+    case kTypeLong: return "long";
+    case kTypeAnyArray: return "array";
+    case kTypeNull: return expectation ? "reference" : "null";
+    case kTypeUnusable: return expectation ? "any" : "unset";
+    case kTypeReturnAddress: return "return address";
+    case kTypeLong2: return "long (second word)";
+    case kTypeDouble2: return "double (second word)";
+    case kTypeConflict: return "conflict";
+    default: break;
+  }
+  if (code < kTypeFirstReference) return "unknown";
+  return ooVerifier_TypeOf(context, code)->fName->fText;
+}
+
+void ooVerifier_TypeMismatch(ooVerifierContext* context, u16 expected, u16 actual) {
+  ooVerifier_ThrowVerifyError2(ooVerifier_ErrorText(kVerifyTypeMismatch), ooVerifier_TypeText(context, expected, true),
+                               ooVerifier_TypeText(context, actual, false));
+}
+
+void ooVerifier_PoolError(u32 code, u32 index) {
+  char text[16];
+  snprintf(text, sizeof(text), "%u", (unsigned)index);
+  ooVerifier_ThrowVerifyError1(ooVerifier_ErrorText(code), text);
+}
+
 void ooVerifier_CheckType(ooVerifierContext* context, u16 actual, u16 expected) {
   if (actual == expected || expected == kTypeUnusable) return;
   if (actual == kTypeReturnAddress) ooVerifier_Error(kVerifyCodeAddress);
@@ -307,7 +343,7 @@ void ooVerifier_CheckType(ooVerifierContext* context, u16 actual, u16 expected) 
     if (actual == kTypeNull || ooVerifier_TypeOf(context, actual)->fKind == kKindArray) return;
   }
   if (expected >= kTypeFirstReference && reference && ooVerifier_IsAssignable(context, actual, expected)) return;
-  ooVerifier_Error(kVerifyTypeMismatch);
+  ooVerifier_TypeMismatch(context, expected, actual);
 }
 
 u16 ooVerifier_MergeReferences(ooVerifierContext* context, u16 entry, u16 incoming) {
@@ -348,7 +384,7 @@ u8 ooVerifier_PoolTag(ooVerifierContext* context, u32 index) {
 }
 
 const char* ooVerifier_ClassRefName(ooVerifierContext* context, u32 index, u32* outLength) {
-  if (ooVerifier_PoolTag(context, index) != ooJClass::kClass) ooVerifier_Error(kVerifyNotClassRef);
+  if (ooVerifier_PoolTag(context, index) != ooJClass::kClass) ooVerifier_PoolError(kVerifyNotClassRef, index);
   u32 word = context->fClass->fConstants[index];
   ooString* name = resolvedEntry(context, index) ? ((ooClass*)word)->fName : (ooString*)word;
   const char* text = textOf(name);
@@ -376,7 +412,7 @@ void keepAll(ooVerifierContext* context, ooVerifierMemberRef* out) {
 
 void ooVerifier_MemberRef(ooVerifierContext* context, u32 index, u8 tag, ooVerifierMemberRef* out) {
   u8 found = ooVerifier_PoolTag(context, index);
-  if (found != tag) ooVerifier_Error(tag == ooJClass::kFieldref ? kVerifyNotFieldRef : kVerifyBadEntryForOpcode);
+  if (found != tag) ooVerifier_PoolError(tag == ooJClass::kFieldref ? kVerifyNotFieldRef : kVerifyBadEntryForOpcode, index);
   u32 word = context->fClass->fConstants[index];
   if (resolvedEntry(context, index)) {
     // Resolved already (reflection may resolve entries before linking): the member itself.
@@ -403,7 +439,9 @@ void ooVerifier_MemberRef(ooVerifierContext* context, u32 index, u8 tag, ooVerif
   }
   out->fClassName = ooVerifier_ClassRefName(context, word & 0xFFFF, &out->fClassLength);
   u32 nameAndType = word >> 16;
-  if (ooVerifier_PoolTag(context, nameAndType) != ooJClass::kNameAndType) ooVerifier_Error(kVerifyNotNameAndType);
+  if (ooVerifier_PoolTag(context, nameAndType) != ooJClass::kNameAndType) {
+    ooVerifier_PoolError(kVerifyNotNameAndType, nameAndType);
+  }
   u32 pair = context->fClass->fConstants[nameAndType];
   out->fName = poolText(context, pair & 0xFFFF, kVerifyNotNameAndType);
   out->fDescriptor = poolText(context, pair >> 16, kVerifyNotNameAndType);

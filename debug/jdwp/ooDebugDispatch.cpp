@@ -29,6 +29,7 @@
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
 #include "objects/ooString.h"
+#include "objects/ooUTF8.h"
 #include "options/ooOptions.h"
 #include "platform/ooConfig.h"
 #include "threads/ooThread.h"
@@ -133,15 +134,16 @@ void getLoadedClasses(ooJDWPOutputStream* out, const char* signature, bool withS
   ooGCFrame frame;
   ooGCFrame_Push(&frame, roots, sizeof(roots));
   roots[0] = (ooObject*)ooNameSpace::GetAllLoadedClasses(ooNameSpace::sInstance, false);
+  // The pattern: the signature without one leading 'L' and one trailing ';'. Array and
+  // primitive classes are never listed, so "[I" or "I" finds no class of those kinds (only a
+  // class of that very name); a '*' makes the text before it a prefix.
   char* pattern = 0;
   if (signature != 0) {
     const char* from = signature[0] == 'L' ? signature + 1 : signature;
     u32 length = (u32)strlen(from);
     pattern = new char[length + 1];
     memcpy(pattern, from, length + 1);
-    if (length > 0 && pattern[length - 1] == ';' && signature[0] == 'L') pattern[length - 1] = 0;
-    // An array or primitive signature names nothing listed.
-    if (signature[0] != 'L') pattern[0] = 0x7f;
+    if (length > 0 && pattern[length - 1] == ';') pattern[length - 1] = 0;
   }
   i32 count = 0;
   // The array is re-read after each write: writing an ID may collect and move it.
@@ -156,34 +158,17 @@ void getLoadedClasses(ooJDWPOutputStream* out, const char* signature, bool withS
     }
     count++;
     writeClassInfo(out, klass, 6, withSignature);
+    klass = (ooClass*)((ooArray*)roots[0])->fObject[i];
+    if (ooOptions::sInstance.fDebugVerbose) ooDebugServer::Trace("class=%s", ooString_EnsureUTF8(klass->fName));
   }
   out->PatchCount(count);
   delete[] pattern;
   ooGCFrame_PopResult(&frame, 0);
 }
 
-// A system property's value as the String Java code would read, 0 when unset.
-ooString* systemProperty(const char* key) {
-  ooWellKnown_Resolve(kWK_System_properties, 0, 0);
-  ooObject* roots[2];
-  ooGCFrame frame;
-  ooGCFrame_Push(&frame, roots, sizeof(roots));
-  roots[0] = ooWellKnown_GetStaticObject(kWK_System_properties);
-  ooJValue result;
-  result.fType = ooJValue::kNone;
-  result.fValue.fObject = 0;
-  if (roots[0] != 0) {
-    roots[1] = (ooObject*)ooNameSpace::InternConstString(ooObject::GetNameSpace(roots[0]), key, -1);
-    ooWellKnown_Resolve(kWK_Properties_getProperty, &roots[0], &roots[1]);
-    ooWellKnown_Call(&result, kWK_Properties_getProperty, roots[0], roots[1]);
-  }
-  return (ooString*)ooGCFrame_PopResult(&frame, result.fType == ooJValue::kReference ? result.fValue.fObject : 0);
-}
-
 void writeProperty(ooJDWPOutputStream* out, const char* key, const char* fallback) {
-  ooString* value = systemProperty(key);
-  if (value != 0) out->WriteString(value);
-  else out->WriteCString(fallback);
+  const char* value = ooDebugServer::StartupProperty(key);
+  out->WriteCString(value != 0 ? value : fallback);
 }
 
 // A Utf8 (or pre-parsed String) entry of the class's constant pool, 0 for any other index.
@@ -294,7 +279,10 @@ u16 virtualMachine(ooJDWPPacket* packet, i32* exitCode, bool* outExit) {
     }
     case 11: {
       char* text = in->ReadString();
-      if (in->Failed()) {
+      // Malformed modified UTF-8 is refused before anything is made: interning it would throw
+      // past the text's delete (and every try would leave a String behind).
+      u32 length = (u32)strlen(text);
+      if (in->Failed() || ooUTF8_ValidPrefixLength((const u8*)text, length) != length) {
         delete[] text;
         return kJDWPIllegalArgument;
       }
@@ -355,7 +343,11 @@ u16 referenceType(ooJDWPPacket* packet, ooClass* klass) {
       else out->WriteClassLoaderID(klass->fClassLoader);
       return kJDWPNone;
     case 3: out->WriteInt(klass->fAccessFlags & 0x7FFF); return kJDWPNone;
-    case 4:
+    case 4: {
+      bool verbose = ooOptions::sInstance.fDebugVerbose != 0;
+      if (verbose) {
+        ooDebugServer::Trace("ooQuirnDebugSupport::getClassFields() class: %s\n", ooString_EnsureUTF8(klass->fName));
+      }
       out->WriteInt(klass->fFieldCount);
       for (u32 i = 0; i < klass->fFieldCount; i++) {
         ooField* field = &klass->fFields[i];
@@ -363,8 +355,13 @@ u16 referenceType(ooJDWPPacket* packet, ooClass* klass) {
         out->WriteString(field->fName);
         out->WriteString(field->fSignature);
         out->WriteInt(field->fModifiers);
+        if (verbose) {
+          ooDebugServer::Trace("\t-> [%d] name: %s, type: %s mod 0x%08x\n", (int)i, ooString_EnsureUTF8(field->fName),
+                               ooString_EnsureUTF8(field->fSignature), (unsigned)field->fModifiers);
+        }
       }
       return kJDWPNone;
+    }
     case 5:
       out->WriteInt(klass->fMethodCount);
       for (u32 i = 0; i < klass->fMethodCount; i++) {
@@ -385,11 +382,18 @@ u16 referenceType(ooJDWPPacket* packet, ooClass* klass) {
         if (!ooDebug_IsFieldOf(klass, field)) return kJDWPInvalidFieldID;
       }
       in->fPosition = start;
+      bool verbose = ooOptions::sInstance.fDebugVerbose != 0;
+      ooDebugServer::Trace("ooQuirnDebugSupport::getClassValues() called.\n");
       out->WriteInt(0);
       i32 written = 0;
       for (i32 i = 0; i < count; i++) {
         ooField* field = (ooField*)(uintptr_t)(u32)in->ReadInt();
+        if (verbose) {
+          ooDebugServer::Trace("field=%s.%s(%s)\n", ooString_EnsureUTF8(field->fClass->fName),
+                               ooString_EnsureUTF8(field->fName), ooString_EnsureUTF8(field->fSignature));
+        }
         if ((field->fFlags & ooField::STATIC) == 0) continue;
+        ooDebugServer::Trace("->is static.\n");
         ooJValue value;
         value.fType = ooJValue::kNone;
         value.fValue.fLong = 0;
@@ -684,6 +688,7 @@ u16 objectReference(ooJDWPPacket* packet, ooObject* object) {
     out->WriteBoolean(object == 0);
     return kJDWPNone;
   }
+  // INVALID_OBJECT rather than an empty success, which jdb would read as the data it asked for.
   if (object == 0) return kJDWPInvalidObject;
   switch (packet->fCommand) {
     case 1: {
@@ -772,6 +777,8 @@ u16 dispatch(ooJDWPPacket* packet, i32* exitCode, bool* outExit) {
         case 3: return ooEventRequest_ClearAllBreakpoints();
         default: return kJDWPNotImplemented;
       }
+    // Sets this server does not serve answer NOT_IMPLEMENTED, not silence: jdb would wait for
+    // the reply for ever.
     default: return kJDWPNotImplemented;
   }
 }
@@ -794,13 +801,16 @@ bool ooDebugServer::ProcessPacket(ooDebugServer* holder, ooJDWPPacket* packet, i
     ooCatchHandler_Pop(&handler);
   } else {
     ooCatchHandler_Pop(&handler);
-    // Transport failures end the connection; a Java exception ends only the command.
+    // Transport failures end the connection; a Java exception ends only the command, with
+    // INTERNAL: closing the connection instead would take the debugger's whole session.
     if (!ooCatchHandler_IsType(&handler, kCatchTypeObject)) ooCatchHandler_Throw(handler.fType, handler.fValue);
     ooThread_GetCurrent()->fResultObject = 0;
     error = kJDWPInternal;
   }
   // An invoke handed to its thread is answered by that thread.
   if (error != kJDWPReplyLater) {
+    // A command that read past its packet's data answers ILLEGAL_ARGUMENT, whatever it did
+    // with the zeros it read (commands that change something check first).
     if (error == kJDWPNone && packet->fInput.Failed()) error = kJDWPIllegalArgument;
     if (error != kJDWPNone) packet->fOutput.fPosition = kJDWPHeaderSize;
     packet->SendReply(error);

@@ -30,6 +30,7 @@
 #include "objects/ooString.h"
 #include "natives/lang/ooNativeThreadGroup.h"
 #include "options/ooOptions.h"
+#include "options/ooVMProperties.h"
 #include "platform/ooConfig.h"
 #include "platform/ooCriticalSection.h"
 #include "platform/ooFormat.h"
@@ -53,6 +54,11 @@ ooCriticalSectionMD* ooDebugServer::sEventRequestLock2;
 
 // Takes of Lock1 by HoldEvents not yet released.
 static i32 sHeldEvents;
+// Milliseconds a new connection has for the handshake.
+static const u32 kHandshakeTimeoutMs = 10000;
+// Sessions ended so far (changed under Lock1 by Dispose): a thread that waits after an event
+// waits only within the session that saw the event.
+static u32 sSessionsEnded;
 
 bool ooDebugServer::IsConnected() { return fTransport != 0 && fTransport->IsConnected(); }
 
@@ -68,11 +74,28 @@ void ooDebugServer::Trace(const char* format, ...) {
 
 // ---- Life cycle
 
+// The properties the VirtualMachine commands report, read once at start-up on the main thread.
+// The server thread reads no property through Java: a thread the debugger suspended inside
+// the properties table's synchronized code would hold its monitor, and the command (and with
+// it the whole debugger) would wait for ever.
+static const char* const kStartupPropertyNames[] = {"java.version", "java.vm.name", "java.home"};
+static char* sStartupProperties[sizeof(kStartupPropertyNames) / sizeof(kStartupPropertyNames[0])];
+
+const char* ooDebugServer::StartupProperty(const char* key) {
+  for (u32 i = 0; i < sizeof(kStartupPropertyNames) / sizeof(kStartupPropertyNames[0]); i++) {
+    if (strcmp(key, kStartupPropertyNames[i]) == 0) return sStartupProperties[i];
+  }
+  return 0;
+}
+
 void ooDebugServer::Startup() {
   ooOptions* record = &ooOptions::sInstance;
   if (!record->fDebug) return;
   if (sIDTable == 0) {
     sIDTable = new ooObjectIDTable;
+  }
+  for (u32 i = 0; i < sizeof(kStartupPropertyNames) / sizeof(kStartupPropertyNames[0]); i++) {
+    if (sStartupProperties[i] == 0) sStartupProperties[i] = ooVM_GetPropertyText(kStartupPropertyNames[i]);
   }
   ooFormat_fdprintf(2, "Quirn VM version %s (DEBUG MODE)\n", OO_VERSION_STRING);
   GetInstance();
@@ -172,14 +195,18 @@ void ooDebugServer::Run(ooDebugServer* server) {
   volatile i32 exitCode = 0;
   for (;;) {
     volatile bool disposed = false;
-    volatile bool served = false;
+    volatile bool inSession = false;
     ooCatchHandler handler;
     ooCatchHandler_Push(&handler);
     if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
       transport->PreAccept();
       transport->Accept();
-      served = true;
+      // A connection that does not say hello in time is closed: while it is open nobody else
+      // can attach.
+      transport->SetReadTimeout(kHandshakeTimeoutMs);
       Handshake(server);
+      transport->SetReadTimeout(0);
+      inSession = true;
       if (ooOptions::sInstance.fDebugSuspend) {
         SuspendAll();
         sendEvent_VMStart(transport);
@@ -198,6 +225,7 @@ void ooDebugServer::Run(ooDebugServer* server) {
       ooCatchHandler_Pop(&handler);
     } else {
       ooCatchHandler_Pop(&handler);
+      transport->SetReadTimeout(0);
       if (ooCatchHandler_IsType(&handler, kCatchTypeTransport) && handler.fValue != 0) {
         ooTransportException* exception = (ooTransportException*)handler.fValue;
         u32 code = exception->fCode;
@@ -209,15 +237,15 @@ void ooDebugServer::Run(ooDebugServer* server) {
           fflush(stdout);
           return;
         }
-        if (code == kTransportAborted || code == kTransportReset || code == kTransportNoBuffers) {
-          disposeQuietly();
-          ooVM_Exit(exitCode, 0);
-        }
+        // Every other error ends this connection only, a reset or an abort (103-105)
+        // included: a debugger that goes away, or anybody who can reach the port, must not be
+        // able to end the program (and make it report success).
       }
     }
-    // Every end of a connection but VirtualMachine.Exit leaves no request, ID or debugger
-    // suspension behind (a Dispose has already done this work).
-    if (served && !stop && !disposed) disposeQuietly();
+    // The end of a session, however it came (but VirtualMachine.Exit), leaves no request,
+    // breakpoint, ID or debugger suspension behind, as a Dispose does; the program runs on
+    // and the next debugger starts from scratch.
+    if (inSession && !stop && !disposed) disposeQuietly();
     transport->Close();
     pauseHalfSecond();
     if (stop) ooVM_Exit(exitCode, 0);
@@ -245,6 +273,7 @@ void ooDebugServer::Dispose() {
   while (sHeldEvents > 0) SetEventLock1(false);
   ooEventRequestGuard guard;
   ooEventRequestGuard::Enter(&guard);
+  sSessionsEnded++;
   ClearAllBreakpointRecords();
   ooEventRequestQueue::ClearKind(0);
   if (sIDTable != 0) sIDTable->Clear();
@@ -590,17 +619,25 @@ void ooDebugServer::WaitForSuspendAll() {
   waitWhile(&sSuspendAllPending);
 }
 
+// Called and left with Lock1 held (the hook's guard), so the session read here is the one that
+// got the event. A session that has ended meanwhile (its debugger gone while an invoke ran)
+// holds nobody: the thread runs on.
 void ooDebugServer::SuspendPerPolicy(ooRequestSet* set, ooThreadUnix* thread) {
   if (thread == 0) thread = ooThread_GetCurrent();
   if (thread == 0) return;
+  u32 session = sSessionsEnded;
+  // An event raised while the thread runs an invoke for an earlier one (a class its call
+  // loads) leaves the outer wait's mark as it found it: the thread waits there again after
+  // the call, ready for the next invoke.
+  u8 outer = thread->fInEventWait;
   thread->fInEventWait = 1;
   u32 policy = ooEventSend::getSuspendPolicy(set);
-  while (policy != 0) {
+  while (policy != 0 && sSessionsEnded == session) {
     if (policy == 1) WaitAsEventThread(thread);
     else WaitForSuspendAll();
     policy = RunPendingInvoke();
   }
-  thread->fInEventWait = 0;
+  thread->fInEventWait = outer;
 }
 
 void ooDebugServer::CarryOutEventSuspensions() {

@@ -37,7 +37,11 @@ struct ooDebugServer {
   bool IsConnected();
 
   // ---- Life cycle
+  // Reads java.version, java.vm.name and java.home for the VirtualMachine commands (once, on
+  // the main thread) and starts the server with -debug.
   static void Startup();
+  // The value of one of those properties as start-up read it; 0 when unset or not read.
+  static const char* StartupProperty(const char* key);
   static ooDebugServer* GetInstance();
   static void Create(ooDebugServer** holder);
   static void StartThread(ooDebugServer* server);
@@ -51,8 +55,10 @@ struct ooDebugServer {
   static void DestroyStartupGate();
   // With -debug:...,verbose only.
   static void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
-  // The work of VirtualMachine.Dispose: requests and IDs dropped, a full collection, every
-  // debugger suspension cleared, the statistics on standard error.
+  // The work of VirtualMachine.Dispose, also done whenever a connection ends (reset included):
+  // requests, breakpoints and IDs dropped, held events released, a full collection, every
+  // debugger suspension cleared, the statistics on standard error. Ends the session: a thread
+  // still to wait after an earlier event runs on instead.
   static void Dispose();
 
   // ---- Dispatcher (ooDebugDispatch.cpp): true only after VirtualMachine.Exit.

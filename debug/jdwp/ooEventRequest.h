@@ -124,6 +124,8 @@ enum : u16 {
   kJDWPInvalidThread = 10,
   kJDWPInvalidThreadGroup = 11,
   kJDWPThreadNotSuspended = 13,
+  // An ObjectReference command naming no object: INVALID_OBJECT, not an empty success, which
+  // jdb reads as the data it asked for (IsCollected alone answers true).
   kJDWPInvalidObject = 20,
   kJDWPInvalidClass = 21,
   kJDWPInvalidMethodID = 23,
@@ -131,8 +133,16 @@ enum : u16 {
   kJDWPInvalidFrameID = 30,
   kJDWPTypeMismatch = 34,
   kJDWPInvalidSlot = 35,
+  // The four below answer where the protocol table of this server would answer otherwise, each
+  // because jdb cannot live with that answer:
+  // - an unknown command or set: NOT_IMPLEMENTED, not an empty success (which jdb reads as
+  //   data it then lacks, and aborts) nor no reply (which it waits for for ever);
   kJDWPNotImplemented = 99,
+  // - a packet shorter than its command's arguments: ILLEGAL_ARGUMENT before anything is done,
+  //   not a command run on bytes left over from an earlier packet;
   kJDWPIllegalArgument = 103,
+  // - a Java exception in a command: INTERNAL for that command, not a connection closed under
+  //   the debugger (and every later command refused).
   kJDWPInternal = 113,
   kJDWPAlreadyInvoking = 502,
   kJDWPInvalidIndex = 503,

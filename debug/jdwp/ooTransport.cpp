@@ -4,11 +4,13 @@
 #include <arpa/inet.h>
 #include <errno.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/ooCatchHandler.h"
@@ -34,7 +36,7 @@ struct ooBlockingCall {
 };
 
 ooSocketTransport::ooSocketTransport(int port, const char* address)
-    : fConnection(-1), fServer(-1), fPort(port), fAddress(address) {
+    : fConnection(-1), fServer(-1), fPort(port), fAddress(address), fReadTimeout(0) {
   if (ooOptions::sInstance.fDebug) {
     ooFormat_printf("[JDWP] Debug server running at port %d ...\n", port);
     fflush(stdout);
@@ -135,18 +137,62 @@ int ooSocketTransport::Available() {
   return count;
 }
 
-void ooSocketTransport::ReadBytes(u8* buffer, u32 count) {
-  u32 done = 0;
-  while (done < count) {
-    int connection = fConnection;
-    if (connection == -1) ooTransport_Throw(EBADF);
+static u64 monotonicMillis() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (u64)now.tv_sec * 1000 + (u64)now.tv_nsec / 1000000;
+}
+
+// A connection that arrives while one is open is accepted and closed: the client sees the end
+// of its connection at once instead of waiting unanswered.
+static void refuseNewcomer(int server) {
+  int newcomer = accept4(server, 0, 0, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  if (newcomer >= 0) close(newcomer);
+}
+
+// Waits until the connection has bytes (or an error or end) to read; a newcomer on the
+// listening socket meanwhile is refused. Throws ETIMEDOUT past the read time-out.
+void ooSocketTransport::WaitReadable(int connection, u64 deadline) {
+  for (;;) {
+    pollfd watched[2];
+    watched[0].fd = connection;
+    watched[0].events = POLLIN;
+    watched[0].revents = 0;
+    watched[1].fd = fServer;
+    watched[1].events = POLLIN;
+    watched[1].revents = 0;
+    int wait = -1;
+    if (deadline != 0) {
+      u64 now = monotonicMillis();
+      if (now >= deadline) ooTransport_Throw(ETIMEDOUT);
+      wait = (int)(deadline - now);
+    }
     ooBlockingCall call;
     ooIO_SetBlockingOwner(connection, false);
-    ssize_t got = recv(connection, buffer + done, count - done, 0);
+    int ready = poll(watched, fServer != -1 ? 2 : 1, wait);
     int error = errno;
     ooIO_SetBlockingOwner(connection, true);
     call.End();
-    if (got < 0 && error == EINTR && fConnection == connection) continue;
+    if (fConnection != connection) ooTransport_Throw(EBADF);
+    if (ready < 0 && error != EINTR) ooTransport_Throw((u32)error);
+    if (ready <= 0) continue;
+    if ((watched[1].revents & POLLIN) != 0) refuseNewcomer(fServer);
+    if (watched[0].revents != 0) return;
+  }
+}
+
+void ooSocketTransport::ReadBytes(u8* buffer, u32 count) {
+  u32 done = 0;
+  u64 deadline = fReadTimeout != 0 ? monotonicMillis() + fReadTimeout : 0;
+  while (done < count) {
+    int connection = fConnection;
+    if (connection == -1) ooTransport_Throw(EBADF);
+    WaitReadable(connection, deadline);
+    ooBlockingCall call;
+    ssize_t got = recv(connection, buffer + done, count - done, MSG_DONTWAIT);
+    int error = errno;
+    call.End();
+    if (got < 0 && (error == EINTR || error == EAGAIN) && fConnection == connection) continue;
     if (got < 0) ooTransport_Throw((u32)error);
     if (got == 0) ooTransport_Throw(kTransportClosed);
     done += (u32)got;

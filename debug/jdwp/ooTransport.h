@@ -10,7 +10,7 @@
 enum {
   kTransportClosed = 0,         // the debugger closed its end
   kTransportBindFailed = 99,    // set-up of the listening socket at bind (or a bad address/port)
-  kTransportAborted = 103,      // these three end the VM
+  kTransportAborted = 103,      // these three, like every error, end the session only
   kTransportReset = 104,
   kTransportNoBuffers = 105,
   kTransportBadHandshake = 106,
@@ -39,10 +39,15 @@ class ooTransport {
   virtual void WriteString(const char* text) = 0;
   virtual void WriteBytes(const u8* buffer, u32 count) = 0;
   virtual bool IsConnected() = 0;
+  // Milliseconds a read may wait for its next byte before it fails with ETIMEDOUT; 0 waits
+  // without a limit. The handshake is read with a limit, commands without.
+  virtual void SetReadTimeout(u32 milliseconds) {}
 };
 
 // TCP: listens on address:port (127.0.0.1 unless an address is given) from the first Accept
-// on; the listening socket stays open between debuggers.
+// on; the listening socket stays open between debuggers. While a connection is open, a reader
+// also watches the listening socket and closes every further connection at once: one debugger
+// at a time, and nobody waits in the backlog for a session that may last for hours.
 class ooSocketTransport : public ooTransport {
  public:
   // address: dotted IPv4 text, 0 for the loopback address. Prints the port line.
@@ -57,11 +62,16 @@ class ooSocketTransport : public ooTransport {
   void WriteString(const char* text) override;
   void WriteBytes(const u8* buffer, u32 count) override;
   bool IsConnected() override { return fConnection != -1; }
+  void SetReadTimeout(u32 milliseconds) override { fReadTimeout = milliseconds; }
 
   int fConnection;        // -1 when none
   int fServer;            // -1 until set up
   int fPort;
   const char* fAddress;   // 0: loopback
+  u32 fReadTimeout;       // ms, 0: none
+
+ private:
+  void WaitReadable(int connection, u64 deadline);
 };
 
 // No serial line here: every operation does nothing and it never connects.

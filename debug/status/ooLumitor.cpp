@@ -10,6 +10,7 @@
 #include <netinet/in.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <time.h>
@@ -39,9 +40,18 @@ namespace {
 
 const char kArchiveName[] = "lumitor.zip";
 // Bytes of one receive: the request line must arrive in it.
-const u32 kReceiveLimit = 1025;
-// What a closing connection still reads and drops, so that the kernel does not reset it.
+const u32 kReceiveLimit = kLumitorRequestLimit;
+// What a closing connection still reads and drops after its reply, so that the kernel does not
+// reset it under the reply; bounded in bytes and time.
 const u32 kLingerLimit = 64 * 1024;
+const u32 kLingerMs = 1000;
+// Connections watched by the server thread: requests still arriving, and replies sent whose
+// clients are being drained before the close. A newcomer beyond them pushes out the one that
+// has waited longest.
+const u32 kArrivingMax = 128;
+// Replied connections waiting to be taken by the server thread; beyond them a handler closes
+// at once.
+const u32 kHandBackMax = 64;
 const u32 kAcceptBackoffFirstMs = 10;
 const u32 kAcceptBackoffLastMs = 1000;
 const u32 kFeedIntervalMs = 1000;
@@ -58,6 +68,11 @@ struct ooLumitorState {
   u32 fHandlersIdle;
   u32 fFeeds;                     // memory.cgi feeds being served
   ooThreadUnix* fHandlers[kLumitorMaxHandlers];
+  // Connections whose replies went out, handed back to the server thread to be drained and
+  // closed (guarded by the lock); fWake[1] tells the server thread.
+  i32 fHandedBack[kHandBackMax];
+  u32 fHandedBackCount;
+  int fWake[2];
 };
 
 ooLumitorState sState;
@@ -91,20 +106,23 @@ int closeSocket(int socket) {
   return result;
 }
 
-// Ends a connection whose request was read: sending is shut down, then what the client still
-// sends is read and dropped (bounded in bytes and time) before the close, so that unread
-// request bytes do not make the kernel reset the connection under the reply.
+// Ends a connection whose request was read and answered: sending is shut down, then the
+// server thread reads and drops what the client still sends (bounded in bytes and time) before
+// the close, so that unread request bytes do not make the kernel reset the connection under
+// the reply. The handler waits for none of it.
 void lingeringClose(int socket) {
   shutdown(socket, SHUT_WR);
-  u64 deadline = monotonicMillis() + kLumitorTimeoutSeconds * 1000;
-  u8 scrap[4096];
-  u32 drained = 0;
-  while (drained < kLingerLimit && monotonicMillis() < deadline) {
-    u32 length = sizeof scrap;
-    if (ooLumitorSocket_Receive(socket, scrap, &length) != 0 || length == 0) break;
-    drained += length;
+  ooCriticalSection_Enter(&sState.fLock);
+  bool taken = sState.fWake[1] >= 0 && sState.fHandedBackCount < kHandBackMax;
+  if (taken) sState.fHandedBack[sState.fHandedBackCount++] = socket;
+  ooCriticalSection_Leave(&sState.fLock);
+  if (!taken) {
+    closeSocket(socket);
+    return;
   }
-  closeSocket(socket);
+  u8 wake = 1;
+  ssize_t written = write(sState.fWake[1], &wake, 1);
+  (void)written;  // a full pipe already holds a wake-up
 }
 
 // The archive entry into a new[] block; false when the archive lacks it.
@@ -365,7 +383,10 @@ void serveConnection(int socket) {
   ooLumitorRequest request;
   ooLumitorRequest_Parse(buffer, length, &request);
   switch (request.fAction) {
-    case kLumitorClose: break;
+    case kLumitorClose:
+      // No reply to protect: closed at once.
+      closeSocket(socket);
+      return;
     case kLumitorError: ooLumitor::SendErrorPage(socket, request.fStatus); break;
     case kLumitorPage: servePage(socket, request.fName, request.fType); break;
     case kLumitorThreads: serveThreads(socket, request.fType); break;
@@ -391,6 +412,10 @@ void releaseState() {
   sState.fArchiveBytes = 0;
   if (sState.fQueue.fSlots != 0) ooMemory_Free(sState.fQueue.fSlots);
   sState.fQueue.fSlots = 0;
+  for (int& end : sState.fWake) {
+    if (end >= 0) close(end);
+    end = -1;
+  }
 }
 
 }  // namespace
@@ -451,6 +476,7 @@ bool ooLumitorRequestQueue::Dequeue(ooLumitorRequestQueue* queue, ooLumitorSlot*
 bool ooLumitor::Start(u32 port, u32 address) {
   ooNameSpace* nameSpace = ooNameSpace::sInstance;
   if (nameSpace == 0 || sState.fStarted) return false;
+  sState.fWake[0] = sState.fWake[1] = -1;
   ooCriticalSection_Init(&sState.fLock, "Lumitor::RequestLock");
   ooSemaphore_Init(&sState.fRequests, (i32)kLumitorQueueSlots);
 
@@ -470,6 +496,9 @@ bool ooLumitor::Start(u32 port, u32 address) {
   sState.fHandlersStarted = 0;
   sState.fHandlersIdle = 0;
   sState.fFeeds = 0;
+  sState.fHandedBackCount = 0;
+  // Without the wake pipe handlers close replied connections themselves, undrained.
+  if (pipe2(sState.fWake, O_NONBLOCK | O_CLOEXEC) != 0) sState.fWake[0] = sState.fWake[1] = -1;
   ooLumitorSlot* slots = (ooLumitorSlot*)ooMemory_MallocNoThrow(kLumitorQueueSlots * sizeof(ooLumitorSlot));
   if (slots == 0) {
     ooFormat_printf("Lumitor: Failed to allocate request buffer.\n");
@@ -518,37 +547,234 @@ bool ooLumitor::Start(u32 port, u32 address) {
   return sState.fStarted;
 }
 
+namespace {
+
+// --- Requests arriving --------------------------------------------------------------------
+//
+// The server thread keeps each new connection until its request has arrived and only then
+// queues it for a handler: a client that sends slowly (or nothing) holds no handler, and one
+// whose request is not there within kLumitorArrivalMs is closed. The bytes are looked at with
+// MSG_PEEK and left for the handler's one receive; edge-triggered readiness wakes the thread
+// once per arrival instead of for as long as the bytes lie unread.
+
+struct ooArriving {
+  int fSocket;        // -1: free
+  u64 fDeadline;      // ms of the monotonic clock
+  u8 fLingering;      // replied: drained until the client closes, then closed
+  u32 fDrained;       // bytes dropped so far (lingering)
+};
+
+// The epoll keys of the two descriptors that are no connections.
+const u32 kKeyListener = kArrivingMax;
+const u32 kKeyWake = kArrivingMax + 1;
+
+struct ooArrivals {
+  int fPoll;          // the epoll descriptor
+  int fServer;
+  ooArriving fSlots[kArrivingMax];
+  u32 fCount;
+};
+
+void dropArriving(ooArrivals* arrivals, u32 index, bool queue) {
+  ooArriving* slot = &arrivals->fSlots[index];
+  int socket = slot->fSocket;
+  epoll_ctl(arrivals->fPoll, EPOLL_CTL_DEL, socket, 0);
+  slot->fSocket = -1;
+  arrivals->fCount--;
+  if (queue) {
+    ooLumitor::StartRequestHandler();
+    if (ooLumitorRequestQueue::Enqueue(&sState.fQueue, socket) == 0) return;
+  }
+  closeSocket(socket);
+}
+
+// A replied connection: what the client sends is dropped; its end, an error, too much or the
+// time up closes it.
+void drainLingering(ooArrivals* arrivals, u32 index, u64 now) {
+  ooArriving* slot = &arrivals->fSlots[index];
+  u8 scrap[4096];
+  for (;;) {
+    ssize_t length = recv(slot->fSocket, scrap, sizeof scrap, MSG_DONTWAIT);
+    if (length < 0 && errno == EINTR) continue;
+    if (length < 0 && errno == EAGAIN && now < slot->fDeadline) return;
+    if (length <= 0) break;
+    slot->fDrained += (u32)length;
+    if (slot->fDrained >= kLingerLimit) break;
+  }
+  dropArriving(arrivals, index, false);
+}
+
+// Takes a slot for a connection (pushing out the oldest when none is free); -1 when it
+// cannot be watched (then it is closed).
+i32 watch(ooArrivals* arrivals, int socket, u64 deadline, bool lingering) {
+  if (arrivals->fCount == kArrivingMax) {
+    u32 oldest = 0;
+    for (u32 i = 1; i < kArrivingMax; i++) {
+      if (arrivals->fSlots[i].fDeadline < arrivals->fSlots[oldest].fDeadline) oldest = i;
+    }
+    dropArriving(arrivals, oldest, false);
+  }
+  u32 index = 0;
+  while (arrivals->fSlots[index].fSocket != -1) index++;
+  epoll_event interest;
+  memset(&interest, 0, sizeof interest);
+  interest.events = EPOLLIN | EPOLLRDHUP | EPOLLET;
+  interest.data.u32 = index;
+  if (epoll_ctl(arrivals->fPoll, EPOLL_CTL_ADD, socket, &interest) != 0) {
+    closeSocket(socket);
+    return -1;
+  }
+  arrivals->fSlots[index].fSocket = socket;
+  arrivals->fSlots[index].fDeadline = deadline;
+  arrivals->fSlots[index].fLingering = lingering ? 1 : 0;
+  arrivals->fSlots[index].fDrained = 0;
+  arrivals->fCount++;
+  return (i32)index;
+}
+
+// The connections the handlers have handed back since the last look.
+void takeHandedBack(ooArrivals* arrivals, u64 now) {
+  u8 scrap[64];
+  while (read(sState.fWake[0], scrap, sizeof scrap) > 0) {
+  }
+  i32 sockets[kHandBackMax];
+  ooCriticalSection_Enter(&sState.fLock);
+  u32 count = sState.fHandedBackCount;
+  memcpy(sockets, sState.fHandedBack, count * sizeof(i32));
+  sState.fHandedBackCount = 0;
+  ooCriticalSection_Leave(&sState.fLock);
+  for (u32 i = 0; i < count; i++) {
+    i32 index = watch(arrivals, sockets[i], now + kLingerMs, true);
+    // Bytes already there raise no edge of their own.
+    if (index >= 0) drainLingering(arrivals, (u32)index, now);
+  }
+}
+
+// What has arrived on the slot's connection decides: queued, closed, or left to wait.
+void checkArriving(ooArrivals* arrivals, u32 index, bool hungUp, u64 now) {
+  if (arrivals->fSlots[index].fLingering) {
+    drainLingering(arrivals, index, now);
+    return;
+  }
+  u8 peeked[kReceiveLimit];
+  ssize_t length = recv(arrivals->fSlots[index].fSocket, peeked, sizeof peeked, MSG_PEEK | MSG_DONTWAIT);
+  if (length < 0 && (errno == EAGAIN || errno == EINTR)) length = 0;
+  else if (length <= 0) {
+    dropArriving(arrivals, index, false);  // an error, or closed before sending anything
+    return;
+  }
+  bool expired = now >= arrivals->fSlots[index].fDeadline;
+  if (ooLumitorRequest_IsComplete(peeked, (u32)length) || ((hungUp || expired) && length > 0)) {
+    // A request line is what a handler needs; without one there is nothing to answer.
+    dropArriving(arrivals, index, ooLumitorRequest_HasRequestLine(peeked, (u32)length));
+  } else if (expired || hungUp) {
+    dropArriving(arrivals, index, false);
+  }
+}
+
+void acceptArriving(ooArrivals* arrivals, u64 now, u32* backoff) {
+  for (;;) {
+    int connection = accept4(arrivals->fServer, 0, 0, SOCK_CLOEXEC);
+    if (connection < 0) {
+      int error = errno;
+      if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR || error == ECONNABORTED) {
+        *backoff = 0;  // nothing more waiting: accepting works again
+        return;
+      }
+      // Out of descriptors or buffers: wait, longer each time, rather than spin.
+      *backoff = *backoff == 0 ? kAcceptBackoffFirstMs : *backoff * 2;
+      if (*backoff > kAcceptBackoffLastMs) *backoff = kAcceptBackoffLastMs;
+      return;
+    }
+    *backoff = 0;
+    setTimeouts(connection);
+    i32 index = watch(arrivals, connection, now + kLumitorArrivalMs, false);
+    // Bytes that came with the connection raise no edge of their own.
+    if (index >= 0) checkArriving(arrivals, (u32)index, false, now);
+  }
+}
+
+}  // namespace
+
 void ooLumitor::ServerThreadMain(ooThreadUnix* thread, void* argument) {
   int server = (int)(intptr_t)argument;
   int levels = ooThread_ReleaseMustComplete();
   int listening = listen(server, 128);
   ooThread_RestoreMustComplete(levels);
-  if (listening != 0) {
+  ooArrivals* arrivals = listening == 0 ? new ooArrivals : 0;
+  if (arrivals != 0) {
+    arrivals->fPoll = epoll_create1(EPOLL_CLOEXEC);
+    arrivals->fServer = server;
+    arrivals->fCount = 0;
+    for (u32 i = 0; i < kArrivingMax; i++) arrivals->fSlots[i].fSocket = -1;
+  }
+  epoll_event interest;
+  memset(&interest, 0, sizeof interest);
+  interest.events = EPOLLIN;
+  interest.data.u32 = kKeyListener;
+  epoll_event wakeInterest;
+  memset(&wakeInterest, 0, sizeof wakeInterest);
+  wakeInterest.events = EPOLLIN;
+  wakeInterest.data.u32 = kKeyWake;
+  if (arrivals == 0 || arrivals->fPoll < 0 || fcntl(server, F_SETFL, fcntl(server, F_GETFL) | O_NONBLOCK) != 0 ||
+      epoll_ctl(arrivals->fPoll, EPOLL_CTL_ADD, server, &interest) != 0 ||
+      (sState.fWake[0] >= 0 && epoll_ctl(arrivals->fPoll, EPOLL_CTL_ADD, sState.fWake[0], &wakeInterest) != 0)) {
+    if (arrivals != 0 && arrivals->fPoll >= 0) close(arrivals->fPoll);
+    delete arrivals;
     closeSocket(server);
     return;
   }
-  ooSemaphore pause;
-  ooSemaphore_Init(&pause, 1);
+  // While accepting fails (no descriptors or buffers) the listener is left out of the wait and
+  // tried again after a pause that grows each time, rather than spinning on it.
   u32 backoff = 0;
+  u64 retryAt = 0;
+  epoll_event events[32];
   for (;;) {
+    u64 now = monotonicMillis();
+    int wait = -1;
+    for (u32 i = 0; i < kArrivingMax; i++) {
+      if (arrivals->fSlots[i].fSocket == -1) continue;
+      u64 deadline = arrivals->fSlots[i].fDeadline;
+      int left = deadline > now ? (int)(deadline - now) : 0;
+      if (wait < 0 || left < wait) wait = left;
+    }
+    if (backoff != 0) {
+      int left = retryAt > now ? (int)(retryAt - now) : 0;
+      if (wait < 0 || left < wait) wait = left;
+    }
     ooIO_SetBlockingOwner(server, false);
     levels = ooThread_ReleaseMustComplete();
-    int connection = accept4(server, 0, 0, SOCK_CLOEXEC);
-    int error = errno;
+    int ready = epoll_wait(arrivals->fPoll, events, 32, wait);
     ooThread_RestoreMustComplete(levels);
     ooIO_SetBlockingOwner(server, true);
-    if (connection < 0) {
-      if (error == EINTR) continue;
-      // Out of descriptors or buffers: wait, longer each time, rather than spin.
-      backoff = backoff == 0 ? kAcceptBackoffFirstMs : backoff * 2;
-      if (backoff > kAcceptBackoffLastMs) backoff = kAcceptBackoffLastMs;
-      ooSemaphore_Wait(&pause, backoff);
-      continue;
+    now = monotonicMillis();
+    bool accepting = backoff != 0 && now >= retryAt;
+    // Arrivals first: a request that is complete is queued before newcomers are taken.
+    for (int i = 0; i < ready; i++) {
+      u32 index = events[i].data.u32;
+      if (index == kKeyListener) {
+        accepting = true;
+        continue;
+      }
+      if (index == kKeyWake) {
+        takeHandedBack(arrivals, now);
+        continue;
+      }
+      if (arrivals->fSlots[index].fSocket == -1) continue;
+      checkArriving(arrivals, index, (events[i].events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0, now);
     }
-    backoff = 0;
-    setTimeouts(connection);
-    StartRequestHandler();
-    if (ooLumitorRequestQueue::Enqueue(&sState.fQueue, connection) != 0) closeSocket(connection);
+    for (u32 i = 0; i < kArrivingMax; i++) {
+      if (arrivals->fSlots[i].fSocket != -1 && now >= arrivals->fSlots[i].fDeadline) checkArriving(arrivals, i, false, now);
+    }
+    if (!accepting) continue;
+    bool wasPausing = backoff != 0;
+    acceptArriving(arrivals, now, &backoff);
+    if (backoff != 0) {
+      if (!wasPausing) epoll_ctl(arrivals->fPoll, EPOLL_CTL_DEL, server, 0);
+      retryAt = now + backoff;
+    } else if (wasPausing) {
+      epoll_ctl(arrivals->fPoll, EPOLL_CTL_ADD, server, &interest);
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 // Lumitor, the HTTP/1.0 status server: framed pages from the page archive "lumitor.zip", the
-// threads and heap classes as XML, a raw memory feed. One accepting thread and up to ten
-// handler threads fed through a bounded queue; every connection has receive and send
-// time-outs, so no client can hold a handler for ever. Views are rendered before they are
+// threads and heap classes as XML, a raw memory feed. One accepting thread, which also waits
+// (a bounded time) for each request to arrive, and up to ten handler threads fed through a
+// bounded queue with connections whose requests are there; every connection has receive and
+// send time-outs, so no client can hold a handler for ever. Views are rendered before they are
 // sent: nothing is sent while the world is stopped or a heap lock held.
 #ifndef OO_LUMITOR_H
 #define OO_LUMITOR_H
@@ -16,6 +17,8 @@ const u32 kLumitorLoopback = 0x7F000001u;
 const u32 kLumitorBadPort = 0xFFFFFFFFu;
 // Seconds a connection may wait for a receive or a send.
 const u32 kLumitorTimeoutSeconds = 5;
+// Milliseconds a request (its line and headers) has to arrive after its connection.
+const u32 kLumitorArrivalMs = 2000;
 const u32 kLumitorQueueSlots = 1000;
 const u32 kLumitorMaxHandlers = 10;
 // memory.cgi feeds served at once; another gets the error page for 503.

@@ -75,6 +75,21 @@ bool ooLumitorRequest_IsNamedPage(const char* name) {
   return false;
 }
 
+bool ooLumitorRequest_IsComplete(const u8* data, u32 length) {
+  if (length >= kLumitorRequestLimit) return true;
+  for (u32 i = 1; i < length; i++) {
+    if (data[i] != '\n') continue;
+    if (data[i - 1] == '\n') return true;
+    if (i >= 3 && data[i - 1] == '\r' && data[i - 2] == '\n' && data[i - 3] == '\r') return true;
+  }
+  return false;
+}
+
+bool ooLumitorRequest_HasRequestLine(const u8* data, u32 length) {
+  if (length > kLumitorRequestLimit) length = kLumitorRequestLimit;
+  return findStop(data, length, 0, '\r') >= 0;
+}
+
 void ooLumitorRequest_Parse(const u8* data, u32 length, ooLumitorRequest* outRequest) {
   ooLumitorRequest* request = outRequest;
   request->fAction = kLumitorClose;

@@ -29,6 +29,14 @@ struct ooLumitorRequest {
   char fName[kLumitorPathLimit + 1];   // the name without leading '/' or query, NUL-terminated
 };
 
+// Bytes a handler reads of a request (one receive); what comes later is not looked at.
+const u32 kLumitorRequestLimit = 1025;
+
+// True when the bytes that have arrived are all of a request that a handler reads: the header
+// block has ended (an empty line), or kLumitorRequestLimit bytes are there.
+bool ooLumitorRequest_IsComplete(const u8* data, u32 length);
+// True when the bytes hold a whole request line (up to its carriage return).
+bool ooLumitorRequest_HasRequestLine(const u8* data, u32 length);
 // Reads the request line from data (length bytes; a NUL byte ends the text as the end does).
 void ooLumitorRequest_Parse(const u8* data, u32 length, ooLumitorRequest* outRequest);
 // The type of name by the extension from its last '.': the MIME table's row, else text/plain.

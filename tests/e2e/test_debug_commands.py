@@ -8,14 +8,14 @@ import time
 import unittest
 
 import vmrun
-from test_debug_server import WAIT, Client, DebugVM, Reader, free_port, jstring
+from test_debug_server import WAIT, Client, DebugVM, Reader, jstring
 
 CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "jdwpcmd")
 
 
-def SubjectVM(port):
+def SubjectVM():
     """quirn -debug:<port> -cp <fixtures> Subject, running while the client looks at it."""
-    return DebugVM(port, suspend=False, classes=CLASSES, main="Subject")
+    return DebugVM(suspend=False, classes=CLASSES, main="Subject")
 
 
 def eventually(probe, what):
@@ -32,11 +32,10 @@ def eventually(probe, what):
 class CommandTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        port = free_port()
-        cls.vm = SubjectVM(port)
+        cls.vm = SubjectVM()
         try:
-            cls.vm.wait_for("[JDWP] Debug server running at port %d ..." % port)
-            cls.client = Client(port)
+            cls.vm.wait_listening()
+            cls.client = Client(cls.vm.port)
             assert cls.client.read_exactly(14) == b"JDWP-Handshake"
             cls.subject = eventually(lambda: cls.class_id("LSubject;"), "Subject loaded")
             cls.fields = cls.members(2, 4, cls.subject)
@@ -290,6 +289,93 @@ class CommandTest(unittest.TestCase):
         self.assertEqual(30, self.client.command(16, 3, gone)[0])
         self.assertEqual(30, self.client.command(16, 3, struct.pack(">QI", self.main, 0))[0])
 
+    # ---- types, methods, threads and groups
+
+    def test_type_method_thread_and_group_replies(self):
+        def ids(*values):
+            return struct.pack(">" + "Q" * len(values), *values)
+
+        runnable = self.class_id("Ljava/lang/Runnable;")
+        object_class = self.class_id("Ljava/lang/Object;")
+        counter_class = self.class_id("LSubject$Counter;")
+        int_array = struct.unpack(">BQ", self.client.ok(9, 1, ids(self.static("numbers")[1])))[1]
+        top = Reader(self.client.ok(1, 5))
+        self.assertEqual(1, top.take("I"), "one top-level group")
+        system_group = top.take("Q")
+        main = self.threads["main"]
+        main_group = struct.unpack(">Q", self.client.ok(11, 5, ids(main)))[0]
+        server = [thread for name, thread in self.threads.items() if name.startswith("DebugServer[")][0]
+        object_init = self.members(2, 5, object_class)[("<init>", "()V")]
+        twice = self.methods[("twice", "(I)I")]
+        hold_frames = len(self.frames(main))
+        cases = [
+            ("Signature of a class", 2, 1, ids(self.subject), (0, jstring("LSubject;"))),
+            ("Signature of a nested class", 2, 1, ids(counter_class), (0, jstring("LSubject$Counter;"))),
+            ("Signature of an array type", 2, 1, ids(int_array), (0, jstring("[I"))),
+            ("Modifiers of a public class", 2, 3, ids(self.subject), (0, struct.pack(">I", 0x21))),
+            ("Modifiers of an interface", 2, 3, ids(runnable), (0, struct.pack(">I", 0x601))),
+            ("Status, whatever the state", 2, 9, ids(counter_class), (0, struct.pack(">I", 7))),
+            ("Interfaces", 2, 10, ids(self.subject), (0, struct.pack(">IQ", 1, runnable))),
+            ("Interfaces of an interface", 2, 10, ids(runnable), (0, struct.pack(">I", 0))),
+            ("ClassObject: the class itself", 2, 11, ids(self.subject), (0, ids(self.subject))),
+            ("Superclass", 3, 1, ids(self.subject), (0, ids(object_class))),
+            ("Superclass of Object", 3, 1, ids(object_class), (0, ids(0))),
+            ("Superclass of an interface", 3, 1, ids(runnable), (0, ids(0))),
+            ("Bytecodes of a method read from a class file", 6, 3, struct.pack(">QI", self.subject, twice),
+             (0, struct.pack(">I", 0))),
+            ("Bytecodes of a method of a pre-parsed image", 6, 3, struct.pack(">QI", object_class, object_init),
+             (0, struct.pack(">IB", 1, 0xB1))),
+            ("ThreadGroup of main", 11, 5, ids(main), (0, ids(main_group))),
+            ("ThreadGroup of a system thread", 11, 5, ids(self.threads["Finalizer"]), (0, ids(system_group))),
+            ("ThreadGroup of a thread without a Thread object", 11, 5, ids(server), (0, ids(0))),
+            ("FrameCount of a waiting thread", 11, 7, ids(main), (0, struct.pack(">I", hold_frames))),
+            ("FrameCount of a running thread", 11, 7, ids(self.threads["spinner"]), (13, b"")),
+            ("FrameCount of a system thread", 11, 7, ids(server), (0, struct.pack(">I", 0))),
+            ("Name of the top group", 12, 1, ids(system_group), (0, jstring("system"))),
+            ("Name of main's group", 12, 1, ids(main_group), (0, jstring("main"))),
+            ("Parent of the top group", 12, 2, ids(system_group), (0, ids(0))),
+            ("Parent of main's group", 12, 2, ids(main_group), (0, ids(system_group))),
+            ("a group ID that names no group", 12, 1, ids(self.static("text")[1]), (11, b"")),
+            ("HoldEvents", 1, 15, b"", (0, b"")),
+            ("ReleaseEvents", 1, 16, b"", (0, b"")),
+            ("ReleaseEvents with nothing held", 1, 16, b"", (0, b"")),
+        ]
+        for what, command_set, command, data, expected in cases:
+            self.assertEqual(expected, self.client.command(command_set, command, data), what)
+        self.assertGreater(hold_frames, 1)
+
+        # NestedTypes: the member and anonymous classes, each once; none inside Counter.
+        nested = Reader(self.client.ok(2, 8, ids(self.subject)))
+        listed = [nested.take("BQ") for _ in range(nested.take("I"))]
+        self.assertIn((1, counter_class), listed)
+        self.assertEqual(len(listed), len(set(listed)))
+        for _, class_id in listed:
+            self.assertTrue(Reader(self.client.ok(2, 1, ids(class_id))).string().startswith("LSubject$"))
+        self.assertEqual(struct.pack(">I", 0), self.client.ok(2, 8, ids(counter_class)))
+
+        # Children: main's group holds the program's threads and no group; the top group holds
+        # main's group.
+        children = Reader(self.client.ok(12, 3, ids(main_group)))
+        members = {children.take("Q") for _ in range(children.take("I"))}
+        program = {self.threads[name] for name in ("main", "waiter0", "waiter1", "sleeper", "spinner", "ticker",
+                                                   "collector")}
+        self.assertEqual(program, members)
+        self.assertEqual(0, children.take("I"))
+        children = Reader(self.client.ok(12, 3, ids(system_group)))
+        [children.take("Q") for _ in range(children.take("I"))]
+        self.assertEqual([main_group], [children.take("Q") for _ in range(children.take("I"))])
+
+        # CreateString: one String per text.
+        first = self.client.ok(1, 11, jstring("\u00e9t\u00e9"))
+        self.assertEqual(first, self.client.ok(1, 11, jstring("\u00e9t\u00e9")))
+        self.assertEqual("\u00e9t\u00e9", Reader(self.client.ok(10, 1, first)).string())
+
+        # ClassType.SetValues: static fields of each kind, read back.
+        counter, stamp, label = (self.field(name) for name in ("counter", "stamp", "label"))
+        self.client.ok(3, 2, struct.pack(">QIIiIqI", self.subject, 3, counter, 5, stamp, -3, label) + first)
+        values = self.client.ok(2, 6, struct.pack(">QIIII", self.subject, 3, counter, stamp, label))
+        self.assertEqual(struct.pack(">IBiBqB", 3, ord("I"), 5, ord("J"), -3, ord("s")) + first, values)
+
     # ---- invoke hand-over
 
     def test_invoke_refusals(self):
@@ -312,9 +398,6 @@ class CommandTest(unittest.TestCase):
         finally:
             self.client.ok(11, 3, struct.pack(">Q", waiter))
 
-    # Breakpoint events come from the event senders; a tree without them cannot stop the ticker.
-    @unittest.skipUnless(os.path.exists(os.path.join(vmrun.SRC, "debug", "jdwp", "ooEventSend.cpp")),
-                         "no event senders in this tree")
     def test_invokes_on_a_thread_stopped_at_a_breakpoint(self):
         tick = self.methods[("tick", "()V")]
         location = struct.pack(">BQIQ", 1, self.subject, tick, 0)
@@ -334,6 +417,15 @@ class CommandTest(unittest.TestCase):
                              self.client.command(3, 3, struct.pack(">QQIIBi", self.subject, ticker, twice, 1, ord("I"),
                                                                    21) + single))
             self.assertEqual(1, struct.unpack(">I", self.client.ok(11, 12, struct.pack(">Q", ticker)))[0])
+
+            # NewInstance: a Subject made by its constructor on the ticker.
+            init = self.methods[("<init>", "()V")]
+            error, reply = self.client.command(3, 4, struct.pack(">QQII", self.subject, ticker, init, 0) + single)
+            self.assertEqual((0, ord("L"), no_exception), (error, reply[0], reply[9:]))
+            made = struct.unpack(">Q", reply[1:9])[0]
+            self.assertEqual(struct.pack(">BQ", 1, self.subject), self.client.ok(9, 1, struct.pack(">Q", made)))
+            self.assertEqual(struct.pack(">IBi", 1, ord("I"), 7),
+                             self.client.ok(9, 2, struct.pack(">QII", made, 1, self.field("field"))))
 
             # What the method threw, not a wrapper, with a void value.
             fail = self.methods[("fail", "()V")]

@@ -14,7 +14,7 @@ import time
 import unittest
 
 import vmrun
-from test_debug_server import HOST, JDB_CLASSES, WAIT, DebugVM, free_port, marked_line
+from test_debug_server import HOST, JDB_CLASSES, WAIT, DebugVM, marked_line
 
 
 class Jdb:
@@ -97,12 +97,11 @@ class Jdb:
 @unittest.skipIf(HOST, "the quirn debug server's own texts")
 class JdbTest(unittest.TestCase):
     def test_classes_threads_version_and_cont(self):
-        port = free_port()
-        vm = DebugVM(port)
+        vm = DebugVM()
         jdb = None
         try:
-            vm.wait_for("[JDWP] Debug server running at port %d ..." % port)
-            jdb = Jdb(port)
+            vm.wait_listening()
+            jdb = Jdb(vm.port)
             jdb.wait_for("VM Started:")
             mark = jdb.send("classes")
             jdb.wait_for("** classes list **", mark)
@@ -126,12 +125,11 @@ class JdbTest(unittest.TestCase):
             vm.kill()
 
     def test_quit_lets_main_run_to_its_end(self):
-        port = free_port()
-        vm = DebugVM(port)
+        vm = DebugVM()
         jdb = None
         try:
-            vm.wait_for("[JDWP] Debug server running at port %d ..." % port)
-            jdb = Jdb(port)
+            vm.wait_listening()
+            jdb = Jdb(vm.port)
             jdb.wait_for("VM Started:")
             self.assertNotIn(b"Main says", vm.stdout)
             jdb.send("quit")
@@ -148,7 +146,7 @@ class Session:
     the host's java with QUIRN_TEST_HOST_JVM=1."""
 
     def __init__(self, *args):
-        self.vm = DebugVM(free_port(), classes=JDB_CLASSES, args=args, host=HOST)
+        self.vm = DebugVM(classes=JDB_CLASSES, args=args, host=HOST)
         self.jdb = None
         try:
             self.vm.wait_listening()
@@ -193,6 +191,26 @@ class JdbControlTest(unittest.TestCase):
             jdb.do("step up", 'Step completed: "thread=main", Main.main(), line=%d ' % call)
             jdb.do("next", 'Step completed: "thread=main", Main.main(), line=%d ' % marked_line("next"))
             self.assertNotIn(b"twice", session.vm.stdout)
+            jdb.do("cont", "The application exited")
+            self.assertEqual(0, session.vm.finish())
+            self.assertIn(MAIN_OUTPUT, session.vm.stdout)
+
+    def test_groups_class_path_statics_and_new_objects(self):
+        call = marked_line("call")
+        with Session() as session:
+            jdb = session.jdb
+            jdb.do("stop at Main:%d" % call, "Main:%d" % call)
+            jdb.do("run", 'Breakpoint hit: "thread=main", Main.main(), line=%d ' % call)
+            groups = jdb.do("threadgroups", "main[1] ")
+            self.assertRegex(groups, r"1\. \(java\.lang\.ThreadGroup\)\w+ system\s+2\. \(java\.lang\.ThreadGroup\)\w+ main")
+            if not HOST:
+                jdb.do("classpath", "classpath: [System.qar, %s]" % JDB_CLASSES)
+            jdb.do("set Main.spins = 5", " Main.spins = 5 = 5")
+            jdb.do("print Main.spins", " Main.spins = 5")
+            # A constructor run on the stopped thread, twice: the classes the first one loads
+            # leave the thread ready for the next.
+            jdb.do("print new Main()", ' new Main() = "Main(7)"')
+            jdb.do("print new Main().field", " new Main().field = 7")
             jdb.do("cont", "The application exited")
             self.assertEqual(0, session.vm.finish())
             self.assertIn(MAIN_OUTPUT, session.vm.stdout)
@@ -293,6 +311,40 @@ class JdbEventTest(unittest.TestCase):
             jdb.do("cont", "The application exited")
             self.assertEqual(0, session.vm.finish())
             self.assertIn(MAIN_OUTPUT, session.vm.stdout)
+
+@unittest.skipUnless(shutil.which("jdb"), "jdb (openjdk-17-jdk-headless) is not installed")
+@unittest.skipIf(HOST, "the host's agent takes one debugger only")
+class JdbKilledTest(unittest.TestCase):
+    def test_a_killed_jdb_ends_only_its_session(self):
+        twice = marked_line("twice")
+        with Session("again") as session:
+            jdb = session.jdb
+            jdb.do("stop at Main:%d" % twice, "Main:%d" % twice)
+            jdb.do("run")
+            session.vm.write_line()
+            jdb.wait_for('Breakpoint hit: "thread=main", Main.twice(), line=%d ' % twice)
+            jdb.do("threads", "main      running (at breakpoint)")
+            # Killed at the breakpoint, every thread suspended: the program goes on with its
+            # work (the breakpoint gone, twice runs twice) and waits for its second line.
+            jdb.process.kill()
+            jdb.process.wait()
+            session.vm.wait_for("waiting again\n")
+            self.assertIn(b"twice 42 84\ncaught thrown\nMain(7)\nlater\n", session.vm.stdout)
+
+            again = Jdb(session.vm.port)
+            try:
+                again.wait_for("VM Started:")
+                line = marked_line("again")
+                again.do("stop at Main:%d" % line, "Main:%d" % line)
+                again.do("cont")
+                session.vm.write_line()
+                again.wait_for('Breakpoint hit: "thread=main", Main.main(), line=%d ' % line)
+                again.do("cont", "The application exited")
+            finally:
+                again.close()
+            self.assertEqual(3, session.vm.finish(), "the program's own status")
+            self.assertIn(b"done again\n", session.vm.stdout)
+
 
 if __name__ == "__main__":
     vmrun.main()

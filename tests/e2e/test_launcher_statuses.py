@@ -1,6 +1,7 @@
 """Exit statuses of the test launcher and what start-up reports for a bad main class,
 JAR name, size or property option."""
 import os
+import re
 import sys
 import unittest
 
@@ -51,6 +52,18 @@ class Statuses(unittest.TestCase):
             with self.subTest(option=option):
                 result = vmrun.quirn(option, "Main")
                 self.assertTrue(result.stdout.startswith(message), result)
+
+    def test_toolchain_check_ends_a_vm_on_another_kernel(self):
+        # The toolchain's kernel is 2.4.26 (132122); this machine's release is compared as
+        # major * 65536 + minor * 256 + patch, fields the release lacks counting 0.
+        fields = re.match(r"(\d+)(?:\.(\d+)(?:\.(\d+))?)?", os.uname().release).groups()
+        found = sum(int(field or 0) << shift for field, shift in zip(fields, (16, 8, 0)))
+        self.assertNotEqual(132122, found, "this test needs a kernel other than 2.4.26")
+        checked = vmrun.qkeytool(env={"QUIRN_VERIFY_TOOLCHAIN": "1"})
+        self.assertEqual((1, "NOR-Q Configuration Error: toolchain kernel version 132122 does not match platform kernel "
+                             "version %d\n" % found), (checked.status, checked.stdout), checked)
+        unchecked = vmrun.qkeytool()
+        self.assertEqual((0, "usage: qkeytool <command> [options]\n"), (unchecked.status, unchecked.stdout))
 
     def test_unknown_define_reported(self):
         result = vmrun.quirn("-D=x", "Main")

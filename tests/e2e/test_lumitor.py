@@ -1,10 +1,12 @@
 """The HTTP status server (-Xlumitor) driven by curl and Python's standard library.
 
-One VM serves the pages, the views, the memory feed and a string of bad clients, and must then
-end normally; two more show the explicit address form and a taken port.
+One VM serves the pages, the views, the memory feed, slow clients and a string of bad clients
+(each test on its own leaves the server as it found it, so any of them runs alone) and must
+then end normally; two more show the explicit address form and a taken port.
 """
 import html.parser
 import os
+import select
 import socket
 import struct
 import subprocess
@@ -30,14 +32,26 @@ NAMED_PAGES = ["index.html", "systemproperties.html", "availablefonts.html", "aw
 DEEP_NAME = "a\"<b&'c>"
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+free_port = vmrun.free_port
+BIND_FAILED = "Lumitor: Failed to bind server socket.\n"
 
 
 class VM:
     """quirn -Xlumitor... -cp <fixtures> Sleeper <stop file>, output collected on threads."""
+
+    @classmethod
+    def serving(cls, template):
+        """A ready VM whose option is template with a free port for its %d; another port when
+        that one was taken before the VM bound it."""
+        for _ in range(5):
+            port = free_port()
+            vm = cls(template % port)
+            vm.port = port
+            vm.wait_ready()
+            if BIND_FAILED not in vm.stdout:
+                return vm
+            vm.kill()
+        raise AssertionError("no free port for the status server")
 
     def __init__(self, option):
         self.directory = tempfile.mkdtemp(prefix="quirn-lumitor-")
@@ -171,9 +185,8 @@ def read_frames(s, count):
 class StatusServer(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.port = free_port()
-        cls.vm = VM("-Xlumitor:%d" % cls.port)
-        cls.vm.wait_ready()
+        cls.vm = VM.serving("-Xlumitor:%d")
+        cls.port = cls.vm.port
         connect(cls.port).close()
         with open(os.path.join(vmrun.SRC, "debug", "status", "pages", "header.html"), "rb") as f:
             cls.header = f.read()
@@ -182,14 +195,19 @@ class StatusServer(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.vm.kill()
+        # Whatever the tests did, the program ends normally and the server said nothing.
+        status = cls.vm.finish()
+        output = "".join(cls.vm.stdout + cls.vm.stderr)
+        assert status == 0, output
+        assert "done\n" in cls.vm.stdout, output
+        assert [line for line in cls.vm.stdout if line.startswith("Lumitor:")] == [], output
 
     def get_ok(self):
         status, _, body = curl(self.port, "/about.txt")
         self.assertEqual(200, status)
         self.assertIn(b"Quirn VM status server", body)
 
-    def test_1_pages(self):
+    def test_pages(self):
         for path in ["/", "/x.htm", "/foo.html"] + ["/" + page for page in NAMED_PAGES]:
             status, headers, body = curl(self.port, path)
             self.assertEqual(200, status, path)
@@ -203,7 +221,7 @@ class StatusServer(unittest.TestCase):
             body = curl(self.port, path)[2]
             self.assertIn(b'<applet name="Profiler" archive="profiler.zip"', body, path)
 
-    def test_2_files_and_errors(self):
+    def test_files_and_errors(self):
         with open(os.path.join(vmrun.SRC, "debug", "status", "pages", "quirn.gif"), "rb") as f:
             gif = f.read()
         for path in ["/quirn.gif", "/quirn.gif?x=1", "//quirn.gif"]:
@@ -231,7 +249,7 @@ class StatusServer(unittest.TestCase):
         self.assertEqual(501, connection.getresponse().status)
         connection.close()
 
-    def test_3_views(self):
+    def test_views(self):
         status, headers, body = curl(self.port, "/threads.xml")
         self.assertEqual((200, "text/xml"), (status, headers.get("content-type")))
         root = ET.fromstring(body)
@@ -265,7 +283,7 @@ class StatusServer(unittest.TestCase):
             self.assertEqual(frame[:2], frame[2:])
             self.assertGreater(frame[0], 0)
 
-    def test_4_memory_feed(self):
+    def test_memory_feed(self):
         completed = subprocess.run(["curl", "-s", "--http0.9", "--max-time", "4",
                                     "http://127.0.0.1:%d/memory.cgi" % self.port],
                                    stdout=subprocess.PIPE, timeout=WAIT)
@@ -296,7 +314,7 @@ class StatusServer(unittest.TestCase):
                 s.close()
         self.get_ok()
 
-    def test_5_bad_clients(self):
+    def test_bad_clients(self):
         self.assertEqual(b"", raw_request(self.port, b"BOGUS\r\n\r\n"))
         self.get_ok()
         raw_request(self.port, bytes(range(1, 256)) * 8)
@@ -325,7 +343,7 @@ class StatusServer(unittest.TestCase):
         self.assertTrue(reply.startswith(b"HTTP/1.0 400\r\n"), reply)
         self.get_ok()
 
-    def test_6_idle_and_many_clients(self):
+    def test_idle_and_many_clients(self):
         idle = [connect(self.port) for _ in range(15)]
         self.get_ok()
         for s in idle:
@@ -346,28 +364,60 @@ class StatusServer(unittest.TestCase):
         self.get_ok()
         reader.close()
 
-    def test_7_loopback_only(self):
+    def test_slow_clients_hold_no_handler(self):
+        # Forty clients drip a request line a byte at a time and never end it. A normal request
+        # meanwhile is answered while they are still connected (ten handlers waiting on them
+        # would have made it wait until most were closed), and each slow one is closed without
+        # a reply once its time for arriving is up.
+        drips = [connect(self.port) for _ in range(40)]
+        stop = threading.Event()
+
+        def drip():
+            while not stop.is_set():
+                for s in drips:
+                    try:
+                        s.send(b"G")
+                    except OSError:
+                        pass
+                stop.wait(0.3)
+
+        def still_open(s):
+            # Nothing to read means no end (and no reset) has arrived.
+            return not select.select([s], [], [], 0)[0]
+
+        dripping = threading.Thread(target=drip, daemon=True)
+        dripping.start()
+        try:
+            status, _, body = curl(self.port, "/about.txt")
+            open_when_answered = sum(1 for s in drips if still_open(s))
+        finally:
+            stop.set()
+            dripping.join()
+        self.assertEqual(200, status)
+        self.assertIn(b"Quirn VM status server", body)
+        self.assertGreater(open_when_answered, 10)
+        for s in drips:
+            self.assertEqual(b"", read_all(s))
+            s.close()
+
+    def test_loopback_only(self):
         with open("/proc/net/tcp") as f:
             rows = [line.split() for line in f.readlines()[1:]]
         listening = [row[1] for row in rows if row[3] == "0A" and row[1].endswith(":%04X" % self.port)]
         self.assertEqual(["0100007F:%04X" % self.port], listening)
 
-    def test_8_program_ends_normally(self):
-        self.assertEqual(0, self.vm.finish(), "".join(self.vm.stdout + self.vm.stderr))
-        self.assertIn("done\n", self.vm.stdout)
-        self.assertEqual([], [line for line in self.vm.stdout if line.startswith("Lumitor:")])
 
 
 class AddressAndTakenPort(unittest.TestCase):
     def test_explicit_address_and_taken_port(self):
-        port = free_port()
-        serving = VM("-Xlumitor:127.0.0.1:%d" % port)
         blocker = socket.socket()
         blocker.bind(("127.0.0.1", 0))
         blocker.listen(1)
         taken = VM("-Xlumitor:%d" % blocker.getsockname()[1])
+        serving = None
         try:
-            serving.wait_ready()
+            serving = VM.serving("-Xlumitor:127.0.0.1:%d")
+            port = serving.port
             connect(port).close()
             status, _, body = curl(port, "/")
             self.assertEqual(200, status)
@@ -379,7 +429,8 @@ class AddressAndTakenPort(unittest.TestCase):
             self.assertIn("Lumitor: Failed to bind server socket.\n", taken.stdout)
             self.assertIn("done\n", taken.stdout)
         finally:
-            serving.kill()
+            if serving is not None:
+                serving.kill()
             taken.kill()
             blocker.close()
 

@@ -111,6 +111,17 @@ class SocketTest(unittest.TestCase):
         self.assertEqual(outcome["first"], b"R")
         self.assertIn(outcome["send"], ("ConnectionResetError", "BrokenPipeError"))
 
+    def test_loopback_reachability(self):
+        # The VM's own ICMP echo needs a raw socket: without the privilege the answer is false.
+        try:
+            socket.socket(socket.AF_INET, socket.SOCK_RAW, socket.IPPROTO_ICMP).close()
+            answer = "true"
+        except OSError:
+            answer = "false"
+        result = quirn("-cp", FIXTURES, "Reachable", timeout=300)
+        self.assertEqual(("reachable %s\nwith ttl %s\ntimeout: timeout can't be negative\nttl: ttl can't be negative\n"
+                          % (answer, answer), 0), (result.stdout, result.status), result)
+
     def test_network_trace(self):
         def handler(connection):
             self.assertEqual(connection.recv(1) + connection.recv(1), b"ok")

@@ -132,17 +132,21 @@ class Verify(unittest.TestCase):
                       result.stdout.splitlines())
 
 
-MISMATCH = "java.lang.VerifyError: type mismatch: expected type %s got type %s"
+def mismatch(expected, got):
+    return "java.lang.VerifyError: type mismatch: expected type %s got type %s" % (expected, got)
+
+
+
 # Each class of the corpus (tests/unit/verifier/jasm/bad.jasm) and what its first link throws.
 CORPUS = [
     ("vbad.StackUnderflow", "java.lang.VerifyError: stack underflow"),
     ("vbad.StackOverflow", "java.lang.VerifyError: stack overflow"),
-    ("vbad.WrongOperand", MISMATCH),
-    ("vbad.WrongLocal", MISMATCH),
-    ("vbad.RetOnInt", MISMATCH),
-    ("vbad.RetOnMerged", MISMATCH),
-    ("vbad.ObjectForString", MISMATCH),
-    ("vbad.CloneOther", MISMATCH),
+    ("vbad.WrongOperand", mismatch("int", "float")),
+    ("vbad.WrongLocal", mismatch("int", "float")),
+    ("vbad.RetOnInt", mismatch("return address", "int")),
+    ("vbad.RetOnMerged", mismatch("return address", "conflict")),
+    ("vbad.ObjectForString", mismatch("java/lang/String", "java/lang/Object")),
+    ("vbad.CloneOther", mismatch("vbad/CloneOther", "java/lang/Object")),
     ("vbad.JumpIntoOperand", "java.lang.VerifyError: illegal jump target"),
     ("vbad.BranchPastEnd", "java.lang.VerifyError: illegal code is reachable"),
     ("vbad.FallsOffEnd", "java.lang.VerifyError: illegal end of code"),
@@ -164,7 +168,7 @@ CORPUS = [
     ("vbad.LdcLong", "java.lang.VerifyError: illegal constant value"),
     ("vbad.SkipsSuper", "java.lang.VerifyError: <init> invoked for illegal type"),
     ("vbad.StoreIntoInts", "java.lang.VerifyError: illegal type for array store"),
-    ("vbad.ThrowString", "java.lang.VerifyError: %s is not derived from Throwable base class"),
+    ("vbad.ThrowString", "java.lang.VerifyError: java/lang/String is not derived from Throwable base class"),
     ("vbad.CatchSuperInit", "java.lang.VerifyError: illegal attempt to catch exceptions from super's constructor"),
     ("vbad.InitTwice", "java.lang.VerifyError: illegal to invoke <init> multiple times"),
     # The class-file reader refuses an exception range that ends where it starts before the

@@ -4,6 +4,7 @@ CTest sets QUIRN_TEST_BIN (build directory), QUIRN_TEST_EMULATOR (the emulator c
 blank-separated, empty when programs run natively) and QUIRN_TEST_SRC (source tree).
 """
 import os
+import socket
 import sys
 import subprocess
 import unittest
@@ -28,7 +29,7 @@ def run(program, args, env=None, cwd=None, timeout=300, stdin=None):
     a file descriptor or file for the program's standard input (default: inherited)."""
     environment = dict(os.environ)
     environment["QUIRNNOGDB"] = "1"
-    for name in ("QUIRN_LOGCOMMANDLINE", "QUIRNHOME", "CLASSPATH", "QUIRNCLASSPATH"):
+    for name in ("QUIRN_LOGCOMMANDLINE", "QUIRNHOME", "CLASSPATH", "QUIRNCLASSPATH", "QUIRN_VERIFY_TOOLCHAIN"):
         environment.pop(name, None)
     if env:
         environment.update(env)
@@ -37,6 +38,45 @@ def run(program, args, env=None, cwd=None, timeout=300, stdin=None):
                                stderr=subprocess.PIPE, timeout=timeout)
     return Result(completed.returncode, completed.stdout.decode("utf-8", "replace"),
                   completed.stderr.decode("utf-8", "replace"))
+
+
+def free_port():
+    """A port of 127.0.0.1 that was free a moment ago. Another process may take it before the VM
+    binds it: callers check that the VM owns its listener (owns_listener) and try another port
+    when the VM reports it taken."""
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def owns_listener(pid, port):
+    """True when process pid holds a TCP socket listening on port (per /proc)."""
+    inodes = set()
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        try:
+            with open(table) as rows:
+                lines = rows.read().splitlines()[1:]
+        except OSError:
+            continue
+        for line in lines:
+            fields = line.split()
+            if len(fields) > 9 and fields[3] == "0A" and int(fields[1].rsplit(":", 1)[1], 16) == port:
+                inodes.add(fields[9])
+    if not inodes:
+        return False
+    directory = "/proc/%d/fd" % pid
+    try:
+        descriptors = os.listdir(directory)
+    except OSError:
+        return False
+    for descriptor in descriptors:
+        try:
+            link = os.readlink(os.path.join(directory, descriptor))
+        except OSError:
+            continue
+        if link.startswith("socket:[") and link[8:-1] in inodes:
+            return True
+    return False
 
 
 def quirn(*args, **kwargs):

@@ -22,7 +22,8 @@ Source (.jasm), one statement a line, '#' starts a comment:
 Instructions take the JVM mnemonics. Operands: a local index; an int (bipush, sipush,
 iinc's delta); a label (branches, jsr, jsr_w, goto_w) or '@N', a raw offset from the branch;
 'owner.name descriptor' for fields and methods; a class name (new, checkcast, instanceof,
-anewarray); 'class dims' for multianewarray; an atype name (int, byte, ...) or number for
+anewarray); for any of these 'cp:N', the constant-pool entry N whatever it holds (entry 1 is
+the class's name, 2 the class itself); 'class dims' for multianewarray; an atype name (int, byte, ...) or number for
 newarray; for ldc and ldc_w an int, a float ('1.5f'), a "string", 'class pkg/Name' or, for
 faulty code, a long ('5L'); for ldc2_w a long ('5L') or double ('2.5d').
   tableswitch LOW default=LABEL LABEL...    (the labels of LOW, LOW+1, ...)
@@ -370,6 +371,11 @@ class _Assembler:
                 out += struct.pack(">h", self._offset(at, operand, where, 2))
             elif kind == "branch4":
                 out += struct.pack(">i", self._offset(at, operand, where, 4))
+            elif kind in ("field", "method", "imethod", "class") and operand.startswith("cp:"):
+                # A raw constant-pool index, whatever entry it names (faults for the verifier).
+                out += struct.pack(">H", int(operand[3:], 0))
+                if kind == "imethod":
+                    out += struct.pack(">BB", 1, 0)
             elif kind in ("field", "method", "imethod"):
                 owner, name, descriptor = _member(operand, where)
                 tag = {"field": 9, "method": 10, "imethod": 11}[kind]

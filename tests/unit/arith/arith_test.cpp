@@ -47,6 +47,7 @@ TEST(ArithTest, IsNaNReadsTheExponentAndEveryMantissaBit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.bits);
     EXPECT_EQ(c.nan, ooDouble_IsNaN(D(c.bits)));
+    EXPECT_EQ(c.nan, ooArith_IsNaN((u32)c.bits, (u32)(c.bits >> 32)));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "debug/jdwp/ooJDWPPacket.h"
 #include "debug/jdwp/ooJDWPValue.h"
 #include "debug/jdwp/ooTransport.h"
+#include "memory/ooMemory.h"
 #include "objects/ooString.h"
 #include "tests/unit/common/java_harness.h"
 #include "threads/ooThread.h"
@@ -511,3 +512,41 @@ TEST(EventWaits, TheEventThreadStopsUntilTheDebuggerResumesIt) {
 }
 
 }  // namespace
+
+// VirtualMachine.CreateString through the dispatcher: a text that is no modified UTF-8 is
+// refused (ILLEGAL_ARGUMENT) and leaves nothing behind, however often it comes.
+TEST(CreateString, MalformedTextIsRefusedAndKeepsNothing) {
+  StartVM();
+  Attached attached;
+  auto createString = [&](const std::vector<u8>& text, std::vector<u8>* outReply) -> u16 {
+    u32 length = (u32)(kJDWPHeaderSize + 4 + text.size());
+    std::vector<u8> bytes = {0, 0, 0, (u8)length, 0, 0, 0, 7, 0, 1, 11, 0, 0, 0, (u8)text.size()};
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    attached.fTransport.SetInput(bytes.data(), (u32)bytes.size());
+    ooJDWPPacket packet(&attached.fTransport);
+    i32 exitCode = 0;
+    EXPECT_FALSE(ooDebugServer::ProcessPacket(&attached.fServer, &packet, &exitCode));
+    const u8* reply = attached.fTransport.fOutput;
+    EXPECT_GE(attached.fTransport.fOutputLength, kJDWPHeaderSize);
+    if (outReply != nullptr) outReply->assign(reply + kJDWPHeaderSize, reply + attached.fTransport.fOutputLength);
+    return (u16)(reply[9] << 8 | reply[10]);
+  };
+  std::vector<u8> reply;
+  ASSERT_EQ(kJDWPNone, createString({'h', 0xC3, 0xA9, 'l', 'l', 'o'}, &reply));
+  ASSERT_EQ(8u, reply.size());
+  std::vector<u8> again;
+  ASSERT_EQ(kJDWPNone, createString({'h', 0xC3, 0xA9, 'l', 'l', 'o'}, &again));
+  EXPECT_EQ(reply, again) << "the same text, the same String";
+
+  const std::vector<std::vector<u8>> malformed = {
+      {0xC3},                    // a lead byte without its continuation
+      {'a', 0xE2, 0x82},         // a three-byte form cut short
+      {0x80, 'b'},               // a continuation byte first
+      {0xF0, 0x9F, 0x98, 0x80},  // four-byte standard UTF-8
+      {0xFF},
+  };
+  for (const std::vector<u8>& text : malformed) EXPECT_EQ(kJDWPIllegalArgument, createString(text, &reply));
+  u32 before = ooMemory::sNativeHeap->fUsed;
+  for (int i = 0; i < 50; i++) createString(malformed[i % malformed.size()], nullptr);
+  EXPECT_EQ(before, ooMemory::sNativeHeap->fUsed) << "nothing kept per refused text";
+}

@@ -10,6 +10,7 @@
 #include "jni/ooJNIEnv.h"
 #include "jni/ooJNIFrame.h"
 #include "jni/ooJNITable.h"
+#include "options/ooOptions.h"
 #include "tests/unit/common/java_harness.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
@@ -73,6 +74,30 @@ TEST_F(JNITest, AReferenceObjectStandsForItsReferentAndAClearedOneForNull) {
   EXPECT_EQ(TakePending(), "java/lang/NullPointerException");
   EXPECT_EQ((*env)->GetIntField(env, object, value), 42);
   (*env)->DeleteWeakGlobalRef(env, weak);
+}
+
+// ReleasePrimitiveArrayCritical drops one of the frame's references to the array; with
+// -verbose:jni a frame that holds none says so, the address in plain lower-case hex.
+TEST_F(JNITest, ReleasingAReferenceTheFrameDoesNotHoldIsReported) {
+  JNIEnv* env = Env();
+  jintArray array = (*env)->NewIntArray(env, 3);
+  ASSERT_NE(array, nullptr);
+  // Two references: NewIntArray's and the one GetPrimitiveArrayCritical adds.
+  void* elements = (*env)->GetPrimitiveArrayCritical(env, array, nullptr);
+  ooOptions::sInstance.fVerboseJNI = 1;
+  testing::internal::CaptureStdout();
+  (*env)->ReleasePrimitiveArrayCritical(env, array, elements, 0);
+  (*env)->ReleasePrimitiveArrayCritical(env, array, elements, 0);
+  std::string first = testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  (*env)->ReleasePrimitiveArrayCritical(env, array, elements, 0);
+  std::string second = testing::internal::GetCapturedStdout();
+  ooOptions::sInstance.fVerboseJNI = 0;
+  char expected[128];
+  snprintf(expected, sizeof(expected), "[JNI] Warning: ooJNIFrame_RemoveReference - reference 0x%x not found.\n",
+           (unsigned)(uintptr_t)array);
+  EXPECT_EQ(std::string::npos, first.find("Warning")) << first;
+  EXPECT_NE(std::string::npos, second.find(expected)) << second;
 }
 
 TEST_F(JNITest, PushLocalFrameRefusesMoreThanTheLimitWithOutOfMemoryErrorPending) {

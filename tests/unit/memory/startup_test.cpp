@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "memory/ooHeapDump.h"
 #include "memory/ooMemory.h"
+#include "memory/ooNativeAlloc.h"
 #include "memory/ooObjectIDMap.h"
 #include "options/ooOptions.h"
 
@@ -138,6 +140,39 @@ TEST(MemoryStartupDeathTest, SizesFromOptions) {
     for (const char* arg : c.fArgs) name += std::string(arg) + " ";
     EXPECT_EXIT(setUpAndCheck(c), testing::ExitedWithCode(0), "") << name;
   }
+}
+
+// Segments of a separate native heap come from the recorded regions, front to back, and the
+// heap grows no further than they hold; the Java heap takes system memory as before.
+void setUpOverRegions() {
+  static u8 area[3 << 20] __attribute__((aligned(8)));
+  u32 base = (u32)(uintptr_t)area;
+  const ooMemoryRegion regions[] = {{base, 0x100010}, {base + 0x100010, 0x180000}};
+  ooMemory_SetNativeRegions(2, regions);
+  char* argv[] = {(char*)"quirn", (char*)"-Xnms1M", (char*)"-Xnmx4M", nullptr};
+  ooOptions::EarlyPass(&ooOptions::sInstance, 3, argv);
+  std::string problems;
+  if (!ooMemory_InitGlobals() || !ooMemory_Startup()) problems += "set-up failed; ";
+  ooMemory* native = ooMemory::sNativeHeap;
+  if (problems.empty() && native == ooMemory::sJavaHeap) problems += "one heap; ";
+  auto inside = [&](void* block) { return (u32)(uintptr_t)block >= base && (u32)(uintptr_t)block < base + sizeof(area); };
+  int blocks = 0;
+  // 200 KiB each: the first segment (1 MiB) holds four, the second region one more segment.
+  for (; problems.empty() && blocks < 40; blocks++) {
+    void* block = ooMemory_AllocMemNoThrow(native, 200 << 10);
+    if (block == nullptr) break;
+    if (!inside(block)) problems += "a native block outside the regions; ";
+  }
+  if (blocks < 8 || blocks > 12) problems += "the regions held " + std::to_string(blocks) + " blocks; ";
+  void* object = ooMemory_AllocMemNoThrow(ooMemory::sJavaHeap, 100);
+  if (object == nullptr || inside(object)) problems += "the Java heap; ";
+  fprintf(stderr, "%s", problems.c_str());
+  exit(problems.empty() ? 0 : 1);
+}
+
+TEST(MemoryStartupDeathTest, ANativeHeapOverFixedRegions) {
+  if (ooMemory::sJavaHeap != nullptr) GTEST_SKIP() << "the heaps of this process exist already; run this test alone";
+  EXPECT_EXIT(setUpOverRegions(), testing::ExitedWithCode(0), "");
 }
 
 TEST(MemoryStartup, ForwardTableSize) {

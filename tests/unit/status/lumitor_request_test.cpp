@@ -110,6 +110,34 @@ TEST(LumitorRequest, NamedPagesAreTheFifteen) {
   EXPECT_FALSE(ooLumitorRequest_IsNamedPage("index.htm"));
 }
 
+// When the server thread hands a connection to a handler: the header block has ended, or a
+// handler's one receive is full; a request line alone is what an expired one needs.
+TEST(LumitorRequest, ArrivalIsCompleteAtTheEndOfTheHeaders) {
+  struct Case {
+    std::string fBytes;
+    bool fComplete;
+    bool fRequestLine;
+  } cases[] = {
+      {"", false, false},
+      {"G", false, false},
+      {"GET / HTTP/1.0", false, false},
+      {"GET / HTTP/1.0\r\n", false, true},
+      {"GET / HTTP/1.0\r\nHost: x\r\n", false, true},
+      {"GET / HTTP/1.0\r\n\r\n", true, true},
+      {"GET / HTTP/1.0\r\nHost: x\r\n\r\n", true, true},
+      {"GET / HTTP/1.0\n\n", true, false},
+      {"\r\n\r\n", true, true},
+      {std::string(1025, 'a'), true, false},
+      {std::string(1024, 'a'), false, false},
+      {std::string(1030, 'a') + "\r", true, false},
+  };
+  for (const Case& c : cases) {
+    const u8* bytes = (const u8*)c.fBytes.data();
+    EXPECT_EQ(c.fComplete, ooLumitorRequest_IsComplete(bytes, (u32)c.fBytes.size())) << c.fBytes.substr(0, 40);
+    EXPECT_EQ(c.fRequestLine, ooLumitorRequest_HasRequestLine(bytes, (u32)c.fBytes.size())) << c.fBytes.substr(0, 40);
+  }
+}
+
 class StringStream : public ooOutputStream {
  public:
   void Write(const void* buffer, u32 length) override { text.append((const char*)buffer, length); }

@@ -17,12 +17,12 @@ const char* const kVerify = "java/lang/VerifyError: ";
 const Case kCorpus[] = {
     {"vbad/StackUnderflow", "stack underflow"},
     {"vbad/StackOverflow", "stack overflow"},
-    {"vbad/WrongOperand", "type mismatch: expected type %s got type %s"},
-    {"vbad/WrongLocal", "type mismatch: expected type %s got type %s"},
-    {"vbad/RetOnInt", "type mismatch: expected type %s got type %s"},
-    {"vbad/RetOnMerged", "type mismatch: expected type %s got type %s"},
-    {"vbad/ObjectForString", "type mismatch: expected type %s got type %s"},
-    {"vbad/CloneOther", "type mismatch: expected type %s got type %s"},
+    {"vbad/WrongOperand", "type mismatch: expected type int got type float"},
+    {"vbad/WrongLocal", "type mismatch: expected type int got type float"},
+    {"vbad/RetOnInt", "type mismatch: expected type return address got type int"},
+    {"vbad/RetOnMerged", "type mismatch: expected type return address got type conflict"},
+    {"vbad/ObjectForString", "type mismatch: expected type java/lang/String got type java/lang/Object"},
+    {"vbad/CloneOther", "type mismatch: expected type vbad/CloneOther got type java/lang/Object"},
     {"vbad/JumpIntoOperand", "illegal jump target"},
     {"vbad/BranchPastEnd", "illegal code is reachable"},
     {"vbad/FallsOffEnd", "illegal end of code"},
@@ -43,9 +43,12 @@ const Case kCorpus[] = {
     {"vbad/LdcLong", "illegal constant value"},
     {"vbad/SkipsSuper", "<init> invoked for illegal type"},
     {"vbad/StoreIntoInts", "illegal type for array store"},
-    {"vbad/ThrowString", "%s is not derived from Throwable base class"},
+    {"vbad/ThrowString", "java/lang/String is not derived from Throwable base class"},
     {"vbad/CatchSuperInit", "illegal attempt to catch exceptions from super's constructor"},
     {"vbad/InitTwice", "illegal to invoke <init> multiple times"},
+    {"vbad/PoolNotField", "illegal constant pool entry [2] is not a FieldRef"},
+    {"vbad/PoolNotClass", "illegal constant pool entry [1] is not a ClassRef"},
+    {"vbad/PoolNotMethod", "illegal constant pool entry [2] is not a valid type for the opcode"},
 };
 
 TEST_F(VerifierTest, EachFaultOfTheCorpusThrowsItsError) {
@@ -55,9 +58,16 @@ TEST_F(VerifierTest, EachFaultOfTheCorpusThrowsItsError) {
   }
 }
 
-TEST_F(VerifierTest, AParameterOutsideTheLocalsIsAClassFormatError) {
-  EXPECT_EQ(CheckClass("vbad/LocalsShorter").fThrown,
-            "java/lang/ClassFormatError: Insufficient number of locals for parameters");
+TEST_F(VerifierTest, DescriptorFaultsAreClassFormatErrors) {
+  const Case cases[] = {
+      {"vbad/LocalsShorter", "Insufficient number of locals for parameters"},
+      {"vbad/VoidArrayReturn", "Dimension not allowed in array type signature"},
+      {"vbad/VoidArrayParameter", "Dimension not allowed in array type signature"},
+      {"vbad/VoidArrayClass", "Invalid array element type in array"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckClass(c.fClass).fThrown, std::string("java/lang/ClassFormatError: ") + c.fThrown) << c.fClass;
+  }
 }
 
 TEST_F(VerifierTest, ValidCodeOfEveryShapeVerifies) {

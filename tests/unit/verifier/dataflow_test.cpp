@@ -150,7 +150,11 @@ TEST_F(VerifierTest, CodeThatCannotBeAnalysedIsAFailure) {
   };
   for (const Bad& bad : cases) {
     Body body("v", "()V", bad.fStack, 2, bad.fCode);
-    EXPECT_EQ(body.Maps(0), nullptr) << bad.fWhat;
+    testing::internal::CaptureStdout();
+    ooDataFlowAnalysis* maps = body.Maps(0);
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(maps, nullptr) << bad.fWhat;
+    EXPECT_EQ(printed, "NOR-Q INTERNAL ERROR: Data flow analysis failed for method vsyn/Host.v()V\n") << bad.fWhat;
   }
   // The VM goes on, and code ending on a nop is fine.
   Body ok("v", "()V", 1, 2, {ACONST_NULL, POP, RETURN, NOP});

@@ -19,7 +19,8 @@ enum : u8 {
   MONITORENTER = 194, INVOKEVIRTUAL_RTQ = 203,
 };
 
-const char* const kMismatch = "java/lang/VerifyError: type mismatch: expected type %s got type %s";
+// The type-mismatch error with both types named.
+#define Mismatch(expected, got) "java/lang/VerifyError: type mismatch: expected type " expected " got type " got
 
 struct Body {
   const char* fWhat;
@@ -83,18 +84,18 @@ void CheckAll(std::initializer_list<Body> bodies) {
 
 TEST_F(VerifierTest, LocalsAndTheirTypes) {
   CheckAll({
-      {"iload of a float parameter", "f", "(F)V", 1, 1, {ILOAD_0, POP, RETURN}, kMismatch},
+      {"iload of a float parameter", "f", "(F)V", 1, 1, {ILOAD_0, POP, RETURN}, Mismatch("int", "float")},
       {"fload of the same", "f", "(F)V", 1, 1, {FLOAD_0, POP, RETURN}, ""},
       {"istore past max_locals", "v", "()V", 1, 1, {ICONST_0, ISTORE, 1, RETURN}, "use of illegal local variable"},
-      {"iload of an unset local", "v", "()V", 1, 1, {ILOAD_0, POP, RETURN}, kMismatch},
+      {"iload of an unset local", "v", "()V", 1, 1, {ILOAD_0, POP, RETURN}, Mismatch("int", "unset")},
       {"a long stored and read back", "i", "()I", 2, 2, {LCONST_1, LSTORE_0, LLOAD_0, L2I, IRETURN}, ""},
       {"lload after its second half was overwritten", "v", "()V", 2, 2,
-       {LCONST_1, LSTORE_0, ICONST_0, ISTORE_1, LLOAD_0, POP2, RETURN}, kMismatch},
+       {LCONST_1, LSTORE_0, ICONST_0, ISTORE_1, LLOAD_0, POP2, RETURN}, Mismatch("long", "unset")},
       {"lload reaching past max_locals", "v", "()V", 2, 1, {LLOAD, 0, POP2, RETURN}, "use of illegal local variable"},
-      {"iinc of a float", "f", "(F)V", 0, 1, {IINC, 0, 1, RETURN}, kMismatch},
+      {"iinc of a float", "f", "(F)V", 0, 1, {IINC, 0, 1, RETURN}, Mismatch("int", "float")},
       {"the receiver of an instance method", "inst", "()V", 1, 1, {ALOAD_0, POP, RETURN}, ""},
       {"parameters after a long", "sji", "(Ljava/lang/String;JI)V", 1, 4, {ALOAD_0, POP, ILOAD, 3, POP, RETURN}, ""},
-      {"a long parameter read as an int", "jj", "(JJ)V", 1, 4, {ILOAD_1, POP, RETURN}, kMismatch},
+      {"a long parameter read as an int", "jj", "(JJ)V", 1, 4, {ILOAD_1, POP, RETURN}, Mismatch("int", "long (second word)")},
   });
 }
 
@@ -117,9 +118,9 @@ TEST_F(VerifierTest, TheOperandStack) {
       {"dup of a long", "v", "()V", 3, 0, {LCONST_0, DUP, POP, POP2, RETURN}, "illegal use of double or long"},
       {"swap of a long", "v", "()V", 2, 0, {LCONST_0, SWAP, POP2, RETURN}, "illegal use of double or long"},
       {"dup2 of a long", "v", "()V", 4, 0, {LCONST_0, DUP2, POP2, POP2, RETURN}, ""},
-      {"iadd of a float", "i", "()I", 2, 0, {FCONST_0, ICONST_1, IADD, IRETURN}, kMismatch},
-      {"if_acmpeq of ints", "v", "()V", 2, 0, {ICONST_0, ICONST_0, IF_ACMPEQ, 0, 3, RETURN}, kMismatch},
-      {"monitorenter of an int", "v", "()V", 1, 0, {ICONST_0, MONITORENTER, RETURN}, kMismatch},
+      {"iadd of a float", "i", "()I", 2, 0, {FCONST_0, ICONST_1, IADD, IRETURN}, Mismatch("int", "float")},
+      {"if_acmpeq of ints", "v", "()V", 2, 0, {ICONST_0, ICONST_0, IF_ACMPEQ, 0, 3, RETURN}, Mismatch("reference", "int")},
+      {"monitorenter of an int", "v", "()V", 1, 0, {ICONST_0, MONITORENTER, RETURN}, Mismatch("reference", "int")},
       {"athrow of null", "v", "()V", 1, 0, {ACONST_NULL, ATHROW}, ""},
   });
 }
@@ -127,18 +128,18 @@ TEST_F(VerifierTest, TheOperandStack) {
 TEST_F(VerifierTest, ArraysByElementKind) {
   CheckAll({
       {"iaload of an int array", "i", "()I", 2, 0, {ICONST_1, NEWARRAY, 10, ICONST_0, IALOAD, IRETURN}, ""},
-      {"iaload of a float array", "i", "()I", 2, 0, {ICONST_1, NEWARRAY, 6, ICONST_0, IALOAD, IRETURN}, kMismatch},
+      {"iaload of a float array", "i", "()I", 2, 0, {ICONST_1, NEWARRAY, 6, ICONST_0, IALOAD, IRETURN}, Mismatch("[I", "[F")},
       {"baload of a boolean array", "i", "()I", 2, 0, {ICONST_1, NEWARRAY, 4, ICONST_0, BALOAD, IRETURN}, ""},
       {"bastore into a boolean array", "v", "()V", 3, 0,
        {ICONST_1, NEWARRAY, 4, ICONST_0, ICONST_1, BASTORE, RETURN}, ""},
       {"iastore into a long array", "v", "()V", 3, 0,
-       {ICONST_1, NEWARRAY, 11, ICONST_0, ICONST_1, IASTORE, RETURN}, kMismatch},
-      {"iaload of an int", "i", "()I", 2, 0, {ICONST_1, ICONST_0, IALOAD, IRETURN}, kMismatch},
+       {ICONST_1, NEWARRAY, 11, ICONST_0, ICONST_1, IASTORE, RETURN}, Mismatch("[I", "[J")},
+      {"iaload of an int", "i", "()I", 2, 0, {ICONST_1, ICONST_0, IALOAD, IRETURN}, Mismatch("reference", "int")},
       {"iaload of null", "i", "()I", 2, 0, {ACONST_NULL, ICONST_0, IALOAD, IRETURN}, ""},
-      {"arraylength of an int", "i", "()I", 1, 0, {ICONST_0, ARRAYLENGTH, IRETURN}, kMismatch},
+      {"arraylength of an int", "i", "()I", 1, 0, {ICONST_0, ARRAYLENGTH, IRETURN}, Mismatch("array", "int")},
       {"newarray of type 3", "v", "()V", 1, 0, {ICONST_1, NEWARRAY, 3, POP, RETURN}, "illegal type for newarray"},
       {"aaload of an int array", "obj", "()Ljava/lang/Object;", 2, 1,
-       {ICONST_1, NEWARRAY, 10, ICONST_0, 50, ARETURN}, kMismatch},
+       {ICONST_1, NEWARRAY, 10, ICONST_0, 50, ARETURN}, Mismatch("[Ljava/lang/Object;", "[I")},
   });
 }
 
@@ -147,7 +148,7 @@ TEST_F(VerifierTest, ReturnsMatchTheDescriptor) {
       {"return in an int method", "i", "()I", 0, 0, {RETURN}, "illegal return type"},
       {"areturn in an int method", "i", "()I", 1, 0, {ACONST_NULL, ARETURN}, "illegal return type"},
       {"ireturn in a void method", "v", "()V", 1, 0, {ICONST_0, IRETURN}, "illegal return type"},
-      {"areturn of an int", "obj", "()Ljava/lang/Object;", 1, 1, {ICONST_0, ARETURN}, kMismatch},
+      {"areturn of an int", "obj", "()Ljava/lang/Object;", 1, 1, {ICONST_0, ARETURN}, Mismatch("java/lang/Object", "int")},
       {"areturn of null", "obj", "()Ljava/lang/Object;", 1, 1, {ACONST_NULL, ARETURN}, ""},
   });
 }
@@ -164,7 +165,7 @@ TEST_F(VerifierTest, ControlFlowAndBlocks) {
       {"a conditional at the end", "v", "()V", 1, 0, {ICONST_0, IFEQ, 0xFF, 0xFF}, "illegal end of code"},
       {"depths 0 and 1 at a join", "i1", "(I)V", 1, 1, {ILOAD_0, IFEQ, 0, 4, ICONST_0, RETURN},
        "inconsistent stack depths"},
-      {"ifeq of a float", "v", "()V", 1, 0, {FCONST_0, IFEQ, 0, 3, RETURN}, kMismatch},
+      {"ifeq of a float", "v", "()V", 1, 0, {FCONST_0, IFEQ, 0, 3, RETURN}, Mismatch("int", "float")},
       {"an illegal opcode reached", "v", "()V", 0, 0, {INVOKEDYNAMIC, 0, 0, 0, 0, RETURN}, "illegal opcode"},
       {"a quick opcode reached", "v", "()V", 1, 0, {ACONST_NULL, INVOKEVIRTUAL_RTQ, 0, 0, RETURN}, "illegal opcode"},
       {"dead code after a return", "v", "()V", 0, 0, {RETURN, INVOKEVIRTUAL_RTQ, 0, 0}, ""},
@@ -182,7 +183,7 @@ TEST_F(VerifierTest, Switches) {
         RETURN},
        "illegal order of lookupswitch entries"},
       {"a switch on a float", "f", "(F)V", 1, 1,
-       {FLOAD_0, LOOKUPSWITCH, 0, 0, 0, 0, 0, 11, 0, 0, 0, 0, RETURN}, kMismatch},
+       {FLOAD_0, LOOKUPSWITCH, 0, 0, 0, 0, 0, 11, 0, 0, 0, 0, RETURN}, Mismatch("int", "float")},
       {"a switch target into an operand", "i1", "(I)V", 1, 1,
        {ILOAD_0, LOOKUPSWITCH, 0, 0, 0, 0, 0, 13, 0, 0, 0, 0, SIPUSH, 0, 0, POP, RETURN}, "illegal jump target"},
   });
@@ -198,7 +199,7 @@ TEST_F(VerifierTest, Subroutines) {
        "illegal operation on code address"},
       {"jsr without room for the address", "v", "()V", 0, 1, {JSR, 0, 4, RETURN, ASTORE_0, RET, 0},
        "stack overflow"},
-      {"a ret on an int", "v", "()V", 1, 1, {ICONST_0, ISTORE_0, RET, 0}, kMismatch},
+      {"a ret on an int", "v", "()V", 1, 1, {ICONST_0, ISTORE_0, RET, 0}, Mismatch("return address", "int")},
       {"an unreachable second ret", "v", "()V", 1, 1, {JSR, 0, 4, RETURN, ASTORE_0, RET, 0, RET, 0}, ""},
       {"one subroutine called twice", "v", "()V", 1, 2,
        {JSR, 0, 7, JSR, 0, 4, RETURN, ASTORE_0, RET, 0}, ""},
@@ -221,7 +222,7 @@ TEST_F(VerifierTest, ExceptionHandlers) {
       {"a handler sees a local set before the range", "v", "()V", 1, 1,
        {ACONST_NULL, ASTORE_0, NOP, RETURN, POP, ALOAD_0, ATHROW}, "", {2, 4, 4, 0}},
       {"a handler sees every type a local had in the range", "v", "()V", 1, 1,
-       {ACONST_NULL, ASTORE_0, ICONST_0, ISTORE_0, RETURN, POP, ALOAD_0, ATHROW}, kMismatch, {2, 5, 5, 0}},
+       {ACONST_NULL, ASTORE_0, ICONST_0, ISTORE_0, RETURN, POP, ALOAD_0, ATHROW}, Mismatch("reference", "conflict"), {2, 5, 5, 0}},
   });
 }
 
