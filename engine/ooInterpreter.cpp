@@ -94,7 +94,19 @@ bool sStopBeingSetUp;
 
 inline ooClass* classOf(ooObject* object) { return ((ooVTable*)(object->fVTable & kVTableAddressMask))->fClass; }
 inline u32* constantsOf(ooMethod* method) { return ((ooJClass*)method->fClass)->fConstants; }
+inline i32 negated(u32 index) {
+  i32 value = -(i32)index;
+  __asm__("" : "+r"(value));
+  return value;
+}
 inline u64 pair(u32 high, u32 low) { return ((u64)high << 32) | low; }
+// A two-word value in memory: one little-endian 64-bit quantity, low word first.
+inline u64 load64(const u32* low) {
+  u64 value;
+  memcpy(&value, low, 8);
+  return value;
+}
+inline void store64(u32* low, u64 value) { memcpy(low, &value, 8); }
 
 // The instance field of the object's class (or a superclass) at the word index, 0 when none.
 ooField* instanceFieldAt(ooObject* object, u32 wordIndex) {
@@ -138,12 +150,37 @@ inline u64 doubleBits(double value) {
   return bits;
 }
 
-// The inline monitor paths of synchronized methods, on the monitor's critical section; an
-// object without monitor goes through the monitor store. Enter may block and throw.
+// The inline monitor paths of synchronized methods and blocks, on the monitor's critical
+// section with the protocol of ooCriticalSection_Enter and _Leave (a locked change of
+// fLockCount, plain stores of the owner's fields); an object without monitor goes through the
+// monitor store.
+
 inline ooCriticalSectionMD* monitorOf(ooObject* object) {
   return (ooCriticalSectionMD*)(uintptr_t)__atomic_load_n(&object->fMonitor, __ATOMIC_ACQUIRE);
 }
 
+// The uncontended and the recursive enter: false, with nothing changed, when the object has no
+// monitor yet or another thread holds it. Only the owner ever writes its own id into
+// fOwningThread, so reading it there proves ownership.
+inline bool tryMonitorEnter(ooObject* object, u32 ownerID) {
+  ooCriticalSectionMD* monitor = monitorOf(object);
+  if (monitor == 0) return false;
+  if (__atomic_load_n(&monitor->fOwningThread, __ATOMIC_RELAXED) == ownerID) {
+    __atomic_add_fetch(&monitor->fLockCount, 1, __ATOMIC_ACQUIRE);
+    monitor->fEnterCount++;
+    return true;
+  }
+  i32 free = -1;
+  if (!__atomic_compare_exchange_n(&monitor->fLockCount, &free, 0, false, __ATOMIC_ACQUIRE, __ATOMIC_RELAXED)) {
+    return false;
+  }
+  monitor->fEnterCount = 1;
+  __atomic_store_n(&monitor->fOwningThread, ownerID, __ATOMIC_RELAXED);
+  monitor->fRetAddr = 0xFFFFFFFF;
+  return true;
+}
+
+// May block and throw: the caller has published its state.
 void monitorEnter(ooObject* object, u32 ownerID) {
   ooCriticalSectionMD* monitor = monitorOf(object);
   if (monitor == 0) {
@@ -162,8 +199,9 @@ void monitorEnter(ooObject* object, u32 ownerID) {
   monitor->fRetAddr = 0xFFFFFFFF;
 }
 
-// 0 on success; otherwise the thread does not own the monitor.
-int monitorExit(ooObject* object, u32 ownerID) {
+// 0 on success; otherwise the thread does not own the monitor. Wakes a waiting thread; never
+// blocks or throws, so the caller need not publish its state.
+inline int monitorExit(ooObject* object, u32 ownerID) {
   ooCriticalSectionMD* monitor = monitorOf(object);
   if (monitor == 0 || monitor->fOwningThread != ownerID) return ooObjMonitor_Exit(object, 1);
   if (--monitor->fEnterCount != 0) {
@@ -196,32 +234,55 @@ void run(ooActivation* act, ooObject* pending) __attribute__((noinline));
 }  // namespace
 
 // Dispatch: one relaxed table load and an indirect jump; entries are re-read every time, so
-// that patches take effect at the next instruction.
+// that patches take effect at the next instruction. NEXT reads the next opcode before it moves
+// pc, which keeps both in their registers.
 #define DISPATCH() goto* __atomic_load_n(&sDispatchTable[*pc], __ATOMIC_RELAXED)
 #define DISPATCH_PRISTINE(opcode) goto* sPristineDispatchTable[(opcode)]
-#define NEXT(length) \
-  do {               \
-    pc += (length);  \
-    DISPATCH();      \
+#define NEXT(length)                                                   \
+  do {                                                                 \
+    u32 opcode_ = pc[length];                                          \
+    pc += (length);                                                    \
+    goto* __atomic_load_n(&sDispatchTable[opcode_], __ATOMIC_RELAXED); \
   } while (0)
 
+// Stack words move with explicit offsets and a separate pointer update: with sp in a fixed
+// register the compiler makes poor code of *--sp and *sp++.
 #define LOCAL(n) locals[-(i32)(n)]
-#define PUSH(value)      \
-  do {                   \
-    u32 pushed_ = (value); \
-    *--sp = top;         \
-    top = pushed_;       \
+// Local n for an n read from the code: the negated index goes into the address itself (the
+// empty asm keeps the compiler from turning it back into a shift and a subtraction).
+#define LOCAL_AT(n) locals[negated(n)]
+// The pushed values never read sp or top: they are evaluated after the spill, straight into
+// top's register.
+#define PUSH(value)        \
+  do {                     \
+    sp[-1] = top;          \
+    sp -= 1;               \
+    top = (value);         \
   } while (0)
-#define PUSH64(value)                  \
-  do {                                 \
-    u64 pushed_ = (value);             \
-    sp[-1] = top;                      \
-    sp[-2] = (u32)(pushed_ >> 32);     \
-    sp -= 2;                           \
-    top = (u32)pushed_;                \
+// A two-word value given as its words.
+#define PUSH2(high, low)   \
+  do {                     \
+    sp[-1] = top;          \
+    sp[-2] = (high);       \
+    sp -= 2;               \
+    top = (low);           \
   } while (0)
-#define SPILL() (*--sp = top)
-#define UNSPILL() (top = *sp++)
+#define PUSH64(value)                 \
+  do {                                \
+    u64 pushed_ = (value);            \
+    PUSH2((u32)(pushed_ >> 32), (u32)pushed_); \
+  } while (0)
+#define SPILL() (sp[-1] = top, sp -= 1)
+#define UNSPILL() (top = sp[0], sp += 1)
+// The two-word value on top (low word in top, high word at sp) and its replacement, both
+// through the free word below sp, where the pair forms one 64-bit quantity. The word is free
+// whenever top holds a value: the frame's check leaves room for it.
+#define TOP64() (sp[-1] = top, load64(sp - 1))
+#define SET_TOP64(value)       \
+  do {                         \
+    store64(sp - 1, (value));  \
+    top = sp[-1];              \
+  } while (0)
 #define PUBLISH() (link->fFP = frame, link->fPC = pc, link->fSP = sp, link->fFSP = locals)
 #define RELOAD() (constants = constantsOf(method))
 // The exception exits: the operand stack is emptied, the state published, then the creator
@@ -353,11 +414,19 @@ void run(ooActivation* act, ooObject* pending) {
   ooILinkFrame* const link = act->fLink;
   const u32 ownerID = ooThread_GetCurrentID();
   ooFrame* frame = link->fFP;
-  // pc and sp are touched by nearly every handler: kept in registers of their own (i386 has
-  // few; left to itself the allocator moves sp to memory).
+  // pc, sp and locals are touched by nearly every handler: pinned to registers of their own
+  // (i386 has seven, and left to itself the allocator moves one of them to memory); top is left
+  // to the allocator, which keeps it in a register too. The checking build keeps its frame
+  // pointer in ebp and pins only pc and sp.
+#if defined(QUIRN_CHECKING)
   register u8* pc __asm__("edi") = (u8*)link->fPC;
   register u32* sp __asm__("esi") = link->fSP;
   u32* locals = link->fFSP;
+#else
+  register u8* pc __asm__("ebx") = (u8*)link->fPC;
+  register u32* sp __asm__("ebp") = link->fSP;
+  register u32* locals __asm__("edi") = link->fFSP;
+#endif
   ooMethod* method = frame->fMethod;
   u32* constants = constantsOf(method);
   u32 top = 0;
@@ -481,14 +550,14 @@ op_ldc_w_q:
   NEXT(3);
 op_ldc2_w_q: {
   u32 index = ooCode_U16(pc + 1);
-  PUSH64(pair(constants[index + 1], constants[index]));
+  PUSH2(constants[index + 1], constants[index]);
   NEXT(3);
 }
 
   // ---- Locals ------------------------------------------------------------------------------
 
 op_load:
-  PUSH(LOCAL(pc[1]));
+  PUSH(LOCAL_AT(pc[1]));
   NEXT(2);
 op_load_0:
   PUSH(LOCAL(0));
@@ -503,32 +572,32 @@ op_load_3:
   PUSH(LOCAL(3));
   NEXT(1);
 op_load_w:
-  PUSH(LOCAL(ooCode_U16(pc + 1)));
+  PUSH(LOCAL_AT(ooCode_U16(pc + 1)));
   NEXT(3);
 op_load2: {
   u32 n = pc[1];
-  PUSH64(pair(LOCAL(n), LOCAL(n + 1)));
+  PUSH2(LOCAL(n), LOCAL(n + 1));
   NEXT(2);
 }
 op_load2_0:
-  PUSH64(pair(LOCAL(0), LOCAL(1)));
+  PUSH2(LOCAL(0), LOCAL(1));
   NEXT(1);
 op_load2_1:
-  PUSH64(pair(LOCAL(1), LOCAL(2)));
+  PUSH2(LOCAL(1), LOCAL(2));
   NEXT(1);
 op_load2_2:
-  PUSH64(pair(LOCAL(2), LOCAL(3)));
+  PUSH2(LOCAL(2), LOCAL(3));
   NEXT(1);
 op_load2_3:
-  PUSH64(pair(LOCAL(3), LOCAL(4)));
+  PUSH2(LOCAL(3), LOCAL(4));
   NEXT(1);
 op_load2_w: {
   u32 n = ooCode_U16(pc + 1);
-  PUSH64(pair(LOCAL(n), LOCAL(n + 1)));
+  PUSH2(LOCAL(n), LOCAL(n + 1));
   NEXT(3);
 }
 op_store:
-  LOCAL(pc[1]) = top;
+  LOCAL_AT(pc[1]) = top;
   UNSPILL();
   NEXT(2);
 op_store_0:
@@ -548,7 +617,7 @@ op_store_3:
   UNSPILL();
   NEXT(1);
 op_store_w:
-  LOCAL(ooCode_U16(pc + 1)) = top;
+  LOCAL_AT(ooCode_U16(pc + 1)) = top;
   UNSPILL();
   NEXT(4);
 
@@ -581,10 +650,10 @@ op_store2_w: {
 }
 #undef STORE2
 op_iinc:
-  LOCAL(pc[1]) += (u32)(i32)(i8)pc[2];
+  LOCAL_AT(pc[1]) += (u32)(i32)(i8)pc[2];
   NEXT(3);
 op_iinc_w:
-  LOCAL(ooCode_U16(pc + 1)) += (u32)(i32)ooCode_S16(pc + 3);
+  LOCAL_AT(ooCode_U16(pc + 1)) += (u32)(i32)ooCode_S16(pc + 3);
   NEXT(6);
 
   // ---- Arrays: the array lies below the index; a store has its value on top ---------------
@@ -593,37 +662,36 @@ op_iaload: {
   ooArray* array = (ooArray*)(uintptr_t)sp[0];
   ARRAY_CHECK(array, top);
   top = (u32)array->fInt[top];
-  sp++;
+  sp += 1;
   NEXT(1);
 }
 op_laload: {
   ooArray* array = (ooArray*)(uintptr_t)sp[0];
   ARRAY_CHECK(array, top);
-  u64 value;
-  memcpy(&value, &array->fLong[top], 8);
-  sp[0] = (u32)(value >> 32);
-  top = (u32)value;
+  const u32* element = (const u32*)&array->fLong[top];
+  sp[0] = element[1];
+  top = element[0];
   NEXT(1);
 }
 op_baload: {
   ooArray* array = (ooArray*)(uintptr_t)sp[0];
   ARRAY_CHECK(array, top);
   top = (u32)(i32)array->fByte[top];
-  sp++;
+  sp += 1;
   NEXT(1);
 }
 op_caload: {
   ooArray* array = (ooArray*)(uintptr_t)sp[0];
   ARRAY_CHECK(array, top);
   top = array->fChar[top];
-  sp++;
+  sp += 1;
   NEXT(1);
 }
 op_saload: {
   ooArray* array = (ooArray*)(uintptr_t)sp[0];
   ARRAY_CHECK(array, top);
   top = (u32)(i32)array->fShort[top];
-  sp++;
+  sp += 1;
   NEXT(1);
 }
 op_iastore: {
@@ -637,8 +705,9 @@ op_iastore: {
 op_lastore: {
   ooArray* array = (ooArray*)(uintptr_t)sp[2];
   ARRAY_CHECK(array, sp[1]);
-  u64 value = pair(sp[0], top);
-  memcpy(&array->fLong[sp[1]], &value, 8);
+  u32* element = (u32*)&array->fLong[sp[1]];
+  element[0] = top;
+  element[1] = sp[0];
   top = sp[3];
   sp += 4;
   NEXT(1);
@@ -686,7 +755,8 @@ op_dup:
 op_dup_x1: {
   u32 v2 = sp[0];
   sp[0] = top;
-  *--sp = v2;
+  sp[-1] = v2;
+  sp -= 1;
   NEXT(1);
 }
 op_dup_x2: {
@@ -734,21 +804,34 @@ op_swap: {
 
 #define INT_BINARY(expression) \
   {                            \
-    u32 a = *sp++;             \
+    u32 a = sp[0];             \
     u32 b = top;               \
     top = (expression);        \
+    sp += 1;                   \
     NEXT(1);                   \
   }
-// Two longs: a = (sp[2], sp[1]), b = (sp[0], top).
-#define LONG_OPERANDS           \
-  u64 a = pair(sp[2], sp[1]);   \
-  u64 b = pair(sp[0], top);     \
-  sp += 2
-#define LONG_RESULT(value)         \
-  {                                \
-    u64 result_ = (value);         \
-    sp[0] = (u32)(result_ >> 32);  \
-    top = (u32)result_;            \
+// Two longs or doubles: a (value1) in memory at sp + 1, b (value2) with its low word in top
+// and its high word at sp. The result replaces a: its high word at the new sp, low word in top.
+#define LONG_BINARY(expression)      \
+  {                                  \
+    u64 a = load64(sp + 1);          \
+    u64 b = TOP64();                 \
+    u64 result_ = (expression);      \
+    store64(sp + 1, result_);        \
+    top = (u32)result_;              \
+    sp += 2;                         \
+    NEXT(1);                         \
+  }
+#define LONG_RESULT(value) SET_TOP64(value)
+// Bit-wise and additive long operations on the words themselves.
+#define LONG_WORDS(lowExpression, highExpression) \
+  {                                               \
+    u32 aLow = sp[1], aHigh = sp[2];              \
+    u32 bLow = top, bHigh = sp[0];                \
+    sp += 2;                                      \
+    top = (lowExpression);                        \
+    sp[0] = (highExpression);                     \
+    NEXT(1);                                      \
   }
 
 op_iadd:
@@ -784,7 +867,7 @@ op_idiv: {
   } else {
     quotient = dividend / divisor;
   }
-  sp++;
+  sp += 1;
   top = (u32)quotient;
   NEXT(1);
 }
@@ -792,88 +875,77 @@ op_irem: {
   i32 divisor = (i32)top;
   i32 dividend = (i32)sp[0];
   if (divisor == 0) RAISE(ooException::Arithmetic());
-  sp++;
+  sp += 1;
   top = divisor == -1 ? 0 : (u32)(dividend % divisor);
   NEXT(1);
 }
 
-op_ladd: {
-  LONG_OPERANDS;
-  LONG_RESULT(a + b);
-  NEXT(1);
-}
-op_lsub: {
-  LONG_OPERANDS;
-  LONG_RESULT(a - b);
-  NEXT(1);
-}
-op_land: {
-  LONG_OPERANDS;
-  LONG_RESULT(a & b);
-  NEXT(1);
-}
-op_lor: {
-  LONG_OPERANDS;
-  LONG_RESULT(a | b);
-  NEXT(1);
-}
-op_lxor: {
-  LONG_OPERANDS;
-  LONG_RESULT(a ^ b);
-  NEXT(1);
-}
+op_ladd:
+  LONG_BINARY(a + b);
+op_lsub:
+  LONG_BINARY(a - b);
+op_land:
+  LONG_WORDS(aLow & bLow, aHigh & bHigh);
+op_lor:
+  LONG_WORDS(aLow | bLow, aHigh | bHigh);
+op_lxor:
+  LONG_WORDS(aLow ^ bLow, aHigh ^ bHigh);
 op_lmul: {
-  LONG_OPERANDS;
-  LONG_RESULT((u64)ooArith_LMul((i64)a, (i64)b));
+  // The low 64 bits of the product: one 32 x 32 -> 64 multiply and the two cross products.
+  u32 aLow = sp[1], aHigh = sp[2];
+  u32 bLow = top, bHigh = sp[0];
+  u32 cross = aLow * bHigh + aHigh * bLow;
+  u64 low = (u64)aLow * bLow;
+  sp += 2;
+  sp[0] = (u32)(low >> 32) + cross;
+  top = (u32)low;
   NEXT(1);
 }
-op_ldiv: {
+op_ldiv:
   if (sp[0] == 0 && top == 0) RAISE(ooException::Arithmetic());
-  LONG_OPERANDS;
-  LONG_RESULT((u64)ooArith_LDiv((i64)a, (i64)b));
-  NEXT(1);
-}
-op_lrem: {
+  LONG_BINARY((u64)ooArith_LDiv((i64)a, (i64)b));
+op_lrem:
   if (sp[0] == 0 && top == 0) RAISE(ooException::Arithmetic());
-  LONG_OPERANDS;
-  LONG_RESULT((u64)ooArith_LRem((i64)a, (i64)b));
-  NEXT(1);
-}
+  LONG_BINARY((u64)ooArith_LRem((i64)a, (i64)b));
 op_lneg: {
-  u64 value = pair(sp[0], top);
-  LONG_RESULT(0ull - value);
+  u32 low = top;
+  top = 0u - low;
+  sp[0] = 0u - sp[0] - (low != 0 ? 1u : 0u);
   NEXT(1);
 }
-// Long shifts: the long lies below the int count.
-#define LONG_SHIFT(function)                                  \
-  {                                                           \
-    i32 count = (i32)top;                                     \
-    u64 value = pair(sp[1], sp[0]);                           \
-    sp++;                                                     \
-    LONG_RESULT((u64)function((i64)value, count));           \
-    NEXT(1);                                                  \
+// Long shifts: the long lies below the int count, which is taken & 63.
+#define LONG_SHIFT(expression)       \
+  {                                  \
+    u32 count = top & 63;            \
+    u64 value = load64(sp);          \
+    sp += 1;                         \
+    LONG_RESULT(expression);         \
+    NEXT(1);                         \
   }
 op_lshl:
-  LONG_SHIFT(ooArith_LShl);
+  LONG_SHIFT(value << count);
 op_lshr:
-  LONG_SHIFT(ooArith_LShr);
+  LONG_SHIFT((u64)((i64)value >> count));
 op_lushr:
-  LONG_SHIFT(ooArith_LUShr);
+  LONG_SHIFT(value >> count);
 #undef LONG_SHIFT
 
 #define FLOAT_BINARY(expression)      \
   {                                   \
-    float a = asFloat(*sp++);         \
+    float a = asFloat(sp[0]);         \
     float b = asFloat(top);           \
+    sp += 1;                          \
     top = floatBits(expression);      \
     NEXT(1);                          \
   }
 #define DOUBLE_BINARY(expression)                 \
   {                                               \
-    double a = asDouble(pair(sp[2], sp[1]));      \
-    double b = asDouble(pair(sp[0], top));        \
+    double a = asDouble(load64(sp + 1));          \
+    double b = asDouble(TOP64());                 \
+    double result_ = (expression);                \
+    memcpy(sp + 1, &result_, 8);                  \
+    top = sp[1];                                  \
     sp += 2;                                      \
-    LONG_RESULT(doubleBits(expression));          \
     NEXT(1);                                      \
   }
 op_fadd:
@@ -909,28 +981,30 @@ op_dneg:
   // ---- Conversions and comparisons ----------------------------------------------------------
 
 op_i2l:
-  *--sp = (u32)((i32)top >> 31);
+  sp[-1] = (u32)((i32)top >> 31);
+  sp -= 1;
   NEXT(1);
 op_i2f:
   top = floatBits((float)(i32)top);
   NEXT(1);
 op_i2d: {
-  u64 bits = doubleBits((double)(i32)top);
-  *--sp = (u32)(bits >> 32);
-  top = (u32)bits;
+  double value = (double)(i32)top;
+  memcpy(sp - 2, &value, 8);
+  top = sp[-2];
+  sp -= 1;
   NEXT(1);
 }
 op_l2i:
-  sp++;
+  sp += 1;
   NEXT(1);
 op_l2f: {
-  i64 value = (i64)pair(sp[0], top);
-  sp++;
+  i64 value = (i64)TOP64();
+  sp += 1;
   top = floatBits((float)value);
   NEXT(1);
 }
 op_l2d: {
-  i64 value = (i64)pair(sp[0], top);
+  i64 value = (i64)TOP64();
   LONG_RESULT(doubleBits((double)value));
   NEXT(1);
 }
@@ -938,31 +1012,31 @@ op_f2i:
   top = (u32)ooArith_F2I(asFloat(top));
   NEXT(1);
 op_f2l: {
-  u64 value = (u64)ooArith_F2L(asFloat(top));
-  *--sp = (u32)(value >> 32);
-  top = (u32)value;
+  float value = asFloat(top);
+  sp -= 1;
+  LONG_RESULT((u64)ooArith_F2L(value));
   NEXT(1);
 }
 op_f2d: {
-  u64 bits = doubleBits((double)asFloat(top));
-  *--sp = (u32)(bits >> 32);
-  top = (u32)bits;
+  float value = asFloat(top);
+  sp -= 1;
+  LONG_RESULT(doubleBits((double)value));
   NEXT(1);
 }
 op_d2i: {
-  double value = asDouble(pair(sp[0], top));
-  sp++;
+  double value = asDouble(TOP64());
+  sp += 1;
   top = (u32)ooArith_D2I(value);
   NEXT(1);
 }
 op_d2l: {
-  double value = asDouble(pair(sp[0], top));
+  double value = asDouble(TOP64());
   LONG_RESULT((u64)ooArith_D2L(value));
   NEXT(1);
 }
 op_d2f: {
-  double value = asDouble(pair(sp[0], top));
-  sp++;
+  double value = asDouble(TOP64());
+  sp += 1;
   top = floatBits((float)value);
   NEXT(1);
 }
@@ -976,32 +1050,34 @@ op_i2s:
   top = (u32)(i32)(i16)top;
   NEXT(1);
 op_lcmp: {
-  i64 a = (i64)pair(sp[2], sp[1]);
-  i64 b = (i64)pair(sp[0], top);
+  i64 a = (i64)load64(sp + 1);
+  i64 b = (i64)TOP64();
   sp += 3;
   top = a > b ? 1 : a == b ? 0 : 0xFFFFFFFF;
   NEXT(1);
 }
 op_fcmpl: {
-  float a = asFloat(*sp++);
+  float a = asFloat(sp[0]);
+  sp += 1;
   top = (u32)ooArith_FCmpL(a, asFloat(top));
   NEXT(1);
 }
 op_fcmpg: {
-  float a = asFloat(*sp++);
+  float a = asFloat(sp[0]);
+  sp += 1;
   top = (u32)ooArith_FCmpG(a, asFloat(top));
   NEXT(1);
 }
 op_dcmpl: {
-  double a = asDouble(pair(sp[2], sp[1]));
-  double b = asDouble(pair(sp[0], top));
+  double a = asDouble(load64(sp + 1));
+  double b = asDouble(TOP64());
   sp += 3;
   top = (u32)ooArith_DCmpL(a, b);
   NEXT(1);
 }
 op_dcmpg: {
-  double a = asDouble(pair(sp[2], sp[1]));
-  double b = asDouble(pair(sp[0], top));
+  double a = asDouble(load64(sp + 1));
+  double b = asDouble(TOP64());
   sp += 3;
   top = (u32)ooArith_DCmpG(a, b);
   NEXT(1);
@@ -1020,19 +1096,21 @@ op_log1:
     NEXT(ooCode_S16(pc + 1)); \
   }                          \
   NEXT(3)
-#define IF_ZERO(test)   \
-  {                     \
+#define IF_ZERO(test)     \
+  {                       \
     i32 value = (i32)top; \
-    UNSPILL();          \
-    BRANCH_IF(test);    \
+    bool taken = (test);  \
+    UNSPILL();            \
+    BRANCH_IF(taken);     \
   }
 #define IF_COMPARE(test)   \
   {                        \
     i32 a = (i32)sp[0];    \
     i32 b = (i32)top;      \
+    bool taken = (test);   \
     top = sp[1];           \
     sp += 2;               \
-    BRANCH_IF(test);       \
+    BRANCH_IF(taken);      \
   }
 op_ifeq:
   IF_ZERO(value == 0);
@@ -1123,18 +1201,20 @@ field_ref: {
 // While any field is watched: off to field_watch, which reports the access with the operand
 // stack spilled and the state published (the hook may collect, wait for the debugger or read the
 // frame), reloads, and comes back to resume, after the test. objectSlot and valueSlot index the
-// spilled stack (-1: none).
-#define WATCH(resume, field, isStatic, objectSlot, valueSlot)       \
-  do {                                                              \
-    if (__builtin_expect(ooDebugServer_sWatchedFieldCount != 0, 0)) { \
-      watchResume = &&resume;                                       \
-      watchedField = (field);                                       \
-      watchStatic = (isStatic);                                     \
-      watchObjectSlot = (objectSlot);                               \
-      watchValueSlot = (valueSlot);                                 \
-      goto field_watch;                                             \
-    }                                                               \
-  } while (0);                                                      \
+// spilled stack (-1: none). The test is one compare with memory and a branch to the handler's
+// cold block.
+#define WATCH(resume, field, isStatic, objectSlot, valueSlot)                                 \
+  __asm__ goto("cmpl $0, %0\n\tjne %l1" : : "m"(ooDebugServer_sWatchedFieldCount) : "cc"   \
+               : resume##_report);                                                           \
+  if (0) {                                                                                    \
+    resume##_report:                                                                          \
+    watchResume = &&resume;                                                                   \
+    watchedField = (field);                                                                   \
+    watchStatic = (isStatic);                                                                 \
+    watchObjectSlot = (objectSlot);                                                           \
+    watchValueSlot = (valueSlot);                                                             \
+    goto field_watch;                                                                         \
+  }                                                                                           \
   resume:
 op_getstatic_q:
   WATCH(op_getstatic_q_watched, FIELD(), true, -1, -1);
@@ -1142,9 +1222,8 @@ op_getstatic_q:
   NEXT(3);
 op_getstatic2_q: {
   WATCH(op_getstatic2_q_watched, FIELD(), true, -1, -1);
-  u64 value;
-  memcpy(&value, FIELD()->fAddress, 8);
-  PUSH64(value);
+  const u32* words = (const u32*)FIELD()->fAddress;
+  PUSH2(words[1], words[0]);
   NEXT(3);
 }
 op_putstatic_q:
@@ -1154,8 +1233,9 @@ op_putstatic_q:
   NEXT(3);
 op_putstatic2_q: {
   WATCH(op_putstatic2_q_watched, FIELD(), true, -1, 0);
-  u64 value = pair(sp[0], top);
-  memcpy(FIELD()->fAddress, &value, 8);
+  u32* words = (u32*)FIELD()->fAddress;
+  words[0] = top;
+  words[1] = sp[0];
   top = sp[1];
   sp += 2;
   NEXT(3);
@@ -1171,10 +1251,10 @@ op_getfield2_q: {
   WATCH(op_getfield2_q_watched, FIELD(), false, 0, -1);
   u8* object = (u8*)(uintptr_t)top;
   NULL_CHECK(object);
-  u64 value;
-  memcpy(&value, object + FIELD()->fOffset, 8);
-  *--sp = (u32)(value >> 32);
-  top = (u32)value;
+  const u32* words = (const u32*)(object + FIELD()->fOffset);
+  sp[-1] = words[1];
+  sp -= 1;
+  top = words[0];
   NEXT(3);
 }
 op_getfield_qr: {
@@ -1197,8 +1277,9 @@ op_putfield2_q: {
   WATCH(op_putfield2_q_watched, FIELD(), false, 2, 0);
   u8* object = (u8*)(uintptr_t)sp[1];
   NULL_CHECK(object);
-  u64 value = pair(sp[0], top);
-  memcpy(object + FIELD()->fOffset, &value, 8);
+  u32* words = (u32*)(object + FIELD()->fOffset);
+  words[0] = top;
+  words[1] = sp[0];
   top = sp[2];
   sp += 3;
   NEXT(3);
@@ -1429,21 +1510,29 @@ op_athrow:
 
   // ---- Monitors ----------------------------------------------------------------------------
 
+// The monitor instructions go through the hooks of the monitor store; while the hooks are the
+// real ones, their uncontended and recursive paths are taken inline, as synchronized methods
+// take them.
 op_monitorenter: {
   ooObject* object = (ooObject*)(uintptr_t)top;
   NULL_CHECK(object);
+  if (__builtin_expect(ooObjMonitor::sEnterProc != ooObjMonitor_DoEnter || !tryMonitorEnter(object, ownerID), 0)) {
+    UNSPILL();
+    PUBLISH();
+    ooObjMonitor_Enter(object);
+    RELOAD();
+    NEXT(1);
+  }
   UNSPILL();
-  PUBLISH();
-  ooObjMonitor_Enter(object);
-  RELOAD();
   NEXT(1);
 }
 op_monitorexit: {
   ooObject* object = (ooObject*)(uintptr_t)top;
   NULL_CHECK(object);
+  int failed = ooObjMonitor::sExitProc == ooObjMonitor_DoExit ? monitorExit(object, ownerID)
+                                                              : ooObjMonitor_Exit(object, 1);
+  if (failed != 0) RAISE(ooException::IllegalMonitorState());
   UNSPILL();
-  PUBLISH();
-  if (ooObjMonitor_Exit(object, 1) != 0) RAISE(ooException::IllegalMonitorState());
   NEXT(1);
 }
 
@@ -1508,9 +1597,11 @@ invoker_interpreted_static_sync_traced:
   frame->fSyncObject = method->fClass;
   goto enter_frame_monitor;
 enter_frame_monitor:
-  PUBLISH();
-  monitorEnter(frame->fSyncObject, ownerID);
-  RELOAD();
+  if (!tryMonitorEnter(frame->fSyncObject, ownerID)) {
+    PUBLISH();
+    monitorEnter(frame->fSyncObject, ownerID);
+    RELOAD();
+  }
   DISPATCH();
 #undef BUILD_FRAME
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The file channel and process benchmark: benchnio.NioBench (a file copied with a heap buffer,
-# a direct buffer, mappings and transferTo; runs of /bin/true waited for) run by quirn (a
-# product build, under qemu-i386) and by the host's java -Xint (under qemu-x86_64 when it is
-# there, else natively, which the output says) on the same class files, each in a scratch
-# directory of its own. Never part of the tests; timings depend on the machine's load.
-# Usage: tools/bench_nio.sh [build dir] [MiB] [runs]
+# a direct buffer, mappings and transferTo; bulk puts and gets of a direct buffer; runs of
+# /bin/true waited for) run by quirn (a product build, under qemu-i386) and by the host's java
+# -Xint (under qemu-x86_64 when it is there, else natively, which the output says) on the same
+# class files, each in a scratch directory of its own. With QUIRN_ICOUNT=1
+# (tools/bench_common.sh) each kernel runs on its own under the instruction counter and the
+# table adds millions of guest instructions per kernel, the making of the source file
+# subtracted. Never part of the tests; timings depend on the machine's load.
+# Usage: [QUIRN_ICOUNT=1|dir] tools/bench_nio.sh [build dir] [MiB] [runs]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build/product}
@@ -24,12 +27,14 @@ ecj -1.6 -proc:none -nowarn -bootclasspath "$build/classlib/classes" -d "$work/c
 
 source "$top/tools/bench_common.sh"
 bench_runners
+bench_icount
 echo "$mib MiB copied, $runs processes"
 echo
 
-"${vm[@]}" -cp "$work/classes" benchnio.NioBench "$work/vm" "$mib" "$runs" > "$work/vm.txt"
+kernels="copy.heap copy.direct copy.mapped copy.transferTo bulk.put bulk.get exec.true"
+bench_kernels "$work/vm.txt" "$kernels" "${vm[@]}" -cp "$work/classes" benchnio.NioBench "$work/vm" "$mib" "$runs" KERNEL
 if [ ${#host[@]} -gt 0 ]; then
-  "${host[@]}" -cp "$work/classes" benchnio.NioBench "$work/host" "$mib" "$runs" > "$work/host.txt"
+  bench_kernels "$work/host.txt" "$kernels" "${host[@]}" -cp "$work/classes" benchnio.NioBench "$work/host" "$mib" "$runs" KERNEL
 else
   : > "$work/host.txt"
 fi

@@ -261,6 +261,38 @@ i32 ooJavaIO_WriteBytes(i32 fd, ooArray* array, i32 offset, i32 length) {
   return length;
 }
 
+i32 ooJavaIO_ReadMemory(i32 fd, u8* memory, i32 length) {
+  if (fd == -1) throwIO();
+  i32 total = 0;
+  bool regular = false;
+  while (total < length) {
+    i32 count = ooFileIO_Read(memory + total, 1, (u32)(length - total), fd);
+    if (count < 0) {
+      if (total > 0) break;  // the failure shows again on the next call
+      throwIO();
+    }
+    if (count == 0) break;
+    total += count;
+    // As ooJavaIO_ReadBytes: only a regular file is read on after a short read.
+    if (!regular && total < length) {
+      if (!isRegularFile(fd)) break;
+      regular = true;
+    }
+  }
+  return total == 0 ? -1 : total;
+}
+
+void ooJavaIO_WriteMemory(i32 fd, const u8* memory, i32 length) {
+  if (fd == -1) throwIO();
+  i32 written = 0;
+  while (written < length) {
+    i32 count = ooFileIO_Write(memory + written, 1, (u32)(length - written), fd);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) throwIO();
+    written += count;
+  }
+}
+
 // ---- Positions and lengths
 
 i64 ooJavaIO_GetLength(i32 fd) {

@@ -53,6 +53,11 @@ i32 ooJavaIO_ReadBytes(i32 fd, ooArray* array, i32 offset, i32 length);
 // Writes all length bytes (short writes continued, EINTR retried) and returns length; a
 // length of 0 returns -1 at once.
 i32 ooJavaIO_WriteBytes(i32 fd, ooArray* array, i32 offset, i32 length);
+// The same two over memory outside the heap (a direct buffer's), with no chunk in between:
+// the caller has checked the region. Reads answer as ooJavaIO_ReadBytes (length > 0); writes
+// move all length bytes.
+i32 ooJavaIO_ReadMemory(i32 fd, u8* memory, i32 length);
+void ooJavaIO_WriteMemory(i32 fd, const u8* memory, i32 length);
 
 // The file's length; the position is kept.
 i64 ooJavaIO_GetLength(i32 fd);

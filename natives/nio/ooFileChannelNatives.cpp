@@ -39,6 +39,45 @@ i32 ooFileChannelImpl_nativeWrite(ooObject* self, ooArray* buffer, i32 offset, i
   return ooJavaIO_WriteBytes(ooFileChannelImpl_GetFD(self, 1), buffer, offset, length);
 }
 
+}  // extern "C"
+
+namespace {
+
+// Where a direct buffer's bytes from offset lie, for length bytes: the buffer's own liveness
+// check first (IllegalStateException once its memory is released). The caller's region lies
+// within the buffer's limit; it is checked against the capacity again here all the same.
+u8* directRegion(ooObject* buffer, i32 offset, i32 length) {
+  if (buffer == 0) throwObject(ooException::NullPointer());
+  ooNativeRoots<1> roots;
+  roots.Push();
+  roots[0] = buffer;
+  ooWellKnown_Resolve(kWK_DirectByteBuffer_checkedRawAddress, &roots[0], 0);
+  ooJValue out;
+  ooWellKnown_Call(&out, kWK_DirectByteBuffer_checkedRawAddress, roots[0]);
+  i32 capacity = ooWellKnown_GetInt(kWK_DirectByteBuffer_capacity, roots[0]);
+  u32 address = (u32)ooWellKnown_GetLong(kWK_DirectByteBuffer_address, roots[0]);
+  roots.Pop();
+  if (offset < 0 || length < 0 || offset > capacity - length) throwObject(ooException::IndexOutOfBounds());
+  return (u8*)(uintptr_t)address + offset;
+}
+
+}  // namespace
+
+extern "C" {
+
+// A direct buffer's bytes straight from and to the file, without passing through an array.
+i32 ooFileChannelImpl_nativeReadDirect(ooObject* self, ooObject* buffer, i32 offset, i32 length) {
+  i32 fd = ooFileChannelImpl_GetFD(self, 1);
+  if (length == 0) return 0;
+  return ooJavaIO_ReadMemory(fd, directRegion(buffer, offset, length), length);
+}
+
+void ooFileChannelImpl_nativeWriteDirect(ooObject* self, ooObject* buffer, i32 offset, i32 length) {
+  i32 fd = ooFileChannelImpl_GetFD(self, 1);
+  if (length == 0) return;
+  ooJavaIO_WriteMemory(fd, directRegion(buffer, offset, length), length);
+}
+
 i64 ooFileChannelImpl_nativePosition(ooObject* self) { return ooJavaIO_GetPosition(ooFileChannelImpl_GetFD(self, 1)); }
 
 void ooFileChannelImpl_nativeSeek(ooObject* self, i64 position) {
@@ -135,6 +174,8 @@ namespace {
 ooNativeMethodEntry kRows[] = {
     {"nativeRead", "([BII)I", (void*)ooFileChannelImpl_nativeRead},
     {"nativeWrite", "([BII)I", (void*)ooFileChannelImpl_nativeWrite},
+    {"nativeReadDirect", "(Ljava/nio/ByteBuffer;II)I", (void*)ooFileChannelImpl_nativeReadDirect},
+    {"nativeWriteDirect", "(Ljava/nio/ByteBuffer;II)V", (void*)ooFileChannelImpl_nativeWriteDirect},
     {"nativePosition", "()J", (void*)ooFileChannelImpl_nativePosition},
     {"nativeSeek", "(J)V", (void*)ooFileChannelImpl_nativeSeek},
     {"nativeTruncate", "(J)V", (void*)ooFileChannelImpl_nativeTruncate},

@@ -1,9 +1,11 @@
 // Number throughput on the VM: formatting and parsing doubles, StrictMath and a 1024-bit
 // modPow, timed through calls into Java (benchnum/NumberKernels). Prints milliseconds per
 // kernel; tools/bench_numbers.sh sets them beside the host's java -Xint under qemu-x86_64.
-//   qemu-i386 -R 0xc0000000 build/product/bench_numbers [count]
+//   qemu-i386 -R 0xc0000000 build/product/bench_numbers [count] [kernel]
+// A kernel name runs only that kernel (parse after its untimed parseTexts); none runs nothing.
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 #include "classes/ooNameSpace.h"
@@ -40,6 +42,7 @@ bool callJava(const char* name, const char* signature, int argument, ooJValue* o
 int main(int argc, char** argv) {
   int count = argc > 1 ? atoi(argv[1]) : 100000;
   if (count < 1) count = 1;
+  const char* which = argc > 2 ? argv[2] : "all";
   char archive[] = QUIRN_JAVA_FIXTURE;
   char* words[] = {(char*)"bench_numbers", (char*)"-cp", archive, (char*)"NoMainClass", 0};
   static ooVM vm;
@@ -53,13 +56,21 @@ int main(int argc, char** argv) {
     int argument;
   } kernels[] = {
       {"format", "(I)I", count},
+      {"formatFloat", "(I)I", count},
+      {"parseTexts", "(I)I", count},
       {"parse", "(I)D", count},
       {"strictMath", "(I)D", count},
       {"modPow", "(I)I", 1},
   };
+  bool all = strcmp(which, "all") == 0;
   bool failed = false;
+  ooJValue result;
+  if (strcmp(which, "parse") == 0 && !callJava("parseTexts", "(I)I", count, &result)) {
+    printf("parseTexts threw\n");
+    return 1;
+  }
   for (const Kernel& kernel : kernels) {
-    ooJValue result;
+    if (!all && strcmp(which, kernel.name) != 0) continue;
     u64 start = nowNanos();
     if (!callJava(kernel.name, kernel.signature, kernel.argument, &result)) {
       printf("%s threw\n", kernel.name);

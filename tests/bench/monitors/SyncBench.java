@@ -1,6 +1,9 @@
 // Uncontended synchronized calls against the same calls unsynchronized, on one thread: an
 // instance method, a static method and a synchronized block, each timed over the same count.
-//   quirn -cp <build>/bench_monitors SyncBench [calls]
+//   quirn -cp <build>/bench_monitors SyncBench [calls] [case]
+// With a case (plain, locked, plainStatic, lockedStatic, block; none runs nothing) only that
+// one runs, after WARMUP calls of its own, and prints "case ns-per-call calls-made"
+// (tools/bench_monitors.sh).
 public class SyncBench {
     private int value;
     private static int staticValue;
@@ -62,15 +65,33 @@ public class SyncBench {
                 + " ns/call, extra " + (long) (locked - plain) + " ns/call");
     }
 
+    static final int WARMUP = 10000;
+
+    static long timeCase(String name, SyncBench target, int calls) {
+        if (name.equals("plain")) return timePlain(target, calls);
+        if (name.equals("locked")) return timeLocked(target, calls);
+        if (name.equals("plainStatic")) return timePlainStatic(calls);
+        if (name.equals("lockedStatic")) return timeLockedStatic(calls);
+        if (name.equals("block")) return timeBlock(target, calls);
+        throw new IllegalArgumentException("no case " + name);
+    }
+
     public static void main(String[] args) {
         int calls = args.length > 0 ? Integer.parseInt(args[0]) : 2000000;
         SyncBench target = new SyncBench();
+        if (args.length > 1 && !args[1].equals("all")) {
+            if (args[1].equals("none")) return;
+            timeCase(args[1], target, WARMUP);
+            long nanos = timeCase(args[1], target, calls);
+            System.out.println(args[1] + " " + nanos / calls + " " + (calls + WARMUP));
+            return;
+        }
         // Warm-up: quickening, and the monitor is made on the first lock.
-        timePlain(target, 10000);
-        timeLocked(target, 10000);
-        timePlainStatic(10000);
-        timeLockedStatic(10000);
-        timeBlock(target, 10000);
+        timePlain(target, WARMUP);
+        timeLocked(target, WARMUP);
+        timePlainStatic(WARMUP);
+        timeLockedStatic(WARMUP);
+        timeBlock(target, WARMUP);
         report("instance method", timePlain(target, calls), timeLocked(target, calls), calls);
         report("static method", timePlainStatic(calls), timeLockedStatic(calls), calls);
         report("synchronized block", timePlain(target, calls), timeBlock(target, calls), calls);

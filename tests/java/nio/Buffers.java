@@ -146,6 +146,31 @@ public class Buffers {
         byte[] out = new byte[16];
         other.get(out, 0, 16);
         System.out.println("copied " + out[0] + " " + out[5] + " " + out[15]);
+        // Between views of one direct block, overlapping both ways.
+        ByteBuffer block = ByteBuffer.allocateDirect(16);
+        for (int i = 0; i < 16; i++) {
+            block.put(i, (byte) i);
+        }
+        ByteBuffer up = block.duplicate();
+        up.position(2);
+        ByteBuffer low = block.duplicate();
+        low.limit(10);
+        up.put(low);
+        ByteBuffer down = block.duplicate();
+        ByteBuffer high = block.duplicate();
+        high.position(12);
+        down.put(high);
+        StringBuilder bytes = new StringBuilder();
+        for (int i = 0; i < 16; i++) {
+            bytes.append(block.get(i)).append(' ');
+        }
+        System.out.println("overlapping moves " + bytes + "positions " + up.position() + " " + low.position() + " "
+                + down.position() + " " + high.position());
+        final ByteBuffer small = ByteBuffer.allocateDirect(2);
+        final ByteBuffer readOnly = ByteBuffer.allocateDirect(4).asReadOnlyBuffer();
+        expect("direct put overflow", new Step() { public void run() { small.put(ByteBuffer.allocateDirect(3)); } });
+        expect("direct put into read-only", new Step() { public void run() { readOnly.put(ByteBuffer.allocateDirect(1)); } });
+        expect("direct put of itself", new Step() { public void run() { small.put(small); } });
         heap.rewind();
         direct.rewind();
         System.out.println("equal=" + heap.equals(direct) + " cmp=" + heap.compareTo(direct) + " hash="

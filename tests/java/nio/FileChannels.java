@@ -99,6 +99,25 @@ public class FileChannels {
         }
         System.out.println();
 
+        // Direct buffers whose bytes start inside a larger block: a slice read into at its
+        // position, and a read-only view written from.
+        ch.position(1);
+        ByteBuffer block = ByteBuffer.allocateDirect(10);
+        block.position(3);
+        ByteBuffer inside = block.slice();
+        inside.position(2).limit(5);
+        System.out.println("into a direct slice " + ch.read(inside) + " position " + inside.position());
+        block.clear().position(5).limit(8);
+        ByteBuffer view = block.asReadOnlyBuffer();
+        System.out.println("block bytes 5..8 '" + string(block) + "'");
+        ch.position(40);
+        System.out.println("from a read-only direct view " + ch.write(view) + " position " + view.position());
+        ByteBuffer back = ByteBuffer.allocate(3);
+        ch.read(back, 40);
+        back.flip();
+        System.out.println("read back '" + string(back) + "'");
+        ch.truncate(15);
+
         // Transfers.
         FileOutputStream out = new FileOutputStream("b.bin");
         FileChannel outCh = out.getChannel();
@@ -106,6 +125,17 @@ public class FileChannels {
                 + " beyond " + ch.transferTo(99, 5, outCh));
         out.close();
         System.out.println("b.bin " + file("b.bin") + " outCh open " + outCh.isOpen());
+        // Into a file at its position, which moves on; onto the end of an appending one.
+        RandomAccessFile f = new RandomAccessFile("f.bin", "rw");
+        f.write("0123456789".getBytes());
+        f.seek(4);
+        System.out.println("transferTo at 4: " + ch.transferTo(1, 3, f.getChannel()) + " target position "
+                + f.getChannel().position());
+        f.close();
+        FileOutputStream appending = new FileOutputStream("f.bin", true);
+        System.out.println("transferTo appending: " + ch.transferTo(0, 2, appending.getChannel()));
+        appending.close();
+        System.out.println("f.bin " + file("f.bin"));
         FileInputStream in = new FileInputStream("b.bin");
         FileChannel inCh = in.getChannel();
         inCh.position(3);

@@ -129,6 +129,14 @@ public class NioNativesVM {
         ByteBuffer blockView = block.duplicate();
         call(unmap, ch, blockView);
         System.out.println("freed through a view: " + call(method(ByteBuffer.class, "get", int.class), block, 0));
+        // The direct-buffer file natives: released memory, regions beyond the capacity, null.
+        Method readDirect = method(channelClass, "nativeReadDirect", ByteBuffer.class, int.class, int.class);
+        Method writeDirect = method(channelClass, "nativeWriteDirect", ByteBuffer.class, int.class, int.class);
+        ByteBuffer live = ByteBuffer.allocateDirect(8);
+        System.out.println("direct natives: released read " + call(readDirect, ch, block, 0, 4) + " released write "
+                + call(writeDirect, ch, view, 0, 4) + " beyond " + call(readDirect, ch, live, 6, 3) + " negative "
+                + call(writeDirect, ch, live, -1, 2) + " null " + call(readDirect, ch, null, 0, 1) + " none "
+                + call(readDirect, ch, live, 8, 0));
 
         // The channel's closed-descriptor checks.
         raf.close();

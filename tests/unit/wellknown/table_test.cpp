@@ -70,11 +70,11 @@ TEST(WellKnownTable, CountsByKind) {
   EXPECT_EQ(counts[ooTransitionVector::kConstructor], 36);
   EXPECT_EQ(counts[ooTransitionVector::kStaticMethod], 18);
   EXPECT_EQ(counts[ooTransitionVector::kNonvirtualMethod], 19);
-  EXPECT_EQ(counts[ooTransitionVector::kVirtualMethod], 45);
+  EXPECT_EQ(counts[ooTransitionVector::kVirtualMethod], 46);
   EXPECT_EQ(counts[5], 0);
   EXPECT_EQ(counts[ooTransitionVector::kStaticField], 7);
   EXPECT_EQ(counts[ooTransitionVector::kInstanceField], 159);
-  EXPECT_EQ((int)kWK_Count, 437);
+  EXPECT_EQ((int)kWK_Count, 438);
 }
 
 TEST(WellKnownTable, EntriesAreWellFormedAndDistinct) {

@@ -1,11 +1,14 @@
 /*
  * Decimal text of floating-point values and exact comparison of decimal text with a double.
  * toString gives the fewest digits that single the value out among its neighbours of its own
- * type (and, among those, the digits closest to it), by Burger and Dybvig's free-format
- * algorithm ("Printing Floating-Point Numbers Quickly and Accurately", 1996): exact integer
- * arithmetic on r / s (the value), m+ and m- (half the gaps to the neighbours), scaled by an
- * estimated power of ten. Gaps are inclusive when the significand is even, because a reader
- * rounding half to even gives the value back for the boundary itself.
+ * type (and, among those, the digits closest to it). Normal values take a fixed-point path
+ * (fast): the value and its rounding interval scaled by a power of ten from DecimalPowers, read
+ * to 64 fraction bits, which decides unless a bound or the value lies within the scaling's
+ * error of a decision point. Those values and the subnormal ones take Burger and Dybvig's
+ * free-format algorithm ("Printing Floating-Point Numbers Quickly and Accurately", 1996): exact
+ * integer arithmetic on r / s (the value), m+ and m- (half the gaps to the neighbours), scaled
+ * by an estimated power of ten. Gaps are inclusive when the significand is even, because a
+ * reader rounding half to even gives the value back for the boundary itself.
  */
 package java.lang;
 
@@ -31,7 +34,14 @@ final class DecimalDigits {
         long f = field == 0 ? fraction : fraction | 0x0010000000000000L;
         int e = field == 0 ? -1074 : field - 1075;
         boolean unequalGaps = field > 1 && fraction == 0;
-        return format(negative, shortest(f, e, unequalGaps));
+        if (field != 0) {
+            String text = fast(negative, f, e, unequalGaps);
+            if (text != null) {
+                return text;
+            }
+        }
+        Digits digits = shortest(f, e, unequalGaps);
+        return format(negative, digits.digits, 0, digits.count, digits.k, new char[32]);
     }
 
     static String toString(float value) {
@@ -48,7 +58,14 @@ final class DecimalDigits {
         long f = field == 0 ? fraction : fraction | 0x00800000;
         int e = field == 0 ? -149 : field - 150;
         boolean unequalGaps = field > 1 && fraction == 0;
-        return format(negative, shortest(f, e, unequalGaps));
+        if (field != 0) {
+            String text = fast(negative, f, e, unequalGaps);
+            if (text != null) {
+                return text;
+            }
+        }
+        Digits digits = shortest(f, e, unequalGaps);
+        return format(negative, digits.digits, 0, digits.count, digits.k, new char[32]);
     }
 
     private static String wholeNumber(boolean negative, int value) {
@@ -71,6 +88,152 @@ final class DecimalDigits {
         final char[] digits = new char[20];
         int count;
         int k;
+    }
+
+    private static final long WORD = 0xffffffffL;
+    private static final long EPSILON = 1L << 32;  // in 2^-64 units: far above the scaling's error
+
+    /**
+     * The shortest digits of the normal value c * 2^q (c at least 2^52 for a double, 2^23 for a
+     * float), or null when the fixed-point reading cannot decide. Let g be the gap between the
+     * value's neighbours (2^q, or 3/4 of it when the gap below is half the gap above) and h =
+     * floor(log10(g)). Scaled by 10^-h, the value is X and its rounding interval (from L to U)
+     * holds at least one and fewer than ten integers, so at most one multiple of ten: when there
+     * is one it is the shortest (its zeros dropped); otherwise the integer in the interval
+     * nearest X. For h from -27 to 0 the power and the scaled values are exact to the last bit
+     * kept, and the rules for the bounds (inclusive for an even c) and for a tie between two
+     * integers (the even one) apply. Elsewhere the scaling is short of exact by less than 2^-38:
+     * for h from 1 to 13 the exact values are multiples of 5^-h, so a bound that close to an
+     * integer is that integer and X is never that close to a half; for the other h a bound or X
+     * that close to an integer or a half goes to the exact algorithm.
+     */
+    private static String fast(boolean negative, long c, int q, boolean unequalGaps) {
+        int h = unequalGaps ? (q * 1262611 - 524031) >> 22 : (q * 1262611) >> 22;
+        int k = ((-h * 1741647) >> 19) - 95;
+        int t = q - 2 + k + 97;  // 0..3: X = ((4c << t) * M) >> 97 for 10^-h = M * 2^k
+        int at = 3 * (h - DecimalPowers.H_MIN);
+        long m2 = DecimalPowers.WORDS[at] & WORD;
+        long m1 = DecimalPowers.WORDS[at + 1] & WORD;
+        long m0 = DecimalPowers.WORDS[at + 2] & WORD;
+        long cb = (c << 2) << t;  // below 2^58
+        long c1 = cb >>> 32;
+        long c0 = cb & WORD;
+        // cb * M in 32-bit columns; the lowest column only carries
+        long p = c0 * m0;
+        long column = p >>> 32;
+        p = c0 * m1;
+        column += p & WORD;
+        long carry = p >>> 32;
+        p = c1 * m0;
+        column += p & WORD;
+        carry += p >>> 32;
+        long w1 = column & WORD;
+        column = (column >>> 32) + carry;
+        p = c0 * m2;
+        column += p & WORD;
+        carry = p >>> 32;
+        p = c1 * m1;
+        column += p & WORD;
+        carry += p >>> 32;
+        long w2 = column & WORD;
+        column = (column >>> 32) + carry + c1 * m2;
+        long w3 = column & WORD;
+        long w4 = column >>> 32;
+        // X = bits 97 and up; its fraction the 64 bits below
+        long xInt = (w4 << 31) | (w3 >>> 1);
+        long xFraction = (w3 << 63) | (w2 << 31) | (w1 >>> 1);
+        // half the gap above, M * 2^(t - 96), and below (half that again for unequal gaps)
+        long gInt = m2 >>> (32 - t);
+        long gFraction = (((m2 << 32) | m1) << t) | (m0 >>> (32 - t));
+        long uFraction = xFraction + gFraction;
+        long uInt = xInt + gInt + (uFraction + Long.MIN_VALUE < xFraction + Long.MIN_VALUE ? 1 : 0);
+        if (unequalGaps) {
+            gFraction = (gFraction >>> 1) | (gInt << 63);
+            gInt >>>= 1;
+        }
+        long lFraction = xFraction - gFraction;
+        long lInt = xInt - gInt - (xFraction + Long.MIN_VALUE < gFraction + Long.MIN_VALUE ? 1 : 0);
+        // the integers in the interval: low..high
+        long low = lInt + 1;
+        long high = uInt;
+        boolean exact = h >= -27 && h <= 0;
+        if (h > 0 && h <= 13) {
+            // The scaled values are multiples of 5^-h: a bound this close to an integer is one.
+            if (((uFraction + EPSILON) >>> 33) == 0) {
+                high = uFraction < 0 ? uInt + 1 : uInt;
+                uFraction = 0;
+            }
+            if (((lFraction + EPSILON) >>> 33) == 0) {
+                lInt = lFraction < 0 ? lInt + 1 : lInt;
+                low = lInt + 1;
+                lFraction = 0;
+            }
+        } else if (!exact && (((uFraction + EPSILON) >>> 33) == 0 || ((lFraction + EPSILON) >>> 33) == 0)) {
+            return null;  // a bound within reach of an integer
+        }
+        // A bound on an integer: inside for an even c
+        if ((c & 1) == 0) {
+            if (lFraction == 0) {
+                low = lInt;
+            }
+        } else if (uFraction == 0) {
+            high--;
+        }
+        long m;
+        int exponent = h;
+        long ten = high - high % 10;
+        if (ten >= low) {
+            m = ten / 10;
+            exponent++;
+        } else if (xInt < low) {
+            m = xInt + 1;
+        } else if (xInt + 1 > high) {
+            m = xInt;
+        } else if (xFraction != Long.MIN_VALUE) {
+            if (!exact && ((xFraction - Long.MIN_VALUE + EPSILON) >>> 33) == 0) {
+                return null;  // X within reach of a half
+            }
+            m = xFraction >= 0 ? xInt : xInt + 1;
+        } else {
+            m = exact ? (xInt + 1) & ~1L : 0;  // a tie: the even one
+            if (m == 0) {
+                return null;
+            }
+        }
+        // The digits go to the tail of the text's own array, and the text is laid out before them.
+        char[] text = new char[DIGITS_AT + 18];
+        int n = putDigits(text, DIGITS_AT, m);
+        int point = exponent + n;  // the value is 0.d1d2...dn * 10^point
+        while (text[DIGITS_AT + n - 1] == '0') {
+            n--;
+        }
+        return format(negative, text, DIGITS_AT, n, point, text);
+    }
+
+    private static final int DIGITS_AT = 26;  // beyond the longest text, "-d.ddddddddddddddddE-ddd"
+
+    /** The decimal digits of m (0 < m < 10^18) at text[at..]; their count. */
+    private static int putDigits(char[] text, int at, long m) {
+        if (m < 100000000) {
+            return putDigits(text, at, (int) m, 0);
+        }
+        int upper = (int) (m / 100000000);
+        int n = putDigits(text, at, upper, 0);
+        return putDigits(text, at + n, (int) (m - upper * 100000000L), 8) + n;
+    }
+
+    /** The decimal digits of value at text[at..], at least width of them (leading zeros); their count. */
+    private static int putDigits(char[] text, int at, int value, int width) {
+        int n = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : value < 10000 ? 4 : value < 100000 ? 5
+                : value < 1000000 ? 6 : value < 10000000 ? 7 : value < 100000000 ? 8 : value < 1000000000 ? 9 : 10;
+        if (n < width) {
+            n = width;
+        }
+        for (int i = at + n - 1; i >= at; i--) {
+            text[i] = (char) ('0' + value % 10);
+            value /= 10;
+        }
+        return n;
     }
 
     /** Shortest digits of f * 2^e (f > 0); unequalGaps when the gap below is half the gap above. */
@@ -182,15 +345,17 @@ final class DecimalDigits {
         out.k++;
     }
 
-    /** Plain notation from 10^-3 to below 10^7, else d.dddE±n; at least one fraction digit. */
-    private static String format(boolean negative, Digits d) {
-        char[] text = new char[32];
+    /**
+     * The text of the digits digits[from..from + n) with the decimal exponent k (the value is
+     * 0.d1d2...dn * 10^k), laid out in text from its start: plain notation from 10^-3 to below
+     * 10^7, else d.dddE±n; at least one fraction digit. The digits may lie in text itself, beyond
+     * where the layout reaches.
+     */
+    private static String format(boolean negative, char[] digits, int from, int n, int k, char[] text) {
         int length = 0;
         if (negative) {
             text[length++] = '-';
         }
-        int n = d.count;
-        int k = d.k;
         if (k >= -2 && k <= 7) {
             if (k <= 0) {
                 text[length++] = '0';
@@ -198,24 +363,24 @@ final class DecimalDigits {
                 for (int i = k; i < 0; i++) {
                     text[length++] = '0';
                 }
-                length = put(text, length, d.digits, 0, n);
+                length = put(text, length, digits, from, n);
             } else if (k >= n) {
-                length = put(text, length, d.digits, 0, n);
+                length = put(text, length, digits, from, n);
                 for (int i = n; i < k; i++) {
                     text[length++] = '0';
                 }
                 text[length++] = '.';
                 text[length++] = '0';
             } else {
-                length = put(text, length, d.digits, 0, k);
+                length = put(text, length, digits, from, k);
                 text[length++] = '.';
-                length = put(text, length, d.digits, k, n - k);
+                length = put(text, length, digits, from + k, n - k);
             }
         } else {
-            text[length++] = d.digits[0];
+            text[length++] = digits[from];
             text[length++] = '.';
             if (n > 1) {
-                length = put(text, length, d.digits, 1, n - 1);
+                length = put(text, length, digits, from + 1, n - 1);
             } else {
                 text[length++] = '0';
             }

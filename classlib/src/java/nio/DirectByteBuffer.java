@@ -130,6 +130,32 @@ class DirectByteBuffer extends MappedByteBuffer {
         moveMem(address, to, from, count);
     }
 
+    /* From another direct buffer: one move of the bytes from address to address (they may
+     * overlap, through views of one block). moveMem takes both ends as offsets from one base:
+     * the lower address serves, unless the other lies 2^31 or more above it. */
+    public ByteBuffer put(ByteBuffer source) {
+        if (source instanceof DirectByteBuffer && source != this) {
+            DirectByteBuffer from = (DirectByteBuffer) source;
+            checkWritable();
+            int count = from.remaining();
+            if (count > remaining()) {
+                throw new BufferOverflowException();
+            }
+            long to = (address & 0xffffffffL) + position;
+            long at = (from.address & 0xffffffffL) + from.position;
+            long base = to < at ? to : at;
+            if (to - base <= Integer.MAX_VALUE && at - base <= Integer.MAX_VALUE) {
+                checkLive();
+                from.checkLive();
+                moveMem(base, (int) (to - base), (int) (at - base), count);
+                from.position += count;
+                position += count;
+                return this;
+            }
+        }
+        return super.put(source);
+    }
+
     public ByteBuffer slice() {
         int count = remaining();
         return new DirectByteBuffer(root, addrOfMem(address, position), -1, 0, count, count, readOnly);

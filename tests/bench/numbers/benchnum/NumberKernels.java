@@ -16,12 +16,34 @@ public class NumberKernels {
         return length;
     }
 
-    // Parses the texts of n seeded random doubles (made first, not timed separately).
-    public static double parse(int n) {
+    // Formats n seeded random floats; the total length of the texts.
+    public static int formatFloat(int n) {
+        Random random = new Random(4);
+        int length = 0;
+        for (int i = 0; i < n; i++) {
+            length += Float.toString(Float.intBitsToFloat(random.nextInt() & 0x7f7fffff)).length();
+        }
+        return length;
+    }
+
+    static String[] texts;
+
+    // The texts parse reads: those of n seeded random doubles below 10^6; their total length.
+    public static int parseTexts(int n) {
         Random random = new Random(2);
-        String[] texts = new String[n];
+        texts = new String[n];
+        int length = 0;
         for (int i = 0; i < n; i++) {
             texts[i] = Double.toString(random.nextDouble() * 1e6);
+            length += texts[i].length();
+        }
+        return length;
+    }
+
+    // Parses the n texts of parseTexts (made first when they are not there).
+    public static double parse(int n) {
+        if (texts == null || texts.length != n) {
+            parseTexts(n);
         }
         double sum = 0;
         for (int i = 0; i < n; i++) {
@@ -53,20 +75,32 @@ public class NumberKernels {
         return bits;
     }
 
+    // Usage: NumberKernels [count] [kernel]: every kernel (all, the default), one of them after
+    // what it needs first (parse: parseTexts, untimed), or none. One line per kernel run:
+    // "name ms ms (result)".
     public static void main(String[] args) {
         int n = args.length > 0 ? Integer.parseInt(args[0]) : 100000;
-        long start = System.nanoTime();
-        int a = format(n);
-        long formatted = System.nanoTime();
-        double b = parse(n);
-        long parsed = System.nanoTime();
-        double c = strictMath(n);
-        long math = System.nanoTime();
-        int d = modPow(1);
-        long powered = System.nanoTime();
-        System.out.println("format " + (formatted - start) / 1000000 + " ms (" + a + ")");
-        System.out.println("parse " + (parsed - formatted) / 1000000 + " ms (" + b + ")");
-        System.out.println("strictMath " + (math - parsed) / 1000000 + " ms (" + c + ")");
-        System.out.println("modPow " + (powered - math) / 1000000 + " ms (" + d + ")");
+        String which = args.length > 1 ? args[1] : "all";
+        String[] names = {"format", "formatFloat", "parseTexts", "parse", "strictMath", "modPow"};
+        if (which.equals("parse")) {
+            parseTexts(n);
+        }
+        for (int i = 0; i < names.length; i++) {
+            if (!which.equals("all") && !which.equals(names[i])) {
+                continue;
+            }
+            long start = System.nanoTime();
+            String result = run(names[i], n);
+            System.out.println(names[i] + " " + (System.nanoTime() - start) / 1000000 + " ms (" + result + ")");
+        }
+    }
+
+    static String run(String name, int n) {
+        if (name.equals("format")) return String.valueOf(format(n));
+        if (name.equals("formatFloat")) return String.valueOf(formatFloat(n));
+        if (name.equals("parseTexts")) return String.valueOf(parseTexts(n));
+        if (name.equals("parse")) return String.valueOf(parse(n));
+        if (name.equals("strictMath")) return String.valueOf(strictMath(n));
+        return String.valueOf(modPow(1));
     }
 }

@@ -100,6 +100,11 @@ public class FileChannelImpl extends FileChannel {
                 if (count > 0) {
                     destination.position(destination.position() + count);
                 }
+            } else if (destination.isDirect()) {
+                count = nativeReadDirect(destination, destination.position(), room);
+                if (count > 0) {
+                    destination.position(destination.position() + count);
+                }
             } else {
                 byte[] chunk = scratch();
                 count = nativeRead(chunk, 0, room < chunk.length ? room : chunk.length);
@@ -131,6 +136,9 @@ public class FileChannelImpl extends FileChannel {
         try {
             if (source.hasArray()) {
                 nativeWrite(source.array(), source.arrayOffset() + source.position(), total);
+                source.position(source.position() + total);
+            } else if (source.isDirect()) {
+                nativeWriteDirect(source, source.position(), total);
                 source.position(source.position() + total);
             } else {
                 byte[] chunk = scratch();
@@ -305,6 +313,13 @@ public class FileChannelImpl extends FileChannel {
                 return sent;
             }
         }
+        // To another file the system copies too, when it will.
+        if (target instanceof FileChannelImpl) {
+            long sent = ((FileChannelImpl) target).receive(fd, position, count);
+            if (sent >= 0) {
+                return sent;
+            }
+        }
         ByteBuffer chunk = ByteBuffer.allocate(count < CHUNK ? (int) count : CHUNK);
         long done = 0;
         while (done < count) {
@@ -324,6 +339,36 @@ public class FileChannelImpl extends FileChannel {
             }
         }
         return done;
+    }
+
+    /* count bytes of the source file from position, written by the system (sendfile) at this
+     * channel's position, which moves on past them as a write's would; the source's position
+     * stays. -1 when the system copies nothing (this channel not writable, appending, or closed;
+     * the first send refused): the caller then copies the bytes itself. */
+    private long receive(FileDescriptor source, long position, long count) throws IOException {
+        if (!writable || append || !isOpen()) {
+            return -1;
+        }
+        synchronized (positionLock) {
+            long done = 0;
+            boolean completed = false;
+            begin();
+            try {
+                DescriptorSocket destination = new DescriptorSocket(fd);
+                while (done < count) {
+                    long step = count - done < Integer.MAX_VALUE ? count - done : Integer.MAX_VALUE;
+                    long sent = transferImplSocket(source, destination, position + done, step);
+                    if (sent <= 0) {
+                        break;
+                    }
+                    done += sent;
+                }
+                completed = true;
+            } finally {
+                end(completed);
+            }
+            return done > 0 ? done : -1;
+        }
     }
 
     public long transferFrom(ReadableByteChannel source, long position, long count) throws IOException {
@@ -451,6 +496,11 @@ public class FileChannelImpl extends FileChannel {
     private native int nativeRead(byte[] buffer, int offset, int length) throws IOException;
 
     private native int nativeWrite(byte[] buffer, int offset, int length) throws IOException;
+
+    /* A direct buffer's bytes from offset, straight between its memory and the file. */
+    private native int nativeReadDirect(ByteBuffer buffer, int offset, int length) throws IOException;
+
+    private native void nativeWriteDirect(ByteBuffer buffer, int offset, int length) throws IOException;
 
     private native long nativePosition() throws IOException;
 
