@@ -21,7 +21,8 @@ Source (.jasm), one statement a line, '#' starts a comment:
 
 Instructions take the JVM mnemonics. Operands: a local index; an int (bipush, sipush,
 iinc's delta); a label (branches, jsr, jsr_w, goto_w) or '@N', a raw offset from the branch;
-'owner.name descriptor' for fields and methods; a class name (new, checkcast, instanceof,
+'owner.name descriptor' for fields and methods (for invokeinterface, then 'count=N' and
+'pad=N' to give its count and zero byte other values); a class name (new, checkcast, instanceof,
 anewarray); for any of these 'cp:N', the constant-pool entry N whatever it holds (entry 1 is
 the class's name, 2 the class itself); 'class dims' for multianewarray; an atype name (int, byte, ...) or number for
 newarray; for ldc and ldc_w an int, a float ('1.5f'), a "string", 'class pkg/Name' or, for
@@ -377,11 +378,16 @@ class _Assembler:
                 if kind == "imethod":
                     out += struct.pack(">BB", 1, 0)
             elif kind in ("field", "method", "imethod"):
+                # invokeinterface may end with count=N and pad=N (faults for the verifier).
+                words = operand.split()
+                extra = dict(w.split("=", 1) for w in words if "=" in w)
+                operand = " ".join(w for w in words if "=" not in w)
                 owner, name, descriptor = _member(operand, where)
                 tag = {"field": 9, "method": 10, "imethod": 11}[kind]
                 out += struct.pack(">H", pool.member(tag, owner, name, descriptor))
                 if kind == "imethod":
-                    out += struct.pack(">BB", argument_slots(descriptor) + 1, 0)
+                    count = int(extra.get("count", argument_slots(descriptor) + 1))
+                    out += struct.pack(">BB", count, int(extra.get("pad", 0)))
             elif kind == "class":
                 out += struct.pack(">H", pool.klass(operand))
             elif kind == "multi":

@@ -49,6 +49,10 @@ const Case kCorpus[] = {
     {"vbad/PoolNotField", "illegal constant pool entry [2] is not a FieldRef"},
     {"vbad/PoolNotClass", "illegal constant pool entry [1] is not a ClassRef"},
     {"vbad/PoolNotMethod", "illegal constant pool entry [2] is not a valid type for the opcode"},
+    {"vbad/InterfaceCount", "illegal number of arguments for invokeinterface"},
+    {"vbad/InterfacePadding", "illegal padding"},
+    {"vbad/MultiZeroDimensions", "illegal dimensions for multianewarray"},
+    {"vbad/MultiTooDeep", "illegal type for anewarray"},
 };
 
 TEST_F(VerifierTest, EachFaultOfTheCorpusThrowsItsError) {
