@@ -9,7 +9,6 @@
 
 #include "classes/ooArrayClass.h"
 #include "classes/ooByteCode.h"
-#include "classes/ooClassSeams.h"
 #include "classes/ooJClass.h"
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
@@ -17,6 +16,7 @@
 #include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
 #include "platform/ooCRC32.h"
+#include "threads/ooObjMonitor.h"
 
 namespace {
 
@@ -82,11 +82,14 @@ void ooClass::FreeNativeData(ooClass* klass) {
   ooCriticalSection_Destroy(&klass->fClassLock);
 }
 
+// A loader's classes share its monitor, the one its synchronized loadClass takes: defining,
+// linking and resolving classes of one loader are one critical region. The loader is read from
+// the record each time, since entering may collect and move it.
 void ooClass::Lock(ooClass* klass) {
   if (klass->fClassLoader == 0) {
     ooCriticalSection_Enter(&klass->fClassLock);
   } else {
-    ooClassSeam_MonitorEnter(klass->fClassLoader);
+    ooObjMonitor_Enter(klass->fClassLoader);
   }
 }
 
@@ -94,7 +97,7 @@ void ooClass::Unlock(ooClass* klass) {
   if (klass->fClassLoader == 0) {
     ooCriticalSection_Leave(&klass->fClassLock);
   } else {
-    ooClassSeam_MonitorExit(klass->fClassLoader, 0);
+    ooObjMonitor_Exit(klass->fClassLoader, 0);
   }
 }
 

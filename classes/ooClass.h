@@ -182,9 +182,10 @@ struct ooClass : ooObject {
 
   // Preparation and linking (ooClassLink.cpp; the tables in ooClassTables.cpp) and
   // initialisation (ooClassInit.cpp). Each throws what the step throws; a failed step marks the
-  // class INVALIDCLASS for good, and every later Prepare or Link of it throws
-  // NoClassDefFoundError. EnsureInitialized and Initialize answer 0 for a class (or superclass)
-  // whose initialisation failed; the thread whose <clinit> failed gets its throwable.
+  // class INVALIDCLASS for good. After a failed preparation or linking every later Prepare or
+  // Link of it throws NoClassDefFoundError; after a failed initialisation only those asked to
+  // initialise do. EnsureInitialized and Initialize answer 0 for a class (or superclass) whose
+  // initialisation failed; the thread whose <clinit> failed gets its throwable.
   static void Prepare(ooClass* klass, int link, int initialize);
   static void LayoutFields(ooClass* klass);
   static void Link(ooClass* klass, int initialize);
@@ -198,6 +199,7 @@ struct ooClass : ooObject {
   static int IsSubclassOf(ooClass* klass, ooClass* other);
   static int IsAssignableFrom(ooClass* target, ooClass* source);
   static ooMethod* FindDefaultConstructor(ooClass* klass);
+  // Same runtime package: same interned package name and same defining loader.
   static int IsSamePackage(ooClass* klass, ooClass* other);
 
   // Layout's native binding (engine/ooNativeTable.cpp): each row of the first registered

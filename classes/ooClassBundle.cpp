@@ -48,6 +48,8 @@ const u8* ooNameSpace::LoadClassBundle(ooNameSpace* nameSpace, const u8* bytes, 
       ooILinkFrame lock;
       ooCSectionFrame_Push(&lock, nameSpace->fLock);
       if (FindSystemClass(nameSpace, ooString_EnsureUTF8(klass->fName)) != 0) Refuse();
+      // Only boot sources preload (the boot rule): a bundle's classes are boot classes.
+      klass->fMoreFlags |= ooClass::MORE_BOOTSOURCE;
       AddClass(nameSpace, klass);
       ooCSectionFrame_Pop(&lock);
       position = image + consumed;

@@ -115,8 +115,9 @@ void throwNotInitialized(ooClass* klass) {
 }  // namespace
 
 void ooClass::Prepare(ooClass* klass, int link, int initialize) {
-  // A failed class stays failed, also once it is laid out.
-  if (ooClassState_HasInternal(klass, INVALIDCLASS)) throwNoClassDef(klass);
+  // A class that failed to link stays failed, also once it is laid out; one whose
+  // initialisation failed is reported by the initialisation that Link is asked for.
+  if (ooClassState_IsUnusable(klass)) throwNoClassDef(klass);
   if (!ooClassState_HasInternal(klass, RELATEDLOADED)) {
     Lock(klass);
     ooCatchHandler handler;
@@ -124,7 +125,7 @@ void ooClass::Prepare(ooClass* klass, int link, int initialize) {
     if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
       if (!ooClassState_HasInternal(klass, RELATEDLOADED)) {
         // Another thread may have failed it while this one waited for the lock.
-        if (ooClassState_HasInternal(klass, INVALIDCLASS)) throwNoClassDef(klass);
+        if (ooClassState_IsUnusable(klass)) throwNoClassDef(klass);
         if (ooClassState_HasInternal(klass, BUSY)) throwObject(ooException::ClassCircularity(klass->fName));
         ooClassState_SetInternal(klass, BUSY);
         LayoutFields(klass);
@@ -199,8 +200,7 @@ void ooClass::LinkInterfaces(ooClass* klass) {
 
 void ooClass::Link(ooClass* klass, int initialize) {
   if (!ooClassState_HasInternal(klass, RELATEDLOADED)) Prepare(klass, 0, 1);
-  // Checked before the linked test: a class whose initialisation failed is linked but dead.
-  if (ooClassState_HasInternal(klass, INVALIDCLASS)) throwNoClassDef(klass);
+  if (ooClassState_IsUnusable(klass)) throwNoClassDef(klass);
   volatile bool linkedHere = false;
   if (!ooClassState_HasInternal(klass, INITIALIZED)) {
     Lock(klass);

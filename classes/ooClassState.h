@@ -26,6 +26,14 @@ inline void ooClassState_ClearFlags(ooClass* klass, u16 bits) {
   __atomic_fetch_and(&klass->fFlags, (u16)~bits, __ATOMIC_RELEASE);
 }
 
+// A class that failed before it was linked is unusable. One whose initialisation failed stays
+// linked (INVALIDCLASS with INITIALIZED): type checks, arrays and class literals still use it,
+// and only initialisation reports it.
+inline bool ooClassState_IsUnusable(const ooClass* klass) {
+  u16 internal = __atomic_load_n(&klass->fInternal, __ATOMIC_ACQUIRE);
+  return (internal & ooClass::INVALIDCLASS) != 0 && (internal & ooClass::INITIALIZED) == 0;
+}
+
 // The superclass record once the class is laid out (before that the word holds a name), else 0.
 inline ooClass* ooClassState_LaidOutSuper(const ooClass* klass) {
   return ooClassState_HasInternal(klass, ooClass::RELATEDLOADED) ? klass->fSuperClass : 0;

@@ -8,6 +8,7 @@
 
 #include "classes/ooArrayClass.h"
 #include "classes/ooClass.h"
+#include "classes/ooClassState.h"
 #include "classes/ooClassLoaderCalls.h"
 #include "classes/ooJClass.h"
 #include "classes/ooPrimitiveClass.h"
@@ -98,11 +99,15 @@ struct ooSystemLoad {
 };
 
 // The system-class load under "NameSpace::Lock": the class table, then the class path, then
-// the pushed loaders when no source had the bytes.
+// the pushed loaders when no source had the bytes. A boot-only load (a loader without parent)
+// sees no class of the user's class path, also when one of that name is loaded already.
 void* loadSystemClassLocked(ooNameSpace* nameSpace, ooClassBuffer* buffer, ooObject** root, void* context) {
   ooSystemLoad* load = (ooSystemLoad*)context;
   ooClass* found = ooNameSpace::FindSystemClass(nameSpace, load->fName);
-  if (found == 0) {
+  if (found != 0 && load->fBootOnly && (found->fMoreFlags & ooClass::MORE_BOOTSOURCE) == 0 &&
+      !found->IsPrimitive() && ooClassPath::sBootRuleDisabled <= 0) {
+    found = 0;
+  } else if (found == 0) {
     bool delivered = false;
     found = readFromClassPath(nameSpace, load->fName, load->fBootOnly, buffer, root, &delivered);
     if (!delivered) found = askPushedLoaders(nameSpace, load->fName);
@@ -138,9 +143,7 @@ ooClass* ooNameSpace::LoadClass(ooNameSpace* nameSpace, const char* name, ooObje
     ooGCFrame_PopResult(&frame, klass);
     if (klass == 0) ThrowNotFound(name, throwClassNotFound);
   }
-  if ((klass->fInternal & ooClass::INVALIDCLASS) != 0) {
-    ooCatchHandler_Throw(kCatchTypeObject, ooException::NoClassDef(name));
-  }
+  if (ooClassState_IsUnusable(klass)) ooCatchHandler_Throw(kCatchTypeObject, ooException::NoClassDef(name));
   if (prepare) ooClass::Prepare(klass, link, initialize);
   return klass;
 }

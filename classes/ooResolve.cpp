@@ -6,6 +6,7 @@
 
 #include "classes/ooArrayClass.h"
 #include "classes/ooClass.h"
+#include "classes/ooClassState.h"
 #include "classes/ooField.h"
 #include "classes/ooJClass.h"
 #include "classes/ooMethod.h"
@@ -66,18 +67,13 @@ void nameAndType(ooJClass* klass, u32 index, ooString** outName, ooString** outD
   *outDescriptor = textEntry(klass, word >> 16);
 }
 
-// The same runtime package: one defining loader and one package name.
-bool samePackage(ooClass* a, ooClass* b) {
-  return a->fClassLoader == b->fClassLoader && ooClass::GetPackageName(a) == ooClass::GetPackageName(b);
-}
-
 // A class is accessible from another when it is public or in the same runtime package; an
 // array class is as accessible as its element class.
 void checkClassAccess(ooClass* target, ooJClass* from) {
   ooClass* element = target->IsArray() ? ooArrayClass::From(target)->fElementClass : target;
   if (element->IsPrimitive() || element == from) return;
   if ((element->fFlags & ooClass::ACCESS_MASK) == ooClass::PUBLIC) return;
-  if (samePackage(element, from)) return;
+  if (ooClass::IsSamePackage(element, from)) return;
   throwJava(ooException::IllegalAccessError(text(target->fName)));
 }
 
@@ -89,15 +85,15 @@ void checkMemberAccess(u16 flags, ooClass* declaring, ooClass* from, ooString* n
   if (access == ooMethod::PUBLIC || declaring == from) return;
   if (access != ooMethod::PRIVATE) {
     if (access == ooMethod::PROTECTED && ooClass::IsSubclassOf(from, declaring)) return;
-    if (samePackage(declaring, from)) return;
+    if (ooClass::IsSamePackage(declaring, from)) return;
   }
   throwJava(ooException::IllegalAccessError(text(name)));
 }
 
-// A class that another thread's failure has marked invalid is never handed out; Prepare does
-// not throw for one that was laid out and linked before its initialisation failed.
-void requireValid(ooClass* klass) {
-  if ((klass->fInternal & ooClass::INVALIDCLASS) != 0) throwJava(ooException::NoClassDef(klass->fName));
+// A class that failed to link is never handed out; one whose initialisation failed still is,
+// for everything but initialisation.
+void requireUsable(ooClass* klass) {
+  if (ooClassState_IsUnusable(klass)) throwJava(ooException::NoClassDef(klass->fName));
 }
 
 bool isStatic(u16 flags) { return (flags & ooMethod::STATIC) != 0; }
@@ -137,13 +133,14 @@ void* publishOnce(ooJClass* klass, u32 index, void* record) {
 ooClass* resolvedClass(ooJClass* klass, u32 index) { return (ooClass*)klass->fConstants[index]; }
 
 // Resolves the class of the unresolved member reference at index ({class, name-and-type} in
-// word). Answers the record when another thread stored the entry meanwhile; else 0, with the
-// member's name and descriptor (read only now: loading may have collected, and the names are
-// heap objects) and the resolved class.
-void* memberRefOwner(ooJClass* klass, u32 index, u32 word, int resolve, ooString** outName,
-                     ooString** outDescriptor, ooClass** outTarget) {
+// word), linked but not initialised: a static member initialises only the class that declares
+// it, which is its user's task. Answers the record when another thread stored the entry
+// meanwhile; else 0, with the member's name and descriptor (read only now: loading may have
+// collected, and the names are heap objects) and the resolved class.
+void* memberRefOwner(ooJClass* klass, u32 index, u32 word, ooString** outName, ooString** outDescriptor,
+                     ooClass** outTarget) {
   u32 classIndex = word & 0xFFFF;
-  ooJClass::ResolveClassRef(klass, classIndex, resolve);
+  ooJClass::ResolveClassRef(klass, classIndex, 0);
   if (isResolved(klass, index)) return (void*)klass->fConstants[index];
   nameAndType(klass, word >> 16, outName, outDescriptor);
   *outTarget = resolvedClass(klass, classIndex);
@@ -171,7 +168,7 @@ void ooJClass::ResolveClassRef(ooJClass* klass, u32 index, int initialize) {
   }
   ooClass* target = resolvedClass(klass, index);
   if (initialize && (target->fFlags & ooClass::CLASSINITIALIZED) == 0) ooClass::Prepare(target, 1, 1);
-  requireValid(target);
+  requireUsable(target);
 }
 
 ooString* ooJClass::GetClassRefName(ooJClass* klass, u32 index) {
@@ -192,7 +189,7 @@ ooMethod* ooJClass::ResolveMethodRef(ooJClass* klass, u32 index, int kind, int r
   ooString* name = 0;
   ooString* descriptor = 0;
   ooClass* target = 0;
-  if (method == 0) method = (ooMethod*)memberRefOwner(klass, index, word, resolve, &name, &descriptor, &target);
+  if (method == 0) method = (ooMethod*)memberRefOwner(klass, index, word, &name, &descriptor, &target);
   if (method != 0) {
     if (resolve) checkInvokeKind(method, kind);
     return method;
@@ -237,19 +234,12 @@ ooField* ooJClass::ResolveFieldRef(ooJClass* klass, u32 index, int isStatic, int
     ooString* name = 0;
     ooString* descriptor = 0;
     ooClass* target = 0;
-    field = (ooField*)memberRefOwner(klass, index, word, resolve, &name, &descriptor, &target);
+    field = (ooField*)memberRefOwner(klass, index, word, &name, &descriptor, &target);
     if (field == 0) {
       field = ooClass::FindField(target, name, descriptor, isStatic, resolve);
       if (field == 0) return 0;
       if (resolve) {
         checkMemberAccess(field->fFlags, field->fClass, klass, field->fName);
-        // A field inherited from an interface (or a superclass) needs its own class ready
-        // before the entry is stored: a stored entry is never prepared again.
-        ooClass* declaring = field->fClass;
-        if (declaring != target && (declaring->fFlags & ooClass::CLASSINITIALIZED) == 0) {
-          ooClass::Prepare(declaring, 1, 1);
-          requireValid(declaring);
-        }
         field = (ooField*)publishOnce(klass, index, field);
       }
     }

@@ -82,6 +82,7 @@ ooMethod* ooClass::FindDefaultConstructor(ooClass* klass) {
   return 0;
 }
 
+// The runtime package: the package name together with the defining loader.
 int ooClass::IsSamePackage(ooClass* klass, ooClass* other) {
-  return GetPackageName(klass) == GetPackageName(other) ? 1 : 0;
+  return klass->fClassLoader == other->fClassLoader && GetPackageName(klass) == GetPackageName(other) ? 1 : 0;
 }

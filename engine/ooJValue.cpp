@@ -261,10 +261,8 @@ void ooJValue_SetArrayElement(ooClass* componentClass, ooArray* array, i32 index
   ooJValue_Unbox(&unboxed, value, 1);
   array = (ooArray*)roots[0];
   ooLinkFrame_Pop(&frame);
-  if (unboxed.fType == ooJValue::kReference) {
-    if (unboxed.fValue.fObject == 0) throwJava(ooException::NullPointer());
-    throwJava(ooException::IllegalArgument());
-  }
+  // Null unboxes to no primitive: refused like any other value that does not widen.
+  if (unboxed.fType == ooJValue::kReference) throwJava(ooException::IllegalArgument());
   char letter = componentClass->IsPrimitive() ? static_cast<ooPrimitiveClass*>(componentClass)->fTypeLetter[0] : 0;
   if (!ooJValue_Convert(&unboxed, letter, ooJValue_WideningSources(letter))) throwJava(ooException::IllegalArgument());
   switch (letter) {

@@ -72,8 +72,8 @@ void ooJValue_Unbox(ooJValue* out, const ooJValue* value, int passThrough);
 // gives no value.
 void ooJValue_GetArrayElement(ooJValue* out, ooClass* componentClass, ooArray* array, i32 index);
 // Stores the value, unboxed and widened, into a primitive array element (index checked by the
-// caller). Null array or null value: NullPointerException; a value that does not widen to the
-// component: IllegalArgumentException.
+// caller). Null array: NullPointerException; a value that does not widen to the component
+// (null and non-wrappers included): IllegalArgumentException.
 void ooJValue_SetArrayElement(ooClass* componentClass, ooArray* array, i32 index, const ooJValue* value);
 
 #endif

@@ -89,9 +89,12 @@ u8 rewrite(ooClass* klass, u8* pc, u8 opcode, const u8* operands, u32 count, boo
 }
 
 // Statics and invokestatic reach into their class without any further check: it is made
-// ready once, here.
-void initializeForStaticUse(ooClass* klass) {
+// ready once, here. False while the class is still being initialised (by this thread, which
+// may use it meanwhile): the quick form then runs this once without being written, so that
+// other threads still meet the initialisation check.
+bool initializeForStaticUse(ooClass* klass) {
   if ((klass->fFlags & ooClass::CLASSINITIALIZED) == 0) ooClass::Prepare(klass, 1, 1);
+  return (__atomic_load_n(&klass->fFlags, __ATOMIC_ACQUIRE) & ooClass::CLASSINITIALIZED) != 0;
 }
 
 // ---- Call-site inlining -------------------------------------------------------------------
@@ -248,8 +251,11 @@ u8 ooInterpreter_QuickenFieldRef(ooClass* klass, u8 opcode, ooMethod* method, u8
   bool isStatic = opcode == kGetStatic || opcode == kPutStatic;
   bool isWrite = opcode == kPutStatic || opcode == kPutField;
   ooField* field = ooJClass::ResolveFieldRef((ooJClass*)klass, instruction.fIndex, isStatic, 1, isWrite);
-  if (isStatic) initializeForStaticUse(field->fClass);
   bool wide = (field->fFlags & ooField::WIDE64) != 0;
+  if (isStatic && !initializeForStaticUse(field->fClass)) {
+    if (opcode == kGetStatic) return wide ? 0xEF : 0xEE;
+    return wide ? 0xF3 : 0xF2;
+  }
   bool reference = (field->fFlags & (ooField::OBJECTREF | ooField::ARRAYREF)) != 0;
   u32 wordOffset = field->fOffset / 4;
   u8 operands[2] = {(u8)wordOffset, (u8)(wordOffset >> 8)};
@@ -278,7 +284,7 @@ u8 ooInterpreter_QuickenInvoke(ooClass* klass, u8 opcode, ooMethod* method, u8* 
       callee->fClass->fClassLoader != klass->fClassLoader) {
     ooCatchHandler_Throw(kCatchTypeObject, ooException::IllegalAccessError(ooString_EnsureUTF8(callee->fName)));
   }
-  if (opcode == kInvokeStatic) initializeForStaticUse(callee->fClass);
+  if (opcode == kInvokeStatic && !initializeForStaticUse(callee->fClass)) return 0xE5;
   // A virtual call of a method that cannot be overridden (final, or private: no method-table
   // slot) is made directly.
   bool direct = opcode == kInvokeVirtual &&

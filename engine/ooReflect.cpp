@@ -183,19 +183,6 @@ __attribute__((noinline)) bool callGuarded(ooMethod* method, ooObject* receiver,
   return true;
 }
 
-// The argument sets of Method.invoke per parameter letter (they differ from the widening table:
-// S also takes char, J takes float and double, F and D take no long).
-u32 invokeSources(char letter) {
-  using V = ooJValue;
-  switch (letter) {
-    case 'S': return ooJValue_WideningSources('S') | ooJValue_Bit(V::kChar);
-    case 'J': return ooJValue_WideningSources('J') | ooJValue_Bit(V::kFloat) | ooJValue_Bit(V::kDouble);
-    case 'F': return ooJValue_WideningSources('F') & ~ooJValue_Bit(V::kLong);
-    case 'D': return ooJValue_WideningSources('D') & ~ooJValue_Bit(V::kLong);
-    default: return ooJValue_WideningSources(letter);
-  }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------
@@ -557,7 +544,7 @@ void ReflectInvoke(ooJValue* out, ooMethod* method, ooObject* receiver, ooClass*
     boxed.fValue.fObject = argument;
     ooJValue value;
     ooJValue_Unbox(&value, &boxed, 0);
-    if (!ooJValue_Convert(&value, letter, invokeSources(letter))) throwArgument();
+    if (!ooJValue_Convert(&value, letter, ooJValue_WideningSources(letter))) throwArgument();
     switch (letter) {
       case 'J': memcpy(&slots[at], &value.fValue.fLong, 8); at += 2; break;
       case 'D': memcpy(&slots[at], &value.fValue.fDouble, 8); at += 2; break;

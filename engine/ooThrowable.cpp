@@ -185,8 +185,15 @@ void ooThrowable_FormatFrame(char* buffer, u32 size, ooMethod* method, i32 pc, i
 
 ooString* ooThrowable_TraceToString(ooArray* trace, i32 index) {
   const i32* words = recordedFrame(trace, index);
+  ooMethod* method = (ooMethod*)(uintptr_t)(u32)words[0];
   char text[2000];
-  ooThrowable_FormatFrame(text, sizeof(text), (ooMethod*)(uintptr_t)(u32)words[0], words[1], words[2]);
+  ooThrowable_FormatFrame(text, sizeof(text), method, words[1], words[2]);
+  // Java code (printStackTrace) names the class by its binary name with dots; the VM's own
+  // traces keep the internal form. The name follows the four bytes "\tat ".
+  u32 end = 4 + ooString_UTFLength(method->fClass->fName);
+  for (u32 i = 4; i < end && text[i] != 0; i++) {
+    if (text[i] == '/') text[i] = '.';
+  }
   return ooString_NewEx((const u8*)text, -1, 0);
 }
 

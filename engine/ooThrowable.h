@@ -34,7 +34,8 @@ void ooThrowable_FillInStackTrace(ooObject* throwable, int skip);
 // buffer (at most size bytes, NUL included). Shared by the trace natives and -tracethrow.
 void ooThrowable_FormatFrame(char* buffer, u32 size, ooMethod* method, i32 pc, i32 line);
 
-// Frame index of a recorded trace as a new String, or as a new java.lang.StackTraceElement.
+// Frame index of a recorded trace as a new String (the frame text with the class's binary name
+// in dots), or as a new java.lang.StackTraceElement.
 // An index outside the trace throws ArrayIndexOutOfBoundsException, a null trace
 // NullPointerException.
 ooString* ooThrowable_TraceToString(ooArray* trace, i32 index);

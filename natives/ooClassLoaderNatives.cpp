@@ -287,9 +287,24 @@ extern "C" void ooSystemClassLoader_addURLNative(ooObject* self, ooString* paths
   ooMemory_Free(text);
 }
 
+// The command line's assertion switches in order, each as given without its dash ("ea:pkg...").
+extern "C" ooObject* ooClassLoader_assertionOptions() {
+  const ooOptions* options = &ooOptions::sInstance;
+  i32 count = options->fAssertionOptionCount;
+  ooNativeRoots<2> roots;
+  roots.Push();
+  roots[0] = (ooObject*)ooArray_New(ooWellKnown_Class(kWK_Array_String), count);
+  for (i32 i = 0; i < count; i++) {
+    roots[1] = (ooObject*)ooString_NewEx((const u8*)options->fAssertionOptions[i], -1, 0);
+    ooMemory_SetReference(roots[0], &((ooArray*)roots[0])->fObject[i], roots[1]);
+  }
+  return roots.PopResult(roots[0]);
+}
+
 namespace {
 
 ooNativeMethodEntry kClassLoaderRows[] = {
+    {"assertionOptions", "()[Ljava/lang/String;", (void*)ooClassLoader_assertionOptions},
     {"addClassLoader", "()V", (void*)ooClassLoader_addClassLoader},
     {"defineClassNative", "(Ljava/lang/String;[BII)Ljava/lang/Class;", (void*)ooClassLoader_defineClassNative},
     {"defineClassNativePD", "(Ljava/lang/String;[BIILjava/security/ProtectionDomain;)Ljava/lang/Class;",

@@ -266,7 +266,7 @@ enum ooMainEffect {
   kNoInline, kXVerbose, kFastLoadJars, kInvisible, kVerboseJIT, kVerboseJITStats,
   kVerboseJITCode, kVerboseJITError, kVerboseJITInline, kVerboseJITAll, kJail, kVerboseAOT,
   kVerboseVerify, kVerboseDLL, kVerboseGC, kVerboseGCDetail, kVerboseJNI, kVerboseMonitors,
-  kVerboseSysMem, kVerboseOutOfMemory, kVerboseInline, kVerboseExit, kVersion, kShowVersion
+  kVerboseSysMem, kVerboseOutOfMemory, kVerboseInline, kVerboseExit, kVersion, kShowVersion, kAssertions
 };
 
 struct ooMainRow {
@@ -413,6 +413,19 @@ static const ooMainRow sMainRows[] = {
   {"verbose:exit", kIgnoreCase, 0, kVerboseExit},
   {"version", kIgnoreCase, 0, kVersion},
   {"showversion", kIgnoreCase, 0, kShowVersion},
+  // Assertion switches in the java launcher's forms, kept in order for the class library.
+  {"ea", kExact, 0, kAssertions},
+  {"ea:", kPrefix, 3, kAssertions},
+  {"enableassertions", kExact, 0, kAssertions},
+  {"enableassertions:", kPrefix, 17, kAssertions},
+  {"da", kExact, 0, kAssertions},
+  {"da:", kPrefix, 3, kAssertions},
+  {"disableassertions", kExact, 0, kAssertions},
+  {"disableassertions:", kPrefix, 18, kAssertions},
+  {"esa", kExact, 0, kAssertions},
+  {"enablesystemassertions", kExact, 0, kAssertions},
+  {"dsa", kExact, 0, kAssertions},
+  {"disablesystemassertions", kExact, 0, kAssertions},
 };
 
 static const ooMainRow* findMainRow(const char* option) {
@@ -484,6 +497,16 @@ static void readLumitorOption(ooOptions* record, const char* text) {
     if (port > 65535) return;
   }
   if (port != 0) record->fLumitorPort = port;
+}
+
+// Keeps an assertion switch (its text without the dash; the text is one of the pass's copies).
+static void addAssertionOption(ooOptions* record, const char* option) {
+  const char** grown = new const char*[record->fAssertionOptionCount + 1];
+  for (i32 i = 0; i < record->fAssertionOptionCount; i++) grown[i] = record->fAssertionOptions[i];
+  grown[record->fAssertionOptionCount] = option;
+  delete[] record->fAssertionOptions;
+  record->fAssertionOptions = grown;
+  record->fAssertionOptionCount++;
 }
 
 // Applies one option; returns -1 to go on, else the pass result.
@@ -658,6 +681,7 @@ static int applyMain(ooOptions* record, const ooMainRow* row, const char* option
     case kVerboseExit: record->fVerboseExit = 1; break;
     case kVersion: printVersion(programName); return 2;
     case kShowVersion: printVersion(programName); break;
+    case kAssertions: addAssertionOption(record, option); break;
   }
   return -1;
 }

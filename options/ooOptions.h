@@ -109,6 +109,8 @@ struct ooOptions {
   u8 fNoCmdLineError;        // "-nocmdlineerror" seen: unknown options ignored
   i32 fArgumentRoom;         // entries allocated in fArguments
   const char* fDebugAddress; // IPv4 text before the port in -debug:<address>:<port>; 0: loopback
+  const char** fAssertionOptions;  // -ea, -da, -esa, -dsa and their forms, without the dash, in order
+  i32 fAssertionOptionCount;
 
   static ooOptions sInstance;
 

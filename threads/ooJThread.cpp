@@ -103,6 +103,13 @@ ooString* ooJThread::GetName(ooJThread* thread) {
   return thread->fName;
 }
 
+i32 ooJThread::GetStateCode(const ooJThread* thread) {
+  i32 code = (i32)thread->fState;
+  const ooCriticalSectionMD* needed = __atomic_load_n(&thread->fNeedCSec, __ATOMIC_ACQUIRE);
+  if (code == kThreadRunnable && needed != 0 && needed->fName == kObjMonitorName) return kThreadBlocked;
+  return code;
+}
+
 bool ooJThread::WaitForNotify(ooJThread* thread, i64 ms) {
   if (thread->fState == kThreadRunnable) thread->fState = kThreadEnteringWait;
   thread->fWaitCount++;

@@ -25,6 +25,7 @@ struct ooThreadUnix;
 // Thread state codes of fState.
 enum {
   kThreadEnteringWait = 1,
+  kThreadBlocked = 1,  // reported, never stored: a runnable thread waiting to enter an owned monitor
   kThreadNew = 2,
   kThreadRunnable = 3,
   kThreadTerminated = 4,
@@ -145,6 +146,9 @@ struct ooJThread : ooThread {
   static void PostAsyncException(ooJThread* thread, ooObject* throwable);
   // The name String, refreshed from the Thread object when there is one.
   static ooString* GetName(ooJThread* thread);
+  // The state code reported for the record (Thread.getState, thread information): fState,
+  // except that a runnable thread waiting to enter an object's monitor is kThreadBlocked.
+  static i32 GetStateCode(const ooJThread* thread);
   // The bookkeeping around a monitor wait of the calling thread (ms 0: no time-out).
   // True when the wait timed out. A stop or interrupt already pending skips the wait.
   static bool WaitForNotify(ooJThread* thread, i64 ms);

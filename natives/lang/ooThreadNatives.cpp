@@ -300,7 +300,7 @@ ooObject* ooThreadNative_nativeGetState(ooObject* javaThread) {
     QueueLock lock;
     lock.Enter();
     ooThreadUnix* record = recordOf(javaThread);
-    code = record ? (i32)record->fState : kThreadNew;
+    code = record ? ooJThread::GetStateCode(record) : kThreadNew;
     lock.Leave();
   }
   ooNativeRoots<1> roots;

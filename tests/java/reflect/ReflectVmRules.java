@@ -1,7 +1,8 @@
 // expected: vm
-// What this VM's reflection does by its own rules: the exception messages, Method.invoke's
-// argument sets, the order of the member lists, the cached lists, Array stores of null and of
-// typed values into reference arrays, the Class checks, and the protection domains of the stack.
+// What this VM's reflection does by its own rules: the exception messages (also of Method.invoke's
+// widening conversions), the order of the member lists, the cached lists, Array stores of null
+// and of typed values into reference arrays, the Class checks, and the protection domains of the
+// stack.
 import java.lang.reflect.Array;
 import java.lang.reflect.Field;
 import java.lang.reflect.Method;
@@ -112,7 +113,7 @@ public class ReflectVmRules {
         attempt("null parameter type", new Attempt() { public Object run() throws Throwable {
             return Sub.class.getMethod("greet", new Class<?>[] {null}); } });
 
-        // Method.invoke's argument sets.
+        // Method.invoke's arguments: the widening primitive conversions only.
         attempt("char to short", new Attempt() { public Object run() throws Throwable {
             return method("shortOf", short.class).invoke(null, Character.valueOf('A')); } });
         attempt("double to long", new Attempt() { public Object run() throws Throwable {

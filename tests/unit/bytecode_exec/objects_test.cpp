@@ -50,6 +50,26 @@ TEST_F(ObjectsTest, NewInitialisesItsClassOnce) {
   EXPECT_EQ(CallStatic(kObjects, "newTwice", "()I").Int(), 12);
 }
 
+// A static read or call made while the class is being initialised (by the initialising thread
+// itself) runs once in its quick form without writing it: other threads must still wait for the
+// initialisation. Once the class is initialised the instruction is rewritten.
+TEST_F(ObjectsTest, StaticUsesDuringTheirClassInitialisationStayUnquickened) {
+  ooMethod* read = JavaMethod("bx/InitReader", "read", "()I");
+  ooMethod* twice = JavaMethod("bx/InitReader", "twice", "()I");
+  ASSERT_NE(read, nullptr);
+  ASSERT_NE(twice, nullptr);
+  i32 call = FirstInvoke(twice);
+  EXPECT_EQ(CodeBytes(read, 0, 1), std::vector<int>{0xB2});
+  EXPECT_EQ(CodeBytes(twice, call, 1), std::vector<int>{0xB8});
+  EXPECT_EQ(CallStatic("bx/InitReader", "start", "()I").Int(), 12);
+  EXPECT_EQ(CodeBytes(read, 0, 1), std::vector<int>{0xB2});
+  EXPECT_EQ(CodeBytes(twice, call, 1), std::vector<int>{0xB8});
+  EXPECT_EQ(CallStatic("bx/InitReader", "read", "()I").Int(), 2);
+  EXPECT_EQ(CallStatic("bx/InitReader", "twice", "()I").Int(), 4);
+  EXPECT_EQ(CodeBytes(read, 0, 1), std::vector<int>{0xEE});
+  EXPECT_EQ(CodeBytes(twice, call, 1), std::vector<int>{0xE5});
+}
+
 TEST_F(ObjectsTest, TypeTests) {
   EXPECT_EQ(CallStatic(kObjects, "castWrong", "()I").Thrown(), "java/lang/ClassCastException");
   EXPECT_EQ(CallStatic(kObjects, "castNull", "()I").Int(), 7);

@@ -12,6 +12,8 @@
 #include "classes/ooField.h"
 #include "classes/ooMethod.h"
 #include "platform/ooCRC32.h"
+#include "threads/ooObjMonitor.h"
+#include "threads/ooThread.h"
 
 namespace {
 
@@ -262,6 +264,35 @@ TEST(ClassLock, IsRecursiveAndExcludesOtherThreads) {
   ooClass::Unlock(race.klass);
   pthread_join(other, 0);
   EXPECT_EQ(race.sawOwnerDone, 1);
+}
+
+// Classes of one loader share the loader object's monitor: holding one class's lock keeps
+// another thread out of its sibling's until every level is left.
+TEST(ClassLock, AClassWithALoaderLocksTheLoadersMonitor) {
+  ooObjMonitor_InstallHooks();
+  ooObject* loader = NewTestClass("locks/Loader", 0x21);  // any heap object serves as a loader
+  ooClass* defined = NewTestClass("locks/Defined", 0x21);
+  LockRace race = {NewTestClass("locks/Sibling", 0x21), 0, 0};
+  defined->fClassLoader = loader;
+  race.klass->fClassLoader = loader;
+  ooClass::Lock(defined);
+  ooClass::Lock(race.klass);
+  ooObjMonitor* monitor = (ooObjMonitor*)(uintptr_t)loader->fMonitor;
+  ASSERT_NE(monitor, nullptr);
+  EXPECT_EQ(monitor->fSection.fOwningThread, ooThread_GetCurrentID());
+  EXPECT_EQ(monitor->fSection.fEnterCount, 2);
+  EXPECT_EQ(defined->fClassLock.fOwningThread, 0u) << "the record's own section stays unused";
+  pthread_t other;
+  ASSERT_EQ(pthread_create(&other, 0, TakeClassLock, &race), 0);
+  usleep(50 * 1000);
+  ooClass::Unlock(race.klass);
+  usleep(50 * 1000);
+  race.ownerDone = 1;
+  ooClass::Unlock(defined);
+  pthread_join(other, 0);
+  EXPECT_EQ(race.sawOwnerDone, 1);
+  EXPECT_EQ(monitor->fSection.fEnterCount, 0);
+  ooObjMonitor_InstallSingleThreadHooks();
 }
 
 TEST(ClassRecords, DebugInfoIsMadeOnceAndEmpty) {

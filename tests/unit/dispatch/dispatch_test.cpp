@@ -141,11 +141,11 @@ TEST_F(DispatchJava, RecordedFramesRenderAsText) {
   ooArray* trace = CaughtTrace();
   ASSERT_NE(nullptr, trace);
   ASSERT_EQ(2, trace->fInt[0]) << "divide and caught";
-  EXPECT_EQ("\tat exc/Dispatch.divide(I)I (Dispatch.java:8:3)", JavaText(ooThrowable_TraceToString(trace, 0)));
-  EXPECT_EQ("\tat exc/Dispatch.caught(I)Ljava/lang/Throwable; (Dispatch.java:99:1)",
+  EXPECT_EQ("\tat exc.Dispatch.divide(I)I (Dispatch.java:8:3)", JavaText(ooThrowable_TraceToString(trace, 0)));
+  EXPECT_EQ("\tat exc.Dispatch.caught(I)Ljava/lang/Throwable; (Dispatch.java:99:1)",
             JavaText(ooThrowable_TraceToString(trace, 1)));
   ooOptions::sInstance.fDecimalOffsets = 0;
-  EXPECT_EQ("\tat exc/Dispatch.divide(I)I (Dispatch.java:8:0x3)", JavaText(ooThrowable_TraceToString(trace, 0)));
+  EXPECT_EQ("\tat exc.Dispatch.divide(I)I (Dispatch.java:8:0x3)", JavaText(ooThrowable_TraceToString(trace, 0)));
 }
 
 // What an element of the trace tells through its getters.
@@ -162,7 +162,7 @@ std::string Describe(ooObject* element) {
 TEST_F(DispatchJava, RecordedFramesBecomeStackTraceElements) {
   ooArray* trace = CaughtTrace();
   ASSERT_NE(nullptr, trace);
-  EXPECT_EQ("exc/Dispatch divide Dispatch.java 8", Describe(ooThrowable_TraceGetElement(trace, 0)));
+  EXPECT_EQ("exc.Dispatch divide Dispatch.java 8", Describe(ooThrowable_TraceGetElement(trace, 0)));
   // Without debug information the offset stands in for the line.
   ooClass* klass = JavaClass(kDispatch);
   ASSERT_NE(nullptr, klass);
@@ -170,7 +170,7 @@ TEST_F(DispatchJava, RecordedFramesBecomeStackTraceElements) {
   klass->fDebugInfo = nullptr;
   std::string bare = Describe(ooThrowable_TraceGetElement(trace, 0));
   klass->fDebugInfo = debugInfo;
-  EXPECT_EQ("exc/Dispatch divide <null> 3", bare);
+  EXPECT_EQ("exc.Dispatch divide <null> 3", bare);
 }
 
 // ---------------------------------------------------------------------------------

@@ -253,6 +253,7 @@ TEST_F(RecordingTest, ClassesThatMayBeUnloadedAreKeptByTheTrace) {
 // Rendering
 
 TEST_F(DispatchTest, ARecordedFrameRendersClassMethodSourceLineAndOffset) {
+  // The class by its binary name: Java code prints these lines.
   FakeMethod method("pkg/Cls", "m", "(I)V", 1, 1);
   method.SetSource("Cls.java", "/src/pkg/");
   FakeMethod bare("pkg/Bare", "n", "()V", 0, 0);
@@ -264,14 +265,14 @@ TEST_F(DispatchTest, ARecordedFrameRendersClassMethodSourceLineAndOffset) {
     bool fFullPath;
     const char* fText;
   } cases[] = {
-      {&method, 12, 5, false, false, "\tat pkg/Cls.m(I)V (Cls.java:12:5)"},
-      {&method, 12, 5, true, false, "\tat pkg/Cls.m(I)V (Cls.java:12:0x5)"},
-      {&method, 12, 300, true, true, "\tat pkg/Cls.m(I)V (/src/pkg/Cls.java:12:0x12c)"},
-      {&method, -1, -1, false, false, "\tat pkg/Cls.m(I)V (Cls.java (unknown))"},
-      {&method, -1, -1, true, false, "\tat pkg/Cls.m(I)V (Cls.java (unknown))"},
-      {&method, -1, 7, false, false, "\tat pkg/Cls.m(I)V (Cls.java:-1:7)"},
-      {&method, 9, -1, false, false, "\tat pkg/Cls.m(I)V (Cls.java:9:-1)"},
-      {&bare, -1, 4, false, true, "\tat pkg/Bare.n()V (:-1:4)"},
+      {&method, 12, 5, false, false, "\tat pkg.Cls.m(I)V (Cls.java:12:5)"},
+      {&method, 12, 5, true, false, "\tat pkg.Cls.m(I)V (Cls.java:12:0x5)"},
+      {&method, 12, 300, true, true, "\tat pkg.Cls.m(I)V (/src/pkg/Cls.java:12:0x12c)"},
+      {&method, -1, -1, false, false, "\tat pkg.Cls.m(I)V (Cls.java (unknown))"},
+      {&method, -1, -1, true, false, "\tat pkg.Cls.m(I)V (Cls.java (unknown))"},
+      {&method, -1, 7, false, false, "\tat pkg.Cls.m(I)V (Cls.java:-1:7)"},
+      {&method, 9, -1, false, false, "\tat pkg.Cls.m(I)V (Cls.java:9:-1)"},
+      {&bare, -1, 4, false, true, "\tat pkg.Bare.n()V (:-1:4)"},
   };
   for (const Case& c : cases) {
     ooOptions::sInstance.fDecimalOffsets = c.fHex ? 0 : 1;

@@ -68,7 +68,9 @@ TEST(Initialization, AnUninitialisedSuperinterfaceMakesTheClassRunTheInitProtoco
   ExpectInitLockGone(klass);
 }
 
-TEST(Initialization, AFailingClinitThrowsItsErrorOnceAndTheClassIsDeadAfterwards) {
+// The class stays linked: only what asks for initialisation fails again, with
+// NoClassDefFoundError; type checks, arrays and class literals still prepare and link it.
+TEST(Initialization, AFailingClinitThrowsItsErrorOnceAndOnlyInitialisationFailsAfterwards) {
   ooClass* klass = MakeFailingClass(WithClinit("init/Failing"));
   Outcome first = Catch([&] { ooClass::Prepare(klass, 1, 1); });
   EXPECT_EQ(first.className, "java/lang/VirtualMachineError");
@@ -80,16 +82,20 @@ TEST(Initialization, AFailingClinitThrowsItsErrorOnceAndTheClassIsDeadAfterwards
   struct {
     const char* step;
     std::function<void()> body;
+    bool fails;
   } laterUses[] = {
-      {"prepare", [&] { ooClass::Prepare(klass, 1, 1); }},
-      {"prepare without link", [&] { ooClass::Prepare(klass, 0, 0); }},
-      {"link", [&] { ooClass::Link(klass, 0); }},
+      {"prepare", [&] { ooClass::Prepare(klass, 1, 1); }, true},
+      {"link and initialise", [&] { ooClass::Link(klass, 1); }, true},
+      {"prepare without link", [&] { ooClass::Prepare(klass, 0, 0); }, false},
+      {"prepare and link", [&] { ooClass::Prepare(klass, 1, 0); }, false},
+      {"link", [&] { ooClass::Link(klass, 0); }, false},
   };
   for (auto& use : laterUses) {
     Outcome later = Catch(use.body);
-    EXPECT_EQ(later.className, "java/lang/NoClassDefFoundError") << use.step;
-    EXPECT_EQ(later.message, "init/Failing") << use.step;
+    EXPECT_EQ(later.className, use.fails ? "java/lang/NoClassDefFoundError" : "") << use.step;
+    EXPECT_EQ(later.message, use.fails ? "init/Failing" : "") << use.step;
   }
+  EXPECT_EQ(klass->fFlags & ooClass::CLASSINITIALIZED, 0);
   EXPECT_EQ(ooClass::EnsureInitialized(klass), 0);
   EXPECT_EQ(ooClass::Initialize(klass), 0);
   ExpectInitLockGone(klass);

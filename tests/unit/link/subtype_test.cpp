@@ -144,19 +144,23 @@ TEST(DefaultConstructor, TheClassesOwnNoArgumentConstructorOnly) {
   EXPECT_EQ(ooClass::FindDefaultConstructor(withoutClass), nullptr);
 }
 
-TEST(Packages, SamePackageByInternedPackageName) {
-  const char* names[] = {"pk/a/One", "pk/a/Two", "pk/b/One", "Unnamed1", "Unnamed2", "pk/a/sub/One"};
-  ooClass* classes[6];
-  for (int i = 0; i < 6; i++) {
+// The runtime package: the interned package name and the defining loader.
+TEST(Packages, SamePackageByInternedPackageNameAndLoader) {
+  const char* names[] = {"pk/a/One", "pk/a/Two", "pk/b/One", "Unnamed1", "Unnamed2", "pk/a/sub/One", "pk/a/Three"};
+  ooClass* classes[7];
+  for (int i = 0; i < 7; i++) {
     ClassShape shape;
     shape.name = names[i];
     classes[i] = MakeUnregisteredClass(shape);
   }
+  classes[6]->fClassLoader = classes[5];  // any object stands for a loader
   EXPECT_EQ(ooClass::IsSamePackage(classes[0], classes[1]), 1);
   EXPECT_EQ(ooClass::IsSamePackage(classes[0], classes[2]), 0);
   EXPECT_EQ(ooClass::IsSamePackage(classes[3], classes[4]), 1);
   EXPECT_EQ(ooClass::IsSamePackage(classes[0], classes[3]), 0);
   EXPECT_EQ(ooClass::IsSamePackage(classes[0], classes[5]), 0);
+  EXPECT_EQ(ooClass::IsSamePackage(classes[0], classes[6]), 0);
+  EXPECT_EQ(ooClass::IsSamePackage(classes[6], classes[1]), 0);
 }
 
 }  // namespace

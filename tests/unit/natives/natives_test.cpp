@@ -552,7 +552,7 @@ TEST_F(NativesTest, TheBuiltinTablesAreRegisteredInOrder) {
     {"java/io/RandomAccessFile", 10}, {"norq/nwt/NORQFile", 2},
     {"norq/nwt/NORQRandomAccessFile", 5}, {"java/io/ObjectStreamClass", 8},
     {"java/io/ObjectInputStream", 16}, {"java/io/ObjectOutputStream", 3}, {"java/io/Console", 3},
-    {"java/lang/Class", 41}, {"java/lang/ClassLoader", 10}, {"java/lang/SystemClassLoader", 1},
+    {"java/lang/Class", 41}, {"java/lang/ClassLoader", 11}, {"java/lang/SystemClassLoader", 1},
     {"java/lang/Compiler", 6}, {"java/lang/Double", 4}, {"java/lang/Float", 3},
     {"java/lang/Integer", 2}, {"java/lang/Long", 2}, {"java/lang/Math", 24},
     {"java/lang/StrictMath", 24}, {"java/lang/Object", 6}, {"java/lang/Runtime", 12},
@@ -561,7 +561,7 @@ TEST_F(NativesTest, TheBuiltinTablesAreRegisteredInOrder) {
     {"java/net/PlainSocketImpl", 14}, {"java/net/PlainDatagramSocketImpl", 16},
     {"java/net/SocketInputStream", 2}, {"java/net/SocketOutputStream", 3},
     {"java/net/NativeNetworkInterfaceImpl", 9}, {"java/net/LinuxNetworkInterfaceImpl", 1},
-    {"java/net/SelectorImpl", 1}, {"norq/nio/channels/FileChannelImpl", 9},
+    {"java/net/SelectorImpl", 1}, {"norq/nio/channels/FileChannelImpl", 11},
     {"java/util/concurrent/atomic/AtomicLong", 1}, {"java/nio/DirectByteBuffer", 9},
     {"java/nio/MappedByteBuffer", 3}, {"java/lang/String", 34}, {"java/lang/StringBuffer", 6},
     {"java/lang/Character", 24}, {"java/lang/System", 12}, {"java/lang/Thread", 18},
@@ -603,7 +603,7 @@ TEST_F(NativesTest, TheBuiltinTablesAreRegisteredInOrder) {
     EXPECT_LE(rows, expected[i].rows) << table->fClassName;
     total += expected[i].rows;
   }
-  EXPECT_EQ(total, 697u);
+  EXPECT_EQ(total, 700u);
   EXPECT_EQ(kNativeTables[kNativeTableIndex_java_lang_Character]->fMethods[23].fFunction,
             (void*)ooCharacter_getDirectionality);
 }

@@ -22,8 +22,8 @@ TEST_F(NativesTest, AJavaExceptionIsCaughtInItsCallerAndRecordedFromItsMaker) {
   ooArray* trace = ooThrowable_GetStackTrace(thrown);
   ASSERT_NE(trace, nullptr);
   EXPECT_EQ(trace->fInt[0], 2) << "make and caught";
-  EXPECT_EQ(Frame(thrown, 0), "\tat nat/Throws.make()V (Throws.java:6:6)");
-  EXPECT_EQ(Frame(thrown, 1), "\tat nat/Throws.caught()Ljava/lang/Throwable; (Throws.java:11:0)");
+  EXPECT_EQ(Frame(thrown, 0), "\tat nat.Throws.make()V (Throws.java:6:6)");
+  EXPECT_EQ(Frame(thrown, 1), "\tat nat.Throws.caught()Ljava/lang/Throwable; (Throws.java:11:0)");
 
   JavaResult element = CallMethod(
       JavaMethod("java/lang/Throwable", "traceGetElement", "(I)Ljava/lang/StackTraceElement;"), thrown, 0);
@@ -43,7 +43,7 @@ TEST_F(NativesTest, FillInStackTraceRecordsTheWholeStackAgain) {
   ooArray* trace = ooThrowable_GetStackTrace(thrown);
   ASSERT_NE(trace, nullptr);
   EXPECT_EQ(trace->fInt[0], 1) << "refilled alone: the native's own frame is no Java frame";
-  EXPECT_EQ(Frame(thrown, 0), "\tat nat/Throws.refilled()Ljava/lang/Throwable; (Throws.java:21:5)");
+  EXPECT_EQ(Frame(thrown, 0), "\tat nat.Throws.refilled()Ljava/lang/Throwable; (Throws.java:21:5)");
 }
 
 // The VM's own creators run the constructor too: the trace starts at the Java code that was
@@ -54,7 +54,7 @@ TEST_F(NativesTest, CreatorsRunTheConstructorAndRecordFromTheRunningCode) {
   ooArray* trace = ooThrowable_GetStackTrace(thrown.fThrown);
   ASSERT_NE(trace, nullptr);
   ASSERT_GE(trace->fInt[0], 1);
-  EXPECT_EQ(Frame(thrown.fThrown, 0), "\tat nat/Missing.callsNm(I)V (Missing.java:8:1)");
+  EXPECT_EQ(Frame(thrown.fThrown, 0), "\tat nat.Missing.callsNm(I)V (Missing.java:8:1)");
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(JValueTest, ArrayElementsAreReadAndStoredWithTheirChecks) {
   EXPECT_EQ(Thrown([&] { ooReflect_ArraySet(roots[0], 1, &boxedLetter); }), "");
   EXPECT_EQ(array(0)->fInt[1], 'A');
   ooJValue null = Reference(0);
-  EXPECT_EQ(Thrown([&] { ooReflect_ArraySet(roots[0], 0, &null); }), "java/lang/NullPointerException");
+  EXPECT_EQ(Thrown([&] { ooReflect_ArraySet(roots[0], 0, &null); }), "java/lang/IllegalArgumentException");
   ooJValue text = Reference(JavaString("x"));
   EXPECT_EQ(Thrown([&] { ooReflect_ArraySet(roots[5], 0, &text); }), "");
   EXPECT_EQ(Thrown([&] { ooReflect_ArraySet(roots[5], 0, &null); }), "");

@@ -52,8 +52,15 @@ TEST_F(ClassRefTest, FailedResolutionLeavesTheEntryToBeTriedAgain) {
   EXPECT_EQ("nothing", Describe(Catch([&] { ooJClass::ResolveClassRef(user, index, 1); })));
   EXPECT_EQ((u32)late, user->fConstants[index]);
 
-  // A class marked invalid after the entry was resolved is never handed out again.
+  // After the entry was resolved: a class whose initialisation failed still serves what does
+  // not initialise it, one that failed to link is never handed out again.
+  late->fFlags &= ~ooClass::CLASSINITIALIZED;
   late->fInternal |= ooClass::INVALIDCLASS;
+  EXPECT_EQ("nothing", Describe(Catch([&] { ooJClass::ResolveClassRef(user, index, 0); })));
+  outcome = Catch([&] { ooJClass::ResolveClassRef(user, index, 1); });
+  EXPECT_EQ("java/lang/NoClassDefFoundError", outcome.fClass);
+  EXPECT_EQ("ca/Late", outcome.fMessage);
+  late->fInternal &= ~ooClass::INITIALIZED;
   outcome = Catch([&] { ooJClass::ResolveClassRef(user, index, 0); });
   EXPECT_EQ("java/lang/NoClassDefFoundError", outcome.fClass);
   EXPECT_EQ("ca/Late", outcome.fMessage);
@@ -343,8 +350,9 @@ class FieldRefTest : public ResolveTest {
   ooMethod* fUserMethods = nullptr;
 };
 
-// A getstatic of a superinterface's constant finds it and prepares that interface before the
-// entry is stored; a getfield of the same name searches no interface.
+// A getstatic of a superinterface's constant finds it; resolution initialises neither the
+// class named nor the interface (the instruction that uses the field initialises its declaring
+// class); a getfield of the same name searches no interface.
 TEST_F(FieldRefTest, StaticLookupReachesSuperinterfaces) {
   ooField* field;
   u16 index;
@@ -352,7 +360,7 @@ TEST_F(FieldRefTest, StaticLookupReachesSuperinterfaces) {
   EXPECT_EQ(&fLimitFields[0], field);
   EXPECT_TRUE(IsResolved(fUser, index));
   EXPECT_EQ((u32)field, fUser->fConstants[index]);
-  EXPECT_NE(0, fLimits->fFlags & ooClass::CLASSINITIALIZED);  // prepared, linked and initialised
+  EXPECT_EQ(0, fLimits->fFlags & ooClass::CLASSINITIALIZED);
 
   Outcome outcome = Resolve(fUser, "MAX", "I", 0, 0, &field, &index);
   EXPECT_EQ("java/lang/NoSuchFieldError", outcome.fClass);
@@ -371,14 +379,18 @@ TEST_F(FieldRefTest, StaticLookupReachesSuperinterfaces) {
   EXPECT_EQ(nullptr, ooJClass::ResolveFieldRef(fUser, missing, 1, 0, 0));
 }
 
-TEST_F(FieldRefTest, InterfaceThatFailsToInitialiseLeavesTheEntryUnresolved) {
+// The field of an interface whose initialisation failed still resolves; initialising its
+// declaring class, as the instruction that uses it does, reports the failure.
+TEST_F(FieldRefTest, AFieldOfAnInterfaceThatFailedToInitialiseResolvesAndFailsAtItsUse) {
   fLimits->fInternal |= ooClass::INVALIDCLASS;
   ooField* field;
   u16 index;
-  Outcome outcome = Resolve(fUser, "MAX", "I", 1, 0, &field, &index);
+  EXPECT_EQ("nothing", Describe(Resolve(fUser, "MAX", "I", 1, 0, &field, &index)));
+  EXPECT_EQ(&fLimitFields[0], field);
+  EXPECT_TRUE(IsResolved(fUser, index));
+  Outcome outcome = Catch([&] { ooClass::Prepare(field->fClass, 1, 1); });
   EXPECT_EQ("java/lang/NoClassDefFoundError", outcome.fClass);
   EXPECT_EQ("fa/Limits", outcome.fMessage);
-  EXPECT_FALSE(IsResolved(fUser, index));
 }
 
 TEST_F(FieldRefTest, FieldFailures) {

@@ -5,11 +5,13 @@
 package java.lang;
 
 import java.lang.annotation.Annotation;
+import java.lang.annotation.Inherited;
 import java.lang.reflect.AnnotatedElement;
 import java.lang.reflect.Constructor;
 import java.lang.reflect.Field;
 import java.lang.reflect.Method;
 import java.security.ProtectionDomain;
+import java.util.ArrayList;
 
 public final class Class<T> implements java.io.Serializable, AnnotatedElement {
     /** The protection domain shared by every class that has none of its own. */
@@ -267,22 +269,64 @@ public final class Class<T> implements java.io.Serializable, AnnotatedElement {
         if (annotationClass == null) {
             throw new NullPointerException();
         }
-        Annotation[] all = getDeclaredAnnotations();
-        for (int i = 0; i < all.length; i++) {
-            if (all[i] != null && all[i].annotationType() == annotationClass) {
-                return (A) all[i];
+        return (A) findAnnotation(inheritedAnnotations(), annotationClass);
+    }
+
+    public Annotation[] getAnnotations() {
+        ArrayList<Annotation> all = inheritedAnnotations();
+        return all.toArray(new Annotation[all.size()]);
+    }
+
+    // The class's own annotations, then those of its superclasses, nearest first, whose type is
+    // meta-annotated @Inherited and not present yet. Interfaces inherit nothing.
+    private ArrayList<Annotation> inheritedAnnotations() {
+        ArrayList<Annotation> all = new ArrayList<Annotation>();
+        addAnnotations(all, getDeclaredAnnotationsImpl(), false);
+        if (!isInterface()) {
+            for (Class<?> c = getSuperclass(); c != null; c = c.getSuperclass()) {
+                addAnnotations(all, c.getDeclaredAnnotationsImpl(), true);
+            }
+        }
+        return all;
+    }
+
+    private static void addAnnotations(ArrayList<Annotation> all, Annotation[] found, boolean inheritedOnly) {
+        for (int i = 0; found != null && i < found.length; i++) {
+            Annotation a = found[i];
+            if (a == null || findAnnotation(all, a.annotationType()) != null) {
+                continue;
+            }
+            if (!inheritedOnly || a.annotationType().isAnnotationPresent(Inherited.class)) {
+                all.add(a);
+            }
+        }
+    }
+
+    private static Annotation findAnnotation(ArrayList<Annotation> all, Class<?> type) {
+        for (int i = 0; i < all.size(); i++) {
+            if (all.get(i).annotationType() == type) {
+                return all.get(i);
             }
         }
         return null;
     }
 
-    public Annotation[] getAnnotations() {
-        return getDeclaredAnnotations();
-    }
-
     public Annotation[] getDeclaredAnnotations() {
         Annotation[] annotations = getDeclaredAnnotationsImpl();
         return annotations == null ? new Annotation[0] : (Annotation[]) annotations.clone();
+    }
+
+    /**
+     * Whether assert statements of this class are on, as its class loader's settings say; a
+     * class without loader object answers from the system loader's unless it is a boot class.
+     */
+    public boolean desiredAssertionStatus() {
+        ClassLoader loader = getClassLoader();
+        if (loader == null && !nativeInBootclasspath()) {
+            loader = ClassLoader.getSystemClassLoader();
+        }
+        return loader != null ? loader.desiredAssertionStatus(getName())
+                : ClassLoader.systemAssertionStatus(getName());
     }
 
     public String toString() {

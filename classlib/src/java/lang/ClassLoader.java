@@ -20,6 +20,11 @@ public abstract class ClassLoader {
     private Hashtable<String, Class<?>> arrayClasses;
     /** classesData by binary name. */
     private Hashtable<String, Class<?>> byName;
+    /** Assertion settings, made from the command line's on first use (under assertionLock). */
+    private final Object assertionLock = new Object();
+    private boolean defaultAssertionStatus;
+    private Hashtable<String, Boolean> packageAssertionStatus;
+    private Hashtable<String, Boolean> classAssertionStatus;
 
     protected ClassLoader() {
         this(getSystemClassLoader());
@@ -188,6 +193,145 @@ public abstract class ClassLoader {
     }
 
     public static native InputStream getSystemResourceAsStream(String name);
+
+    // ---- Assertion statuses ---------------------------------------------------------------
+    // A class's status is fixed when it is initialised: its class setting, else the setting of
+    // its package or the nearest enclosing package, else the default. Each loader starts from
+    // the command line's switches (the last one for a name wins); classes without a loader
+    // object answer from the system loader's settings, boot classes from the switches with the
+    // system default of -esa and -dsa.
+
+    private static String[] switchNames;      // "" for the unnamed package; null until read
+    private static boolean[] switchEnabled;
+    private static boolean[] switchPackage;
+    private static boolean switchDefault;     // -ea, -da
+    private static boolean switchSystem;      // -esa, -dsa
+
+    private static native String[] assertionOptions();
+
+    private static synchronized void readSwitches() {
+        if (switchNames != null) {
+            return;
+        }
+        String[] options = assertionOptions();
+        String[] names = new String[options.length];
+        boolean[] enabled = new boolean[options.length];
+        boolean[] packages = new boolean[options.length];
+        int n = 0;
+        for (int i = 0; i < options.length; i++) {
+            String option = options[i];
+            int colon = option.indexOf(':');
+            String kind = colon < 0 ? option : option.substring(0, colon);
+            boolean on = kind.equals("ea") || kind.equals("enableassertions") || kind.equals("esa")
+                    || kind.equals("enablesystemassertions");
+            if (kind.equals("esa") || kind.equals("enablesystemassertions") || kind.equals("dsa")
+                    || kind.equals("disablesystemassertions")) {
+                switchSystem = on;
+                continue;
+            }
+            String name = colon < 0 ? "" : option.substring(colon + 1);
+            if (name.length() == 0) {
+                switchDefault = on;
+                continue;
+            }
+            packages[n] = name.endsWith("...");
+            names[n] = packages[n] ? name.substring(0, name.length() - 3) : name;
+            enabled[n++] = on;
+        }
+        switchEnabled = enabled;
+        switchPackage = packages;
+        String[] kept = new String[n];
+        System.arraycopy(names, 0, kept, 0, n);
+        switchNames = kept;
+    }
+
+    /** The status of a boot class: the switches, with the system default. */
+    static boolean systemAssertionStatus(String className) {
+        readSwitches();
+        Hashtable<String, Boolean> packages = new Hashtable<String, Boolean>();
+        Hashtable<String, Boolean> classes = new Hashtable<String, Boolean>();
+        putSwitches(packages, classes);
+        return assertionStatus(className, classes, packages, switchSystem);
+    }
+
+    private static void putSwitches(Hashtable<String, Boolean> packages, Hashtable<String, Boolean> classes) {
+        for (int i = 0; i < switchNames.length; i++) {
+            (switchPackage[i] ? packages : classes).put(switchNames[i], Boolean.valueOf(switchEnabled[i]));
+        }
+    }
+
+    private static boolean assertionStatus(String className, Hashtable<String, Boolean> classes,
+            Hashtable<String, Boolean> packages, boolean fallback) {
+        Boolean status = classes.get(className);
+        if (status != null) {
+            return status.booleanValue();
+        }
+        // The unnamed package ("") is no enclosing package of the named ones.
+        int dot = className.lastIndexOf('.');
+        String name = dot < 0 ? "" : className.substring(0, dot);
+        while (true) {
+            status = packages.get(name);
+            if (status != null) {
+                return status.booleanValue();
+            }
+            dot = name.lastIndexOf('.');
+            if (dot < 0) {
+                return fallback;
+            }
+            name = name.substring(0, dot);
+        }
+    }
+
+    // Under assertionLock: the settings, from the switches the first time.
+    private void initAssertionStatus() {
+        if (classAssertionStatus != null) {
+            return;
+        }
+        readSwitches();
+        packageAssertionStatus = new Hashtable<String, Boolean>();
+        classAssertionStatus = new Hashtable<String, Boolean>();
+        putSwitches(packageAssertionStatus, classAssertionStatus);
+        defaultAssertionStatus = switchDefault;
+    }
+
+    boolean desiredAssertionStatus(String className) {
+        synchronized (assertionLock) {
+            initAssertionStatus();
+            return assertionStatus(className, classAssertionStatus, packageAssertionStatus, defaultAssertionStatus);
+        }
+    }
+
+    public void setDefaultAssertionStatus(boolean enabled) {
+        synchronized (assertionLock) {
+            initAssertionStatus();
+            defaultAssertionStatus = enabled;
+        }
+    }
+
+    /** null names the unnamed package; the setting covers the package's subpackages too. */
+    public void setPackageAssertionStatus(String packageName, boolean enabled) {
+        synchronized (assertionLock) {
+            initAssertionStatus();
+            packageAssertionStatus.put(packageName == null ? "" : packageName, Boolean.valueOf(enabled));
+        }
+    }
+
+    /** For a top-level class; its nested classes follow it. */
+    public void setClassAssertionStatus(String className, boolean enabled) {
+        synchronized (assertionLock) {
+            initAssertionStatus();
+            classAssertionStatus.put(className, Boolean.valueOf(enabled));
+        }
+    }
+
+    /** Default off, every package and class setting gone, the command line's included. */
+    public void clearAssertionStatus() {
+        synchronized (assertionLock) {
+            packageAssertionStatus = new Hashtable<String, Boolean>();
+            classAssertionStatus = new Hashtable<String, Boolean>();
+            defaultAssertionStatus = false;
+        }
+    }
 
     private native void addClassLoader();
 

@@ -49,7 +49,11 @@ public class Runtime {
             return;
         }
         for (int i = 0; i < started.length; i++) {
-            started[i].start();
+            try {
+                started[i].start();
+            } catch (IllegalThreadStateException ranBefore) {
+                // a hook that was run before it was registered cannot run again
+            }
         }
         for (int i = 0; i < started.length; i++) {
             try {
@@ -67,6 +71,9 @@ public class Runtime {
         synchronized (Runtime.class) {
             if (shutdownStarted) {
                 throw new IllegalStateException("Shutdown in progress");
+            }
+            if (hook.isAlive()) {
+                throw new IllegalArgumentException("Hook already running");
             }
             Thread[] current = hooks != null ? hooks : new Thread[0];
             for (int i = 0; i < current.length; i++) {
@@ -105,7 +112,28 @@ public class Runtime {
 
     public Process exec(String[] command, String[] environment, File directory)
             throws java.io.IOException {
+        checkCommand(command);
         return execNative(command, environment, directory, false);
+    }
+
+    public Process exec(String command, String[] environment) throws java.io.IOException {
+        return exec(command, environment, null);
+    }
+
+    public Process exec(String command, String[] environment, File directory) throws java.io.IOException {
+        return exec(split(command), environment, directory);
+    }
+
+    // A command names its program first: none at all is no command, a null word no word.
+    private static void checkCommand(String[] command) {
+        if (command.length == 0) {
+            throw new IndexOutOfBoundsException();
+        }
+        for (int i = 0; i < command.length; i++) {
+            if (command[i] == null) {
+                throw new NullPointerException();
+            }
+        }
     }
 
     /** ProcessBuilder's start: as exec, the errors written into the output when redirected. */
@@ -119,10 +147,10 @@ public class Runtime {
     }
 
     public Process exec(String command) throws java.io.IOException {
-        return exec(split(command), null, null);
+        return exec(command, null, null);
     }
 
-    /** The command's words, split at blanks, tabs and line ends. */
+    /** The command's words, split at blanks, tabs and line ends; none: IllegalArgumentException. */
     private static String[] split(String command) {
         String[] words = new String[command.length()];
         int n = 0;
