@@ -4,13 +4,29 @@
  * classes BitLevel, Division and Multiplication, whose inner loops are built-in natives.
  * Bit operations act as if on the infinite two's complement form.
  * The VM reaches `magnitude` (a big-endian byte buffer some natives fill) and allocateBuffer
- * by name.
+ * by name. The serialized form is the documented one: signum and the big-endian magnitude,
+ * with the four old cache fields written as -1 and -2.
  */
 package java.math;
 
+import java.io.IOException;
+import java.io.ObjectInputStream;
+import java.io.ObjectOutputStream;
+import java.io.ObjectStreamField;
+import java.io.StreamCorruptedException;
 import java.util.Random;
 
 public class BigInteger extends Number implements Comparable<BigInteger> {
+    private static final long serialVersionUID = -8287574255936472291L;
+    private static final ObjectStreamField[] serialPersistentFields = {
+        new ObjectStreamField("signum", Integer.TYPE),
+        new ObjectStreamField("magnitude", byte[].class),
+        new ObjectStreamField("bitCount", Integer.TYPE),
+        new ObjectStreamField("bitLength", Integer.TYPE),
+        new ObjectStreamField("firstNonzeroByteNum", Integer.TYPE),
+        new ObjectStreamField("lowestSetBit", Integer.TYPE),
+    };
+
     public static final BigInteger ZERO = new BigInteger(0, new int[0]);
     public static final BigInteger ONE = new BigInteger(1, new int[] {1});
     public static final BigInteger TEN = new BigInteger(1, new int[] {10});
@@ -625,5 +641,46 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             text[--position] = (byte) '-';
         }
         return new String(text, position, capacity - position);
+    }
+
+    // ---- Serialization ---------------------------------------------------------------------
+
+    private void writeObject(ObjectOutputStream out) throws IOException {
+        byte[] bytes = abs().toByteArray();
+        int skip = bytes.length > 1 && bytes[0] == 0 ? 1 : 0;  // the sign byte of the two's complement form
+        if (sign == 0) {
+            skip = bytes.length;
+        }
+        byte[] m = new byte[bytes.length - skip];
+        System.arraycopy(bytes, skip, m, 0, m.length);
+        ObjectOutputStream.PutField fields = out.putFields();
+        fields.put("signum", sign);
+        fields.put("magnitude", m);
+        fields.put("bitCount", -1);
+        fields.put("bitLength", -1);
+        fields.put("lowestSetBit", -2);
+        fields.put("firstNonzeroByteNum", -2);
+        out.writeFields();
+    }
+
+    private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
+        ObjectInputStream.GetField fields = in.readFields();
+        int s = fields.get("signum", -2);
+        byte[] m = (byte[]) fields.get("magnitude", null);
+        if (s < -1 || s > 1 || m == null) {
+            throw new StreamCorruptedException("BigInteger: Invalid signum value");
+        }
+        int[] d = fromBytes(m);
+        if ((d.length == 0) != (s == 0)) {
+            throw new StreamCorruptedException("BigInteger: signum-magnitude mismatch");
+        }
+        // the fields are final: set them as the constructors would
+        sun.misc.Unsafe unsafe = sun.misc.Unsafe.getUnsafe();
+        try {
+            unsafe.putObjectVolatile(this, unsafe.objectFieldOffset(BigInteger.class.getDeclaredField("digits")), d);
+            unsafe.putIntVolatile(this, unsafe.objectFieldOffset(BigInteger.class.getDeclaredField("sign")), s);
+        } catch (NoSuchFieldException e) {
+            throw new InternalError(e.toString());
+        }
     }
 }
