@@ -18,6 +18,7 @@
 #include "launcher/ooPendingStages.h"
 #include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
+#include "platform/ooFormat.h"
 #include "threads/ooThread.h"
 
 namespace {
@@ -27,6 +28,18 @@ void throwObject(ooObject* throwable) { ooCatchHandler_Throw(kCatchTypeObject, t
 
 void throwNoClassDef(ooClass* klass) __attribute__((noreturn));
 void throwNoClassDef(ooClass* klass) { throwObject(ooException::NoClassDef(klass->fName)); }
+
+// "class a.B has interface c.D as super class" (cut to the buffer for very long names).
+void throwInterfaceAsSuper(ooClass* klass, ooClass* super) __attribute__((noreturn));
+void throwInterfaceAsSuper(ooClass* klass, ooClass* super) {
+  char text[512];
+  ooFormat_snprintf(text, sizeof text, "class %s has interface %s as super class", ooString_EnsureUTF8(klass->fName),
+                    ooString_EnsureUTF8(super->fName));
+  for (char* p = text; *p != 0; p++) {
+    if (*p == '/') *p = '.';
+  }
+  throwObject(ooException::IncompatibleClassChange(text));
+}
 
 // VerifyError whose message is the class name.
 void throwVerifyError(ooClass* klass) __attribute__((noreturn));
@@ -146,6 +159,7 @@ void ooClass::LayoutFields(ooClass* klass) {
   ooNameSpace* nameSpace = klass->fNameSpace;
   if (klass->fSuperName != 0) {
     ooClass* super = loadRelated(klass, klass->fSuperName);
+    if (super->IsInterface()) throwInterfaceAsSuper(klass, super);
     klass->fSuperClass = super;
     klass->fInstanceSize += super->fInstanceSize;
     if ((super->fInternal & FINALIZATION) != 0) {

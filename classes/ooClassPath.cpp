@@ -1,14 +1,17 @@
 // The class path of a NameSpace (always its fClassPath field): ordered class sources, the
-// boot rule of class and resource lookups, the shared class buffer and path lists. Sources
-// are linked under "NameSpace::Lock" and published with release stores, so a walker that
-// does not hold the lock (start-up bundles, the debug server's query) sees whole sources.
+// boot rule of class and resource lookups, the shared class buffer, path lists and the
+// Class-Path entries of user JARs' manifests. Sources are linked under "NameSpace::Lock" and
+// published with release stores, so a walker that does not hold the lock (start-up bundles,
+// the debug server's query) sees whole sources.
 #include "classes/ooClassPath.h"
 
 #include <stddef.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include "classes/ooClassSource.h"
 #include "classes/ooDirectoryEntry.h"
+#include "classes/ooJar.h"
 #include "classes/ooJarFile.h"
 #include "classes/ooNameSpace.h"
 #include "classes/ooQARFile.h"
@@ -19,6 +22,7 @@
 #include "objects/ooStr.h"
 #include "options/ooOptions.h"
 #include "options/ooVMProperties.h"
+#include "platform/ooCString.h"
 #include "platform/ooFile.h"
 
 // ---------------------------------------------------------------------------------
@@ -228,6 +232,167 @@ static ooClassSource* newSource(ooOptions* record, const char* element, ooNameSp
   return new ooDirectoryClassSource(entry, isBoot);
 }
 
+// ---------------------------------------------------------------------------------
+// Manifest class paths
+
+namespace {
+
+// The JARs whose manifests led to the one being followed, by file identity: a chain that comes
+// back to one of them (through another name, a link say) is a cycle.
+struct ManifestChain {
+  dev_t fDevice;
+  ino_t fInode;
+  const ManifestChain* fOuter;
+};
+
+bool onChain(const ManifestChain* chain, const struct stat* info) {
+  for (; chain != 0; chain = chain->fOuter) {
+    if (chain->fDevice == info->st_dev && chain->fInode == info->st_ino) return true;
+  }
+  return false;
+}
+
+// The "Class-Path" value of a JAR's manifest (new[] block), or 0. Read under
+// "NameSpace::Lock": the inflate area is shared.
+char* manifestClassPath(ooJarFile* handle, ooNameSpace* nameSpace) {
+  ooILinkFrame frame;
+  ooCSectionFrame_Push(&frame, nameSpace->fLock);
+  u8* data = 0;
+  u32 length = 0;
+  char* value = 0;
+  if (handle->EnsureLoaded() && handle->ReadEntry("META-INF/MANIFEST.MF", &length, &data, true) == 0 && data != 0) {
+    data[length] = 0;  // the entry's block has one byte beyond its length
+    value = ooJar_FindAttribute((const char*)data, "Class-Path");
+  }
+  delete[] data;
+  ooCSectionFrame_Pop(&frame);
+  return value;
+}
+
+// Drops empty and "." segments and lets ".." take the segment before it along, in place; a
+// ".." with nothing before it stays (a relative path) or goes (after the root '/'). A final
+// '/' stays. The output never passes the input it is made from.
+void normalizePath(char* path) {
+  size_t total = strlen(path);
+  bool directory = total > 0 && path[total - 1] == '/';
+  bool absolute = path[0] == '/';
+  char* out = path + (absolute ? 1 : 0);
+  char* base = out;
+  u32 droppable = 0;  // segments in the output other than ".."
+  const char* in = base;
+  while (*in != 0) {
+    const char* end = strchr(in, '/');
+    size_t length = end != 0 ? (size_t)(end - in) : strlen(in);
+    bool dot = length == 1 && in[0] == '.';
+    bool dotDot = length == 2 && in[0] == '.' && in[1] == '.';
+    if (length == 0 || dot) {
+      // nothing to keep
+    } else if (dotDot && droppable > 0) {
+      out--;  // the '/' after the segment that goes
+      while (out > base && out[-1] != '/') out--;
+      droppable--;
+    } else if (!(dotDot && absolute)) {
+      memmove(out, in, length);
+      out += length;
+      if (end != 0) *out++ = '/';
+      if (!dotDot) droppable++;
+    }
+    in += length;
+    if (*in == '/') in++;
+  }
+  if (out > base && out[-1] == '/' && !directory) out--;
+  *out = 0;
+}
+
+// One entry of a Class-Path value as a path (new[] block), or 0 for a URL that names no file.
+char* resolveEntry(const char* archivePath, const char* entry, size_t length) {
+  if (length >= 5 && ooStrNICmp(entry, "file:", 5) == 0) {
+    entry += 5;
+    length -= 5;
+    // "file://host/path": only the local host's empty name is taken.
+    if (length >= 2 && entry[0] == '/' && entry[1] == '/') {
+      if (length < 3 || entry[2] != '/') return 0;
+      entry += 2;
+      length -= 2;
+    }
+  } else {
+    for (size_t i = 0; i < length && entry[i] != '/'; i++) {
+      if (entry[i] == ':') return 0;  // another scheme
+    }
+  }
+  if (length == 0) return 0;
+  size_t directory = 0;
+  if (entry[0] != '/' && archivePath != 0) {
+    const char* slash = strrchr(archivePath, '/');
+    if (slash != 0) directory = (size_t)(slash - archivePath) + 1;
+  }
+  char* path = new char[directory + length + 1];
+  memcpy(path, archivePath, directory);
+  memcpy(path + directory, entry, length);
+  path[directory + length] = 0;
+  normalizePath(path);
+  if (path[0] == 0) {
+    delete[] path;
+    path = ooCString_Copy(".");
+  }
+  return path;
+}
+
+void addManifestEntries(ooOptions* record, const char* value, const char* archivePath, ooNameSpace* nameSpace,
+                        const ManifestChain* chain);
+
+bool isJarName(const char* element) {
+  size_t length = strlen(element);
+  return hasSuffix(element, length, ".zip") || hasSuffix(element, length, ".jar");
+}
+
+// A non-boot element; a JAR that joins the path brings its manifest's entries after it.
+void addUserElement(ooOptions* record, const char* element, ooNameSpace* nameSpace, bool* dotSeen,
+                    const ManifestChain* chain) {
+  ooClassSource* source = newSource(record, element, nameSpace, false, dotSeen);
+  if (source == 0) return;
+  ooJarFile* handle = isJarName(element) ? static_cast<ooJarClassSource*>(source)->fHandle : 0;
+  // A source already present is deleted by Add, and its entries were followed when it came.
+  if (!ooClassPath::Add(&nameSpace->fClassPath, source, false) || handle == 0) return;
+  struct stat info;
+  if (stat(element, &info) != 0 || onChain(chain, &info)) return;
+  char* value = manifestClassPath(handle, nameSpace);
+  if (value == 0) return;
+  ManifestChain link = {info.st_dev, info.st_ino, chain};
+  addManifestEntries(record, value, element, nameSpace, &link);
+  delete[] value;
+}
+
+void addManifestEntries(ooOptions* record, const char* value, const char* archivePath, ooNameSpace* nameSpace,
+                        const ManifestChain* chain) {
+  bool dotSeen = false;
+  for (const char* p = value; *p != 0;) {
+    while (*p == ' ' || *p == '\t') p++;
+    const char* end = p;
+    while (*end != 0 && *end != ' ' && *end != '\t') end++;
+    if (end > p) {
+      char* path = resolveEntry(archivePath, p, (size_t)(end - p));
+      if (path != 0) addUserElement(record, path, nameSpace, &dotSeen, chain);
+      delete[] path;
+    }
+    p = end;
+  }
+}
+
+}  // namespace
+
+void ooClassPath_AddManifestClassPath(ooOptions* record, const char* value, const char* archivePath,
+                                      ooNameSpace* nameSpace) {
+  if (value == 0 || nameSpace == 0) return;
+  struct stat info;
+  if (archivePath != 0 && stat(archivePath, &info) == 0) {
+    ManifestChain self = {info.st_dev, info.st_ino, 0};
+    addManifestEntries(record, value, archivePath, nameSpace, &self);
+  } else {
+    addManifestEntries(record, value, archivePath, nameSpace, 0);
+  }
+}
+
 // The list is split on a private copy (empty elements skipped), so that building a source
 // may itself split texts.
 int ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag) {
@@ -241,8 +406,12 @@ int ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace
     char* separator = strchr(element, ':');
     if (separator != 0) *separator = 0;
     if (element[0] != 0) {
-      ooClassSource* source = newSource(record, element, nameSpace, bootFlag != 0, &dotSeen);
-      if (source != 0) ooClassPath::Add(&nameSpace->fClassPath, source, false);
+      if (bootFlag != 0) {
+        ooClassSource* source = newSource(record, element, nameSpace, true, &dotSeen);
+        if (source != 0) ooClassPath::Add(&nameSpace->fClassPath, source, false);
+      } else {
+        addUserElement(record, element, nameSpace, &dotSeen, 0);
+      }
     }
     element = separator != 0 ? separator + 1 : 0;
   }

@@ -53,7 +53,15 @@ struct ooClassPath {
   static i8 sBootRuleDisabled;
 };
 
-// Appends each element of a ':'-separated list as a class source; answers 1.
+// Appends each element of a ':'-separated list as a class source; answers 1. A non-boot JAR
+// that joins the path brings the entries of its manifest's "Class-Path" right after it.
 int ooClassPath_AddPathList(ooOptions* record, const char* pathList, ooNameSpace* nameSpace, int bootFlag);
+// Appends the entries of a "Class-Path" value (blank-separated relative URLs) of the archive
+// at archivePath as non-boot sources: a relative entry is taken from the archive's directory
+// (from the working directory when archivePath is 0), "file:" URLs lose their scheme and other
+// URLs are skipped. Each JAR added brings its own manifest's entries in turn; a JAR already on
+// the path, or on the chain of manifests that led to it, is not followed again.
+void ooClassPath_AddManifestClassPath(ooOptions* record, const char* value, const char* archivePath,
+                                      ooNameSpace* nameSpace);
 
 #endif

@@ -231,6 +231,25 @@ ooThrowsList* ooJClass::NewThrowsList(ooJClass* klass, ooMethod* method, u32 cou
   return list;
 }
 
+// Whether two of the members have the same name and descriptor. Symbols are interned, so a
+// pair of texts is a pair of objects; sorting the pairs keeps a class of many members from
+// costing quadratic time. Nothing collects while the keys are made and compared.
+namespace {
+
+template <typename Member>
+bool HasDuplicateMembers(const Member* members, u32 count) {
+  if (count < 2) return false;
+  u64* keys = (u64*)::operator new(count * sizeof(u64));
+  for (u32 i = 0; i < count; i++) {
+    keys[i] = (u64)(u32)(uintptr_t)members[i].fName << 32 | (u32)(uintptr_t)members[i].fSignature;
+  }
+  bool repeated = ooNameCheck_HasDuplicates(keys, count);
+  ::operator delete(keys);
+  return repeated;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------
 // Fields
 
@@ -255,10 +274,8 @@ void ooJClass::ParseFields(ooJClass* klass, ooClassReader* reader) {
     field->fModifiers = (u16)access;
     u32 flags;
     if (!ooAccessFlags_TranslateField(access, klass->IsInterface(), TextOf(field->fSignature), &flags)) Refuse();
+    if (!ooNameCheck_FieldDescriptorFormat(TextOf(field->fSignature))) Refuse();
     if (verified) {
-      for (u32 j = 0; j < i; j++) {
-        if (fields[j].fName == field->fName && fields[j].fSignature == field->fSignature) Refuse();
-      }
       if (!ooNameCheck_FieldName(TextOf(field->fName)) || !ooNameCheck_FieldSignature(TextOf(field->fSignature))) {
         Refuse();
       }
@@ -312,6 +329,7 @@ void ooJClass::ParseFields(ooJClass* klass, ooClassReader* reader) {
     }
     field->fFlags = (u16)flags;
   }
+  if (HasDuplicateMembers(fields, count)) Refuse();
   klass->fStaticSize = staticSize;
   if (staticSize != 0) LayoutStatics(klass);
 }
@@ -342,14 +360,10 @@ void ooJClass::ParseMethods(ooJClass* klass, ooClassReader* reader) {
     u32 flags;
     if (!ooAccessFlags_TranslateMethod(access, klass->IsInterface(), name, descriptor, &flags)) Refuse();
     method->fFlags = (u16)flags;
+    if (!ooNameCheck_MethodDescriptorFormat(descriptor)) Refuse();
     ooMethod::ComputeNumArgs(method);
     if (method->fNumArgs > 255) Refuse();
-    if (verified) {
-      for (u32 j = 0; j < i; j++) {
-        if (methods[j].fName == method->fName && methods[j].fSignature == method->fSignature) Refuse();
-      }
-      if (!ooNameCheck_MethodName(name) || !ooNameCheck_MethodSignature(descriptor)) Refuse();
-    }
+    if (verified && (!ooNameCheck_MethodName(name) || !ooNameCheck_MethodSignature(descriptor))) Refuse();
 
     bool haveCode = false;
     bool haveExceptions = false;
@@ -409,6 +423,7 @@ void ooJClass::ParseMethods(ooJClass* klass, ooClassReader* reader) {
     if (haveCode == bodiless) Refuse();
     if ((method->fFlags & ooMethod::STATIC) == 0) MarkSpecialMethod(klass, method);
   }
+  if (HasDuplicateMembers(methods, count)) Refuse();
 }
 
 void ooJClass::ParseCode(ooJClass* klass, ooClassReader* reader, ooMethod* method) {

@@ -26,7 +26,6 @@
 #include "memory/ooMemory.h"
 #include "memory/ooNativeAlloc.h"
 #include "objects/ooString.h"
-#include "objects/ooUTF8.h"
 #include "options/ooOptions.h"
 
 namespace {
@@ -84,43 +83,13 @@ void* NewBooked(u32 size, ooNativeCategory category) {
   return block;
 }
 
-bool IsContinuation(u8 byte) { return (byte & 0xC0) == 0x80; }
-
-// The well-formedness check of a verified class's texts. At a character start 0x80-0xBF and
-// 0xF0-0xFF are refused; a two-byte lead needs one more byte, a three-byte lead one more and,
-// when that one continues it, a third; a byte that does not continue its character starts the
-// next one. A NUL byte is refused too: modified UTF-8 never holds one, and C-text readers of
-// names would stop at it.
-bool IsWellFormed(const u8* text, u32 length) {
-  u32 i = 0;
-  while (i < length) {
-    u8 lead = text[i];
-    if (lead == 0 || (lead >= 0x80 && lead <= 0xBF) || lead >= 0xF0) return false;
-    if (lead < 0x80) {
-      i += 1;
-    } else if (lead <= 0xDF) {
-      if (i + 1 >= length) return false;
-      i += IsContinuation(text[i + 1]) ? 2 : 1;
-    } else {
-      if (i + 1 >= length) return false;
-      if (!IsContinuation(text[i + 1])) {
-        i += 1;
-      } else {
-        if (i + 2 >= length) return false;
-        i += IsContinuation(text[i + 2]) ? 3 : 2;
-      }
-    }
-  }
-  return true;
-}
-
 // A Utf8 entry's symbol, "NameSpace::Lock" held. A new symbol of a class with a loader is
 // weak (the table may drop it with the loader's classes); a symbol a class without a loader
-// uses is strong. Text that cannot be decoded as modified UTF-8 is refused, verified or not.
-ooString* InternText(ooJClass* klass, const u8* text, u32 length, bool verified) {
-  if (verified && !IsWellFormed(text, length)) Refuse();
-  u32 chars;
-  if (!ooUTF8_CountCharsValid(text, length, &chars)) Refuse();
+// uses is strong. Text that is not well-formed modified UTF-8 is refused, verified or not: a
+// lead byte without its continuation bytes would be read as another character, and a NUL
+// would cut the name C-text readers see.
+ooString* InternText(ooJClass* klass, const u8* text, u32 length) {
+  if (!ooNameCheck_ModifiedUTF8(text, length)) Refuse("Illegal UTF8 string in constant pool");
   ooNameSpace* nameSpace = klass->fNameSpace;
   ooString* found = ooNameSpace::LookupConstString(nameSpace, (const char*)text, length);
   if (found != 0) {
@@ -209,7 +178,6 @@ void ooJClass::ParseConstantPool(ooJClass* klass, ooClassReader* reader) {
   constants[0] = 1;  // slots filled so far: the collector reads no further
   klass->fTags = tags;
   klass->fConstants = constants;
-  bool verified = IsVerified(klass);
 
   // Interning inserts into the namespace's constant-string table.
   ooILinkFrame lock;
@@ -225,7 +193,7 @@ void ooJClass::ParseConstantPool(ooJClass* klass, ooClassReader* reader) {
         u32 length = U2(reader);
         const u8* text = reader->fPosition;
         Skip(reader, length);
-        value = (u32)(uintptr_t)InternText(klass, text, length, verified);
+        value = (u32)(uintptr_t)InternText(klass, text, length);
         break;
       }
       case kInteger:
@@ -274,6 +242,9 @@ void ooJClass::ParseConstantPool(ooJClass* klass, ooClassReader* reader) {
     bool ok = true;
     switch (tags[i]) {
       case kClass:
+        ok = IsIndex(klass, constants[i], kUtf8) &&
+             ooNameCheck_ClassConstantFormat(TextOf((ooString*)(uintptr_t)constants[constants[i]]));
+        break;
       case kString:
         ok = IsIndex(klass, constants[i], kUtf8);
         break;
@@ -311,6 +282,12 @@ void ooJClass::ParseInterfaces(ooJClass* klass, ooClassReader* reader) {
     if (verified && !ooNameCheck_ClassName(TextOf(names[i]))) Refuse();
     klass->fInterfaceCount = (u16)(i + 1);
   }
+  // Symbols are interned: one name is one object.
+  u64* keys = (u64*)::operator new(count * sizeof(u64));
+  for (u32 i = 0; i < count; i++) keys[i] = (u32)(uintptr_t)names[i];
+  bool repeated = ooNameCheck_HasDuplicates(keys, count);
+  ::operator delete(keys);
+  if (repeated) Refuse("Duplicate interface name");
 }
 
 void ooJClass::ParseClassAttributes(ooJClass* klass, ooClassReader* reader) {

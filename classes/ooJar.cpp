@@ -2,6 +2,7 @@
 // never released; every use resets it first, under the Java heap's lock.
 #include "classes/ooJar.h"
 
+#include "classes/ooClassPath.h"
 #include "engine/ooLinkFrame.h"
 #include "launcher/ooPendingStages.h"
 #include "memory/ooMemory.h"
@@ -65,21 +66,51 @@ bool ooJar_Inflate(u32 sourceLength, const u8* source, u32 targetLength, u8* tar
 
 static bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
+// The line end at p (CR LF, LF or CR) skipped; p itself when there is none.
+static const char* pastLineEnd(const char* p) {
+  if (p[0] == '\r' && p[1] == '\n') return p + 2;
+  if (p[0] == '\r' || p[0] == '\n') return p + 1;
+  return p;
+}
+
+// Copies the value at p, its continuation lines joined, to out (when not 0); the length.
+static size_t joinValue(const char* p, char* out) {
+  size_t length = 0;
+  for (;;) {
+    const char* end = p;
+    while (*end != 0 && *end != '\r' && *end != '\n') end++;
+    if (out != 0) memcpy(out + length, p, (size_t)(end - p));
+    length += (size_t)(end - p);
+    const char* next = pastLineEnd(end);
+    // A line that begins with one blank continues the value; the blank is not part of it.
+    if (next == end || *next != ' ') return length;
+    p = next + 1;
+  }
+}
+
+// The value start of the first header line named name (case-insensitive, ':' right after the
+// name), or 0. Continuation lines are skipped: a name only counts at the start of a header.
+static const char* findHeader(const char* manifest, const char* name) {
+  size_t nameLength = strlen(name);
+  for (const char* line = manifest; *line != 0;) {
+    if (*line != ' ' && ooStrNICmp(line, name, (u32)nameLength) == 0 && line[nameLength] == ':') {
+      return line + nameLength + 1;
+    }
+    while (*line != 0 && *line != '\r' && *line != '\n') line++;
+    line = pastLineEnd(line);
+  }
+  return 0;
+}
+
 char* ooJar_FindAttribute(const char* manifest, const char* name) {
   if (manifest == 0 || name == 0 || name[0] == 0) return 0;
-  const char* found = ooStrIStr(manifest, name);
-  if (found == 0) return 0;
-  const char* p = found + strlen(name);
-  // The separator; a name at the very end of the text has none and no value.
-  if (*p == 0) return 0;
-  p++;
+  const char* p = findHeader(manifest, name);
+  if (p == 0) return 0;
   while (*p == ' ') p++;
-  const char* end = p;
-  while (*end != 0 && *end != '\r' && *end != '\n') end++;
-  if (end == p) return 0;
-  size_t length = (size_t)(end - p);
+  size_t length = joinValue(p, 0);
+  if (length == 0) return 0;
   char* value = new char[length + 1];
-  memcpy(value, p, length);
+  joinValue(p, value);
   value[length] = 0;
   return value;
 }
@@ -143,7 +174,7 @@ static void PutSystemProperty(void* context, const char* key, const char* value)
   ooVM_SetSystemProperty(key, value);
 }
 
-char* ooJar_ApplyManifest(const char* manifest) {
+char* ooJar_ApplyManifest(const char* manifest, const char* archivePath) {
   char* mainClass = ooJar_FindAttribute(manifest, "Main-Class");
   if (mainClass == 0) return 0;
   char* arguments = ooJar_FindAttribute(manifest, "Main-Class-Args");
@@ -153,10 +184,7 @@ char* ooJar_ApplyManifest(const char* manifest) {
   }
   char* classPath = ooJar_FindAttribute(manifest, "Class-Path");
   if (classPath != 0) {
-    for (char* p = classPath; *p != 0; p++) {
-      if (*p == ' ') *p = ':';
-    }
-    ooClassPath_AddPathList(&ooOptions::sInstance, classPath, ooNameSpace::sInstance, 0);
+    ooClassPath_AddManifestClassPath(&ooOptions::sInstance, classPath, archivePath, ooNameSpace::sInstance);
     delete[] classPath;
   }
   char* properties = ooJar_FindAttribute(manifest, "System-Properties");

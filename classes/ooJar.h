@@ -11,9 +11,11 @@
 // cut stream, trailing input after its end, or any other output size.
 bool ooJar_Inflate(u32 sourceLength, const u8* source, u32 targetLength, u8* target);
 
-// The value of the first case-insensitive occurrence of name in a NUL-terminated manifest
-// text, in a new[] block the caller frees; 0 when absent or empty. The character after the
-// name is its separator; blanks follow; the value runs to CR, LF or the end.
+// The value of the first header named name (case-insensitive) in a NUL-terminated manifest
+// text, in a new[] block the caller frees; 0 when absent or empty. A header starts a line
+// and has ':' right after its name, so a longer name or text inside a value never matches;
+// blanks follow; the value runs to CR, LF or the end, and on through every following line
+// that begins with a blank (the blank dropped: writers fold lines at 72 bytes that way).
 char* ooJar_FindAttribute(const char* manifest, const char* name);
 
 // Splits a "Main-Class-Args" value in place and appends the pieces (at most 52) to the
@@ -27,10 +29,11 @@ void ooJar_AddMainClassArgs(char* value);
 typedef void (*ooJarPropertySink)(void* context, const char* key, const char* value);
 void ooJar_SplitSystemProperties(char* value, ooJarPropertySink sink, void* context);
 
-// Applies a manifest for -jar: nothing unless it names "Main-Class"; then "Main-Class-Args"
-// go to the program arguments, "Class-Path" (blanks read as ':') to the class path as
-// non-boot entries, and "System-Properties" to java/lang/System.properties. Returns the
-// "Main-Class" value in a new[] block the caller frees, or 0.
-char* ooJar_ApplyManifest(const char* manifest);
+// Applies the manifest of the archive at archivePath for -jar: nothing unless it names
+// "Main-Class"; then "Main-Class-Args" go to the program arguments, "Class-Path" to the class
+// path as non-boot entries (ooClassPath_AddManifestClassPath), and "System-Properties" to
+// java/lang/System.properties. Returns the "Main-Class" value in a new[] block the caller
+// frees, or 0.
+char* ooJar_ApplyManifest(const char* manifest, const char* archivePath);
 
 #endif

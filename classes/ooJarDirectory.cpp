@@ -5,7 +5,11 @@
 //   9 bytes before the ZIP  10 directory does not start with a header
 //   11-13 header unreadable or without its signature  14 method 9 or above  15 another method
 // Two passes read the directory: the first counts, the second fills exactly what the first
-// counted and fails if the file says more.
+// counted and fails if the file says more. A ZIP64 end record (found through its locator right
+// before the end record) gives the entry count, size and offset of a directory of more than
+// 65,535 entries. Without one, a 16-bit count that does not take the first pass to the
+// directory's end (a writer that cut it) is replaced by the headers counted walking the
+// directory up to its size.
 #include "classes/ooJarDirectory.h"
 
 #include <new>
@@ -19,6 +23,8 @@
 namespace {
 
 const u32 kEndRecordSize = 22;
+const u32 kZip64LocatorSize = 20;
+const u32 kZip64EndRecordSize = 56;
 const u32 kHeaderSize = 46;
 const u32 kLocalHeaderSize = 30;
 const u32 kWindowSize = 8192;
@@ -32,6 +38,7 @@ u8 sInflateArea[kInflateAreaSize];
 
 u32 U16LE(const u8* p) { return (u32)p[0] | (u32)p[1] << 8; }
 u32 U32LE(const u8* p) { return U16LE(p) | U16LE(p + 2) << 16; }
+u64 U64LE(const u8* p) { return (u64)U32LE(p) | (u64)U32LE(p + 4) << 32; }
 
 // "P" followed by K and the two kind bytes, assembled at run time so that no signature lies in
 // the VM's own bytes.
@@ -135,6 +142,40 @@ i64 FindEndRecord(Source* source) {
   return -6;
 }
 
+// What a ZIP64 end record says.
+struct Zip64End {
+  u64 fPosition;  // of the record itself: the directory ends there
+  u64 fDisk;
+  u64 fDirectoryDisk;
+  u64 fEntries;
+  u64 fDirectorySize;
+  u64 fDirectoryOffset;
+};
+
+// The ZIP64 end record named by a locator right before the end record at endRecord; false
+// when there is none, or the locator names no such record before itself.
+bool ReadZip64End(Source* source, u64 endRecord, Zip64End* out) {
+  if (endRecord < kZip64LocatorSize + kZip64EndRecordSize) return false;
+  u64 locatorAt = endRecord - kZip64LocatorSize;
+  u8 locator[kZip64LocatorSize];
+  if (!source->Seek(locatorAt) || !source->ReadBuffered(locator, kZip64LocatorSize) || !IsSignature(locator, 6, 7)) {
+    return false;
+  }
+  u64 at = U64LE(locator + 8);
+  if (at > locatorAt - kZip64EndRecordSize) return false;
+  u8 record[kZip64EndRecordSize];
+  if (!source->Seek(at) || !source->ReadBuffered(record, kZip64EndRecordSize) || !IsSignature(record, 6, 6)) {
+    return false;
+  }
+  out->fPosition = at;
+  out->fDisk = U32LE(record + 16);
+  out->fDirectoryDisk = U32LE(record + 20);
+  out->fEntries = U64LE(record + 32);
+  out->fDirectorySize = U64LE(record + 40);
+  out->fDirectoryOffset = U64LE(record + 48);
+  return true;
+}
+
 // What a pass makes: counts (pass 1), or records and names within the counted room (pass 2).
 struct Builder {
   bool fFill;
@@ -164,13 +205,18 @@ struct Builder {
   }
 };
 
-// One pass over the directory's headers; 0 or a negative error number.
-i32 ScanDirectory(Source* source, u64 start, u32 entries, Builder* builder) {
+const u32 kWalkToEnd = 0xFFFFFFFFu;
+
+// One pass over the directory's headers: entries of them, or with kWalkToEnd every header up
+// to the position end. 0 or a negative error number; *outCount: the headers read.
+i32 ScanDirectory(Source* source, u64 start, u64 end, u32 entries, Builder* builder, u32* outCount) {
+  *outCount = 0;
   if (!source->Seek(start)) return -10;
   builder->fPackageLength = 0;
   u8 header[kHeaderSize];
   u8 name[kNameCut];
-  for (u32 i = 0; i < entries; i++) {
+  for (u32 i = 0; entries == kWalkToEnd ? source->fPosition < end : i < entries; i++) {
+    *outCount = i + 1;
     if (!source->ReadBuffered(header, 4)) return -11;
     if (!IsSignature(header, 1, 2)) return -12;
     if (!source->ReadBuffered(header + 4, kHeaderSize - 4)) return -13;
@@ -265,8 +311,9 @@ i32 ooJarDirectory::Parse(ooJarDirectory** outDirectory, ooFile* stream, const u
   }
 
   u32 entries = 0;
+  bool exactCount = false;  // from a ZIP64 end record: no 16-bit field cut it
   u64 start = 0;
-  u32 directorySize = 0;
+  u64 directorySize = 0;
   if (error == 0) {
     i64 end = FindEndRecord(&source);
     u8 record[kEndRecordSize];
@@ -275,19 +322,35 @@ i32 ooJarDirectory::Parse(ooJarDirectory** outDirectory, ooFile* stream, const u
     } else if (!source.Seek((u64)end) || !source.ReadBuffered(record, kEndRecordSize)) {
       error = -8;
     } else {
-      u32 disk = U16LE(record + 4);
-      u32 directoryDisk = U16LE(record + 6);
-      entries = U16LE(record + 10);
+      u64 disk = U16LE(record + 4);
+      u64 directoryDisk = U16LE(record + 6);
+      u64 total = U16LE(record + 10);
       directorySize = U32LE(record + 12);
-      u32 directoryOffset = U32LE(record + 16);
+      u64 directoryOffset = U32LE(record + 16);
+      i64 directoryEnd = end;  // where the directory must end
+      Zip64End zip64;
+      if (ReadZip64End(&source, (u64)end, &zip64)) {
+        disk = zip64.fDisk;
+        directoryDisk = zip64.fDirectoryDisk;
+        total = zip64.fEntries;
+        directorySize = zip64.fDirectorySize;
+        directoryOffset = zip64.fDirectoryOffset;
+        directoryEnd = (i64)zip64.fPosition;
+        exactCount = true;
+      }
       // A directory must end where the end record begins; one claiming to lie past it is
       // refused whatever its disk numbers say.
-      i64 before = end - (i64)directorySize - (i64)directoryOffset;
-      if (before < 0) {
+      if (directorySize > source.fSize || directoryOffset > source.fSize || total >= kWalkToEnd) {
         error = -9;
-      } else if (before > 0 && disk == 0 && directoryDisk == 0) {
-        error = -10;
+      } else {
+        i64 before = directoryEnd - (i64)directorySize - (i64)directoryOffset;
+        if (before < 0) {
+          error = -9;
+        } else if (before > 0 && disk == 0 && directoryDisk == 0) {
+          error = -10;
+        }
       }
+      entries = (u32)total;
       start = directoryOffset;
     }
   }
@@ -298,7 +361,21 @@ i32 ooJarDirectory::Parse(ooJarDirectory** outDirectory, ooFile* stream, const u
   if (error == 0 && directorySize != 0) {
     Builder builder;
     memset(&builder, 0, sizeof builder);
-    i32 scanned = ScanDirectory(&source, start, entries, &builder);
+    u64 directoryEnd = start + directorySize;
+    u32 read;
+    i32 scanned = ScanDirectory(&source, start, directoryEnd, entries, &builder, &read);
+    if (!exactCount && (scanned < 0 || source.fPosition != directoryEnd)) {
+      // The count does not match the directory's size: the headers up to its end decide, when
+      // they end exactly there.
+      Builder walked;
+      memset(&walked, 0, sizeof walked);
+      if (ScanDirectory(&source, start, directoryEnd, kWalkToEnd, &walked, &read) == 0 &&
+          source.fPosition == directoryEnd) {
+        builder = walked;
+        entries = read;
+        scanned = 0;
+      }
+    }
     if (scanned < 0) error = scanned == -1 ? -1 : scanned - 1;
     if (error == 0) {
       Builder filled;
@@ -313,7 +390,7 @@ i32 ooJarDirectory::Parse(ooJarDirectory** outDirectory, ooFile* stream, const u
       if (filled.fRecords == 0 || filled.fNames == 0) {
         error = -1;
       } else {
-        scanned = ScanDirectory(&source, start, entries, &filled);
+        scanned = ScanDirectory(&source, start, directoryEnd, entries, &filled, &read);
         if (scanned < 0) error = scanned == -1 ? -1 : scanned - 1;
       }
       if (error == 0) {

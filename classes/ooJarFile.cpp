@@ -292,7 +292,7 @@ char* ooJarFile::ReadManifest() {
   if (ReadEntry(kManifestName, &length, &data, true) != kLoadFound) return 0;
   // The entry's block has one byte beyond its length.
   data[length] = 0;
-  char* mainClass = ooJar_ApplyManifest((const char*)data);
+  char* mainClass = ooJar_ApplyManifest((const char*)data, fPath);
   delete[] data;
   return mainClass;
 }

@@ -5,6 +5,7 @@
 
 #include "objects/ooCharacter.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -66,7 +67,9 @@ bool ScanClassName(const u8** cursor, const char* stop) {
 // One field type at *cursor; advances past it.
 bool ScanFieldType(const u8** cursor) {
   const u8* p = *cursor;
+  const u8* first = p;
   while (*p == '[') p++;
+  if ((u32)(p - first) > kMaxDescriptorDimensions) return false;
   switch (*p) {
     case 'B': case 'C': case 'D': case 'F': case 'I': case 'J': case 'S': case 'Z':
       *cursor = p + 1;
@@ -82,7 +85,102 @@ bool ScanFieldType(const u8** cursor) {
   }
 }
 
+// One field type by the format grammar at *cursor; advances past it.
+bool ScanFieldFormat(const u8** cursor) {
+  const u8* p = *cursor;
+  const u8* first = p;
+  while (*p == '[') p++;
+  if ((u32)(p - first) > kMaxDescriptorDimensions) return false;
+  switch (*p) {
+    case 'B': case 'C': case 'D': case 'F': case 'I': case 'J': case 'S': case 'Z':
+      *cursor = p + 1;
+      return true;
+    case 'L': {
+      p++;
+      bool partStarted = false;
+      for (; *p != ';'; p++) {
+        if (*p == 0 || *p == '.' || *p == '[') return false;
+        if (*p == '/') {
+          if (!partStarted) return false;
+          partStarted = false;
+        } else {
+          partStarted = true;
+        }
+      }
+      if (!partStarted) return false;
+      *cursor = p + 1;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+int CompareKeys(const void* a, const void* b) {
+  u64 x = *(const u64*)a;
+  u64 y = *(const u64*)b;
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+
 }  // namespace
+
+bool ooNameCheck_ModifiedUTF8(const u8* text, u32 length) {
+  u32 i = 0;
+  while (i < length) {
+    u8 lead = text[i];
+    u32 size;
+    if (lead >= 0x01 && lead <= 0x7F) {
+      size = 1;
+    } else if (lead >= 0xC0 && lead <= 0xDF) {
+      size = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      size = 3;
+    } else {
+      return false;  // NUL, a continuation byte, or 0xF0-0xFF
+    }
+    if (size > length - i) return false;
+    for (u32 k = 1; k < size; k++) {
+      if ((text[i + k] & 0xC0) != 0x80) return false;
+    }
+    i += size;
+  }
+  return true;
+}
+
+bool ooNameCheck_FieldDescriptorFormat(const char* descriptor) {
+  if (descriptor == 0) return false;
+  const u8* p = (const u8*)descriptor;
+  return ScanFieldFormat(&p) && *p == 0;
+}
+
+bool ooNameCheck_MethodDescriptorFormat(const char* descriptor) {
+  if (descriptor == 0 || descriptor[0] != '(') return false;
+  const u8* p = (const u8*)descriptor + 1;
+  while (*p != ')') {
+    if (!ScanFieldFormat(&p)) return false;
+  }
+  p++;
+  if (*p == 'V') {
+    p++;
+  } else if (!ScanFieldFormat(&p)) {
+    return false;
+  }
+  return *p == 0;
+}
+
+bool ooNameCheck_ClassConstantFormat(const char* name) {
+  if (name == 0 || name[0] == 0) return false;
+  return name[0] != '[' || ooNameCheck_FieldDescriptorFormat(name);
+}
+
+bool ooNameCheck_HasDuplicates(u64* keys, u32 count) {
+  if (count < 2) return false;
+  qsort(keys, count, sizeof *keys, CompareKeys);
+  for (u32 i = 1; i < count; i++) {
+    if (keys[i] == keys[i - 1]) return true;
+  }
+  return false;
+}
 
 bool ooNameCheck_FieldName(const char* name) {
   if (name == 0) return false;

@@ -1,7 +1,8 @@
-// The name and descriptor checks of verified classes, over modified UTF-8 text: identifiers
-// by java/lang/Character's Java-identifier tests, '/'-separated class names, field and method
-// descriptors. Each answers false for a name the parser must refuse (an empty or missing
-// name included); the parser throws ClassFormatError.
+// The name and descriptor checks of class files, over modified UTF-8 text. The format checks
+// run for every class file: well-formed modified UTF-8, descriptors by their grammar, no member
+// or interface named twice. The checks of verified classes add identifiers by
+// java/lang/Character's Java-identifier tests. Each answers false for a name the parser must
+// refuse (an empty or missing name included); the parser throws ClassFormatError.
 #ifndef OO_NAME_CHECK_H
 #define OO_NAME_CHECK_H
 
@@ -17,5 +18,23 @@ bool ooNameCheck_ClassName(const char* name);
 bool ooNameCheck_FieldSignature(const char* descriptor);
 // '(' field types ')' then V or a field type, and nothing after it.
 bool ooNameCheck_MethodSignature(const char* descriptor);
+
+// The largest number of dimensions an array type may have.
+const u32 kMaxDescriptorDimensions = 255;
+
+// Modified UTF-8 as a class file must hold it: no NUL byte, no byte 0xF0-0xFF, no
+// continuation byte where a character starts, and every two- or three-byte lead followed by
+// all its continuation bytes.
+bool ooNameCheck_ModifiedUTF8(const u8* text, u32 length);
+// A field descriptor by its grammar: at most 255 '[', then B C D F I J S Z or L, a class name
+// of nonempty '/'-separated parts without '.', ';' or '[', and ';'; nothing after it.
+bool ooNameCheck_FieldDescriptorFormat(const char* descriptor);
+// '(' field descriptors as above ')' then V or a field descriptor, and nothing after it.
+bool ooNameCheck_MethodDescriptorFormat(const char* descriptor);
+// A class constant's name: an array descriptor as above when it starts with '[', else
+// anything nonempty.
+bool ooNameCheck_ClassConstantFormat(const char* name);
+// Whether two of the keys are equal; sorts them in place.
+bool ooNameCheck_HasDuplicates(u64* keys, u32 count);
 
 #endif

@@ -80,7 +80,7 @@ char* ooQARFile::ReadManifest() {
   if (fReader == 0 || !fReader->LoadEntry("META-INF/MANIFEST.MF", &data, &length, false)) return 0;
   // LoadEntry's block has one byte beyond the length.
   data[length] = 0;
-  char* mainClass = ooJar_ApplyManifest((const char*)data);
+  char* mainClass = ooJar_ApplyManifest((const char*)data, fName != 0 ? ooString_EnsureUTF8(fName) : 0);
   delete[] data;
   return mainClass;
 }

@@ -220,6 +220,7 @@ ooObject* ooException::DataFormatException() { return withoutMessage(kWK_DataFor
 // NUL-terminated message
 
 ooObject* ooException::ClassFormat(const char* message) { return withText(kWK_ClassFormatError, message); }
+ooObject* ooException::Interrupted(const char* message) { return withText(kWK_InterruptedException, message); }
 ooObject* ooException::Verify(const char* message) { return withText(kWK_VerifyError, message); }
 ooObject* ooException::Internal(const char* message) { return withText(kWK_InternalError, message); }
 ooObject* ooException::ClassNotFound(const char* message) {

@@ -50,6 +50,7 @@ struct ooException {
 
   // A NUL-terminated message, made into a String; 0 leaves the message null.
   static ooObject* ClassFormat(const char* message);
+  static ooObject* Interrupted(const char* message);
   static ooObject* Internal(const char* message);
   static ooObject* Verify(const char* message);
   static ooObject* ClassNotFound(const char* message);

@@ -79,8 +79,18 @@ void configure(ooMemory* heap, ooGCLogState* state) {
   state->fSetUp = 2;
 }
 
-void freeCycle(ooGCLogCycle* cycle) {
-  if (cycle->fBuffer != 0) ooSysMem_DisposeChunk((void*)(uintptr_t)cycle->fBuffer);
+// A cycle's buffer becomes the spare the next cycle starts with (the larger of two is kept), so
+// that a run of similar collections makes no new buffers at all.
+void freeCycle(ooGCLogState* state, ooGCLogCycle* cycle) {
+  u32 buffer = cycle->fBuffer;
+  u32 capacity = cycle->fCapacity;
+  if (buffer != 0 && capacity > state->fSpareCapacity) {
+    if (state->fSpareBuffer != 0) ooSysMem_DisposeChunk((void*)(uintptr_t)state->fSpareBuffer);
+    state->fSpareBuffer = buffer;
+    state->fSpareCapacity = capacity;
+  } else if (buffer != 0) {
+    ooSysMem_DisposeChunk((void*)(uintptr_t)buffer);
+  }
   ooSysMem_DisposeChunk(cycle);
 }
 
@@ -98,7 +108,7 @@ void retire(ooGCLogState* state, ooGCLogCycle* cycle) {
       state->fWritten = 0;
     }
   }
-  freeCycle(cycle);
+  freeCycle(state, cycle);
 }
 
 void put32(u8* at, u32 value) { memcpy(at, &value, 4); }
@@ -124,6 +134,29 @@ OO_NO_SANITIZE_ADDRESS ooClass* classOf(const ooObject* object) {
 u32 classWord(ooMemory* heap, u32 object) {
   if (object == 0 || ooMemory::IsObject(heap, (void*)(uintptr_t)object) == 0) return 0;
   return (u32)(uintptr_t)classOf((ooObject*)(uintptr_t)object);
+}
+
+// A larger buffer for the cycle: at least one step more, and at least twice the old size, so
+// that a collection logging n records copies O(n) bytes in all. Only the bytes not copied
+// over are zeroed. The first failure of a cycle is reported; its later records are dropped.
+bool growBuffer(ooGCLogState* state, ooGCLogCycle* cycle) {
+  if (state->fFailedCycle == cycle) return false;
+  u32 capacity = cycle->fCapacity + kGCLogBufferStep;
+  if (cycle->fCapacity <= kGCLogBufferLimit / 2 && cycle->fCapacity * 2 > capacity) capacity = cycle->fCapacity * 2;
+  u8* buffer = capacity <= kGCLogBufferLimit ? (u8*)ooSysMem_AllocateChunk(capacity) : 0;
+  if (buffer == 0) {
+    state->fFailedCycle = cycle;
+    ooFormat_printf("GCLog ERROR: not enough memory.\n");
+    return false;
+  }
+  if (cycle->fBuffer != 0) {
+    memcpy(buffer, (void*)(uintptr_t)cycle->fBuffer, cycle->fUsed);
+    ooSysMem_DisposeChunk((void*)(uintptr_t)cycle->fBuffer);
+  }
+  memset(buffer + cycle->fUsed, 0, capacity - cycle->fUsed);
+  cycle->fBuffer = (u32)(uintptr_t)buffer;
+  cycle->fCapacity = capacity;
+  return true;
 }
 
 }  // namespace
@@ -163,8 +196,13 @@ ooGCLogCycle* ooGCLog_BeginCycle(ooMemory* heap) {
     return 0;
   }
   memset(cycle, 0, sizeof *cycle);
+  cycle->fBuffer = state->fSpareBuffer;
+  cycle->fCapacity = state->fSpareCapacity;
+  state->fSpareBuffer = 0;
+  state->fSpareCapacity = 0;
   cycle->fNext = (u32)(uintptr_t)state->fHead;
   state->fHead = cycle;
+  state->fFailedCycle = 0;
   ooProfilerKey_sBlock.fHeap = (u32)(uintptr_t)heap;
   ooProfilerKey_sBlock.fCycle = (u32)(uintptr_t)cycle;
   if (state->fWritten == 0 && state->fFile > 0) {
@@ -178,21 +216,7 @@ void ooGCLog_Append(ooMemory* heap, const u8* record) {
   ooGCLogCycle* cycle = currentCycle(heap);
   if (cycle == 0) return;
   u32 size = 1 + ooGCLog_PayloadSize(record[0]);
-  if (cycle->fUsed + size >= cycle->fCapacity) {
-    u32 capacity = cycle->fCapacity + kGCLogBufferStep;
-    u8* buffer = (u8*)ooSysMem_AllocateChunk(capacity);
-    if (buffer == 0) {
-      ooFormat_printf("GCLog ERROR: not enough memory.\n");
-      return;
-    }
-    memset(buffer, 0, capacity);
-    if (cycle->fBuffer != 0) {
-      memcpy(buffer, (void*)(uintptr_t)cycle->fBuffer, cycle->fUsed);
-      ooSysMem_DisposeChunk((void*)(uintptr_t)cycle->fBuffer);
-    }
-    cycle->fBuffer = (u32)(uintptr_t)buffer;
-    cycle->fCapacity = capacity;
-  }
+  if (cycle->fUsed + size >= cycle->fCapacity && !growBuffer(stateOf(heap), cycle)) return;
   memcpy((u8*)(uintptr_t)cycle->fBuffer + cycle->fUsed, record, size);
   cycle->fUsed += size;
 }

@@ -41,6 +41,9 @@ struct ooGCLogState {
   u32 fWritten;           // bytes in the current file: header plus record bytes
   char* fFileName;        // QUIRN_GCLOG_FILE, whole
   char* fRotationName;    // the same followed by ".0"
+  ooGCLogCycle* fFailedCycle;  // the cycle whose buffer could not grow (reported once), else 0
+  u32 fSpareBuffer;       // the buffer of the last cycle that left the window, for the next one; 0 none
+  u32 fSpareCapacity;     // its size in bytes
 };
 
 // Event types; the payload size depends only on the type.
@@ -61,7 +64,8 @@ enum ooGCLogType : u8 {
   kGCLogReloc = 14,      // five compactor words, one zero word
 };
 
-const u32 kGCLogBufferStep = 10240;       // a full buffer grows by this much
+const u32 kGCLogBufferStep = 10240;       // a full buffer grows by this much, or doubles when that is more
+const u32 kGCLogBufferLimit = 0x40000000; // no cycle's buffer grows past this many bytes
 const u32 kGCLogRotateBytes = 0x280000;   // a file past this many bytes is rotated
 const u32 kGCLogHeaderSize = 144;
 

@@ -140,16 +140,18 @@ bool ooJThread::WaitForNotify(ooJThread* thread, i64 ms) {
 
 // --- Sleeping and parking -----------------------------------------------------------------
 
-// The pending word of the calling thread, taken and cleared under the registry lock; an
-// interrupt taken this way also clears the interrupted state.
+// What a sleep that ended without a throw still has to throw: the pending word of the calling
+// thread, taken and cleared under the registry lock. An interrupt taken this way also clears
+// the interrupted state, and its exception is made here, on the sleeper's stack.
 static ooObject* TakePending(ooJThread* thread) {
   if (!__atomic_load_n(&thread->fThreadDeathException, __ATOMIC_ACQUIRE)) return 0;
   ooThreadQueue::Enter();
   ooObject* pending = thread->fThreadDeathException;
+  bool interrupted = pending != 0 && thread->fInterrupted;
   __atomic_store_n(&thread->fThreadDeathException, (ooObject*)0, __ATOMIC_RELEASE);
   thread->fInterrupted = 0;
   ooThreadQueue::Leave();
-  return pending;
+  return interrupted ? ooException::Interrupted("sleep interrupted") : pending;
 }
 
 void ooJThread::Sleep(ooJThread* thread, i64 ms) {
@@ -174,7 +176,7 @@ void ooJThread::Sleep(ooJThread* thread, i64 ms) {
     ooObjMonitor_Enter(roots[0]);
     entered = true;
     // A pending interrupt is seen once the thread is queued: the wait throws it at once.
-    ooObjMonitor_Wait(roots[0], ms, 1);
+    ooObjMonitor_Wait(roots[0], ms, kWaitClears | kWaitSleeps);
     ooCatchHandler_Pop(&handler);
   } else {
     ooCatchHandler_Pop(&handler);
@@ -204,7 +206,9 @@ void ooJThread::Park(ooJThread* thread, i64 ms) {
   ooCatchHandler handler;
   ooCatchHandler_Push(&handler);
   if (ooRegisters_SetJmp(&handler.fRegisters) == 0) {
-    if (!thread->fParkPermit) ooObjMonitor_Wait(roots[0], ms, 0);
+    // An interrupt ends the wait and stays pending: the thread stays interrupted and its next
+    // sleep or wait throws. Only a stop is thrown here.
+    if (!thread->fParkPermit) ooObjMonitor_Wait(roots[0], ms, kWaitKeepsInterrupt);
     ooCatchHandler_Pop(&handler);
   } else {
     ooCatchHandler_Pop(&handler);
@@ -212,18 +216,7 @@ void ooJThread::Park(ooJThread* thread, i64 ms) {
   }
   thread->fParkPermit = 0;
   ooObjMonitor_Exit(roots[0], 0);
-  ooObject* stop = 0;
-  if (roots[1]) {
-    // The wait took the pending word. An interrupt goes back: the thread stays interrupted
-    // and its next sleep or wait throws. A stop is not dropped.
-    ooThreadQueue::Enter();
-    if (thread->fInterrupted) {
-      if (!thread->fThreadDeathException) __atomic_store_n(&thread->fThreadDeathException, roots[1], __ATOMIC_RELEASE);
-    } else {
-      stop = roots[1];
-    }
-    ooThreadQueue::Leave();
-  }
+  ooObject* stop = roots[1];
   ooGCFrame_PopResult(&frame, 0);
   if (stop) ooCatchHandler_Throw(kCatchTypeObject, stop);
 }

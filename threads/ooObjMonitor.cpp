@@ -223,8 +223,9 @@ void notifyCore(ooObjMonitor* monitor, int all) {
 }
 
 // The wait of Object.wait without owner check and state codes. The monitor is left as many
-// times as it was entered and entered as many times again, whatever ends the wait.
-void waitCore(ooObjMonitor* monitor, i64 ms, int clearInterrupt) {
+// times as it was entered and entered as many times again, whatever ends the wait. flags as
+// for ooObjMonitor_Wait.
+void waitCore(ooObjMonitor* monitor, i64 ms, int flags) {
   ooThreadUnix* self = ooThread_GetCurrent();
   if (self == 0) return;
   // A post left over from an earlier wait or interrupt would end this wait at once; a post
@@ -252,8 +253,13 @@ void waitCore(ooObjMonitor* monitor, i64 ms, int clearInterrupt) {
     ooThreadQueue::AddToRunQueue(self);
   }
   ooObject* pending = __atomic_load_n(&self->fThreadDeathException, __ATOMIC_ACQUIRE);
+  bool interrupted = pending != 0 && self->fInterrupted;
+  if (interrupted && (flags & kWaitKeepsInterrupt)) {
+    pending = 0;
+    interrupted = false;
+  }
   if (pending != 0) {
-    if (clearInterrupt) self->fInterrupted = 0;
+    if (flags & kWaitClears) self->fInterrupted = 0;
     __atomic_store_n(&self->fThreadDeathException, (ooObject*)0, __ATOMIC_RELEASE);
     // The wait ends with the exception: a notification it took goes to another waiter.
     if (notified) {
@@ -263,6 +269,8 @@ void waitCore(ooObjMonitor* monitor, i64 ms, int clearInterrupt) {
   }
   ooThreadQueue::Leave();
   ooThread_RestoreMustComplete(levels);
+  // An interrupt's pending word only marks it: the exception is made by the thread it ends.
+  if (interrupted) pending = ooException::Interrupted((flags & kWaitSleeps) ? "sleep interrupted" : 0);
   if (pending != 0) ooCatchHandler_Throw(kCatchTypeObject, pending);
 }
 
@@ -392,13 +400,13 @@ void ooObjMonitor_NotifyAllUnchecked(ooObject* object) {
   if (monitor != 0 && monitor->fSection.fEnterCount > 0) notifyCore(monitor, 1);
 }
 
-void ooObjMonitor_Wait(ooObject* object, i64 ms, int clearInterrupt) {
+void ooObjMonitor_Wait(ooObject* object, i64 ms, int flags) {
   ooObjMonitor* monitor = monitorOf(object);
   if (!ownedByCaller(monitor)) throwIllegalMonitorState();
   ooThreadUnix* self = ooThread_GetCurrent();
   if (sJVMPIEventEnabled) ooJVMPI_PostMonitorWait(object, ms);
   if (self != 0) self->fState = ms != 0 ? kThreadTimedWaiting : kThreadWaiting;
-  waitCore(monitor, ms, clearInterrupt);
+  waitCore(monitor, ms, flags);
   if (self != 0) self->fState = kThreadRunnable;
   if (sJVMPIEventEnabled) ooJVMPI_PostMonitorWaited(monitor->fKey, ms);
 }

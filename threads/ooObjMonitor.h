@@ -110,9 +110,13 @@ int ooObjMonitor_DoExit(ooObject* object, int quiet);
 // owns the monitor.
 void ooObjMonitor_Notify(ooObject* object, int all);
 // Object.wait: ms 0 waits without time-out. IllegalMonitorStateException unless the caller
-// owns the monitor; a pending interrupt or stop is thrown (clearInterrupt also clears the
-// interrupted state). Blocks with the caller's MustComplete levels released.
-void ooObjMonitor_Wait(ooObject* object, i64 ms, int clearInterrupt);
+// owns the monitor; a pending stop is thrown, a pending interrupt as a new
+// InterruptedException made here, on the interrupted thread's own stack. flags: kWaitClears
+// also clears the interrupted state; kWaitSleeps gives that exception the message "sleep
+// interrupted"; kWaitKeepsInterrupt (a park) ends the wait at once without a throw and leaves
+// the interrupt pending. Blocks with the caller's MustComplete levels released.
+enum { kWaitClears = 1, kWaitSleeps = 2, kWaitKeepsInterrupt = 4 };
+void ooObjMonitor_Wait(ooObject* object, i64 ms, int flags);
 // The cores without owner check or state codes; nothing unless the object's monitor is held.
 void ooObjMonitor_WaitUnchecked(ooObject* object, i64 ms);
 void ooObjMonitor_NotifyAllUnchecked(ooObject* object);

@@ -24,7 +24,7 @@ void ooObjectNative_notifyAll(ooObject* object) { ooObjMonitor_Notify(object, 1)
 // clears the interrupted state.
 void ooObjectNative_nativeWait(ooObject* object, i64 millis) {
   if (millis < 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::IllegalArgument());
-  ooObjMonitor_Wait(object, millis, 1);
+  ooObjMonitor_Wait(object, millis, kWaitClears);
 }
 
 }  // extern "C"

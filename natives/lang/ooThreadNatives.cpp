@@ -227,14 +227,16 @@ ooObject* ooThreadNative_getStackTraceElements(ooObject* javaThread) {
   return roots.PopResult(roots[0]);
 }
 
-// Thread.stop (isInterrupt 0) and Thread.interrupt (1): the throwable becomes the target's
-// pending exception, and a target waiting on a monitor is woken to throw it.
+// Thread.stop (isInterrupt 0) and Thread.interrupt (1): a stop's throwable becomes the
+// target's pending exception; an interrupt's pending word holds the target's Thread object as
+// a mark only (the wait that notices it makes the InterruptedException on the target). A
+// target waiting on a monitor is woken.
 void ooThreadNative_stopOrInterrupt(ooObject* javaThread, ooObject* throwable, i32 isInterrupt) {
   if (sCloseSocketOnStop < 0) sCloseSocketOnStop = ooVM_HasProperty("thread.stop.closesocket") ? 1 : 0;
   ooNativeRoots<3> roots;  // the Thread, the throwable, the object waited on
   roots.Push();
   roots[0] = javaThread;
-  roots[1] = throwable;
+  roots[1] = isInterrupt ? javaThread : throwable;
   ooThreadUnix* self = ooThread_GetCurrent();
   QueueLock lock;
   lock.Enter();

@@ -1,5 +1,6 @@
 """Collection seen from Java programs whose output depends on timing: the class of a dropped
-class loader is unloaded once, and -verbose:gc reports it."""
+class loader is unloaded once, and -verbose:gc reports it; the GC log keeps up with
+collections that free a full heap of small objects."""
 import os
 import re
 import sys
@@ -9,6 +10,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import vmrun  # noqa: E402
 
 PROGRAMS = os.path.join(os.path.abspath(vmrun.BIN), "java_tests", "gc")
+GCLOG_ARCHIVE = os.path.join(os.path.abspath(vmrun.BIN), "e2e_fixtures", "gclog.qar")
 
 
 class Unloading(unittest.TestCase):
@@ -26,6 +28,16 @@ class Unloading(unittest.TestCase):
         result = vmrun.quirn("-cp", PROGRAMS, "GCUnload")
         self.assertEqual(0, result.status, result)
         self.assertNotIn("[Unloading", result.stdout)
+
+
+class GCLogUnderPressure(unittest.TestCase):
+    def test_collections_that_free_a_full_heap_are_logged(self):
+        # Some 250,000 records a collection: a log buffer grown by a fixed step made each
+        # collection quadratic and stopped the checking build inside the allocator.
+        result = vmrun.quirn("-Xmx8m", "-cp", GCLOG_ARCHIVE, "FillRounds", "250000", env={"QUIRN_GCLOG": "2"})
+        self.assertEqual("done\n", result.stdout, result)
+        self.assertEqual("", result.stderr, result)
+        self.assertEqual(0, result.status, result)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 """Programs from JAR files: stored and deflated entries on the class path (from the file and, with
 -Xfastloadjars, from memory), a corrupt JAR next to good sources, -jar alone with the manifest's
 Main-Class, Main-Class-Args, Class-Path and System-Properties; a missing JAR and one without a
-main class; the -verbose lines of a program's own class loaders."""
+main class; the -verbose lines of a program's own class loaders; manifests folded at 72 bytes,
+and Class-Path entries taken from the JAR's own directory and followed for -cp JARs too."""
 import os
 import shutil
 import subprocess
@@ -17,6 +18,31 @@ SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "jars")
 BOOT_CLASSES = os.path.join(os.path.abspath(vmrun.BIN), "classlib", "classes")
 MANIFEST = ("Manifest-Version: 1.0\r\nMain-Class: p.Main\r\nMain-Class-Args: one \"two three\" four\r\n"
             "Class-Path: lib\r\nSystem-Properties: a=1,b=2\r\n")
+
+
+CLASSASM = os.path.join(os.path.abspath(vmrun.SRC), "tests", "tools", "classasm.py")
+# A main class whose name runs past the 72-byte fold of a Main-Class line; it runs p.Main.
+LONG_MAIN = "a/package/name/long/enough/to/be/folded/ClassWhoseNameRunsPastTheManifestFold"
+LONG_MAIN_SOURCE = """class public %s
+method public static main ([Ljava/lang/String;)V
+  aload_0
+  invokestatic p/Main.main ([Ljava/lang/String;)V
+  return
+end
+""" % LONG_MAIN
+
+
+def fold(text):
+    """Manifest lines as every writer makes them: at most 72 bytes, longer ones continued after
+    CR LF and a blank."""
+    out = []
+    for line in text.split("\r\n"):
+        out.append(line[:72])
+        line = line[72:]
+        while line:
+            out.append(" " + line[:71])
+            line = line[71:]
+    return "\r\n".join(out)
 
 
 def jar(path, entries, manifest=None):
@@ -51,6 +77,27 @@ class Jars(unittest.TestCase):
             data = f.read()
         with open(os.path.join(cls.root, "corrupt.jar"), "wb") as f:
             f.write(b"\0" * 100 + data)  # bytes before the ZIP
+        # Manifests folded at 72 bytes, and Class-Path entries relative to deep/dir.
+        source = os.path.join(cls.root, "LongMain.jasm")
+        with open(source, "w") as f:
+            f.write(LONG_MAIN_SOURCE)
+        subprocess.run([sys.executable, CLASSASM, "-d", cls.classes, source], check=True)
+        deep = os.path.join(cls.root, "deep", "dir")
+        os.makedirs(os.path.join(deep, "lib", "p"))
+        shutil.copy(cls.helper_class, os.path.join(deep, "lib", "p", "Helper.class"))
+        unused = " ".join("../../unused/library-number-%d.jar" % i for i in range(4))
+        jar(os.path.join(deep, "long.jar"),
+            [(LONG_MAIN + ".class", os.path.join(cls.classes, LONG_MAIN + ".class"), True),
+             ("p/Main.class", cls.main_class, True)],
+            fold("Manifest-Version: 1.0\r\nMain-Class: %s\r\nClass-Path: %s lib\r\n\r\n"
+                 % (LONG_MAIN.replace("/", "."), unused)))
+        # first.jar names second.jar, which names first.jar again and itself in other ways, one
+        # through a link back to its own directory (loop/loop/... would never end).
+        jar(os.path.join(deep, "first.jar"), [("p/Main.class", cls.main_class, True)],
+            "Manifest-Version: 1.0\r\nClass-Path: second.jar\r\n\r\n")
+        jar(os.path.join(deep, "second.jar"), [("p/Helper.class", cls.helper_class, True)],
+            "Manifest-Version: 1.0\r\nClass-Path: first.jar ./second.jar ../dir/first.jar loop/second.jar\r\n\r\n")
+        os.symlink(".", os.path.join(deep, "loop"))
 
     @classmethod
     def tearDownClass(cls):
@@ -93,6 +140,24 @@ class Jars(unittest.TestCase):
         printed = [line for line in result.stdout.splitlines() if not line.startswith("[")]
         self.assertEqual(["helper 42", "argument a", "argument b", "argument one", "argument two three",
                           "argument four", "a=1 b=2"], printed)
+        self.assertEqual("", result.stderr, result)
+
+    def test_folded_manifest_with_entries_from_the_jars_directory(self):
+        # A Main-Class and a Class-Path longer than a manifest line, run from another directory:
+        # "lib" is the JAR's own deep/dir/lib.
+        result = self.quirn("-verbose", "-jar", "deep/dir/long.jar")
+        self.assertEqual(0, result.status, result)
+        self.assertEqual(["[loaded p/Main from deep/dir/long.jar]", "[loaded p/Helper from deep/dir/lib]"],
+                         self.loaded(result))
+        self.assertIn("helper 42", result.stdout.splitlines())
+
+    def test_class_path_of_a_cp_jar_is_followed_once(self):
+        # The -cp JAR's Class-Path brings second.jar, whose Class-Path leads back: each JAR
+        # joins the path once.
+        result = self.quirn("-verbose", "-cp", "deep/dir/first.jar", "p.Main")
+        self.assertEqual(0, result.status, result)
+        self.assertEqual(["[loaded p/Main from deep/dir/first.jar]", "[loaded p/Helper from deep/dir/second.jar]"],
+                         self.loaded(result))
         self.assertEqual("", result.stderr, result)
 
     def test_verbose_lines_of_a_programs_own_loaders(self):

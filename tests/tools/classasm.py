@@ -26,7 +26,9 @@ iinc's delta); a label (branches, jsr, jsr_w, goto_w) or '@N', a raw offset from
 anewarray); for any of these 'cp:N', the constant-pool entry N whatever it holds (entry 1 is
 the class's name, 2 the class itself); 'class dims' for multianewarray; an atype name (int, byte, ...) or number for
 newarray; for ldc and ldc_w an int, a float ('1.5f'), a "string", 'class pkg/Name' or, for
-faulty code, a long ('5L'); for ldc2_w a long ('5L') or double ('2.5d').
+faulty code, a long ('5L'); for ldc2_w a long ('5L') or double ('2.5d'). In a "string",
+\\xNN stands for the raw byte NN of the Utf8 constant (malformed text for format tests) and
+\\\\ for a backslash.
   tableswitch LOW default=LABEL LABEL...    (the labels of LOW, LOW+1, ...)
   lookupswitch default=LABEL KEY:LABEL...   (pairs in the order given, unsorted, repeats kept)
   wide iload|...|astore|ret N, wide iinc N DELTA
@@ -114,14 +116,14 @@ class ConstantPool:
         return number
 
     def utf8(self, text):
-        data = text.encode("utf-8")
-        return self._add(("utf8", text), 1, struct.pack(">H", len(data)) + data)
+        data = text if isinstance(text, bytes) else text.encode("utf-8")
+        return self._add(("utf8", data), 1, struct.pack(">H", len(data)) + data)
 
     def klass(self, name):
         return self._add(("class", name), 7, struct.pack(">H", self.utf8(name)))
 
     def string(self, text):
-        return self._add(("string", text), 8, struct.pack(">H", self.utf8(text)))
+        return self._add(("string", text), 8, struct.pack(">H", self.utf8(_unescape(text))))
 
     def integer(self, value):
         return self._add(("int", value), 3, struct.pack(">i", value))
@@ -260,6 +262,25 @@ def parse(text, path="<source>"):
     if method is not None:
         raise AsmError("%s: method %s has no 'end'" % (path, method.name))
     return classes
+
+
+def _unescape(text):
+    """The bytes of a string operand: UTF-8, with \\xNN a raw byte and \\\\ a backslash."""
+    if "\\" not in text:
+        return text
+    out = bytearray()
+    i = 0
+    while i < len(text):
+        if text.startswith("\\x", i) and i + 4 <= len(text):
+            out.append(int(text[i + 2:i + 4], 16))
+            i += 4
+        elif text.startswith("\\\\", i):
+            out += b"\\"
+            i += 2
+        else:
+            out += text[i].encode("utf-8")
+            i += 1
+    return bytes(out)
 
 
 def _strip_comment(line):

@@ -202,30 +202,36 @@ TEST(ClassFilePool, CountsThatCannotBeHonestAreRefused) {
   }
 }
 
-// Texts of a verified class must be well formed (a bad second or third byte starts the next
-// character); text that cannot be decoded at all is refused either way.
-TEST(ClassFilePool, TextsAreCheckedWhenVerified) {
+// Texts must be well-formed modified UTF-8, verified or not: every lead byte has all its
+// continuation bytes, and no NUL, 0xF0-0xFF or stray continuation byte appears.
+TEST(ClassFilePool, TextsMustBeModifiedUTF8EvenUnverified) {
   struct {
     std::string fText;
-    bool fVerifiedTakes, fUnverifiedTakes;
+    bool fTakes;
   } cases[] = {
-      {std::string("\xE0\x41", 2), true, true},         // 0x41 starts the next character
-      {std::string("\xC3\xA9", 2), true, true},         // a two-byte character
-      {std::string("\xE2\x82\xAC", 3), true, true},     // a three-byte character
-      {std::string("\xE2\x82\x41", 3), true, true},     // 0x41 is the next character
-      {std::string("\x80", 1), false, false},           // a continuation at a start
-      {std::string("a\xF0", 2), false, false},          // no character starts with F0
-      {std::string("\xC3", 1), false, true},            // the string ends inside a character
-      {std::string("\xE2\x82", 2), false, true},
-      {std::string("a\0b", 3), false, true},            // no NUL in a verified text
+      {std::string("\xC3\xA9", 2), true},         // a two-byte character
+      {std::string("\xE2\x82\xAC", 3), true},     // a three-byte character
+      {std::string("\xC0\x80", 2), true},         // the two-byte form of NUL
+      {std::string("\xED\xA0\xBD", 3), true},     // a surrogate, as modified UTF-8 codes it
+      {std::string("", 0), true},
+      {std::string("\xE0\x41", 2), false},        // a lead byte without its continuation
+      {std::string("\xE2\x82\x41", 3), false},    // ... without its second one
+      {std::string("Hello\xC3world", 11), false},
+      {std::string("\x80", 1), false},             // a continuation at a start
+      {std::string("a\xF0", 2), false},            // no character starts with F0
+      {std::string("\xF0\x9F\x98\x80", 4), false}, // standard UTF-8's four-byte form
+      {std::string("\xFF", 1), false},
+      {std::string("\xC3", 1), false},             // the string ends inside a character
+      {std::string("\xE2\x82", 2), false},
+      {std::string("a\0b", 3), false},             // no raw NUL
   };
   for (auto& k : cases) {
     for (bool verified : {false, true}) {
       Verification v(verified);
       ClassFile c = Simple();
       c.Utf8(k.fText);
-      bool takes = verified ? k.fVerifiedTakes : k.fUnverifiedTakes;
-      EXPECT_EQ(takes ? "" : kClassFormatError, Parse(c.Build()))
+      EXPECT_EQ(k.fTakes ? "" : std::string(kClassFormatError) + ": Illegal UTF8 string in constant pool",
+                Parse(c.Build()))
           << testing::PrintToString(k.fText) << (verified ? " verified" : " unverified");
     }
   }
@@ -262,9 +268,37 @@ TEST(ClassFileAttributes, InterfacesAreClassNames) {
   EXPECT_EQ("java/io/Serializable", Text(klass->fInterfaceNames[1]));
   c.fInterfaces = {c.Utf8("java/lang/Runnable")};
   EXPECT_EQ(kClassFormatError, Parse(c.Build()));
+  // An interface listed twice, unverified too (two slots naming one text are one symbol).
+  u32 runnable = c.Class("java/lang/Runnable");
+  const std::string twice = std::string(kClassFormatError) + ": Duplicate interface name";
+  c.fInterfaces = {runnable, c.Class("java/io/Serializable"), runnable};
+  EXPECT_EQ(twice, Parse(c.Build()));
+  c.fInterfaces = {runnable, c.Raw(7, U2(c.Utf8("java/lang/Runnable")))};
+  EXPECT_EQ(twice, Parse(c.Build()));
   Verification v(true);
   c.fInterfaces = {c.Class("java//Runnable")};
   EXPECT_EQ(kClassFormatError, Parse(c.Build()));
+}
+
+// A class constant that names an array must be an array descriptor of at most 255 dimensions.
+TEST(ClassFilePool, ArrayClassConstantsAreDescriptors) {
+  struct {
+    std::string fName;
+    bool fTakes;
+  } cases[] = {
+      {"[I", true},
+      {"[[Ljava/lang/String;", true},
+      {std::string(255, '[') + "I", true},
+      {std::string(256, '[') + "I", false},
+      {"[", false},
+      {"[Ljava/lang/String", false},
+      {"[V", false},
+  };
+  for (auto& k : cases) {
+    ClassFile c = Simple();
+    c.Class(k.fName);
+    EXPECT_EQ(k.fTakes ? "" : kClassFormatError, Parse(c.Build())) << k.fName;
+  }
 }
 
 TEST(ClassFileAttributes, DebugInformationDeprecationSignatureAndEnclosingMethod) {

@@ -53,25 +53,43 @@ TEST(ClassFileFields, FlagsAreTranslatedAndChecked) {
   }
 }
 
-TEST(ClassFileFields, DuplicatesAndBadNamesAreRefusedOnlyWhenVerified) {
+// Duplicates and descriptors are format checks, made for every class; names that are no Java
+// identifiers only for a verified one.
+TEST(ClassFileFields, DuplicatesAndBadDescriptorsAreRefusedBadNamesWhenVerified) {
   struct {
     const char* fCase;
     void (*fAdd)(ClassFile*);
+    bool fFormat;  // refused unverified too
   } cases[] = {
-      {"two fields x:I", [](ClassFile* c) { c->Field(0, "x", "I"); c->Field(0, "x", "I"); }},
-      {"a name starting with a digit", [](ClassFile* c) { c->Field(0, "1x", "I"); }},
-      {"an empty name", [](ClassFile* c) { c->Field(0, "", "I"); }},
-      {"descriptor V", [](ClassFile* c) { c->Field(0, "x", "V"); }},
-      {"descriptor I with a tail", [](ClassFile* c) { c->Field(0, "x", "II"); }},
-      {"an unterminated class type", [](ClassFile* c) { c->Field(0, "x", "Ljava/lang/String"); }},
+      {"two fields x:I", [](ClassFile* c) { c->Field(0, "x", "I"); c->Field(0, "x", "I"); }, true},
+      {"x:I twice among others", [](ClassFile* c) {
+         c->Field(0, "x", "I"); c->Field(0, "y", "I"); c->Field(0, "x", "J"); c->Field(0, "x", "I");
+       }, true},
+      {"descriptor V", [](ClassFile* c) { c->Field(0, "x", "V"); }, true},
+      {"descriptor I with a tail", [](ClassFile* c) { c->Field(0, "x", "II"); }, true},
+      {"an unterminated class type", [](ClassFile* c) { c->Field(0, "x", "Ljava/lang/String"); }, true},
+      {"an empty class name", [](ClassFile* c) { c->Field(0, "x", "L;"); }, true},
+      {"an empty package", [](ClassFile* c) { c->Field(0, "x", "La//B;"); }, true},
+      {"a dotted class name", [](ClassFile* c) { c->Field(0, "x", "Ljava.lang.String;"); }, true},
+      {"an array of 256 dimensions", [](ClassFile* c) { c->Field(0, "x", std::string(256, '[') + "I"); }, true},
+      {"a name starting with a digit", [](ClassFile* c) { c->Field(0, "1x", "I"); }, false},
+      {"an empty name", [](ClassFile* c) { c->Field(0, "", "I"); }, false},
+      {"a class name with a minus", [](ClassFile* c) { c->Field(0, "x", "La-b;"); }, false},
   };
   for (auto& k : cases) {
     for (bool verified : {false, true}) {
       Verification v(verified);
       ClassFile c = Simple();
       k.fAdd(&c);
-      EXPECT_EQ(verified ? kClassFormatError : "", Parse(c.Build())) << k.fCase << (verified ? " verified" : "");
+      EXPECT_EQ(verified || k.fFormat ? kClassFormatError : "", Parse(c.Build()))
+          << k.fCase << (verified ? " verified" : "");
     }
+  }
+  {
+    Verification v(false);
+    ClassFile c = Simple();
+    c.Field(0, "x", std::string(255, '[') + "Ljava/lang/String;");
+    EXPECT_EQ("", Parse(c.Build())) << "255 dimensions are the most";
   }
   Verification v(true);
   ClassFile c = Simple();
@@ -232,22 +250,29 @@ TEST(ClassFileMethods, FlagsAreTranslatedAndChecked) {
   }
 }
 
-TEST(ClassFileMethods, NamesDescriptorsAndDuplicatesAreCheckedWhenVerified) {
+// Descriptors and duplicates are format checks, made for every class; names only for a
+// verified one.
+TEST(ClassFileMethods, DescriptorsAndDuplicatesAreCheckedNamesWhenVerified) {
   struct {
     const char* fName;
-    const char* fDescriptor;
+    std::string fDescriptor;
     bool fGood;
+    bool fFormat;  // a fault refused unverified too
   } cases[] = {
-      {"m", "(IJ[Ljava/lang/String;)V", true}, {"m", "(I[)V", false}, {"m", "()VV", false},
-      {"m", "()", false},                      {"m", "I", false},      {"<odd>", "()V", false},
-      {"m", "([[D)[[D", true},                 {"m", "(V)V", false},
+      {"m", "(IJ[Ljava/lang/String;)V", true, false}, {"m", "([[D)[[D", true, false},
+      {"m", "(I[)V", false, true},                    {"m", "()VV", false, true},
+      {"m", "()", false, true},                       {"m", "I", false, true},
+      {"m", "(V)V", false, true},                     {"m", "(L;)V", false, true},
+      {"m", "(" + std::string(256, '[') + "I)V", false, true},
+      {"m", "()" + std::string(256, '[') + "I", false, true},
+      {"<odd>", "()V", false, false},
   };
   for (auto& k : cases) {
     for (bool verified : {false, true}) {
       Verification v(verified);
       ClassFile c = Simple();
       c.Method(0x9, k.fName, k.fDescriptor, {c.Code(kReturn)});
-      EXPECT_EQ(verified && !k.fGood ? kClassFormatError : "", Parse(c.Build()))
+      EXPECT_EQ(!k.fGood && (verified || k.fFormat) ? kClassFormatError : "", Parse(c.Build()))
           << k.fName << k.fDescriptor << (verified ? " verified" : "");
     }
   }
@@ -255,26 +280,21 @@ TEST(ClassFileMethods, NamesDescriptorsAndDuplicatesAreCheckedWhenVerified) {
     Verification v(verified);
     ClassFile c = Simple();
     c.Method(0x9, "m", "()V", {c.Code(kReturn)});
+    c.Method(0x9, "n", "()V", {c.Code(kReturn)});
+    c.Method(0x9, "m", "(I)V", {c.Code(kReturn)});
     c.Method(0x9, "m", "()V", {c.Code(kReturn)});
-    EXPECT_EQ(verified ? kClassFormatError : "", Parse(c.Build()));
+    EXPECT_EQ(kClassFormatError, Parse(c.Build())) << (verified ? " verified" : "");
   }
 }
 
-// Descriptors of unverified classes can be any text: counting their argument slots and making
-// their signature keys stays inside the text (the address sanitizer watches).
-TEST(ClassFileMethods, MalformedDescriptorsAreWalkedWithinTheirText) {
+// Malformed descriptors never reach the argument count or the signature key.
+TEST(ClassFileMethods, MalformedDescriptorsAreRefusedEvenUnverified) {
   Verification v(false);
   const char* descriptors[] = {"(", "(L", "([", "([[", "(Ljava/lang/String", "(IJ", "(;", "[", "", ")"};
   for (const char* descriptor : descriptors) {
     ClassFile c = Simple();
     c.Method(0x109, "m", descriptor);
-    ooJClass* klass = nullptr;
-    ASSERT_EQ("", Parse(c.Build(), &klass)) << descriptor;
-    ooMethod* method = FindMethod(klass, "m");
-    char key[ooMethod::kSignatureKeyBufferSize];
-    ooMethod::BuildSignatureKey(method, key);
-    EXPECT_LE(method->fNumArgs, strlen(descriptor)) << descriptor;
-    EXPECT_NE(nullptr, ooMethod::GetReturnDescriptor(method));
+    EXPECT_EQ(kClassFormatError, Parse(c.Build())) << descriptor;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "memory/ooGCLog.h"
 #include "objects/ooString.h"
 #include "platform/ooOutputStream.h"
+#include "platform/ooSysMem.h"
 #include "threads/ooThreadQueue.h"
 
 namespace {
@@ -158,6 +159,53 @@ TEST(GCLog, PastTheRotationSizeTheFileIsRenamedAndStartsAgain) {
   ASSERT_EQ(kGCLogHeaderSize, fresh.size()) << "the new file starts with a header of its own";
   EXPECT_EQ(0, memcmp(fresh.data(), rotated.data(), 12));
   EXPECT_EQ(kGCLogHeaderSize, LogState()->fWritten);
+}
+
+TEST(GCLog, ABufferGrowsGeometricallyAndTheNextCycleTakesItOver) {
+  StartGCVM();
+  NoStressSeam seam;
+  ooMemory* heap = JavaHeap();
+  // A log state of the test's own on the heap, under the heap lock that keeps collections out.
+  ooCriticalSection_Enter(heap->fLock);
+  void* saved = heap->fGCLog;
+  ooProfilerKeyBlock savedKey = ooProfilerKey_sBlock;
+  ooGCLogState state = {};
+  state.fSetUp = 2;
+  state.fKeep = 1;
+  heap->fGCLog = &state;
+  bool opened = ooGCLog_BeginCycle(heap) != nullptr;
+  EXPECT_TRUE(opened);
+  if (opened) {
+    // 200,000 records of 25 bytes in one cycle, as a collection that frees a large heap logs
+    // them: a buffer grown by a fixed step would be replaced some 500 times, each a full copy.
+    const u32 records = 200000;
+    u32 buffer = 0, replaced = 0;
+    for (u32 i = 0; i < records; i++) {
+      ooGCLog_Reloc(heap, i, i + 1, 64, 128, 0x1000);
+      if (state.fHead->fBuffer != buffer) {
+        buffer = state.fHead->fBuffer;
+        replaced++;
+      }
+    }
+    u32 used = state.fHead->fUsed;
+    u32 capacity = state.fHead->fCapacity;
+    EXPECT_EQ(records * 25, used);
+    EXPECT_LE(replaced, 20u);
+    EXPECT_LE(capacity, 2 * used + kGCLogBufferStep);
+
+    // The next cycle starts with the buffer of the one that left the window.
+    ooGCLog_BeginCycle(heap);
+    EXPECT_EQ(buffer, state.fHead->fBuffer);
+    EXPECT_EQ(capacity, state.fHead->fCapacity);
+    EXPECT_EQ(0u, state.fHead->fUsed);
+    EXPECT_EQ(nullptr, (void*)(uintptr_t)state.fHead->fNext);
+
+    ooSysMem_DisposeChunk((void*)(uintptr_t)state.fHead->fBuffer);
+    ooSysMem_DisposeChunk(state.fHead);
+  }
+  heap->fGCLog = saved;
+  ooProfilerKey_sBlock = savedKey;
+  ooCriticalSection_Leave(heap->fLock);
 }
 
 TEST(GCLog, TextDumpNamesOnlyWhatIsStillLoaded) {

@@ -192,6 +192,26 @@ TEST_F(JarTest, TheEndRecordIsSearchedInTheTailOnly) {
   }
 }
 
+// The entry count of a ZIP64 end record; without one, a count that does not take the headers
+// to the directory's end (one too many, or cut as a 16-bit field cuts more than 65,535) gives
+// way to the headers counted up to the directory's size.
+TEST_F(JarTest, EntryCountsFromZip64RecordsOrTheDirectoryWalk) {
+  std::unique_ptr<Jar> base(Jar::File("base.jar"));
+  ASSERT_TRUE(base->fFile.EnsureLoaded());
+  for (const char* name : {"zip64.jar", "count-high.jar", "count-low.jar"}) {
+    std::string bytes = ReadBytes(FixturePath(name));
+    ooJarDirectory* directory = nullptr;
+    EXPECT_EQ(0, ParseMemory(bytes, &directory)) << name;
+    if (directory != nullptr) directory->Free();
+    std::unique_ptr<Jar> jar(Jar::File(name));
+    ASSERT_TRUE(jar->fFile.EnsureLoaded()) << name;
+    EXPECT_EQ(base->fFile.GetClassCount(), jar->fFile.GetClassCount()) << name;
+    EXPECT_EQ(base->fFile.GetResourceCount(), jar->fFile.GetResourceCount()) << name;
+    EXPECT_EQ(Pattern(300, 1), Class(&jar->fFile, "a/b/C")) << name;
+    EXPECT_EQ(Pattern(64, 7), Entry(&jar->fFile, "!$*01")) << name;  // the last entry
+  }
+}
+
 TEST_F(JarTest, BrokenArchivesAreUnusableWithTheirErrorCodes) {
   struct {
     const char* fName;
@@ -200,7 +220,6 @@ TEST_F(JarTest, BrokenArchivesAreUnusableWithTheirErrorCodes) {
       {"method12.jar", -15},           // a method of 9 or above
       {"method1.jar", -16},            // neither stored nor deflated
       {"directory-past-end.jar", -9},  // the directory would run past the end record
-      {"count-high.jar", -13},         // one header more than the directory holds
   };
   for (auto& k : cases) {
     std::string bytes = ReadBytes(FixturePath(k.fName));

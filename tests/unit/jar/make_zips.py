@@ -101,6 +101,19 @@ def shift(offset_of, amount):
     return edit
 
 
+def with_zip64_end(data):
+    """The ZIP with a ZIP64 end record and locator before its end record, whose counts, size
+    and offset then say "see the ZIP64 record" as writers of large archives leave them."""
+    end = end_record(data)
+    count = struct.unpack_from("<H", data, end + 10)[0]
+    size, offset = struct.unpack_from("<II", data, end + 12)
+    record = struct.pack("<4sQHHIIQQQQ", b"PK\x06\x06", 44, 45, 45, 0, 0, count, count, size, offset)
+    locator = struct.pack("<4sIQI", b"PK\x06\x07", 0, end, 1)
+    tail = bytearray(data[end:])
+    struct.pack_into("<HHII", tail, 8, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF)
+    return data[:end] + record + locator + tail
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -115,6 +128,9 @@ def main():
         "directory-past-end.jar": edited(base, [shift(lambda d: end_record(d) + 16, 1000)]),
         "count-high.jar": edited(base, [put(lambda d: end_record(d) + 10, "<H", len(BASE_ENTRIES) + 1),
                                         put(lambda d: end_record(d) + 8, "<H", len(BASE_ENTRIES) + 1)]),
+        "count-low.jar": edited(base, [put(lambda d: end_record(d) + 10, "<H", 3),
+                                       put(lambda d: end_record(d) + 8, "<H", 3)]),
+        "zip64.jar": with_zip64_end(base),
         "local-offset-past.jar": edited(base, [put(lambda d: header_of(d, "a/b/C.class") + 42, "<I", 0x100000)]),
         "stored-sizes-differ.jar": edited(base, [put(lambda d: header_of(d, "y/z.txt") + 20, "<I", 0x3FFFFFF)]),
         "compressed-past.jar": edited(base, [put(lambda d: header_of(d, "a/b/D.txt") + 20, "<I", 0x3FFFFFF)]),

@@ -81,8 +81,20 @@ TEST(JarManifest, FindAttribute) {
       {"Main-Class:   \n", "Main-Class", nullptr},
       {"Main-Class", "Main-Class", nullptr},
       {"Other: x\n", "Main-Class", nullptr},
-      // The first occurrence of the text wins, even inside a longer attribute name.
-      {"Main-Class-Args: a b\nMain-Class: p.Main\n", "Main-Class", "Args: a b"},
+      // Only a header's whole name counts: not a longer name, a value or a continuation line.
+      {"Main-Class-Args: a b\nMain-Class: p.Main\n", "Main-Class", "p.Main"},
+      {"Main-Class-Args: a b\n", "Main-Class", nullptr},
+      {"X-Main-Class: q.Other\r\nMain-Class: p.Main\r\n", "Main-Class", "p.Main"},
+      {"Note: see Class-Path: x.jar\nClass-Path: a.jar\n", "Class-Path", "a.jar"},
+      {"Note: long\n Class-Path: x.jar\nClass-Path: a.jar\n", "Class-Path", "a.jar"},
+      {"Main-Class p.Main\n", "Main-Class", nullptr},
+      // A line that begins with a blank continues the value, the blank dropped.
+      {"Main-Class: p.Ma\r\n in\r\nNext: x\r\n", "Main-Class", "p.Main"},
+      {"Class-Path: a.jar\n  b.jar\rX: c.jar\n", "Class-Path", "a.jar b.jar"},
+      {"Class-Path: a.j\r\n ar b.j\r ar\r\n", "Class-Path", "a.jar b.jar"},
+      {"Main-Class:\r\n p.Main\r\n", "Main-Class", "p.Main"},
+      {"Main-Class: p.Main\r\n\r\n more\r\n", "Main-Class", "p.Main"},
+      {"Main-Class: p.Main\r\n", "Main-Class", "p.Main"},
   };
   for (const Case& c : cases) {
     char* value = ooJar_FindAttribute(c.manifest, c.name);
@@ -150,11 +162,11 @@ TEST(JarManifest, SystemPropertiesSplitIntoPairs) {
 }
 
 TEST_F(ManifestArguments, AttributesApplyOnlyWithAMainClass) {
-  char* none = ooJar_ApplyManifest("Class-Path: lib/a.jar\r\nSystem-Properties: k=v\r\n");
+  char* none = ooJar_ApplyManifest("Class-Path: lib/a.jar\r\nSystem-Properties: k=v\r\n", nullptr);
   EXPECT_EQ(nullptr, none);
   EXPECT_TRUE(Added().empty());
 
-  char* main = ooJar_ApplyManifest("Main-Class: p.Main\r\nMain-Class-Args: one \"two three\"\r\n");
+  char* main = ooJar_ApplyManifest("Main-Class: p.Main\r\nMain-Class-Args: one \"two three\"\r\n", nullptr);
   ASSERT_NE(nullptr, main);
   EXPECT_STREQ("p.Main", main);
   delete[] main;

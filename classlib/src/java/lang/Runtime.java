@@ -30,23 +30,43 @@ public class Runtime {
         return currentRuntime;
     }
 
+    /**
+     * Runs the shutdown hooks and ends the VM with status. A caller that comes while another
+     * exit is under way blocks for good: the first caller's hooks run to their end and the VM
+     * ends with the first caller's status.
+     */
     public void exit(int status) {
-        startShutdownHooks();
+        if (!runShutdownHooks()) {
+            awaitEnd();
+        }
         exitNative(status, false);
     }
 
-    /** Starts every registered hook once and waits for all of them to end. */
+    /**
+     * The VM's shut-down after the program's threads ended: runs the hooks unless an exit
+     * already runs them, whose caller then ends the VM.
+     */
     static void startShutdownHooks() {
+        if (!runShutdownHooks()) {
+            awaitEnd();
+        }
+    }
+
+    /**
+     * Starts every registered hook and waits for all of them to end; false when another
+     * caller started the shut-down first.
+     */
+    private static boolean runShutdownHooks() {
         Thread[] started;
         synchronized (Runtime.class) {
             if (shutdownStarted) {
-                return;
+                return false;
             }
             shutdownStarted = true;
             started = hooks;
         }
         if (started == null) {
-            return;
+            return true;
         }
         for (int i = 0; i < started.length; i++) {
             try {
@@ -60,6 +80,20 @@ public class Runtime {
                 started[i].join();
             } catch (InterruptedException ignored) {
                 // an interrupted shut-down goes on without this hook
+            }
+        }
+        return true;
+    }
+
+    /** Blocks for good: the caller that started the shut-down ends the VM. */
+    private static void awaitEnd() {
+        synchronized (Runtime.class) {
+            for (;;) {
+                try {
+                    Runtime.class.wait();
+                } catch (InterruptedException ignored) {
+                    // an exit cannot be called off
+                }
             }
         }
     }

@@ -201,7 +201,8 @@ public class Thread implements Runnable {
     }
 
     public void interrupt() {
-        stopOrInterrupt(new InterruptedException(), true);
+        // the interrupted thread makes its InterruptedException when it notices the interrupt
+        stopOrInterrupt(null, true);
         ThreadInterruptListener listener = interruptListener;
         if (listener != null) {
             listener.threadInterrupted(this);
