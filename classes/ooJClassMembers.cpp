@@ -26,7 +26,9 @@
 
 namespace {
 
-__attribute__((noreturn)) void Refuse() { ooCatchHandler_Throw(kCatchTypeObject, ooException::ClassFormat(0)); }
+__attribute__((noreturn)) void Refuse(const char* message = 0) {
+  ooCatchHandler_Throw(kCatchTypeObject, ooException::ClassFormat(message));
+}
 
 u32 Checked(ooClassReader* reader, u32 value) {
   if (reader->fFailed) Refuse();
@@ -274,7 +276,9 @@ void ooJClass::ParseFields(ooJClass* klass, ooClassReader* reader) {
     field->fModifiers = (u16)access;
     u32 flags;
     if (!ooAccessFlags_TranslateField(access, klass->IsInterface(), TextOf(field->fSignature), &flags)) Refuse();
-    if (!ooNameCheck_FieldDescriptorFormat(TextOf(field->fSignature))) Refuse();
+    if (!ooNameCheck_FieldDescriptorFormat(TextOf(field->fSignature))) {
+      Refuse(ooNameCheck_FormatErrorText(TextOf(field->fSignature), false));
+    }
     if (verified) {
       if (!ooNameCheck_FieldName(TextOf(field->fName)) || !ooNameCheck_FieldSignature(TextOf(field->fSignature))) {
         Refuse();
@@ -360,7 +364,7 @@ void ooJClass::ParseMethods(ooJClass* klass, ooClassReader* reader) {
     u32 flags;
     if (!ooAccessFlags_TranslateMethod(access, klass->IsInterface(), name, descriptor, &flags)) Refuse();
     method->fFlags = (u16)flags;
-    if (!ooNameCheck_MethodDescriptorFormat(descriptor)) Refuse();
+    if (!ooNameCheck_MethodDescriptorFormat(descriptor)) Refuse(ooNameCheck_FormatErrorText(descriptor, false));
     ooMethod::ComputeNumArgs(method);
     if (method->fNumArgs > 255) Refuse();
     if (verified && (!ooNameCheck_MethodName(name) || !ooNameCheck_MethodSignature(descriptor))) Refuse();

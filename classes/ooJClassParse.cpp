@@ -241,10 +241,12 @@ void ooJClass::ParseConstantPool(ooJClass* klass, ooClassReader* reader) {
     u32 high = constants[i] >> 16;
     bool ok = true;
     switch (tags[i]) {
-      case kClass:
-        ok = IsIndex(klass, constants[i], kUtf8) &&
-             ooNameCheck_ClassConstantFormat(TextOf((ooString*)(uintptr_t)constants[constants[i]]));
+      case kClass: {
+        if (!IsIndex(klass, constants[i], kUtf8)) Refuse();
+        const char* name = TextOf((ooString*)(uintptr_t)constants[constants[i]]);
+        if (!ooNameCheck_ClassConstantFormat(name)) Refuse(ooNameCheck_FormatErrorText(name, true));
         break;
+      }
       case kString:
         ok = IsIndex(klass, constants[i], kUtf8);
         break;

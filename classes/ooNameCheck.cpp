@@ -173,6 +173,12 @@ bool ooNameCheck_ClassConstantFormat(const char* name) {
   return name[0] != '[' || ooNameCheck_FieldDescriptorFormat(name);
 }
 
+const char* ooNameCheck_FormatErrorText(const char* text, bool classEntry) {
+  // A class name holds no '[', so "[V" is always an array of void.
+  if (text == 0 || strstr(text, "[V") == 0) return 0;
+  return classEntry ? "Invalid array element type in array" : "Dimension not allowed in array type signature";
+}
+
 bool ooNameCheck_HasDuplicates(u64* keys, u32 count) {
   if (count < 2) return false;
   qsort(keys, count, sizeof *keys, CompareKeys);

@@ -34,6 +34,9 @@ bool ooNameCheck_MethodDescriptorFormat(const char* descriptor);
 // A class constant's name: an array descriptor as above when it starts with '[', else
 // anything nonempty.
 bool ooNameCheck_ClassConstantFormat(const char* name);
+// The ClassFormatError text for a descriptor (classEntry false) or class entry the checks above
+// refused: an array of void has texts of its own; 0 for every other fault.
+const char* ooNameCheck_FormatErrorText(const char* text, bool classEntry);
 // Whether two of the keys are equal; sorts them in place.
 bool ooNameCheck_HasDuplicates(u64* keys, u32 count);
 

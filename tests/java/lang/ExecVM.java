@@ -1,8 +1,8 @@
 // expected: vm
 // Runtime.exec where this VM answers by its own rules: a child killed by a signal gives the
 // signal's number (the host adds 128), a failed start gives the system's error text alone, a
-// command of more than 255 words or no word at all is refused with IOException, and destroy's
-// SIGTERM ends the child with 15.
+// command of more than 255 words is refused with IOException (no word at all is the
+// IndexOutOfBoundsException the API documents), and destroy's SIGTERM ends the child with 15.
 import java.io.File;
 import java.io.IOException;
 import java.io.OutputStream;

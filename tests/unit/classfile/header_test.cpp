@@ -282,22 +282,24 @@ TEST(ClassFileAttributes, InterfacesAreClassNames) {
 
 // A class constant that names an array must be an array descriptor of at most 255 dimensions.
 TEST(ClassFilePool, ArrayClassConstantsAreDescriptors) {
+  const std::string voidArray = std::string(kClassFormatError) + ": Invalid array element type in array";
   struct {
     std::string fName;
-    bool fTakes;
+    std::string fThrown;  // "" when the constant is taken
   } cases[] = {
-      {"[I", true},
-      {"[[Ljava/lang/String;", true},
-      {std::string(255, '[') + "I", true},
-      {std::string(256, '[') + "I", false},
-      {"[", false},
-      {"[Ljava/lang/String", false},
-      {"[V", false},
+      {"[I", ""},
+      {"[[Ljava/lang/String;", ""},
+      {std::string(255, '[') + "I", ""},
+      {std::string(256, '[') + "I", kClassFormatError},
+      {"[", kClassFormatError},
+      {"[Ljava/lang/String", kClassFormatError},
+      {"[V", voidArray},
+      {"[[V", voidArray},
   };
   for (auto& k : cases) {
     ClassFile c = Simple();
     c.Class(k.fName);
-    EXPECT_EQ(k.fTakes ? "" : kClassFormatError, Parse(c.Build())) << k.fName;
+    EXPECT_EQ(k.fThrown, Parse(c.Build())) << k.fName;
   }
 }
 

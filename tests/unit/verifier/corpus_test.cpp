@@ -62,15 +62,17 @@ TEST_F(VerifierTest, EachFaultOfTheCorpusThrowsItsError) {
   }
 }
 
+// Descriptor faults are ClassFormatErrors: too few locals when the method is verified, an array
+// of void already when the class file is read.
 TEST_F(VerifierTest, DescriptorFaultsAreClassFormatErrors) {
   const Case cases[] = {
-      {"vbad/LocalsShorter", "Insufficient number of locals for parameters"},
-      {"vbad/VoidArrayReturn", "Dimension not allowed in array type signature"},
-      {"vbad/VoidArrayParameter", "Dimension not allowed in array type signature"},
-      {"vbad/VoidArrayClass", "Invalid array element type in array"},
+      {"vbad/LocalsShorter", "java/lang/ClassFormatError: Insufficient number of locals for parameters"},
+      {"vbad/VoidArrayReturn", "reading: java/lang/ClassFormatError: Dimension not allowed in array type signature"},
+      {"vbad/VoidArrayParameter", "reading: java/lang/ClassFormatError: Dimension not allowed in array type signature"},
+      {"vbad/VoidArrayClass", "reading: java/lang/ClassFormatError: Invalid array element type in array"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CheckClass(c.fClass).fThrown, std::string("java/lang/ClassFormatError: ") + c.fThrown) << c.fClass;
+    EXPECT_EQ(CheckClass(c.fClass).fThrown, c.fThrown) << c.fClass;
   }
 }
 
