@@ -10,7 +10,9 @@
 #include "classes/ooMethod.h"
 #include "classes/ooNameSpace.h"
 #include "engine/ooInvokers.h"
+#include "engine/ooLinkFrame.h"
 #include "engine/ooWellKnown.h"
+#include "memory/ooObjectTable.h"
 #include "memory/ooWriteBarrier.h"
 #include "tests/unit/common/java_harness.h"
 
@@ -23,9 +25,14 @@ class RegistryTest : public testing::Test {
 
 ooNameSpace* NameSpace() { return ooNameSpace::sInstance; }
 
+// The tests' loaders and classes live in C++ locals, which the collector does not see, while
+// the tests allocate (and so may collect): each is held by a global reference for the process.
+// Objects do not move, so the pointers stay good.
+ooObject* Keep(ooObject* object) { return ooMemory_AddGlobalRef(object); }
+
 // A loader object whose classesData holds the classes given (classesCount = count).
 ooObject* NewLoader(const std::vector<ooClass*>& classes, i32 count) {
-  ooObject* loader = NewJavaObject("loaders/TestLoader");
+  ooObject* loader = Keep(NewJavaObject("loaders/TestLoader"));
   ooArray* data = NewJavaArray("[Ljava/lang/Class;", (i32)classes.size());
   if (loader == nullptr || data == nullptr) return nullptr;
   for (size_t i = 0; i < classes.size(); i++) ooMemory_SetReference(data, &data->fObject[i], classes[i]);
@@ -49,9 +56,15 @@ ooClass* DefineOutside() {
   result.fCalled = true;
   java_harness::RunCaught(
       [&] {
-        ooJClass::Allocate(NameSpace(), nullptr, nullptr, &klass);
-        ooJClass::Parse(klass, (const u8*)bytes->data(), (u32)bytes->size());
-        ooClass::Prepare(klass, 1, 0);
+        // Linking verifies, which allocates: the record is a GC root until it is kept.
+        ooObject* roots[1];
+        ooGCFrame frame;
+        ooGCFrame_Push(&frame, roots, sizeof(roots));
+        ooJClass::Allocate(NameSpace(), nullptr, nullptr, (ooJClass**)&roots[0]);
+        ooJClass::Parse((ooJClass*)roots[0], (const u8*)bytes->data(), (u32)bytes->size());
+        ooClass::Prepare((ooClass*)roots[0], 1, 0);
+        klass = (ooJClass*)Keep(roots[0]);
+        ooLinkFrame_Pop(&frame);
       },
       &result);
   EXPECT_FALSE(result.Threw()) << result;
