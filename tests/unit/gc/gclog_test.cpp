@@ -145,6 +145,8 @@ TEST(GCLog, PastTheRotationSizeTheFileIsRenamedAndStartsAgain) {
   // RELOC records of 25 bytes until the cycle holds more than the rotation size.
   u32 records = kGCLogRotateBytes / 25 + 2;
   ooCriticalSection_Enter(heap->fLock);
+  // No collection may log a cycle of its own before the files are read (reading allocates).
+  heap->fGCDisabled++;
   u32 logged = LogState()->fHead->fUsed;  // a stress collection may have logged already
   size_t written = ReadFile(path).size();
   for (u32 i = 0; i < records; i++) ooGCLog_Reloc(heap, i, i + 1, 64, 128, 0x1000);
@@ -159,6 +161,9 @@ TEST(GCLog, PastTheRotationSizeTheFileIsRenamedAndStartsAgain) {
   ASSERT_EQ(kGCLogHeaderSize, fresh.size()) << "the new file starts with a header of its own";
   EXPECT_EQ(0, memcmp(fresh.data(), rotated.data(), 12));
   EXPECT_EQ(kGCLogHeaderSize, LogState()->fWritten);
+  ooCriticalSection_Enter(heap->fLock);
+  heap->fGCDisabled--;
+  ooCriticalSection_Leave(heap->fLock);
 }
 
 TEST(GCLog, ABufferGrowsGeometricallyAndTheNextCycleTakesItOver) {
