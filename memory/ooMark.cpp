@@ -109,13 +109,16 @@ inline void pinAndPush(ooMemory* heap, ooObject* object) {
   pushIfUnmarked(heap, object);
 }
 
-// A String constant and its char array, marked at once.
+// A String constant and its char array, marked at once. The array may have been made after the
+// String was promoted: it is promoted here too (the promotion rule), since a full collection
+// clears the older cards that would otherwise lead a young collection to it.
 OO_NO_SANITIZE_ADDRESS void markConstant(ooMemory* heap, ooString* string) {
   if (string == 0 || !ooMemory::IsObject(heap, string)) return;
   pin(string);
   setMarked(string);
   if (string->fUnicodeChars != 0) {
     pin(string->fUnicodeChars);
+    if (!isYoung(string)) *headerOf(string->fUnicodeChars) &= ~kYoung;
     setMarked(string->fUnicodeChars);
   }
 }
