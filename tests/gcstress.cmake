@@ -41,10 +41,6 @@ if(QUIRN_CHECKING)
     endif()
   endforeach()
 
-  # Programs left out while a fault of theirs under the seam is open (area/Name):
-  # util/SerialForms: after a young collection an old java/lang/String (a serial field's name,
-  # "cmp") holds a young char[] without its older card; the heap verifier stops the VM.
-  set(gcstress_open_faults util/SerialForms)
   # The Java programs (as tests/CMakeLists.txt runs them): the collector's small churn at N = 1,
   # its other programs with larger N (each of them allocates thousands of objects), every other
   # area at N = 50.
@@ -59,9 +55,6 @@ if(QUIRN_CHECKING)
       file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.java)
       foreach(source ${sources})
         get_filename_component(name ${source} NAME_WE)
-        if("${area}/${name}" IN_LIST gcstress_open_faults)
-          continue()
-        endif()
         set(every 50)
         if(area STREQUAL "gc")
           set(every 97)
