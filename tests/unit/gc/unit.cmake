@@ -3,7 +3,8 @@
 quirn_java_fixtures(test_gc ${CMAKE_CURRENT_LIST_DIR}/java)
 
 # Cases whose options, collector threads, log or expected figures (collections counted since
-# start-up, the heap as start-up leaves it) need a VM that no other case has run in.
+# start-up, the heap as start-up leaves it, growth from the initial heap size) need a VM that
+# no other case has run in.
 quirn_unit_alone(test_gc
   CollectorThreads.IncrementalGCCollectsForEveryRequester
   CollectorThreads.IncrementalGCLeavesANestedLockHolderToCollectItself
@@ -21,4 +22,6 @@ quirn_unit_alone(test_gc
   GCLog.OffWithoutTheVariableOrProperty
   Roots.UnreachableFinalizableObjectsWaitOnTheQueue
   Sweep.AClassOfADroppedLoaderIsUnloadedOnceAndItsEventComesAfterTheWorldRuns
-  Young.TheThirdCollectionActivatesYoungCollection)
+  Sweep.SmallListsAreInAddressOrderAndEmptySubHeapsAndSegmentsGoBack
+  Young.TheThirdCollectionActivatesYoungCollection
+  Young.HeapGrowthSwapsTheCardTablesUnderARunningBarrier)
