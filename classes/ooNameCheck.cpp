@@ -4,6 +4,7 @@
 #include "classes/ooNameCheck.h"
 
 #include "objects/ooCharacter.h"
+#include "objects/ooUTF8.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -125,26 +126,7 @@ int CompareKeys(const void* a, const void* b) {
 }  // namespace
 
 bool ooNameCheck_ModifiedUTF8(const u8* text, u32 length) {
-  u32 i = 0;
-  while (i < length) {
-    u8 lead = text[i];
-    u32 size;
-    if (lead >= 0x01 && lead <= 0x7F) {
-      size = 1;
-    } else if (lead >= 0xC0 && lead <= 0xDF) {
-      size = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      size = 3;
-    } else {
-      return false;  // NUL, a continuation byte, or 0xF0-0xFF
-    }
-    if (size > length - i) return false;
-    for (u32 k = 1; k < size; k++) {
-      if ((text[i + k] & 0xC0) != 0x80) return false;
-    }
-    i += size;
-  }
-  return true;
+  return ooUTF8_ValidPrefixLength(text, length) == length;
 }
 
 bool ooNameCheck_FieldDescriptorFormat(const char* descriptor) {

@@ -63,7 +63,7 @@ counted() {
 # of kernel other (listed before it) subtracted instead: for a kernel whose run must first do
 # what other does, untimed.
 bench_kernels() {
-  local out=$1 kernels=$2 spec kernel base count
+  local out=$1 kernels=$2 entry kernel base count
   shift 2
   : > "$out"
   if [ -z "${icount_lib:-}" ]; then
@@ -74,11 +74,11 @@ bench_kernels() {
   counted "$work/count" "${@//KERNEL/none}" > /dev/null
   echo "none $(awk '/^insns/ { print $2 }' "$work/count")" > "$out.raw"
   : > "$out.insns"
-  for spec in $kernels; do
-    kernel=${spec%%:*}
+  for entry in $kernels; do
+    kernel=${entry%%:*}
     base=none
-    if [ "$spec" != "$kernel" ]; then
-      base=${spec#*:}
+    if [ "$entry" != "$kernel" ]; then
+      base=${entry#*:}
     fi
     rm -f "$work/count"
     counted "$work/count" "${@//KERNEL/$kernel}" >> "$out"

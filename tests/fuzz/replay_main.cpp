@@ -1,7 +1,7 @@
 // Replays inputs through a fuzz target without libFuzzer: each argument is an input file, a
 // directory of input files, or @list (a file naming one input per line). LLVMFuzzerInitialize
 // runs first when the target has one. The checking build links every target with this driver,
-// so CTest replays the seeds and saved crashes under the sanitizers of the ordinary build.
+// so CTest replays the seeds and saved crashes under the sanitizers of that build.
 #include <dirent.h>
 #include <stdint.h>
 #include <stdio.h>

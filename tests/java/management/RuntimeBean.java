@@ -23,9 +23,9 @@ public class RuntimeBean {
             {"vm name", runtime.getVmName(), "java.vm.name"},
             {"vm vendor", runtime.getVmVendor(), "java.vm.vendor"},
             {"vm version", runtime.getVmVersion(), "java.vm.version"},
-            {"spec name", runtime.getSpecName(), "java.vm.specification.name"},
-            {"spec vendor", runtime.getSpecVendor(), "java.vm.specification.vendor"},
-            {"spec version", runtime.getSpecVersion(), "java.vm.specification.version"},
+            {"vm standard name", runtime.getSpecName(), "java.vm.specification.name"},
+            {"vm standard vendor", runtime.getSpecVendor(), "java.vm.specification.vendor"},
+            {"vm standard version", runtime.getSpecVersion(), "java.vm.specification.version"},
         };
         for (String[] pair : pairs) {
             System.out.println(pair[0] + " is the property: " + same(pair[1], System.getProperty(pair[2])));

@@ -12,7 +12,7 @@ public class RuntimeBeanVM {
     public static void main(String[] args) throws InterruptedException {
         RuntimeMXBean runtime = ManagementFactory.getRuntimeMXBean();
         System.out.println("vm: " + runtime.getVmName() + " / " + runtime.getVmVendor() + " / " + runtime.getVmVersion());
-        System.out.println("management spec: " + runtime.getManagementSpecVersion());
+        System.out.println("management interface version: " + runtime.getManagementSpecVersion());
         System.out.println("boot class path supported: " + runtime.isBootClassPathSupported()
                 + ", input arguments " + runtime.getInputArguments());
         CompilationMXBean compilation = ManagementFactory.getCompilationMXBean();

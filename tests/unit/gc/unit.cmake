@@ -3,7 +3,8 @@
 quirn_java_fixtures(test_gc ${CMAKE_CURRENT_LIST_DIR}/java)
 
 # Cases whose options, collector threads, log or expected figures (collections counted since
-# start-up, the heap as start-up leaves it) need a VM that no other case has run in. The Program
+# start-up, the heap as start-up leaves it, growth from the initial heap size) need a VM that no
+# other case has run in. The Program
 # cases named here are about the heap their options give: a churn held within -Xmx6M, garbage at
 # the bottom of a recursion that outgrows the young generation of -Xmx16M, and a heap of 6 MB
 # filled with reachable objects (in the shared VM's default heap the young generation grows to
@@ -28,4 +29,6 @@ quirn_unit_alone(test_gc
   Program.AHeapFullOfReachableObjectsThrowsOutOfMemoryAndRecovers
   Roots.UnreachableFinalizableObjectsWaitOnTheQueue
   Sweep.AClassOfADroppedLoaderIsUnloadedOnceAndItsEventComesAfterTheWorldRuns
-  Young.TheThirdCollectionActivatesYoungCollection)
+  Sweep.SmallListsAreInAddressOrderAndEmptySubHeapsAndSegmentsGoBack
+  Young.TheThirdCollectionActivatesYoungCollection
+  Young.HeapGrowthSwapsTheCardTablesUnderARunningBarrier)
