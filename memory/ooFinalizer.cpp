@@ -67,6 +67,7 @@ void finalizerEntry(ooThreadUnix* self, void* argument) {
   ooMemory* heap = (ooMemory*)argument;
   ooThreadUnix::SetPriority(self, kFinalizerPriority);
   makeThreadObject(self, ooOptions::sInstance.fFinalizerName != 0 ? ooOptions::sInstance.fFinalizerName : "Finalizer");
+  ooSemaphore_Signal(&ooMemory_sFinalizerReady);
   ooMemory::FinalizerThreadMain(self, heap);
 }
 
@@ -81,6 +82,8 @@ void sleepMillis(u32 ms) {
 
 bool sStarted;  // the collector threads are started once per process
 
+const u32 kFinalizerReadyMillis = 30000;
+
 }  // namespace
 
 void ooMemory::StartFinalizerThread(ooMemory* heap) {
@@ -91,6 +94,9 @@ void ooMemory::StartFinalizerThread(ooMemory* heap) {
   heap->fFinalizerThread = thread;
   // The thread clears fFinalizerThread as it ends; nobody reads the record through it.
   ooThreadUnix::Release(thread);
+  // Its Thread object joins the system group before the caller runs on: start-up then takes
+  // the group's lock in one order every time.
+  ooSemaphore_Wait(&ooMemory_sFinalizerReady, kFinalizerReadyMillis);
 }
 
 void ooMemory::FinalizerThreadMain(ooThread* thread, ooMemory* heap) {

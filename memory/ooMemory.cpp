@@ -30,6 +30,7 @@ ooMemoryCollectHook ooMemory::sCollectHook;
 
 ooSemaphore ooMemory_sFinalizerWakeup;
 ooSemaphore ooMemory_sFinalizerExit;
+ooSemaphore ooMemory_sFinalizerReady;
 ooSemaphore ooMemory_sCollectRequest;
 ooSemaphore ooMemory_sCollectDone;
 u32 ooMemory_sCollectWaiters;
@@ -89,6 +90,7 @@ int ooMemory_InitGlobals() {
   if (ooMemory::sSystemHeap != 0) return 1;
   ooSemaphore_Init(&ooMemory_sFinalizerWakeup, 1);
   ooSemaphore_Init(&ooMemory_sFinalizerExit, 1);
+  ooSemaphore_Init(&ooMemory_sFinalizerReady, 1);
   ooSemaphore_Init(&ooMemory_sCollectRequest, 1);
   ooSemaphore_Init(&ooMemory_sCollectDone, kSemaphoreUnlimited);
   ooMemory* system = new (sSystemHeapStorage) ooMemory(kSystemHeapSize, kSystemHeapSize, false);

@@ -400,9 +400,10 @@ u32 ooMemory_ForwardTableSize();
 // the table is made with the object tables.
 extern u32 ooMemory_sForwardTableBuckets;
 
-// The four collector semaphores and the count of threads waiting for a collection.
+// The collector semaphores and the count of threads waiting for a collection.
 extern ooSemaphore ooMemory_sFinalizerWakeup;
 extern ooSemaphore ooMemory_sFinalizerExit;
+extern ooSemaphore ooMemory_sFinalizerReady;
 extern ooSemaphore ooMemory_sCollectRequest;
 extern ooSemaphore ooMemory_sCollectDone;
 extern u32 ooMemory_sCollectWaiters;

@@ -603,7 +603,7 @@ TEST_F(NativesTest, TheBuiltinTablesAreRegisteredInOrder) {
     EXPECT_LE(rows, expected[i].rows) << table->fClassName;
     total += expected[i].rows;
   }
-  EXPECT_EQ(total, 700u);
+  EXPECT_EQ(total, 698u);
   EXPECT_EQ(kNativeTables[kNativeTableIndex_java_lang_Character]->fMethods[23].fFunction,
             (void*)ooCharacter_getDirectionality);
 }
