@@ -13,8 +13,12 @@
 #include "threads/ooThreadRecord.h"
 
 inline ooObject* ooTLAB_NewInstance(ooThreadUnix* thread, ooClass* klass) {
-  // fFlags and fInternal side by side, tested in one word.
+  // fFlags and fInternal side by side, tested in one word (ooClass has virtual functions, so
+  // offsetof is the compiler's extension here).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
   static_assert(__builtin_offsetof(ooClass, fInternal) == __builtin_offsetof(ooClass, fFlags) + 2, "flag words");
+#pragma GCC diagnostic pop
   const u32 tested = ooClass::ABSTRACT | ooClass::INTERFACE | ooClass::RESOLVED | (u32)ooClass::FINALIZATION << 16;
   u32 flags;
   __builtin_memcpy(&flags, &klass->fFlags, 4);

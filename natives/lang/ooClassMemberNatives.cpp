@@ -463,7 +463,7 @@ static ooObject* enclosingMember(ooClass* klass, bool wantConstructor) {
   ooMethod* method = ooJClass::GetEnclosingMethod(static_cast<ooJClass*>(klass));
   if (method == 0) return 0;
   bool constructor = (method->fFlags & (ooMethod::CONSTRUCTOR | ooMethod::STATIC)) == ooMethod::CONSTRUCTOR;
-  if (constructor != wantConstructor || (method->fFlags & ooMethod::CONSTRUCTOR) != 0 && !constructor) return 0;
+  if (constructor != wantConstructor || ((method->fFlags & ooMethod::CONSTRUCTOR) != 0 && !constructor)) return 0;
   return ooReflect_NewMethod(method, 0);
 }
 
