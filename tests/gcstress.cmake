@@ -65,11 +65,18 @@ if(QUIRN_CHECKING)
         if(area STREQUAL "gc" AND name STREQUAL "GCChurn")
           set(every 997)
         endif()
+        # A program whose work is mostly hand-offs between many threads (minutes under the
+        # emulator already) says "// gcstress: local" and is stressed on request only.
+        file(STRINGS ${source} local_mark REGEX "^// gcstress: local$")
+        set(label gcstress)
+        if(local_mark)
+          set(label gcstress_local)
+        endif()
         add_test(NAME gcstress${every}.java_${area}_${name}
           COMMAND ${QUIRN_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/tools/run_java_program.py
                   $<TARGET_FILE:quirn> ${class_path} ${dir} ${name})
         set_tests_properties(gcstress${every}.java_${area}_${name} PROPERTIES
-          LABELS gcstress
+          LABELS ${label}
           TIMEOUT 900
           ENVIRONMENT "${QUIRN_TEST_ENV};QUIRN_TEST_EMULATOR=${QUIRN_EMULATOR_TEXT};QUIRN_STRESSGC=${every};QUIRN_TEST_BIN=${CMAKE_BINARY_DIR}")
       endforeach()

@@ -1,3 +1,4 @@
+// gcstress: local
 import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.Callable;
