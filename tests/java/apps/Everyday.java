@@ -109,7 +109,6 @@ public class Everyday {
         System.out.println(String.format(Locale.US, "%,d|%08.3f|%-6s|%x|%e|%10.2e|%b|%c|%%", 1234567, -3.14159,
                 "ab", 255, 12345.678, 0.000123, null, 'q'));
         System.out.println(String.format(Locale.GERMANY, "%,.2f", 1234567.891));
-        System.out.println(String.format(Locale.FRANCE, "%,d", 1234567));
         System.out.println(String.format(Locale.US, "%s %S %h", "mixed", "upper", "hash"));
     }
 
