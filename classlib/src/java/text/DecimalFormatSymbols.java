@@ -9,6 +9,7 @@ import java.io.IOException;
 import java.io.ObjectInputStream;
 import java.io.Serializable;
 import java.util.Currency;
+import java.util.HashMap;
 import java.util.Locale;
 
 public class DecimalFormatSymbols implements Cloneable, Serializable {
@@ -37,10 +38,48 @@ public class DecimalFormatSymbols implements Cloneable, Serializable {
         this(Locale.getDefault());
     }
 
+    /** The symbols made for each locale so far; constructors copy them. */
+    private static final HashMap<Locale, DecimalFormatSymbols> CACHE = new HashMap<Locale, DecimalFormatSymbols>();
+
     public DecimalFormatSymbols(Locale locale) {
         if (locale == null) {
             throw new NullPointerException();
         }
+        DecimalFormatSymbols known;
+        synchronized (CACHE) {
+            known = CACHE.get(locale);
+        }
+        if (known != null) {
+            copyFrom(known);
+            return;
+        }
+        initialize(locale);
+        synchronized (CACHE) {
+            CACHE.put(locale, (DecimalFormatSymbols) clone());
+        }
+    }
+
+    private void copyFrom(DecimalFormatSymbols other) {
+        zeroDigit = other.zeroDigit;
+        groupingSeparator = other.groupingSeparator;
+        decimalSeparator = other.decimalSeparator;
+        perMill = other.perMill;
+        percent = other.percent;
+        digit = other.digit;
+        patternSeparator = other.patternSeparator;
+        infinity = other.infinity;
+        NaN = other.NaN;
+        minusSign = other.minusSign;
+        currencySymbol = other.currencySymbol;
+        intlCurrencySymbol = other.intlCurrencySymbol;
+        monetarySeparator = other.monetarySeparator;
+        exponential = other.exponential;
+        exponentialSeparator = other.exponentialSeparator;
+        locale = other.locale;
+        currency = other.currency;
+    }
+
+    private void initialize(Locale locale) {
         this.locale = locale;
         zeroDigit = '0';
         groupingSeparator = NumberLocaleData.groupingSeparator(locale);

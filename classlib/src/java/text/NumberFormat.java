@@ -12,6 +12,7 @@ import java.io.ObjectOutputStream;
 import java.math.BigInteger;
 import java.math.RoundingMode;
 import java.util.Currency;
+import java.util.HashMap;
 import java.util.Locale;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.concurrent.atomic.AtomicLong;
@@ -132,7 +133,25 @@ public abstract class NumberFormat extends Format {
         return NumberLocaleData.availableLocales();
     }
 
+    /** The formats made so far by locale and style; callers get clones. */
+    private static final HashMap<String, NumberFormat> CACHE = new HashMap<String, NumberFormat>();
+
     private static NumberFormat create(Locale locale, int style) {
+        String key = style + locale.toString();
+        NumberFormat known;
+        synchronized (CACHE) {
+            known = CACHE.get(key);
+        }
+        if (known == null) {
+            known = make(locale, style);
+            synchronized (CACHE) {
+                CACHE.put(key, known);
+            }
+        }
+        return (NumberFormat) known.clone();
+    }
+
+    private static NumberFormat make(Locale locale, int style) {
         String[] patterns = NumberLocaleData.patterns(locale);
         DecimalFormatSymbols symbols = DecimalFormatSymbols.getInstance(locale);
         int index = style == INTEGER_STYLE ? NUMBER_STYLE : style;
