@@ -14,12 +14,12 @@ import java.util.PriorityQueue;
 import java.util.Random;
 import java.util.TreeMap;
 
-// The class library benchmark: collections, sorting, string building and number formatting in
+// The class library benchmark: collections, sorting, string building, number and date formatting in
 // standard Java only, for running the same work on any VM (tools/bench_library.sh):
 //   java libbench.LibraryBench [kernel|all] [scale]
 // Prints one line per kernel: its name, milliseconds and a checksum of what it computed.
 public class LibraryBench {
-    static final String[] NAMES = {"hashMap", "treeMap", "lists", "sorting", "queues", "strings", "formatting"};
+    static final String[] NAMES = {"hashMap", "treeMap", "lists", "sorting", "queues", "strings", "formatting", "dates"};
 
     // HashMap: n random Integer keys put, each looked up twice, half removed, the rest summed.
     static long hashMap(int n) {
@@ -202,6 +202,29 @@ public class LibraryBench {
         return sum;
     }
 
+    // SimpleDateFormat: n instants over fifty years formatted with every numeric field, a zone
+    // name and an RFC 822 offset (daylight time included); every eighth text parsed back.
+    static long dates(int n) {
+        java.text.SimpleDateFormat format = new java.text.SimpleDateFormat("EEE, d MMM yyyy HH:mm:ss.SSS z Z",
+                java.util.Locale.US);
+        format.setTimeZone(java.util.TimeZone.getTimeZone("America/New_York"));
+        Random random = new Random(7);
+        long sum = 0;
+        for (int i = 0; i < n; i++) {
+            long instant = 946684800000L + (random.nextLong() >>> 1) % 1577836800000L;
+            String s = format.format(new java.util.Date(instant));
+            sum += s.length() + s.charAt(s.length() - 1);
+            if ((i & 7) == 0) {
+                try {
+                    sum += format.parse(s).getTime() == instant ? 1 : 0;
+                } catch (java.text.ParseException e) {
+                    sum -= 1000;
+                }
+            }
+        }
+        return sum;
+    }
+
     static long run(String name, int scale) {
         if (name.equals("hashMap")) return hashMap(40000 * scale);
         if (name.equals("treeMap")) return treeMap(15000 * scale);
@@ -210,6 +233,7 @@ public class LibraryBench {
         if (name.equals("queues")) return queues(20000 * scale);
         if (name.equals("strings")) return strings(30000 * scale);
         if (name.equals("formatting")) return formatting(2000 * scale);
+        if (name.equals("dates")) return dates(2000 * scale);
         throw new IllegalArgumentException("no kernel " + name);
     }
 
