@@ -178,11 +178,12 @@ public class MessageFormat extends Format {
                 break;
             case 2:
             case 3:
-                newFormat = DateTimeStyles.create(type.trim().equalsIgnoreCase("date"),
-                        findKeyword(style, DATE_TIME_KEYWORDS), style, locale);
-                if (newFormat == null) {
+                try {
+                    newFormat = DateTimeStyles.create(type.trim().equalsIgnoreCase("date"),
+                            findKeyword(style, DATE_TIME_KEYWORDS), style, locale);
+                } catch (IllegalArgumentException e) {
                     maxOffset = oldMaxOffset;
-                    throw new IllegalArgumentException("unknown format type: " + type);
+                    throw e;
                 }
                 break;
             case 4:
@@ -416,7 +417,7 @@ public class MessageFormat extends Format {
                 }
             } else if (obj instanceof Number) {
                 subFormatter = NumberFormat.getInstance(locale);
-            } else if (obj instanceof Date && DateTimeStyles.defaultFormat(locale) != null) {
+            } else if (obj instanceof Date) {
                 subFormatter = DateTimeStyles.defaultFormat(locale);
             } else if (obj instanceof String) {
                 arg = (String) obj;
