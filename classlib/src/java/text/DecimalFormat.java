@@ -9,6 +9,7 @@ package java.text;
 import java.io.IOException;
 import java.io.InvalidObjectException;
 import java.io.ObjectInputStream;
+import java.io.ObjectOutputStream;
 import java.math.BigDecimal;
 import java.math.BigInteger;
 import java.math.MathContext;
@@ -48,6 +49,11 @@ public class DecimalFormat extends NumberFormat {
     private byte minExponentDigits;
     private RoundingMode roundingMode = RoundingMode.HALF_EVEN;
     private int serialVersionOnStream = 4;
+    // the digit counts, written for the serialized form only (NumberFormat keeps the live ones)
+    private int maximumIntegerDigits;
+    private int minimumIntegerDigits;
+    private int maximumFractionDigits;
+    private int minimumFractionDigits;
 
     public DecimalFormat() {
         Locale locale = Locale.getDefault();
@@ -1251,8 +1257,28 @@ public class DecimalFormat extends NumberFormat {
         expandAffixes();
     }
 
+    private void writeObject(ObjectOutputStream stream) throws IOException {
+        maximumIntegerDigits = getMaximumIntegerDigits();
+        minimumIntegerDigits = getMinimumIntegerDigits();
+        maximumFractionDigits = getMaximumFractionDigits();
+        minimumFractionDigits = getMinimumFractionDigits();
+        stream.defaultWriteObject();
+    }
+
     private void readObject(ObjectInputStream stream) throws IOException, ClassNotFoundException {
         stream.defaultReadObject();
+        if (serialVersionOnStream >= 3) {
+            if (maximumIntegerDigits < minimumIntegerDigits || maximumFractionDigits < minimumFractionDigits
+                    || minimumIntegerDigits < 0 || minimumFractionDigits < 0) {
+                throw new InvalidObjectException("Digit count out of range");
+            }
+            super.setMinimumIntegerDigits(0);
+            super.setMaximumIntegerDigits(maximumIntegerDigits);
+            super.setMinimumIntegerDigits(minimumIntegerDigits);
+            super.setMinimumFractionDigits(0);
+            super.setMaximumFractionDigits(maximumFractionDigits);
+            super.setMinimumFractionDigits(minimumFractionDigits);
+        }
         if (getMaximumIntegerDigits() < getMinimumIntegerDigits()
                 || getMaximumFractionDigits() < getMinimumFractionDigits()) {
             throw new InvalidObjectException("Digit count out of range");
