@@ -100,12 +100,18 @@ public abstract class Calendar implements Serializable, Cloneable, Comparable<Ca
         setWeekCountData(aLocale);
     }
 
-    /** Week rules by country: Monday and four days (ISO 8601) for most of Europe, else Sunday and one. */
+    /**
+     * Week rules by country: Monday and four days (ISO 8601) for most of Europe, else Sunday and
+     * one. A locale without a country takes the rule of its language's home (fr, de, it).
+     */
     private void setWeekCountData(Locale locale) {
         String country = locale == null ? "" : locale.getCountry();
         String iso = "AD AT AX BE BG CH CZ DE DK EE ES FI FO FR GB GF GG GI GP GR HU IE IM IS IT JE LI LT LU MC MQ NL "
                 + "NO PL PT RE RU SE SJ SK SM VA";
-        if (country.length() == 2 && iso.indexOf(country) >= 0 && iso.indexOf(country) % 3 == 0) {
+        String language = locale == null ? "" : locale.getLanguage();
+        boolean isoLanguage = country.length() == 0
+                && (language.equals("fr") || language.equals("de") || language.equals("it"));
+        if (isoLanguage || country.length() == 2 && iso.indexOf(country) >= 0 && iso.indexOf(country) % 3 == 0) {
             firstDayOfWeek = MONDAY;
             minimalDaysInFirstWeek = 4;
         } else {

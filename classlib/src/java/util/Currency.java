@@ -49,7 +49,7 @@ public final class Currency implements Serializable {
     /** "country:code=symbol" for the symbols locales show instead of the code. */
     private static final String SYMBOLS = " US:USD=$ CA:CAD=$ AU:AUD=$ NZ:NZD=$ GB:GBP=\u00a3 JP:JPY=\uffe5 CN:CNY=\uffe5"
             + " KR:KRW=\uffe6 GB:EUR=\u20ac CH:CHF=SFr. BR:BRL=R$ IN:INR=Rs. MX:MXN=$ CA:USD=US$ BR:USD=US$ DE:EUR=\u20ac"
-            + " FR:EUR=\u20ac IT:EUR=\u20ac ES:EUR=\u20ac AT:EUR=\u20ac BE:EUR=\u20ac NL:EUR=\u20ac"
+            + " TW:TWD=NT$ FR:EUR=\u20ac IT:EUR=\u20ac ES:EUR=\u20ac AT:EUR=\u20ac BE:EUR=\u20ac NL:EUR=\u20ac"
             + " PT:EUR=\u20ac FI:EUR=\u20ac IE:EUR=\u20ac GR:EUR=\u20ac LU:EUR=\u20ac ";
 
     private static final HashMap<String, Currency> INSTANCES = new HashMap<String, Currency>();

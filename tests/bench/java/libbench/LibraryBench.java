@@ -14,12 +14,12 @@ import java.util.PriorityQueue;
 import java.util.Random;
 import java.util.TreeMap;
 
-// The class library benchmark: collections, sorting, string building and number formatting in
+// The class library benchmark: collections, sorting, string building, number and date formatting in
 // standard Java only, for running the same work on any VM (tools/bench_library.sh):
 //   java libbench.LibraryBench [kernel|all] [scale]
 // Prints one line per kernel: its name, milliseconds and a checksum of what it computed.
 public class LibraryBench {
-    static final String[] NAMES = {"hashMap", "treeMap", "lists", "sorting", "queues", "strings", "formatting"};
+    static final String[] NAMES = {"hashMap", "treeMap", "lists", "sorting", "queues", "strings", "formatting", "dates", "decimals"};
 
     // HashMap: n random Integer keys put, each looked up twice, half removed, the rest summed.
     static long hashMap(int n) {
@@ -202,6 +202,54 @@ public class LibraryBench {
         return sum;
     }
 
+    // SimpleDateFormat: n instants over fifty years formatted with every numeric field, a zone
+    // name and an RFC 822 offset (daylight time included); every eighth text parsed back.
+    static long dates(int n) {
+        java.text.SimpleDateFormat format = new java.text.SimpleDateFormat("EEE, d MMM yyyy HH:mm:ss.SSS z Z",
+                java.util.Locale.US);
+        format.setTimeZone(java.util.TimeZone.getTimeZone("America/New_York"));
+        Random random = new Random(7);
+        long sum = 0;
+        for (int i = 0; i < n; i++) {
+            long instant = 946684800000L + (random.nextLong() >>> 1) % 1577836800000L;
+            String s = format.format(new java.util.Date(instant));
+            sum += s.length() + s.charAt(s.length() - 1);
+            if ((i & 7) == 0) {
+                try {
+                    sum += format.parse(s).getTime() == instant ? 1 : 0;
+                } catch (java.text.ParseException e) {
+                    sum -= 1000;
+                }
+            }
+        }
+        return sum;
+    }
+
+    // DecimalFormat: n random doubles in a grouped, a percent and an exponent pattern, and a
+    // long in the grouped one; every fourth grouped text parsed back.
+    static long decimals(int n) {
+        java.text.DecimalFormatSymbols us = java.text.DecimalFormatSymbols.getInstance(java.util.Locale.US);
+        java.text.DecimalFormat grouped = new java.text.DecimalFormat("#,##0.00;(#)", us);
+        java.text.DecimalFormat percent = new java.text.DecimalFormat("0.#%", us);
+        java.text.DecimalFormat exponent = new java.text.DecimalFormat("##0.###E0", us);
+        Random random = new Random(8);
+        long sum = 0;
+        for (int i = 0; i < n; i++) {
+            double d = (random.nextDouble() - 0.5) * 2e7;
+            String s = grouped.format(d);
+            sum += s.length() + percent.format(d / 1e7).length() + exponent.format(d).length()
+                    + grouped.format(random.nextLong()).length();
+            if ((i & 3) == 0) {
+                try {
+                    sum += grouped.parse(s).longValue() & 255;
+                } catch (java.text.ParseException e) {
+                    sum -= 1000;
+                }
+            }
+        }
+        return sum;
+    }
+
     static long run(String name, int scale) {
         if (name.equals("hashMap")) return hashMap(40000 * scale);
         if (name.equals("treeMap")) return treeMap(15000 * scale);
@@ -210,6 +258,8 @@ public class LibraryBench {
         if (name.equals("queues")) return queues(20000 * scale);
         if (name.equals("strings")) return strings(30000 * scale);
         if (name.equals("formatting")) return formatting(2000 * scale);
+        if (name.equals("dates")) return dates(2000 * scale);
+        if (name.equals("decimals")) return decimals(2000 * scale);
         throw new IllegalArgumentException("no kernel " + name);
     }
 
