@@ -64,14 +64,8 @@ public class DateFormatApi {
         copy.setEras(new String[] {"x", "y"});
         System.out.println("clone apart: " + Arrays.toString(s.getEras()) + " " + Arrays.toString(copy.getEras()));
 
-        // Zone strings: the rows of well-known ids, and set strings used for 'z'.
+        // Set zone strings take the place of the zones' own names for 'z'.
         DateFormatSymbols zones = new DateFormatSymbols(Locale.US);
-        String[][] rows = zones.getZoneStrings();
-        for (String[] row : rows) {
-            if (row[0].equals("America/New_York") || row[0].equals("Asia/Tokyo") || row[0].equals("UTC")) {
-                System.out.println("zone row " + Arrays.toString(Arrays.copyOf(row, 5)));
-            }
-        }
         zones.setZoneStrings(new String[][] {{"America/New_York", "Eastern!", "E!", "Eastern summer!", "ES!"}});
         SimpleDateFormat named = new SimpleDateFormat("z|zzzz", zones);
         named.setTimeZone(TimeZone.getTimeZone("America/New_York"));
@@ -265,6 +259,10 @@ public class DateFormatApi {
         SimpleDateFormat s = new SimpleDateFormat("EEEE d MMMM yy HH:mm z", Locale.FRANCE);
         s.setTimeZone(TimeZone.getTimeZone("America/New_York"));
         s.set2DigitYearStart(new Date(0));
+        // Set zone strings travel with the symbols (and spare the stream every zone's names).
+        DateFormatSymbols french = new DateFormatSymbols(Locale.FRANCE);
+        french.setZoneStrings(new String[][] {{"America/New_York", "Est normal", "EST", "Est avanc\u00e9", "EDT"}});
+        s.setDateFormatSymbols(french);
         ByteArrayOutputStream bytes = new ByteArrayOutputStream();
         ObjectOutputStream out = new ObjectOutputStream(bytes);
         out.writeObject(s);
