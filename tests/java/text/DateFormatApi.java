@@ -5,7 +5,10 @@ import java.io.ObjectOutputStream;
 import java.text.AttributedCharacterIterator;
 import java.text.DateFormat;
 import java.text.DateFormatSymbols;
+import java.text.DecimalFormat;
+import java.text.DecimalFormatSymbols;
 import java.text.FieldPosition;
+import java.text.NumberFormat;
 import java.text.ParsePosition;
 import java.text.SimpleDateFormat;
 import java.util.Arrays;
@@ -236,9 +239,50 @@ public class DateFormatApi {
                 + f.parse("2024-01-32", new ParsePosition(0)));
         System.out.println("number format " + (f.getNumberFormat() != null) + " grouping "
                 + f.getNumberFormat().isGroupingUsed() + " integer only " + f.getNumberFormat().isParseIntegerOnly());
+        // The numeric fields go through the number format: another zero digit, and a format of another kind.
+        SimpleDateFormat digits = new SimpleDateFormat("yyyy-MM-dd HH:mm:ss.SSS", Locale.US);
+        DecimalFormatSymbols arabic = new DecimalFormatSymbols(Locale.US);
+        arabic.setZeroDigit('\u0660');
+        digits.setNumberFormat(new DecimalFormat("0", arabic));
+        String arabicText = digits.format(WHEN);
+        System.out.println("zero digit: " + arabicText);
+        SimpleDateFormat other = new SimpleDateFormat("yyyy-MM-dd HH:mm:ss.SSS", Locale.US);
+        other.setNumberFormat(new Bracketed());
+        System.out.println("other number format: " + other.parse("2024-3-10 6:30:12.345", new ParsePosition(0)).getTime()
+                + " " + other.parse("2024-3-10 6:x", new ParsePosition(0)));
         System.out.println("available " + (DateFormat.getAvailableLocales().length > 0) + " "
                 + Arrays.asList(DateFormat.getAvailableLocales()).contains(Locale.JAPAN) + " "
                 + Arrays.asList(DateFormatSymbols.getAvailableLocales()).contains(Locale.US));
+    }
+
+    // Numbers in brackets, padded as asked; reads plain digits. Only its parsing is shown: the
+    // host's formats print small numbers themselves whatever the number format.
+    static class Bracketed extends NumberFormat {
+        public StringBuffer format(double number, StringBuffer out, FieldPosition pos) {
+            return format((long) number, out, pos);
+        }
+
+        public StringBuffer format(long number, StringBuffer out, FieldPosition pos) {
+            StringBuilder digits = new StringBuilder(Long.toString(number));
+            while (digits.length() < getMinimumIntegerDigits()) {
+                digits.insert(0, '0');
+            }
+            return out.append('[').append(digits).append(']');
+        }
+
+        public Number parse(String text, ParsePosition pos) {
+            int i = pos.getIndex();
+            while (i < text.length() && Character.isDigit(text.charAt(i))) {
+                i++;
+            }
+            if (i == pos.getIndex()) {
+                pos.setErrorIndex(i);
+                return null;
+            }
+            Long value = Long.valueOf(text.substring(pos.getIndex(), i));
+            pos.setIndex(i);
+            return value;
+        }
     }
 
     static void objects() throws Exception {
