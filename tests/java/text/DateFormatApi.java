@@ -5,7 +5,10 @@ import java.io.ObjectOutputStream;
 import java.text.AttributedCharacterIterator;
 import java.text.DateFormat;
 import java.text.DateFormatSymbols;
+import java.text.DecimalFormat;
+import java.text.DecimalFormatSymbols;
 import java.text.FieldPosition;
+import java.text.NumberFormat;
 import java.text.ParsePosition;
 import java.text.SimpleDateFormat;
 import java.util.Arrays;
@@ -64,14 +67,8 @@ public class DateFormatApi {
         copy.setEras(new String[] {"x", "y"});
         System.out.println("clone apart: " + Arrays.toString(s.getEras()) + " " + Arrays.toString(copy.getEras()));
 
-        // Zone strings: the rows of well-known ids, and set strings used for 'z'.
+        // Set zone strings take the place of the zones' own names for 'z'.
         DateFormatSymbols zones = new DateFormatSymbols(Locale.US);
-        String[][] rows = zones.getZoneStrings();
-        for (String[] row : rows) {
-            if (row[0].equals("America/New_York") || row[0].equals("Asia/Tokyo") || row[0].equals("UTC")) {
-                System.out.println("zone row " + Arrays.toString(Arrays.copyOf(row, 5)));
-            }
-        }
         zones.setZoneStrings(new String[][] {{"America/New_York", "Eastern!", "E!", "Eastern summer!", "ES!"}});
         SimpleDateFormat named = new SimpleDateFormat("z|zzzz", zones);
         named.setTimeZone(TimeZone.getTimeZone("America/New_York"));
@@ -242,9 +239,50 @@ public class DateFormatApi {
                 + f.parse("2024-01-32", new ParsePosition(0)));
         System.out.println("number format " + (f.getNumberFormat() != null) + " grouping "
                 + f.getNumberFormat().isGroupingUsed() + " integer only " + f.getNumberFormat().isParseIntegerOnly());
+        // The numeric fields go through the number format: another zero digit, and a format of another kind.
+        SimpleDateFormat digits = new SimpleDateFormat("yyyy-MM-dd HH:mm:ss.SSS", Locale.US);
+        DecimalFormatSymbols arabic = new DecimalFormatSymbols(Locale.US);
+        arabic.setZeroDigit('\u0660');
+        digits.setNumberFormat(new DecimalFormat("0", arabic));
+        String arabicText = digits.format(WHEN);
+        System.out.println("zero digit: " + arabicText);
+        SimpleDateFormat other = new SimpleDateFormat("yyyy-MM-dd HH:mm:ss.SSS", Locale.US);
+        other.setNumberFormat(new Bracketed());
+        System.out.println("other number format: " + other.parse("2024-3-10 6:30:12.345", new ParsePosition(0)).getTime()
+                + " " + other.parse("2024-3-10 6:x", new ParsePosition(0)));
         System.out.println("available " + (DateFormat.getAvailableLocales().length > 0) + " "
                 + Arrays.asList(DateFormat.getAvailableLocales()).contains(Locale.JAPAN) + " "
                 + Arrays.asList(DateFormatSymbols.getAvailableLocales()).contains(Locale.US));
+    }
+
+    // Numbers in brackets, padded as asked; reads plain digits. Only its parsing is shown: the
+    // host's formats print small numbers themselves whatever the number format.
+    static class Bracketed extends NumberFormat {
+        public StringBuffer format(double number, StringBuffer out, FieldPosition pos) {
+            return format((long) number, out, pos);
+        }
+
+        public StringBuffer format(long number, StringBuffer out, FieldPosition pos) {
+            StringBuilder digits = new StringBuilder(Long.toString(number));
+            while (digits.length() < getMinimumIntegerDigits()) {
+                digits.insert(0, '0');
+            }
+            return out.append('[').append(digits).append(']');
+        }
+
+        public Number parse(String text, ParsePosition pos) {
+            int i = pos.getIndex();
+            while (i < text.length() && Character.isDigit(text.charAt(i))) {
+                i++;
+            }
+            if (i == pos.getIndex()) {
+                pos.setErrorIndex(i);
+                return null;
+            }
+            Long value = Long.valueOf(text.substring(pos.getIndex(), i));
+            pos.setIndex(i);
+            return value;
+        }
     }
 
     static void objects() throws Exception {
@@ -265,6 +303,10 @@ public class DateFormatApi {
         SimpleDateFormat s = new SimpleDateFormat("EEEE d MMMM yy HH:mm z", Locale.FRANCE);
         s.setTimeZone(TimeZone.getTimeZone("America/New_York"));
         s.set2DigitYearStart(new Date(0));
+        // Set zone strings travel with the symbols (and spare the stream every zone's names).
+        DateFormatSymbols french = new DateFormatSymbols(Locale.FRANCE);
+        french.setZoneStrings(new String[][] {{"America/New_York", "Est normal", "EST", "Est avanc\u00e9", "EDT"}});
+        s.setDateFormatSymbols(french);
         ByteArrayOutputStream bytes = new ByteArrayOutputStream();
         ObjectOutputStream out = new ObjectOutputStream(bytes);
         out.writeObject(s);

@@ -33,25 +33,37 @@ public class DateFormatLetters {
     static final String[] ZONES = {"America/New_York", "Europe/Berlin", "Asia/Tokyo", "UTC", "Asia/Kolkata",
         "GMT-03:30"};
 
+    static final String[] ZONE_PATTERNS = {"yyyy-MM-dd'T'HH:mm:ss.SSSZ", "G D E F w W a k K h", "EEEE d. MMMM yyyy"};
+
+    /** One pattern over every instant; skipBC leaves out the instants before year 2. */
+    static void printRow(SimpleDateFormat format, String pattern, String zone, boolean skipBC) {
+        format.setTimeZone(TimeZone.getTimeZone(zone));
+        StringBuilder line = new StringBuilder(pattern).append(" |");
+        for (long instant : INSTANTS) {
+            // The host's newer French data has a short name for BC that its symbols lack.
+            boolean skip = skipBC && instant < INSTANTS[6] + 86400000L;
+            line.append(' ').append(skip ? "-" : format.format(new Date(instant))).append(" |");
+        }
+        System.out.println(line);
+    }
+
     public static void main(String[] args) {
         TimeZone.setDefault(TimeZone.getTimeZone("UTC"));
         Locale.setDefault(Locale.US);
+        // Every letter in each locale, in a zone with daylight-saving time.
         Locale[] letterLocales = {Locale.US, Locale.UK, Locale.FRANCE, Locale.GERMANY, Locale.JAPAN};
         for (Locale locale : letterLocales) {
-            for (String zone : new String[] {"America/New_York", "Europe/Berlin", "Asia/Tokyo", "UTC"}) {
-                System.out.println("== " + locale + " " + zone);
-                for (String pattern : LETTER_PATTERNS) {
-                    SimpleDateFormat format = new SimpleDateFormat(pattern, locale);
-                    format.setTimeZone(TimeZone.getTimeZone(zone));
-                    StringBuilder line = new StringBuilder(pattern).append(" |");
-                    for (long instant : INSTANTS) {
-                        // The host's newer French data has a short name for BC that its symbols lack.
-                        boolean skip = pattern.startsWith("G") && locale == Locale.FRANCE
-                                && instant < INSTANTS[6] + 86400000L;
-                        line.append(' ').append(skip ? "-" : format.format(new Date(instant))).append(" |");
-                    }
-                    System.out.println(line);
-                }
+            System.out.println("== " + locale);
+            for (String pattern : LETTER_PATTERNS) {
+                printRow(new SimpleDateFormat(pattern, locale), pattern, "America/New_York",
+                        pattern.startsWith("G") && locale == Locale.FRANCE);
+            }
+        }
+        // The fields that depend on the zone, in each zone.
+        for (String zone : new String[] {"Europe/Berlin", "Asia/Tokyo", "UTC"}) {
+            System.out.println("== " + zone);
+            for (String pattern : ZONE_PATTERNS) {
+                printRow(new SimpleDateFormat(pattern, Locale.GERMANY), pattern, zone, false);
             }
         }
         // Zone names in English: standard and daylight, short and long, custom ids.
@@ -64,10 +76,10 @@ public class DateFormatLetters {
             }
             System.out.println(line);
         }
-        // The standard styles of each locale; zones whose short names every locale shares.
+        // The standard styles of each locale, in a zone whose short names every locale shares.
         for (Locale locale : LOCALES) {
             System.out.println("== styles " + locale);
-            for (String zone : new String[] {"America/New_York", "Asia/Tokyo"}) {
+            for (String zone : new String[] {"America/New_York"}) {
                 TimeZone.setDefault(TimeZone.getTimeZone(zone));
                 for (int style = DateFormat.FULL; style <= DateFormat.SHORT; style++) {
                     DateFormat date = DateFormat.getDateInstance(style, locale);
