@@ -477,12 +477,15 @@ def emit_normalizer(directory):
         if canonical == [cp]:
             canonical = []
         decompositions += [cp, len(canonical)] + canonical + [len(compat)] + compat
-    composites = []
+    triples = []
     for cp in sorted(decomp):
         is_compat, parts = decomp[cp]
         if is_compat or len(parts) != 2 or cp in excluded:
             continue
-        composites += [parts[0], parts[1], cp]
+        triples.append((parts[0], parts[1], cp))
+    composites = []
+    for triple in sorted(triples):
+        composites += list(triple)
 
     def field(name, values):
         chars = java_int_string(values)
