@@ -3,6 +3,7 @@ import java.text.CollationKey;
 import java.text.Collator;
 import java.text.ParseException;
 import java.text.RuleBasedCollator;
+import java.text.StringCharacterIterator;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collections;
@@ -72,6 +73,24 @@ public class CollOrder {
             }
         }
         System.out.println("  keys disagreeing with compare: " + bad);
+        // Their bytes, compared unsigned, order them the same way.
+        int badBytes = 0;
+        for (int i = 1; i < keys.size(); i++) {
+            int byKey = sign(keys.get(i - 1).compareTo(keys.get(i)));
+            if (sign(compareBytes(keys.get(i - 1).toByteArray(), keys.get(i).toByteArray())) != byKey) {
+                badBytes++;
+            }
+        }
+        System.out.println("  key bytes disagreeing: " + badBytes);
+    }
+
+    static int compareBytes(byte[] a, byte[] b) {
+        for (int i = 0; i < Math.min(a.length, b.length); i++) {
+            if (a[i] != b[i]) {
+                return (a[i] & 0xFF) - (b[i] & 0xFF);
+            }
+        }
+        return a.length - b.length;
     }
 
     static void tailored(String rules, String... words) {
@@ -193,6 +212,11 @@ public class CollOrder {
         System.out.println("reset: " + (it.next() == a) + " offset " + it.getOffset());
         it.setText("b");
         System.out.println("setText: " + (it.next() == bOrder) + " then " + (it.next() == CollationElementIterator.NULLORDER));
+        it.setText(new StringCharacterIterator("ba", 1));
+        System.out.println("setText(CharacterIterator): " + (it.next() == bOrder) + " " + (it.next() == a)
+                + " offset " + it.getOffset());
+        CollationElementIterator ci = r.getCollationElementIterator(new StringCharacterIterator("ab"));
+        System.out.println("from a CharacterIterator: " + (ci.next() == a) + " " + (ci.next() == bOrder));
         RuleBasedCollator exp = new RuleBasedCollator("< a < b < x / bb");
         CollationElementIterator xi = exp.getCollationElementIterator("x");
         int first = xi.next();
