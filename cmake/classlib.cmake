@@ -32,6 +32,16 @@ add_custom_command(OUTPUT ${QUIRN_NIO_GENERATED}
   DEPENDS ${QUIRN_NIO_GENERATOR} ${QUIRN_NIO_TEMPLATE_FILES}
   COMMENT "Writing java.nio's typed buffers"
   VERBATIM)
+# java.text's normalization data, from Debian's unicode-data package.
+set(QUIRN_UNICODE_DIR /usr/share/unicode)
+set(QUIRN_NORMALIZER_DATA ${QUIRN_CLASSLIB_GENSRC}/java/text/NormalizerData.java)
+add_custom_command(OUTPUT ${QUIRN_NORMALIZER_DATA}
+  COMMAND ${QUIRN_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/gen_unicode_tables.py --normalizer
+          ${QUIRN_NORMALIZER_DATA} ${QUIRN_UNICODE_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/gen_unicode_tables.py ${QUIRN_UNICODE_DIR}/UnicodeData.txt
+          ${QUIRN_UNICODE_DIR}/DerivedNormalizationProps.txt
+  COMMENT "Writing java.text's normalization data"
+  VERBATIM)
 file(GLOB_RECURSE QUIRN_CLASSLIB_RESOURCE_FILES CONFIGURE_DEPENDS ${QUIRN_CLASSLIB_RESOURCES}/*)
 # Rewritten only when a source or resource is added or removed, so that a removed file
 # reruns the steps below (the compile step starts from an empty directory).
@@ -44,7 +54,8 @@ add_custom_command(OUTPUT ${QUIRN_CLASSLIB_DIR}/classes.stamp
   COMMAND ${QUIRN_ECJ} ${QUIRN_ECJ_FLAGS} -bootclasspath ${QUIRN_CLASSLIB_CLASSES}
           -d ${QUIRN_CLASSLIB_CLASSES} ${QUIRN_CLASSLIB_SRC} ${QUIRN_CLASSLIB_GENSRC}
   COMMAND ${CMAKE_COMMAND} -E touch ${QUIRN_CLASSLIB_DIR}/classes.stamp
-  DEPENDS ${QUIRN_CLASSLIB_SOURCES} ${QUIRN_NIO_GENERATED} ${QUIRN_CLASSLIB_DIR}/inputs.txt
+  DEPENDS ${QUIRN_CLASSLIB_SOURCES} ${QUIRN_NIO_GENERATED} ${QUIRN_NORMALIZER_DATA}
+          ${QUIRN_CLASSLIB_DIR}/inputs.txt
   COMMENT "Compiling the Java class library"
   VERBATIM)
 

@@ -3,6 +3,11 @@
 
 Usage: tools/gen_unicode_tables.py [UnicodeData.txt] [output.cpp]
 Defaults: /usr/share/unicode/UnicodeData.txt and objects/ooUnicodeTables.cpp beside this tool.
+
+  tools/gen_unicode_tables.py --normalizer output.java [UCD directory]
+
+writes java.text's normalization data (combining classes, full decompositions, primary
+composites) as a Java class; the class-library build runs this form.
 Only the 16-bit chars are covered. The output is deterministic; the generated file is committed,
 so the build never runs this tool. Before writing, the lookup rules of objects/ooCharacter.cpp are
 replayed here over every char and compared with the data's simple case mappings (non-strict
@@ -405,7 +410,113 @@ def emit(t, source_name):
     return "\n".join(out) + "\n"
 
 
+def parse_normalization(directory):
+    """(combining classes, single-level decompositions, composition exclusions) of every code
+    point; a decomposition is (is_compat, [code points])."""
+    ccc = {}
+    decomp = {}
+    with open(os.path.join(directory, "UnicodeData.txt"), encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split(";")
+            if len(fields) < 15:
+                continue
+            cp = int(fields[0], 16)
+            if fields[3] != "0":
+                ccc[cp] = int(fields[3])
+            if fields[5]:
+                parts = fields[5].split()
+                compat = parts[0].startswith("<")
+                if compat:
+                    parts = parts[1:]
+                decomp[cp] = (compat, [int(x, 16) for x in parts])
+    excluded = set()
+    with open(os.path.join(directory, "DerivedNormalizationProps.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if not line:
+                continue
+            fields = [x.strip() for x in line.split(";")]
+            if fields[1] != "Full_Composition_Exclusion":
+                continue
+            ends = fields[0].split("..")
+            first = int(ends[0], 16)
+            last = int(ends[-1], 16)
+            excluded.update(range(first, last + 1))
+    return ccc, decomp, excluded
+
+
+def full_decomposition(decomp, cp, compat):
+    entry = decomp.get(cp)
+    if entry is None or (entry[0] and not compat):
+        return [cp]
+    out = []
+    for part in entry[1]:
+        out.extend(full_decomposition(decomp, part, compat))
+    return out
+
+
+def java_int_string(values):
+    """Ints of at most 22 bits as two chars each, 11 bits per char offset by 0x100 (no NUL, no
+    surrogates)."""
+    out = []
+    for v in values:
+        assert 0 <= v < (1 << 22)
+        out.append("\\u%04x\\u%04x" % (0x100 + (v >> 11), 0x100 + (v & 0x7FF)))
+    return out
+
+
+def emit_normalizer(directory):
+    ccc, decomp, excluded = parse_normalization(directory)
+    classes = []
+    for cp in sorted(ccc):
+        classes += [cp, ccc[cp]]
+    decompositions = []
+    for cp in sorted(decomp):
+        canonical = full_decomposition(decomp, cp, False)
+        compat = full_decomposition(decomp, cp, True)
+        if canonical == [cp]:
+            canonical = []
+        decompositions += [cp, len(canonical)] + canonical + [len(compat)] + compat
+    triples = []
+    for cp in sorted(decomp):
+        is_compat, parts = decomp[cp]
+        if is_compat or len(parts) != 2 or cp in excluded:
+            continue
+        triples.append((parts[0], parts[1], cp))
+    composites = []
+    for triple in sorted(triples):
+        composites += list(triple)
+
+    def field(name, values):
+        chars = java_int_string(values)
+        chunks = []
+        for i in range(0, len(chars), 4000):
+            chunks.append("        \"%s\"" % "".join(chars[i:i + 4000]))
+        return "    static final String[] %s = {\n%s\n    };\n" % (name, ",\n".join(chunks))
+
+    return ("// Written by tools/gen_unicode_tables.py --normalizer from the Unicode data; do not edit.\n"
+            "package java.text;\n\n"
+            "/** Normalization data as ints of two chars each (see NormalizerTables). */\n"
+            "final class NormalizerData {\n"
+            "    private NormalizerData() {}\n\n"
+            "    /** Pairs {code point, canonical combining class} for every class other than 0. */\n"
+            + field("COMBINING_CLASSES", classes) +
+            "    /** Records {code point, n, n canonical parts, m, m compatibility parts}, full\n"
+            "     *  decompositions (n is 0 where only a compatibility mapping exists). */\n"
+            + field("DECOMPOSITIONS", decompositions) +
+            "    /** Triples {first, second, primary composite}, sorted by first then second. */\n"
+            + field("COMPOSITES", composites) +
+            "}\n")
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--normalizer":
+        directory = sys.argv[3] if len(sys.argv) > 3 else os.path.dirname(DEFAULT_INPUT)
+        text = emit_normalizer(directory)
+        os.makedirs(os.path.dirname(os.path.abspath(sys.argv[2])), exist_ok=True)
+        with open(sys.argv[2], "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        return 0
     src = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_INPUT
     dst = sys.argv[2] if len(sys.argv) > 2 else DEFAULT_OUTPUT
     chars = parse(src)
