@@ -88,7 +88,8 @@ public abstract class MessageDigest extends MessageDigestSpi {
         if (buf == null) {
             throw new IllegalArgumentException("No output buffer given");
         }
-        if (offset < 0 || len < 0 || offset > buf.length - len) {
+        // a negative offset or length is the implementation's to refuse (DigestException)
+        if (buf.length - offset < len) {
             throw new IllegalArgumentException("Output buffer too small for specified offset and length");
         }
         int n = engineDigest(buf, offset, len);

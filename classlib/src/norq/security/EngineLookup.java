@@ -77,6 +77,9 @@ public final class EngineLookup {
                 }
             }
         }
+        if (provider != null && first != null) {
+            throw first;
+        }
         if (provider != null) {
             throw chained(new NoSuchAlgorithmException("no such algorithm: " + algorithm + " for provider "
                     + provider.getName()), first);
