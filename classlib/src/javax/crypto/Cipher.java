@@ -196,16 +196,7 @@ public class Cipher {
 
     private static void checkMode(int opmode) {
         if (opmode < ENCRYPT_MODE || opmode > UNWRAP_MODE) {
-            throw new InvalidParameterException("Invalid operation mode");
-        }
-    }
-
-    /** The parameter exception init(key) and init(key, random) turn into a key exception. */
-    private static final class InvalidParameterException extends java.security.InvalidParameterException {
-        private static final long serialVersionUID = 1L;
-
-        InvalidParameterException(String msg) {
-            super(msg);
+            throw new java.security.InvalidParameterException("Invalid operation mode");
         }
     }
 
@@ -374,7 +365,7 @@ public class Cipher {
                     : "Cipher not initialized for unwrapping keys");
         }
         if (wrappedKeyType != SECRET_KEY && wrappedKeyType != PRIVATE_KEY && wrappedKeyType != PUBLIC_KEY) {
-            throw new InvalidParameterException("Invalid key type");
+            throw new java.security.InvalidParameterException("Invalid key type");
         }
         return spi.engineUnwrap(wrappedKey, wrappedKeyAlgorithm, wrappedKeyType);
     }
