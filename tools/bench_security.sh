@@ -4,6 +4,8 @@
 # host's java -Xint (under qemu-x86_64 when it is there, else natively, which the output says)
 # on the same class files, with each kernel's throughput. Never part of the tests; timings
 # depend on the machine's load.
+# With QUIRN_ICOUNT=1 (or the directory of icount.c and build.sh) each kernel's guest
+# instructions are counted too, which machine load does not change.
 # Usage: tools/bench_security.sh [build dir] [KiB per kernel]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,16 +26,15 @@ ecj -1.6 -proc:none -nowarn -bootclasspath "$build/classlib/classes" -d "$work/c
 
 source "$top/tools/bench_common.sh"
 bench_runners
+bench_icount
 echo "data per kernel: $kib KiB"
 echo
 
-# One line per kernel, "name ms result".
-run_all() {
-  "$@" -cp "$work/classes" benchsec.DigestBench "$kib"
-}
-run_all "${vm[@]}" > "$work/vm.txt"
+# One line per kernel, "name ms result"; with QUIRN_ICOUNT, one counted run per kernel.
+kernels="sha256 md5 sha1 sha512 hmacsha256 aes128cbc"
+bench_kernels "$work/vm.txt" "$kernels" "${vm[@]}" -cp "$work/classes" benchsec.DigestBench "$kib" KERNEL
 if [ ${#host[@]} -gt 0 ]; then
-  run_all "${host[@]}" > "$work/host.txt"
+  bench_kernels "$work/host.txt" "$kernels" "${host[@]}" -cp "$work/classes" benchsec.DigestBench "$kib" KERNEL
 else
   : > "$work/host.txt"
 fi

@@ -55,6 +55,7 @@ public class DigestBench {
 
     public static void main(String[] args) throws Exception {
         int kib = args.length > 0 ? Integer.parseInt(args[0]) : 1024;
+        // "all", one kernel's name, or "none" (the untimed pass only: start-up for counting)
         String which = args.length > 1 ? args[1] : "all";
         // one untimed pass over a little data loads and links every kernel's classes
         for (String kernel : KERNELS) {
