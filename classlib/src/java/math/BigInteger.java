@@ -31,9 +31,32 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     public static final BigInteger ONE = new BigInteger(1, new int[] {1});
     public static final BigInteger TEN = new BigInteger(1, new int[] {10});
 
-    private static final int[] SMALL_PRIMES = {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67,
-        71, 73, 79, 83, 89, 97, 101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157, 163, 167, 173, 179, 181,
-        191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251};
+    // The odd primes below 2048 for trial division and sieving, and products of runs of them
+    // below 2^31 (with the index of each run's first prime), so that one pass of single-digit
+    // remainders serves several primes.
+    private static final int[] SIEVE_PRIMES = oddPrimesBelow(2048);
+    private static final int[] PRIME_PRODUCTS;
+    private static final int[] PRODUCT_STARTS;
+    static {
+        int[] products = new int[SIEVE_PRIMES.length];
+        int[] starts = new int[SIEVE_PRIMES.length + 1];
+        int count = 0;
+        int i = 0;
+        while (i < SIEVE_PRIMES.length) {
+            starts[count] = i;
+            long product = 1;
+            while (i < SIEVE_PRIMES.length && product * SIEVE_PRIMES[i] < Integer.MAX_VALUE) {
+                product *= SIEVE_PRIMES[i++];
+            }
+            products[count++] = (int) product;
+        }
+        starts[count] = SIEVE_PRIMES.length;
+        PRIME_PRODUCTS = new int[count];
+        PRODUCT_STARTS = new int[count + 1];
+        System.arraycopy(products, 0, PRIME_PRODUCTS, 0, count);
+        System.arraycopy(starts, 0, PRODUCT_STARTS, 0, count + 1);
+    }
+    private static Random witnessSource;  // bases of Miller-Rabin rounds, made on first use
 
     final int sign;      // -1, 0 or 1
     final int[] digits;  // the magnitude
@@ -164,11 +187,9 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             if (bitLength > 2) {
                 candidate = candidate.setBit(0);
             }
-            while (candidate.bitLength() == bitLength) {
-                if (candidate.isProbablePrime(certainty)) {
-                    return candidate;
-                }
-                candidate = candidate.add(bitLength > 2 ? BigInteger.valueOf(2) : ONE);
+            BigInteger prime = searchPrime(candidate, certainty, bitLength);
+            if (prime != null) {
+                return prime;
             }
         }
     }
@@ -191,10 +212,107 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (!candidate.testBit(0)) {
             candidate = candidate.add(ONE);
         }
-        while (!candidate.isProbablePrime(100)) {
-            candidate = candidate.add(valueOf(2));
+        return searchPrime(candidate, 100, Integer.MAX_VALUE);
+    }
+
+    /**
+     * The first probable prime at or above start (odd, or 2) with at most maxBits bits, null when
+     * the search passes maxBits. Large starts are sieved by the small primes a window of
+     * candidates at a time, so that Miller-Rabin runs only on candidates without a small factor.
+     */
+    private static BigInteger searchPrime(BigInteger start, int certainty, int maxBits) {
+        BigInteger candidate = start;
+        int limit = SIEVE_PRIMES[SIEVE_PRIMES.length - 1];
+        if (candidate.bitLength() <= 2 * 11 + 1 || candidate.compareTo(valueOf(limit)) <= 0) {
+            BigInteger step = valueOf(candidate.testBit(0) ? 2 : 1);
+            while (candidate.bitLength() <= maxBits) {
+                if (candidate.isProbablePrime(certainty)) {
+                    return candidate;
+                }
+                candidate = candidate.add(step);
+            }
+            return null;
         }
-        return candidate;
+        final int window = 1024;  // candidates start + 2i for i < window
+        boolean[] composite = new boolean[window];
+        for (;;) {
+            for (int i = 0; i < window; i++) {
+                composite[i] = false;
+            }
+            int[] residues = smallResidues(candidate.digits);
+            for (int j = 0; j < SIEVE_PRIMES.length; j++) {
+                int p = SIEVE_PRIMES[j];
+                // first i with (r + 2i) = 0 mod p: i = -r / 2 mod p
+                int i = (int) ((long) (p - residues[j]) % p * ((p + 1) >>> 1) % p);
+                for (; i < window; i += p) {
+                    composite[i] = true;
+                }
+            }
+            for (int i = 0; i < window; i++) {
+                if (composite[i]) {
+                    continue;
+                }
+                BigInteger c = candidate.add(valueOf(2L * i));
+                if (c.bitLength() > maxBits) {
+                    return null;
+                }
+                if (c.millerRabin(roundsFor(c.bitLength(), certainty))) {
+                    return c;
+                }
+            }
+            candidate = candidate.add(valueOf(2L * window));
+            if (candidate.bitLength() > maxBits) {
+                return null;
+            }
+        }
+    }
+
+    /** The magnitude modulo each sieve prime, in the order of SIEVE_PRIMES. */
+    private static int[] smallResidues(int[] digits) {
+        int[] residues = new int[SIEVE_PRIMES.length];
+        for (int g = 0; g < PRIME_PRODUCTS.length; g++) {
+            long product = PRIME_PRODUCTS[g];
+            long r = 0;
+            for (int i = digits.length - 1; i >= 0; i--) {
+                r = ((r << 32) | (digits[i] & 0xffffffffL)) % product;
+            }
+            for (int j = PRODUCT_STARTS[g]; j < PRODUCT_STARTS[g + 1]; j++) {
+                residues[j] = (int) (r % SIEVE_PRIMES[j]);
+            }
+        }
+        return residues;
+    }
+
+    private static int[] oddPrimesBelow(int limit) {
+        boolean[] composite = new boolean[limit];
+        int count = 0;
+        for (int i = 3; i < limit; i += 2) {
+            if (!composite[i]) {
+                count++;
+                for (int j = i * i; j < limit; j += 2 * i) {
+                    composite[j] = true;
+                }
+            }
+        }
+        int[] primes = new int[count];
+        count = 0;
+        for (int i = 3; i < limit; i += 2) {
+            if (!composite[i]) {
+                primes[count++] = i;
+            }
+        }
+        return primes;
+    }
+
+    /**
+     * Miller-Rabin rounds for an error below 2^-certainty: half the certainty (each round passes
+     * a composite with probability at most 1/4), fewer for large numbers, whose composites pass
+     * a round far more rarely.
+     */
+    private static int roundsFor(int bits, int certainty) {
+        int byCertainty = (int) Math.min(50, ((long) certainty + 1) / 2);
+        int bySize = bits >= 1024 ? 5 : bits >= 512 ? 8 : bits >= 256 ? 16 : bits >= 128 ? 28 : 50;
+        return Math.max(1, Math.min(byCertainty, bySize));
     }
 
     private static int[] fromBytes(byte[] bytes) {
@@ -522,7 +640,7 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
 
     // ---- Primes --------------------------------------------------------------------------
 
-    /** Miller-Rabin with the first primes as bases, after trial division by small primes. */
+    /** Trial division by the small primes, then Miller-Rabin with base 2 and random bases. */
     public boolean isProbablePrime(int certainty) {
         if (certainty <= 0) {
             return true;
@@ -537,35 +655,76 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (!n.testBit(0) || n.equals(ONE)) {
             return false;
         }
-        for (int i = 0; i < SMALL_PRIMES.length; i++) {
-            int p = SMALL_PRIMES[i];
-            int[] quotient = new int[n.digits.length];
-            if (Division.divideByDigit(quotient, n.digits, p) == 0) {
-                return n.digits.length == 1 && n.digits[0] == p;
+        int[] residues = smallResidues(n.digits);
+        for (int i = 0; i < residues.length; i++) {
+            if (residues[i] == 0) {
+                return n.digits.length == 1 && n.digits[0] == SIEVE_PRIMES[i];
             }
         }
-        BigInteger nMinusOne = n.subtract(ONE);
+        int largest = SIEVE_PRIMES[SIEVE_PRIMES.length - 1];
+        if (n.digits.length == 1 && (n.digits[0] & 0xffffffffL) < (long) largest * largest) {
+            return true;  // no factor up to its square root
+        }
+        return n.millerRabin(roundsFor(n.bitLength(), certainty));
+    }
+
+    /** rounds of Miller-Rabin on this odd number above 3: base 2 first, then random bases. */
+    private boolean millerRabin(int rounds) {
+        BigInteger nMinusOne = subtract(ONE);
         int s = nMinusOne.getLowestSetBit();
-        BigInteger d = nMinusOne.shiftRight(s);
-        int rounds = Math.min((certainty + 1) / 2, 50);
+        int[] d = nMinusOne.shiftRight(s).digits;
+        Montgomery mont = new Montgomery(digits);
+        int[] one = mont.one();
+        int[] minusOne = BitLevel.trim(Division.subtract(digits, one));
+        int n = digits.length;
+        int[] x = new int[n];
+        int bits = bitLength();
+        Random source = null;
         for (int round = 0; round < rounds; round++) {
-            BigInteger a = valueOf(round == 0 ? 2 : SMALL_PRIMES[round - 1]);
-            if (a.compareTo(nMinusOne) >= 0) {
-                break;
+            int[] base;
+            if (round == 0) {
+                base = new int[] {2};
+            } else {
+                if (source == null) {
+                    synchronized (SIEVE_PRIMES) {
+                        if (witnessSource == null) {
+                            witnessSource = new Random();
+                        }
+                        source = witnessSource;
+                    }
+                }
+                BigInteger a;
+                do {  // 2 <= a <= n - 2
+                    a = new BigInteger(bits, source);
+                } while (a.compareTo(ONE) <= 0 || a.compareTo(nMinusOne.subtract(ONE)) > 0);
+                base = a.digits;
             }
-            BigInteger x = a.modPow(d, n);
-            if (x.equals(ONE) || x.equals(nMinusOne)) {
+            x = mont.pow(mont.toMontgomery(base), d);
+            if (equalDigits(x, one) || equalDigits(x, minusOne)) {
                 continue;
             }
             boolean composite = true;
             for (int r = 1; r < s; r++) {
-                x = x.multiply(x).mod(n);
-                if (x.equals(nMinusOne)) {
+                mont.multiply(x, x, x);
+                if (equalDigits(x, minusOne)) {
                     composite = false;
                     break;
                 }
+                if (equalDigits(x, one)) {
+                    break;  // a nontrivial square root of one
+                }
             }
             if (composite) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /** Whether the n-digit Montgomery value equals the trimmed magnitude. */
+    private static boolean equalDigits(int[] x, int[] trimmed) {
+        for (int i = 0; i < x.length; i++) {
+            if (x[i] != (i < trimmed.length ? trimmed[i] : 0)) {
                 return false;
             }
         }

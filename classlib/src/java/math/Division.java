@@ -1,7 +1,8 @@
 /*
  * Division of magnitudes (int[] digits, least significant first) by Knuth's algorithm D, and
- * modular exponentiation: Montgomery multiplication for odd moduli, whose reduction step is a
- * built-in native, and plain square-and-multiply with remainders for even ones.
+ * modular exponentiation: Montgomery multiplication with a sliding window for odd moduli
+ * (class Montgomery; the reduction step is a built-in native), and for even ones the odd part's
+ * power joined by the Chinese remainder theorem with the power modulo the power of two.
  */
 package java.math;
 
@@ -183,78 +184,75 @@ final class Division {
     /** base^exponent mod modulus for magnitudes; modulus > 1, base < modulus. */
     static int[] modPow(int[] base, int[] exponent, int[] modulus) {
         if ((modulus[0] & 1) != 0) {
-            return montgomeryPow(base, exponent, modulus);
+            Montgomery mont = new Montgomery(modulus);
+            return mont.fromMontgomery(mont.pow(mont.toMontgomery(base), exponent));
         }
-        int[] result = new int[] {1};
-        for (int i = BitLevel.bitLength(exponent) - 1; i >= 0; i--) {
-            result = remainder(Multiplication.multiply(result, result), modulus);
-            if (BitLevel.testBit(exponent, i)) {
-                result = remainder(Multiplication.multiply(result, base), modulus);
-            }
+        // modulus = q * 2^t with q odd: the power modulo each, joined by the Chinese remainder
+        // theorem (x = a + q * ((b - a) * q^-1 mod 2^t))
+        int t = BitLevel.lowestSetBit(modulus);
+        int[] q = BitLevel.shiftRight(modulus, t);
+        int[] b = powLowBits(base, exponent, t);
+        if (q.length == 1 && q[0] == 1) {
+            return b;
         }
-        return result;
+        int[] a = modPow(remainder(base, q), exponent, q);
+        int[] difference = subtractLowBits(b, a, t);
+        int[] h = lowBits(Multiplication.multiply(difference, inverseLowBits(q, t)), t);
+        return add(a, Multiplication.multiply(q, h));
     }
 
-    /** Montgomery form throughout: x stands for x * R mod m with R = 2^(32 n). */
-    private static int[] montgomeryPow(int[] base, int[] exponent, int[] modulus) {
-        int n = modulus.length;
-        // k = -m^-1 mod 2^32 by Newton's iteration (each step doubles the correct low bits)
-        int m0 = modulus[0];
-        int inverse = m0;
+    /** The low t bits of digits, trimmed. */
+    static int[] lowBits(int[] digits, int t) {
+        int words = (t + 31) >>> 5;
+        if (digits.length < words || (digits.length == words && (t & 31) == 0)) {
+            return digits;
+        }
+        int[] result = new int[words];
+        BitLevel.copy(digits, 0, result, 0, words);
+        if ((t & 31) != 0) {
+            result[words - 1] &= (1 << (t & 31)) - 1;
+        }
+        return BitLevel.trim(result);
+    }
+
+    /** (a - b) mod 2^t. */
+    private static int[] subtractLowBits(int[] a, int[] b, int t) {
+        int words = (t + 31) >>> 5;
+        int[] result = new int[words];
+        long borrow = 0;
+        for (int i = 0; i < words; i++) {
+            long difference = (i < a.length ? a[i] & 0xffffffffL : 0) - (i < b.length ? b[i] & 0xffffffffL : 0) - borrow;
+            result[i] = (int) difference;
+            borrow = difference < 0 ? 1 : 0;
+        }
+        return lowBits(BitLevel.trim(result), t);
+    }
+
+    /** q^-1 mod 2^t for odd q by Newton's iteration y = y (2 - q y), doubling the correct bits. */
+    private static int[] inverseLowBits(int[] q, int t) {
+        int q0 = q[0];
+        int inverse = q0;
         for (int i = 0; i < 5; i++) {
-            inverse *= 2 - m0 * inverse;
+            inverse *= 2 - q0 * inverse;
         }
-        int k = -inverse;
-        int[] x = padded(remainder(BitLevel.shiftLeft(base, 32 * n), modulus), n);
-        int[] result = padded(remainder(BitLevel.shiftLeft(new int[] {1}, 32 * n), modulus), n);
+        int[] y = lowBits(BitLevel.trim(new int[] {inverse}), t);
+        for (int bits = 32; bits < t; bits *= 2) {
+            int[] qy = lowBits(Multiplication.multiply(lowBits(q, t), y), t);
+            int[] twoMinus = subtractLowBits(new int[] {2}, qy, t);
+            y = lowBits(Multiplication.multiply(y, twoMinus), t);
+        }
+        return y;
+    }
+
+    /** base^exponent mod 2^t by square-and-multiply, keeping only the low bits. */
+    private static int[] powLowBits(int[] base, int[] exponent, int t) {
+        int[] result = lowBits(new int[] {1}, t);
+        int[] b = lowBits(base, t);
         for (int i = BitLevel.bitLength(exponent) - 1; i >= 0; i--) {
-            result = montgomeryProduct(result, result, modulus, k);
+            result = lowBits(Multiplication.multiply(result, result), t);
             if (BitLevel.testBit(exponent, i)) {
-                result = montgomeryProduct(result, x, modulus, k);
+                result = lowBits(Multiplication.multiply(result, b), t);
             }
-        }
-        int[] one = new int[n];
-        one[0] = 1;
-        return BitLevel.trim(montgomeryProduct(result, one, modulus, k));
-    }
-
-    private static int[] padded(int[] digits, int n) {
-        int[] result = new int[n];
-        BitLevel.copy(digits, 0, result, 0, digits.length);
-        return result;
-    }
-
-    /** a * b / R mod m for n-digit a, b below m; the result has n digits. */
-    private static int[] montgomeryProduct(int[] a, int[] b, int[] modulus, int k) {
-        int n = modulus.length;
-        int[] res = new int[2 * n + 1];
-        if (a == b) {
-            Multiplication.square(a, n, res);
-        } else {
-            Multiplication.nativeMultPAP(a, b, res, n, n);
-        }
-        nativeMonReduction(res, modulus, n, k);
-        // res[0..n] < 2m: subtract m once when needed
-        boolean subtract = res[n] != 0;
-        if (!subtract) {
-            subtract = true;
-            for (int i = n - 1; i >= 0; i--) {
-                if (res[i] != modulus[i]) {
-                    subtract = (res[i] + 0x80000000) > (modulus[i] + 0x80000000);
-                    break;
-                }
-            }
-        }
-        int[] result = new int[n];
-        if (subtract) {
-            long borrow = 0;
-            for (int i = 0; i < n; i++) {
-                long difference = (res[i] & 0xffffffffL) - (modulus[i] & 0xffffffffL) - borrow;
-                result[i] = (int) difference;
-                borrow = difference < 0 ? 1 : 0;
-            }
-        } else {
-            BitLevel.copy(res, 0, result, 0, n);
         }
         return result;
     }

@@ -1,6 +1,8 @@
+/* The operations a digest implementation provides. */
 package java.security;
 
-/* The operations a digest implementation provides. */
+import java.nio.ByteBuffer;
+
 public abstract class MessageDigestSpi {
     protected int engineGetDigestLength() {
         return 0;
@@ -9,6 +11,27 @@ public abstract class MessageDigestSpi {
     protected abstract void engineUpdate(byte input);
 
     protected abstract void engineUpdate(byte[] input, int offset, int len);
+
+    /** Feeds the buffer's remaining bytes; its position ends at its limit. */
+    protected void engineUpdate(ByteBuffer input) {
+        int n = input.remaining();
+        if (n == 0) {
+            return;
+        }
+        if (input.hasArray()) {
+            int at = input.arrayOffset() + input.position();
+            engineUpdate(input.array(), at, n);
+            input.position(input.limit());
+            return;
+        }
+        byte[] chunk = new byte[Math.min(n, 4096)];
+        while (n > 0) {
+            int k = Math.min(n, chunk.length);
+            input.get(chunk, 0, k);
+            engineUpdate(chunk, 0, k);
+            n -= k;
+        }
+    }
 
     protected abstract byte[] engineDigest();
 

@@ -1,0 +1,21 @@
+/* The root of the key exceptions. */
+package java.security;
+
+public class KeyException extends GeneralSecurityException {
+    private static final long serialVersionUID = 4204408084586139668L;
+
+    public KeyException() {
+    }
+
+    public KeyException(String msg) {
+        super(msg);
+    }
+
+    public KeyException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public KeyException(Throwable cause) {
+        super(cause);
+    }
+}

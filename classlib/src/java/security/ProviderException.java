@@ -1,0 +1,21 @@
+/* An unchecked failure inside a provider. */
+package java.security;
+
+public class ProviderException extends RuntimeException {
+    private static final long serialVersionUID = 3676120016163267737L;
+
+    public ProviderException() {
+    }
+
+    public ProviderException(String msg) {
+        super(msg);
+    }
+
+    public ProviderException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public ProviderException(Throwable cause) {
+        super(cause);
+    }
+}

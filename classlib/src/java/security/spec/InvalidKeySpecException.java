@@ -1,0 +1,21 @@
+/* A key specification that does not fit. */
+package java.security.spec;
+
+public class InvalidKeySpecException extends java.security.GeneralSecurityException {
+    private static final long serialVersionUID = 2071160538191904863L;
+
+    public InvalidKeySpecException() {
+    }
+
+    public InvalidKeySpecException(String msg) {
+        super(msg);
+    }
+
+    public InvalidKeySpecException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public InvalidKeySpecException(Throwable cause) {
+        super(cause);
+    }
+}

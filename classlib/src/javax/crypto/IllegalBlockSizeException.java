@@ -1,0 +1,13 @@
+/* Input whose length is not a multiple of the block size. */
+package javax.crypto;
+
+public class IllegalBlockSizeException extends java.security.GeneralSecurityException {
+    private static final long serialVersionUID = 3810519019658130391L;
+
+    public IllegalBlockSizeException() {
+    }
+
+    public IllegalBlockSizeException(String msg) {
+        super(msg);
+    }
+}

@@ -1,0 +1,13 @@
+/* A padding scheme that is not available. */
+package javax.crypto;
+
+public class NoSuchPaddingException extends java.security.GeneralSecurityException {
+    private static final long serialVersionUID = 3539926819077270979L;
+
+    public NoSuchPaddingException() {
+    }
+
+    public NoSuchPaddingException(String msg) {
+        super(msg);
+    }
+}

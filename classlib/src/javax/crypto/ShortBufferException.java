@@ -1,0 +1,13 @@
+/* An output buffer too small for the result. */
+package javax.crypto;
+
+public class ShortBufferException extends java.security.GeneralSecurityException {
+    private static final long serialVersionUID = 2644439550683380966L;
+
+    public ShortBufferException() {
+    }
+
+    public ShortBufferException(String msg) {
+        super(msg);
+    }
+}
