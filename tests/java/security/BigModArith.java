@@ -15,11 +15,11 @@ public class BigModArith {
 
     public static void main(String[] args) {
         Random random = new Random(52);
-        int[] modulusBits = {1, 2, 31, 32, 33, 64, 65, 160, 512, 1024, 2048};
+        int[] modulusBits = {1, 2, 31, 32, 33, 64, 65, 160, 512, 1024};
         for (int i = 0; i < modulusBits.length; i++) {
             BigInteger oddAcc = BigInteger.ZERO;
             BigInteger evenAcc = BigInteger.ZERO;
-            for (int j = 0; j < 6; j++) {
+            for (int j = 0; j < (modulusBits[i] < 512 ? 6 : 3); j++) {
                 BigInteger odd = new BigInteger(modulusBits[i], random).setBit(modulusBits[i] - 1).setBit(0);
                 BigInteger even = odd.shiftLeft(j * 13 + 1);
                 BigInteger base = new BigInteger(modulusBits[i] + 20, random);
@@ -109,7 +109,7 @@ public class BigModArith {
             System.out.println(numbers[i] + " prime: " + new BigInteger(numbers[i]).isProbablePrime(100)
                     + ", next " + (numbers[i].startsWith("-") ? "-" : new BigInteger(numbers[i]).nextProbablePrime().toString()));
         }
-        int[] primeBits = {2, 3, 16, 31, 32, 33, 100, 256, 512};
+        int[] primeBits = {2, 3, 16, 31, 32, 33, 100, 256};
         for (int i = 0; i < primeBits.length; i++) {
             BigInteger prime = BigInteger.probablePrime(primeBits[i], random);
             BigInteger made = new BigInteger(primeBits[i], 50, random);

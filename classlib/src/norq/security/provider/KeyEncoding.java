@@ -51,7 +51,9 @@ final class KeyEncoding {
             throw new InvalidKeyException("Missing key encoding");
         }
         try {
-            DerReader in = new DerValue(encoded).contents();
+            DerValue info = new DerValue(encoded);
+            info.expect(DerValue.TAG_SEQUENCE);
+            DerReader in = info.contents();
             AlgorithmId algorithm = AlgorithmId.parse(in.read());
             DerValue bits = in.read();
             in.expectEnd();
@@ -70,7 +72,9 @@ final class KeyEncoding {
             throw new InvalidKeyException("Missing key encoding");
         }
         try {
-            DerReader in = new DerValue(encoded).contents();
+            DerValue info = new DerValue(encoded);
+            info.expect(DerValue.TAG_SEQUENCE);
+            DerReader in = info.contents();
             BigInteger version = in.read().getBigInteger();
             if (version.signum() != 0) {
                 throw new IOException("Unsupported PKCS#8 version " + version);
@@ -98,7 +102,9 @@ final class KeyEncoding {
 
     /** The INTEGERs of a SEQUENCE that must hold exactly count of them. */
     static BigInteger[] integers(byte[] encoded, int count) throws IOException {
-        DerReader in = new DerValue(encoded).contents();
+        DerValue sequence = new DerValue(encoded);
+        sequence.expect(DerValue.TAG_SEQUENCE);
+        DerReader in = sequence.contents();
         BigInteger[] values = new BigInteger[count];
         for (int i = 0; i < count; i++) {
             values[i] = in.read().getBigInteger();
