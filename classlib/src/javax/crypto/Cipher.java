@@ -196,16 +196,7 @@ public class Cipher {
 
     private static void checkMode(int opmode) {
         if (opmode < ENCRYPT_MODE || opmode > UNWRAP_MODE) {
-            throw new InvalidParameterException("Invalid operation mode");
-        }
-    }
-
-    /** The parameter exception init(key) and init(key, random) turn into a key exception. */
-    private static final class InvalidParameterException extends java.security.InvalidParameterException {
-        private static final long serialVersionUID = 1L;
-
-        InvalidParameterException(String msg) {
-            super(msg);
+            throw new java.security.InvalidParameterException("Invalid operation mode");
         }
     }
 
@@ -244,6 +235,31 @@ public class Cipher {
         this.opmode = 0;
         spi.engineInit(opmode, key, params, random);
         this.opmode = opmode;
+    }
+
+    public final void init(int opmode, java.security.cert.Certificate certificate) throws InvalidKeyException {
+        init(opmode, certificate, new SecureRandom());
+    }
+
+    /**
+     * Inits with the certificate's public key. An X.509 certificate whose key usage extension
+     * is critical must allow key encipherment (wrapping) or data encipherment (encrypting).
+     */
+    public final void init(int opmode, java.security.cert.Certificate certificate, SecureRandom random)
+            throws InvalidKeyException {
+        checkMode(opmode);
+        if (certificate instanceof java.security.cert.X509Certificate) {
+            java.security.cert.X509Certificate x509 = (java.security.cert.X509Certificate) certificate;
+            java.util.Set<String> critical = x509.getCriticalExtensionOIDs();
+            boolean[] usage = x509.getKeyUsage();
+            if (critical != null && critical.contains("2.5.29.15") && usage != null) {
+                if ((opmode == ENCRYPT_MODE && (usage.length < 4 || !usage[3]))
+                        || (opmode == WRAP_MODE && (usage.length < 3 || !usage[2]))) {
+                    throw new InvalidKeyException("Wrong key usage");
+                }
+            }
+        }
+        init(opmode, certificate.getPublicKey(), random);
     }
 
     private void checkCrypt() {
@@ -374,7 +390,7 @@ public class Cipher {
                     : "Cipher not initialized for unwrapping keys");
         }
         if (wrappedKeyType != SECRET_KEY && wrappedKeyType != PRIVATE_KEY && wrappedKeyType != PUBLIC_KEY) {
-            throw new InvalidParameterException("Invalid key type");
+            throw new java.security.InvalidParameterException("Invalid key type");
         }
         return spi.engineUnwrap(wrappedKey, wrappedKeyAlgorithm, wrappedKeyType);
     }

@@ -34,14 +34,14 @@ abstract class BlockCipherBase extends CipherSpi {
     private boolean initialized;
     private byte[] iv;          // CBC only
     private byte[] chain;       // the previous ciphertext block (CBC)
-    private byte[] buffer;      // held-back input
+    private byte[] buffer;      // held-back input, less than two blocks
     private int buffered;
     private byte[] scratch;     // one block of work space for CBC
 
     BlockCipherBase(String algorithm, int blockSize) {
         this.algorithm = algorithm;
         this.blockSize = blockSize;
-        this.buffer = new byte[blockSize];
+        this.buffer = new byte[2 * blockSize];
         this.scratch = new byte[blockSize];
     }
 
@@ -186,14 +186,16 @@ abstract class BlockCipherBase extends CipherSpi {
         }
     }
 
-    /** The bytes update would write for len more input. */
+    /**
+     * The bytes update would write for len more input: whole blocks, less one block when
+     * decrypting with padding (that block may hold the padding).
+     */
     private int updateLength(int len) {
         int total = buffered + len;
-        int whole = total - total % blockSize;
-        if (decrypting && padding && whole == total && whole > 0) {
-            whole -= blockSize;
+        if (decrypting && padding) {
+            return total < blockSize ? 0 : (total - blockSize) / blockSize * blockSize;
         }
-        return whole;
+        return total - total % blockSize;
     }
 
     protected byte[] engineUpdate(byte[] input, int inputOffset, int inputLen) {
@@ -217,34 +219,37 @@ abstract class BlockCipherBase extends CipherSpi {
         return process(input, inputOffset, inputLen, output, outputOffset);
     }
 
-    /** Feeds input through the held-back buffer and writes every block that can go out. */
+    /**
+     * Writes the blocks update may write from the held-back bytes followed by the input, and
+     * holds back the rest (less than two blocks).
+     */
     private int process(byte[] input, int inOff, int len, byte[] out, int outOff) {
-        int written = 0;
         int limit = updateLength(len);
-        // input may share its array with out: copy it first when the regions could overlap
+        // input may share its array with out: copy it first
         if (input == out && len > 0) {
             byte[] copy = new byte[len];
             System.arraycopy(input, inOff, copy, 0, len);
             input = copy;
             inOff = 0;
         }
-        while (written < limit) {
-            if (buffered > 0 || len < blockSize) {
-                int n = Math.min(blockSize - buffered, len);
+        int written = 0;
+        while (written < limit && buffered > 0) {
+            if (buffered < blockSize) {
+                int n = blockSize - buffered;
                 System.arraycopy(input, inOff, buffer, buffered, n);
                 buffered += n;
                 inOff += n;
                 len -= n;
-                if (buffered < blockSize) {
-                    break;
-                }
-                cryptOne(buffer, 0, out, outOff + written);
-                buffered = 0;
-            } else {
-                cryptOne(input, inOff, out, outOff + written);
-                inOff += blockSize;
-                len -= blockSize;
             }
+            cryptOne(buffer, 0, out, outOff + written);
+            written += blockSize;
+            buffered -= blockSize;
+            System.arraycopy(buffer, blockSize, buffer, 0, buffered);
+        }
+        while (written < limit) {
+            cryptOne(input, inOff, out, outOff + written);
+            inOff += blockSize;
+            len -= blockSize;
             written += blockSize;
         }
         if (len > 0) {
@@ -311,6 +316,7 @@ abstract class BlockCipherBase extends CipherSpi {
             }
             int n = process(input, inputOffset, inputLen, output, outputOffset);
             if (padding) {
+                // less than one block is held back when encrypting
                 int pad = blockSize - buffered;
                 for (int i = buffered; i < blockSize; i++) {
                     buffer[i] = (byte) pad;
@@ -335,7 +341,9 @@ abstract class BlockCipherBase extends CipherSpi {
             return n;
         }
         if (total == 0) {
-            throw new BadPaddingException("Given final block not properly padded");
+            // nothing was given to decrypt: nothing comes out
+            restart();
+            return 0;
         }
         // decrypt into a scratch array, then check the padding and the room before writing
         byte[] savedChain = chain == null ? null : (byte[]) chain.clone();

@@ -1,4 +1,7 @@
-/* The "DESede" secret key factory: DESedeKeySpec and raw SecretKeySpec keys, both ways. */
+/*
+ * The "DESede" secret key factory: DESedeKeySpec and raw SecretKeySpec keys, both ways. Keys it
+ * makes have their parity bits set.
+ */
 package norq.security.provider;
 
 import java.security.InvalidKeyException;
@@ -29,9 +32,7 @@ public final class DESedeKeyFactory extends SecretKeyFactorySpi {
         if (raw.length < DESedeKeySpec.DES_EDE_KEY_LEN) {
             throw new InvalidKeySpecException("Wrong key size");
         }
-        SecretKey key = new SecretKeySpec(raw, 0, DESedeKeySpec.DES_EDE_KEY_LEN, "DESede");
-        java.util.Arrays.fill(raw, (byte) 0);
-        return key;
+        return parityAdjusted(raw);
     }
 
     protected KeySpec engineGetKeySpec(SecretKey key, Class keySpec) throws InvalidKeySpecException {
@@ -56,6 +57,18 @@ public final class DESedeKeyFactory extends SecretKeyFactorySpi {
         if (raw == null || raw.length < DESedeKeySpec.DES_EDE_KEY_LEN) {
             throw new InvalidKeyException("Wrong key size");
         }
-        return new SecretKeySpec(raw, 0, DESedeKeySpec.DES_EDE_KEY_LEN, "DESede");
+        return parityAdjusted(raw);
+    }
+
+    private static SecretKey parityAdjusted(byte[] raw) {
+        byte[] key = new byte[DESedeKeySpec.DES_EDE_KEY_LEN];
+        for (int i = 0; i < key.length; i++) {
+            int b = raw[i] & 0xfe;
+            key[i] = (byte) (b | ((Integer.bitCount(b) & 1) ^ 1));
+        }
+        java.util.Arrays.fill(raw, (byte) 0);
+        SecretKey result = new SecretKeySpec(key, "DESede");
+        java.util.Arrays.fill(key, (byte) 0);
+        return result;
     }
 }

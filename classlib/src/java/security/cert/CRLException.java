@@ -1,0 +1,20 @@
+package java.security.cert;
+
+public class CRLException extends java.security.GeneralSecurityException {
+    private static final long serialVersionUID = 1L;
+
+    public CRLException() {
+    }
+
+    public CRLException(String message) {
+        super(message);
+    }
+
+    public CRLException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public CRLException(Throwable cause) {
+        super(cause);
+    }
+}

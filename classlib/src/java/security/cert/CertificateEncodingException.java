@@ -1,0 +1,20 @@
+package java.security.cert;
+
+public class CertificateEncodingException extends CertificateException {
+    private static final long serialVersionUID = 1L;
+
+    public CertificateEncodingException() {
+    }
+
+    public CertificateEncodingException(String message) {
+        super(message);
+    }
+
+    public CertificateEncodingException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public CertificateEncodingException(Throwable cause) {
+        super(cause);
+    }
+}

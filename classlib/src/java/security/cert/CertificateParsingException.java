@@ -1,0 +1,20 @@
+package java.security.cert;
+
+public class CertificateParsingException extends CertificateException {
+    private static final long serialVersionUID = 1L;
+
+    public CertificateParsingException() {
+    }
+
+    public CertificateParsingException(String message) {
+        super(message);
+    }
+
+    public CertificateParsingException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public CertificateParsingException(Throwable cause) {
+        super(cause);
+    }
+}
