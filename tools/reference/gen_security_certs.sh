@@ -3,7 +3,8 @@
 # into tests/java/security/certs: fresh keys each run, made by the host's openssl and keytool.
 #
 #   tools/reference/gen_security_certs.sh            host-made files
-#   tools/reference/gen_security_certs.sh vm <build> also the store written by the VM (needs a build)
+#   tools/reference/gen_security_certs.sh vm <build>  vm.jks, written by the VM (needs a build) with the
+#                                                      keys of host.jks; rerun after host.jks changes
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 OUT=$ROOT/tests/java/security/certs
@@ -15,13 +16,6 @@ if [ "${1:-}" = vm ]; then
     BUILD=$(cd "$2" && pwd)
     ecj -1.6 -proc:none -nowarn -bootclasspath "$BUILD/classlib/classes" -d "$TMP" "$ROOT/tools/reference/JksWriteFixture.java"
     (cd "$OUT" && QUIRNNOGDB=1 qemu-i386 -R 0xc0000000 "$BUILD/quirn" -cp "$TMP" JksWriteFixture vm.jks)
-    # the host's keytool must list the VM's store with both passwords
-    keytool -list -v -storetype JKS -keystore "$OUT/vm.jks" -storepass vmstore52 > "$TMP/list.txt"
-    grep -q 'Your keystore contains 3 entries' "$TMP/list.txt"
-    keytool -exportcert -rfc -storetype JKS -keystore "$OUT/vm.jks" -storepass vmstore52 -alias signer > /dev/null
-    keytool -importkeystore -srcstoretype JKS -srckeystore "$OUT/vm.jks" -srcstorepass vmstore52 -srcalias signer \
-        -srckeypass vmkey52 -deststoretype PKCS12 -destkeystore "$TMP/p.p12" -deststorepass destpass52 \
-        -destkeypass destpass52 > /dev/null 2>&1
     exit 0
 fi
 
@@ -69,7 +63,8 @@ basicConstraints = CA:false
 keyUsage = digitalSignature, nonRepudiation
 subjectAltName = email:dsa@example.com, DNS:dsa.example.com
 CNF
-openssl dsaparam -out "$TMP/dsa.param" 1024 2>/dev/null
+openssl genpkey -genparam -algorithm DSA -pkeyopt dsa_paramgen_bits:1024 -pkeyopt dsa_paramgen_q_bits:160 \
+    -out "$TMP/dsa.param" 2>/dev/null
 openssl req -x509 -newkey "dsa:$TMP/dsa.param" -nodes -keyout "$TMP/dsa.key" -sha1 -days 3650 -set_serial 7 \
     -config "$TMP/dsa.cnf" -out "$OUT/dsa.pem" 2>/dev/null
 

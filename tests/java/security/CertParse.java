@@ -44,6 +44,10 @@ public class CertParse {
         return out.toByteArray();
     }
 
+    static X509Certificate load(CertificateFactory cf, String name) throws Exception {
+        return (X509Certificate) cf.generateCertificate(new ByteArrayInputStream(read(name)));
+    }
+
     static String sorted(Set<String> set) {
         if (set == null) {
             return "null";
@@ -145,6 +149,36 @@ public class CertParse {
         System.out.println("one at a time " + a.getSerialNumber() + " " + b.getSubjectX500Principal() + " left "
                 + twoIn.available());
         System.out.println("empty " + cf.generateCertificates(new ByteArrayInputStream(new byte[0])).size());
+        // signatures: self-signed roots, the leaf under its root, wrong keys and a damaged signature
+        X509Certificate ca = load(cf, "rsa-ca.der");
+        X509Certificate dsa = load(cf, "dsa.pem");
+        X509Certificate leaf = load(cf, "leaf.pem");
+        X509Certificate kt = load(cf, "keytool.der");
+        X509Certificate[][] checks = {{ca, ca}, {dsa, dsa}, {leaf, ca}, {kt, kt}, {leaf, kt}, {ca, dsa}, {dsa, ca}};
+        for (X509Certificate[] c : checks) {
+            try {
+                c[0].verify(c[1].getPublicKey());
+                System.out.println("verify " + c[0].getSerialNumber() + " with " + c[1].getSerialNumber() + " ok");
+            } catch (Exception e) {
+                System.out.println("verify " + c[0].getSerialNumber() + " with " + c[1].getSerialNumber() + ": "
+                        + e.getClass().getName());
+            }
+        }
+        byte[] leafDer = leaf.getEncoded();
+        leafDer[leafDer.length - 5] ^= 1;
+        try {
+            ((X509Certificate) cf.generateCertificate(new ByteArrayInputStream(leafDer))).verify(ca.getPublicKey());
+            System.out.println("damaged signature verified");
+        } catch (java.security.SignatureException e) {
+            System.out.println("damaged signature: " + e.getClass().getName());
+        }
+        // a certificate travels through serialization as its encoding
+        ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+        java.io.ObjectOutputStream oos = new java.io.ObjectOutputStream(bytes);
+        oos.writeObject(ca);
+        oos.close();
+        Object back = new java.io.ObjectInputStream(new ByteArrayInputStream(bytes.toByteArray())).readObject();
+        System.out.println("serialized " + (back instanceof X509Certificate) + " " + back.equals(ca));
         // bad input: truncated, garbage, absurd lengths, broken PEM
         byte[] der = read("rsa-ca.der");
         byte[] pem = read("rsa-ca.pem");
