@@ -219,8 +219,11 @@ class SystemArchiveTest(unittest.TestCase):
             subprocess.run([sys.executable, os.path.join(q.TOP, "tools", "lumitor_zip.py"), pages,
                             os.path.join(q.TOP, "debug", "status", "pages")], check=True)
             out = os.path.join(tmp, "System.qar")
+            # the class library's resource files, as the build packs them
+            resources = os.path.join(q.TOP, "classlib", "resources")
+            extra = ["--resources", resources] if os.path.isdir(resources) else []
             result = subprocess.run([sys.executable, q.QARPACK, "-o", out, "--classes", classes,
-                                     "--resource", "lumitor.zip=" + pages, "--stored-classes",
+                                     "--resource", "lumitor.zip=" + pages] + extra + ["--stored-classes",
                                      os.path.join(q.TOP, "classlib", "startup-classes.txt")],
                                     stderr=subprocess.PIPE)
             self.assertEqual(result.returncode, 0, result.stderr)

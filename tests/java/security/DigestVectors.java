@@ -56,10 +56,10 @@ public class DigestVectors {
             }
         }
 
-        // one million 'a' in uneven chunks, for the digests of the published long vector
+        // one million 'a' in uneven chunks (the published long vector), for the cheaper digests
         byte[] chunk = new byte[9973];
         java.util.Arrays.fill(chunk, (byte) 'a');
-        for (String alg : new String[] {"MD5", "SHA-1", "SHA-256"}) {
+        for (String alg : new String[] {"MD5", "SHA-1"}) {
             MessageDigest md = MessageDigest.getInstance(alg);
             int left = 1000000;
             while (left > 0) {

@@ -24,7 +24,13 @@ TEST_F(SecurityNatives, MessageDigestNamesAndVectors) {
   EXPECT_EQ(Text(CallStatic("st/Sec", "shaRepeated", "(Ljava/lang/String;I)Ljava/lang/String;",
                             JavaString("aaaaaaaaaa"), 100000)),
             "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
+  // Names the provider registers, in any case, are found; others give the provider lookup's message.
   for (const char* name : {"MD5", "sha-1", "SHA-256"}) {
+    EXPECT_EQ(Text(CallStatic("st/Sec", "unknown", "(Ljava/lang/String;)Ljava/lang/String;", JavaString(name))),
+              "found")
+        << name;
+  }
+  for (const char* name : {"MD4", "SHA-128", "SHA1 "}) {
     EXPECT_EQ(Text(CallStatic("st/Sec", "unknown", "(Ljava/lang/String;)Ljava/lang/String;", JavaString(name))),
               std::string("java.security.NoSuchAlgorithmException: ") + name + " MessageDigest not available");
   }

@@ -77,6 +77,14 @@ public final class Security {
         return providers;
     }
 
+    /** Asks the security manager, when one is installed, for the given security target. */
+    private static void check(String target) {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkSecurityAccess(target);
+        }
+    }
+
     private static int indexOf(List<Provider> in, String name) {
         for (int i = 0; i < in.size(); i++) {
             if (in.get(i).getName().equals(name)) {
@@ -104,6 +112,7 @@ public final class Security {
         if (provider == null) {
             throw new NullPointerException();
         }
+        check("insertProvider." + provider.getName());
         List<Provider> l = list();
         if (indexOf(l, provider.getName()) >= 0) {
             return -1;
@@ -118,6 +127,7 @@ public final class Security {
     }
 
     public static synchronized void removeProvider(String name) {
+        check("removeProvider." + name);
         List<Provider> l = list();
         int i = indexOf(l, name);
         if (i >= 0) {
@@ -129,6 +139,7 @@ public final class Security {
         if (key == null) {
             throw new NullPointerException();
         }
+        check("getProperty." + key);
         return properties().getProperty(key);
     }
 
@@ -136,6 +147,7 @@ public final class Security {
         if (key == null || datum == null) {
             throw new NullPointerException();
         }
+        check("setProperty." + key);
         properties().setProperty(key, datum);
     }
 

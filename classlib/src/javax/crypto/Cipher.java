@@ -237,6 +237,31 @@ public class Cipher {
         this.opmode = opmode;
     }
 
+    public final void init(int opmode, java.security.cert.Certificate certificate) throws InvalidKeyException {
+        init(opmode, certificate, new SecureRandom());
+    }
+
+    /**
+     * Inits with the certificate's public key. An X.509 certificate whose key usage extension
+     * is critical must allow key encipherment (wrapping) or data encipherment (encrypting).
+     */
+    public final void init(int opmode, java.security.cert.Certificate certificate, SecureRandom random)
+            throws InvalidKeyException {
+        checkMode(opmode);
+        if (certificate instanceof java.security.cert.X509Certificate) {
+            java.security.cert.X509Certificate x509 = (java.security.cert.X509Certificate) certificate;
+            java.util.Set<String> critical = x509.getCriticalExtensionOIDs();
+            boolean[] usage = x509.getKeyUsage();
+            if (critical != null && critical.contains("2.5.29.15") && usage != null) {
+                if ((opmode == ENCRYPT_MODE && (usage.length < 4 || !usage[3]))
+                        || (opmode == WRAP_MODE && (usage.length < 3 || !usage[2]))) {
+                    throw new InvalidKeyException("Wrong key usage");
+                }
+            }
+        }
+        init(opmode, certificate.getPublicKey(), random);
+    }
+
     private void checkCrypt() {
         if (opmode == 0) {
             throw new IllegalStateException("Cipher not initialized");

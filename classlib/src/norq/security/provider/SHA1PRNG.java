@@ -22,12 +22,15 @@ public final class SHA1PRNG extends SecureRandomSpi {
     private final byte[] block = new byte[20];
     private int used = 20;      // bytes of block already handed out
 
-    private final transient SHA1 sha = new SHA1();
+    private transient SHA1 sha;     // made on first use (and again after deserialization)
 
     public SHA1PRNG() {
     }
 
     protected synchronized void engineSetSeed(byte[] seed) {
+        if (sha == null) {
+            sha = new SHA1();
+        }
         if (state != null) {
             sha.update(state);
         }
@@ -38,6 +41,9 @@ public final class SHA1PRNG extends SecureRandomSpi {
     protected synchronized void engineNextBytes(byte[] bytes) {
         if (state == null) {
             engineSetSeed(readSource(SELF_SEED_BYTES));
+        }
+        if (sha == null) {
+            sha = new SHA1();
         }
         int at = 0;
         while (at < bytes.length) {
