@@ -83,6 +83,8 @@ public class CertParse {
     static void show(X509Certificate c) throws Exception {
         System.out.println("  type " + c.getType() + " version " + c.getVersion() + " serial " + c.getSerialNumber().toString(16));
         System.out.println("  issuer  " + c.getIssuerDN() + " | " + c.getIssuerX500Principal().getName());
+        System.out.println("  DN names " + c.getIssuerDN().getName() + " | " + c.getSubjectDN().getName() + " | "
+                + c.getSubjectDN().equals(c.getSubjectDN()));
         System.out.println("  subject " + c.getSubjectDN() + " | " + c.getSubjectX500Principal().getName());
         System.out.println("  issuer principal equals DN " + c.getIssuerX500Principal().getName().equals(
                 new javax.security.auth.x500.X500Principal(c.getIssuerDN().getName()).getName()));

@@ -85,7 +85,7 @@ public final class DerCertificate extends X509Certificate {
     }
 
     public Principal getIssuerDN() {
-        return tbs.getIssuerX500Principal();
+        return new DisplayNamePrincipal(tbs.getIssuerX500Principal());
     }
 
     public X500Principal getIssuerX500Principal() {
@@ -93,7 +93,7 @@ public final class DerCertificate extends X509Certificate {
     }
 
     public Principal getSubjectDN() {
-        return tbs.getSubjectX500Principal();
+        return new DisplayNamePrincipal(tbs.getSubjectX500Principal());
     }
 
     public X500Principal getSubjectX500Principal() {
