@@ -18,12 +18,13 @@
 
 // Starts the VM once with the -Xmx option given (e.g. "-Xmx64M"); aborts when it does not start.
 // The native heap is its own: operator new serves libFuzzer's bookkeeping too, which must not
-// fill the Java heap over a long run.
+// fill the Java heap over a long run. The crash signals stay libFuzzer's (-Xnosignals): the VM's
+// own crash handler would end the process before libFuzzer saves the input.
 inline void StartFuzzJava(const char* heapOption) {
-  static char* arguments[] = {(char*)"quirn", (char*)heapOption, (char*)"-Xnmx256M", (char*)"-cp",
-                              (char*)"/nonexistent", (char*)"NoMainClass", 0};
+  static char* arguments[] = {(char*)"quirn", (char*)heapOption, (char*)"-Xnmx256M", (char*)"-Xnosignals",
+                              (char*)"-cp", (char*)"/nonexistent", (char*)"NoMainClass", 0};
   static ooVM sVM;
-  if (sVM.Initialize(6, arguments) != 0 || ooNameSpace::sInstance == 0) abort();
+  if (sVM.Initialize(7, arguments) != 0 || ooNameSpace::sInstance == 0) abort();
 }
 
 // The class (slash form), loaded, linked and initialised; aborts when it cannot be had.
