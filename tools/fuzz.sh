@@ -4,7 +4,8 @@
 # random seed each run. An input that crashes is written to build/fuzz/artifacts/<target>/; copy
 # it into tests/fuzz/crashes/<target>/ to keep it, and every test run replays it.
 # Usage: tools/fuzz.sh TARGET [seconds]
-#   TARGET: qar_reader annotation image classfile jar_reader verifier jdwp lumitor_request
+#   TARGET: qar_reader annotation image classfile jar_reader verifier jdwp lumitor_request utf8
+#           manifest decimal serial
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?usage: tools/fuzz.sh TARGET [seconds]}

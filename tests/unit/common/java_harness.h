@@ -235,18 +235,32 @@ inline ooString* Intern(const char* text) { return ooNameSpace::InternConstStrin
 
 }  // namespace java_harness
 
-// Starts this process's VM (once; later calls do nothing): "quirn", options, "-cp" archive
-// and a main class that is never run.
+// The command line's words as one text for messages, blank-separated.
+inline std::string JavaVMWords(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+// Starts this process's VM once: "quirn", options, "-cp" archive and a main class that is never
+// run. A later call with the same archive and options does nothing; one with others fails (the
+// VM cannot be started again, so such a case runs alone: quirn_unit_alone in unit.cmake).
 inline void StartJavaVM(const char* archive, const std::vector<std::string>& options = {}) {
   static bool sStarted;
-  if (sStarted) return;
-  sStarted = true;
   // The option record may keep pointers into the command line: it lives as long as the VM.
   static std::vector<std::string> sWords;
   static std::vector<char*> sArguments;
-  sWords.push_back("quirn");
-  sWords.insert(sWords.end(), options.begin(), options.end());
-  sWords.insert(sWords.end(), {"-cp", archive, "NoMainClass"});
+  std::vector<std::string> words = {"quirn"};
+  words.insert(words.end(), options.begin(), options.end());
+  words.insert(words.end(), {"-cp", archive, "NoMainClass"});
+  if (sStarted) {
+    ASSERT_TRUE(words == sWords) << "this process's VM was started as \"" << JavaVMWords(sWords)
+                                 << "\"; this case asks for \"" << JavaVMWords(words)
+                                 << "\": name it in its directory's quirn_unit_alone";
+    return;
+  }
+  sStarted = true;
+  sWords = words;
   for (std::string& word : sWords) sArguments.push_back(&word[0]);
   sArguments.push_back(0);
   static ooVM sVM;

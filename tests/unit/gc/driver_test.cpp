@@ -89,7 +89,7 @@ TEST(Driver, ALegalGCThreadPriorityIsUsed) {
 }
 
 TEST(Driver, WithoutThePropertyTheGCThreadPriorityIs13) {
-  StartedWith({"-verbose:gc"});
+  StartGCVM();  // the shared VM: started without the property
   EXPECT_EQ(13, ooMemory_sGCThreadPriority);
 }
 

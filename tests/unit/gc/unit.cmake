@@ -9,10 +9,13 @@ quirn_java_fixtures(test_gc ${CMAKE_CURRENT_LIST_DIR}/java)
 # the bottom of a recursion that outgrows the young generation of -Xmx16M, and a heap of 6 MB
 # filled with reachable objects (in the shared VM's default heap the young generation grows to
 # three tenths of 64 MB: the churn and the recursion then run through few collections or none).
+# Marking a million-element list and a stack that cannot grow need their heap sizes, the churn
+# under the stress seam its small heap, and compaction without fragmentation a compacting heap.
 quirn_unit_alone(test_gc
   CollectorThreads.IncrementalGCCollectsForEveryRequester
   CollectorThreads.IncrementalGCLeavesANestedLockHolderToCollectItself
   Compact.AggressiveCompactionMovesObjectsAndEverythingFollowsThem
+  Compact.WithoutFragmentationNothingMoves
   Driver.ALegalGCThreadPriorityIsUsed
   Driver.AnIllegalGCThreadPriorityIsReportedWithVerboseGC
   Driver.AnIllegalGCThreadPriorityIsSilentWithoutVerboseGC
@@ -24,7 +27,10 @@ quirn_unit_alone(test_gc
   GCLog.PastTheRotationSizeTheFileIsRenamedAndStartsAgain
   GCLog.TextDumpNamesOnlyWhatIsStillLoaded
   GCLog.OffWithoutTheVariableOrProperty
+  Mark.AMillionElementListAndALargeArrayMarkWithoutADeepStack
+  Mark.AStackThatCannotGrowFallsBackToRescanningMarkedObjects
   Program.A100MBChurnWithASmallLiveSetRunsInASmallHeap
+  Program.AChurnUnderTheStressSeam
   Program.ARecursionHoldsItsLocalsThroughCollectionsAtTheBottom
   Program.AHeapFullOfReachableObjectsThrowsOutOfMemoryAndRecovers
   Roots.UnreachableFinalizableObjectsWaitOnTheQueue

@@ -14,6 +14,9 @@ import java.lang.reflect.Proxy;
 
 public class ObjectInputStream extends InputStream implements ObjectInput, ObjectStreamConstants {
     private static final int MAX_BLOCK = 1024;
+    // Arrays are made with at most this many elements and grow (doubling) as their elements
+    // arrive, so a length field alone never takes more memory than the data read backs.
+    private static final int ARRAY_PIECE = 1024;
     private static final Object UNSHARED = new Object();
 
     private final InputStream in;
@@ -43,6 +46,9 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
     private boolean defaultDataEnd;
 
     private Validation validations;
+
+    // The object arrays being read in pieces, innermost first.
+    private Growing partial;
 
     public ObjectInputStream(InputStream in) throws IOException {
         if (in == null) throw new NullPointerException();
@@ -323,7 +329,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
             throw new StreamCorruptedException("invalid handle value: " + hex(h + baseWireHandle, 8));
         }
         if (unshared) throw new InvalidObjectException("cannot read back reference as unshared");
-        Object obj = handles[h];
+        Object obj = handleObject(h);
         if (obj == UNSHARED) throw new InvalidObjectException("cannot read back reference to unshared object");
         passHandle = h;
         return obj;
@@ -507,7 +513,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
         Class<?> component = null;
         Object array = null;
         if (cl != null) {
-            array = allocateArray(cl, length);
+            array = allocateArray(cl, Math.min(length, ARRAY_PIECE));
             component = cl.getComponentType();
         }
         int arrayHandle = assignHandle(unshared ? UNSHARED : array);
@@ -515,36 +521,112 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
         if (component == null) {
             for (int i = 0; i < length; i++) readObject0(false);
         } else if (component.isPrimitive()) {
-            if (component == Integer.TYPE) {
-                int[] a = (int[]) array;
-                for (int i = 0; i < length; i++) a[i] = readInt();
-            } else if (component == Byte.TYPE) {
-                readFully((byte[]) array, 0, length);
-            } else if (component == Long.TYPE) {
-                long[] a = (long[]) array;
-                for (int i = 0; i < length; i++) a[i] = readLong();
-            } else if (component == Float.TYPE) {
-                float[] a = (float[]) array;
-                for (int i = 0; i < length; i++) a[i] = readFloat();
-            } else if (component == Double.TYPE) {
-                double[] a = (double[]) array;
-                for (int i = 0; i < length; i++) a[i] = readDouble();
-            } else if (component == Short.TYPE) {
-                short[] a = (short[]) array;
-                for (int i = 0; i < length; i++) a[i] = readShort();
-            } else if (component == Character.TYPE) {
-                char[] a = (char[]) array;
-                for (int i = 0; i < length; i++) a[i] = readChar();
-            } else {
-                boolean[] a = (boolean[]) array;
-                for (int i = 0; i < length; i++) a[i] = readBoolean();
+            int filled = 0;
+            for (;;) {
+                int capacity = java.lang.reflect.Array.getLength(array);
+                readElements(array, component, filled, capacity);
+                filled = capacity;
+                if (filled == length) break;
+                array = grownArray(cl, array, filled, (int) Math.min(length, 2L * capacity));
             }
-        } else {
+            // Nothing can have referred to the pieces: primitive elements hold no handles.
+            if (!unshared) handles[arrayHandle] = array;
+        } else if (length <= ARRAY_PIECE) {
             Object[] a = (Object[]) array;
             for (int i = 0; i < length; i++) a[i] = readObject0(false);
+        } else {
+            // Elements arrive into growing pieces; the record lets a back reference make it whole.
+            Growing growing = new Growing(cl, (Object[]) array, unshared ? -1 : arrayHandle, length, partial);
+            partial = growing;
+            try {
+                for (int i = 0; i < length; i++) {
+                    if (i == growing.elements.length) {
+                        growing.elements = (Object[]) grownArray(cl, growing.elements, i, (int) Math.min(length, 2L * i));
+                        if (!unshared) handles[arrayHandle] = growing.elements;
+                    }
+                    Object element = readObject0(false);
+                    growing.elements[i] = element;
+                }
+            } finally {
+                partial = growing.outer;
+            }
+            array = growing.elements;
         }
         passHandle = arrayHandle;
         return array;
+    }
+
+    /** A new array of the class and capacity holding the first filled elements of array. */
+    private static Object grownArray(Class<?> cl, Object array, int filled, int capacity) throws IOException {
+        Object grown = allocateArray(cl, capacity);
+        System.arraycopy(array, 0, grown, 0, filled);
+        return grown;
+    }
+
+    /** An object array read in pieces, and the one it is an element of (or null). */
+    private static final class Growing {
+        final Class<?> cl;
+        Object[] elements;  // the elements so far; shorter than length until it is made whole
+        final int handle;   // -1 when unshared
+        final int length;
+        final Growing outer;
+
+        Growing(Class<?> cl, Object[] elements, int handle, int length, Growing outer) {
+            this.cl = cl;
+            this.elements = elements;
+            this.handle = handle;
+            this.length = length;
+            this.outer = outer;
+        }
+    }
+
+    /**
+     * What handle h refers to. An object array still being read in pieces is first made whole at
+     * its stream length, since what refers to it must see the array it ends as; a length the heap
+     * cannot hold is refused as a damaged stream.
+     */
+    private Object handleObject(int h) throws IOException {
+        for (Growing g = partial; g != null; g = g.outer) {
+            if (g.handle != h) continue;
+            if (g.elements.length < g.length) {
+                try {
+                    g.elements = (Object[]) grownArray(g.cl, g.elements, g.elements.length, g.length);
+                } catch (OutOfMemoryError e) {
+                    throw new StreamCorruptedException("array length " + g.length + " does not fit in the heap");
+                }
+                handles[h] = g.elements;
+            }
+            break;
+        }
+        return handles[h];
+    }
+
+    /** Reads the primitive elements from..to of the array of the primitive component class. */
+    private void readElements(Object array, Class<?> component, int from, int to) throws IOException {
+        if (component == Integer.TYPE) {
+            int[] a = (int[]) array;
+            for (int i = from; i < to; i++) a[i] = readInt();
+        } else if (component == Byte.TYPE) {
+            readFully((byte[]) array, from, to - from);
+        } else if (component == Long.TYPE) {
+            long[] a = (long[]) array;
+            for (int i = from; i < to; i++) a[i] = readLong();
+        } else if (component == Float.TYPE) {
+            float[] a = (float[]) array;
+            for (int i = from; i < to; i++) a[i] = readFloat();
+        } else if (component == Double.TYPE) {
+            double[] a = (double[]) array;
+            for (int i = from; i < to; i++) a[i] = readDouble();
+        } else if (component == Short.TYPE) {
+            short[] a = (short[]) array;
+            for (int i = from; i < to; i++) a[i] = readShort();
+        } else if (component == Character.TYPE) {
+            char[] a = (char[]) array;
+            for (int i = from; i < to; i++) a[i] = readChar();
+        } else {
+            boolean[] a = (boolean[]) array;
+            for (int i = from; i < to; i++) a[i] = readBoolean();
+        }
     }
 
     private Enum<?> readEnum(boolean unshared) throws IOException, ClassNotFoundException {

@@ -452,10 +452,12 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         s.readInt();
         int count = s.readInt();
         if (count < 0) throw new java.io.InvalidObjectException("Illegal mappings count: " + count);
-        // The count is not trusted for the allocation: the table grows as entries arrive.
+        // Neither the count nor the load factor is trusted for the allocation: the table is sized
+        // for at most 65536 entries at a load factor within 0.25..4, and grows as entries arrive.
         int wanted = Math.min(count, 1 << 16);
+        float sizingFactor = Math.min(Math.max(loadFactor, 0.25f), 4.0f);
         int capacity = 16;
-        while (capacity < wanted / loadFactor + 1 && capacity < MAXIMUM_CAPACITY) capacity <<= 1;
+        while (capacity < wanted / sizingFactor + 1 && capacity < MAXIMUM_CAPACITY) capacity <<= 1;
         table = new Entry[capacity];
         threshold = (int) (capacity * loadFactor);
         size = 0;
