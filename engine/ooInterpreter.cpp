@@ -364,23 +364,23 @@ void run(ooActivation* act, ooObject* pending) {
       &&op_checkcast, &&op_instanceof, &&op_monitorenter, &&op_monitorexit, &&op_invalid, &&op_multianewarray,
       &&op_ifeq, &&op_ifne, &&op_goto_w, &&op_jsr_w, &&op_invokevirtual_rq, &&op_invokevirtual_rtq,
       &&op_invalid, &&op_invalid, &&op_nop3, &&op_nop2,
-      // 0xD0: reserved, ret_w, new_q, checkcast_q, instanceof_q, anewarray_q, multianewarray_q,
+      // 0xD0: aload_0 getfield pair, ret_w, new_q, checkcast_q, instanceof_q, anewarray_q, multianewarray_q,
       // reserved, iload_w, lload_w, fload_w, dload_w, aload_w, istore_w, lstore_w, fstore_w
-      &&op_invalid, &&op_ret_w, &&op_new_q, &&op_checkcast_q, &&op_instanceof_q, &&op_anewarray_q,
+      &&op_aload_0_getfield, &&op_ret_w, &&op_new_q, &&op_checkcast_q, &&op_instanceof_q, &&op_anewarray_q,
       &&op_multianewarray_q, &&op_invalid, &&op_load_w, &&op_load2_w, &&op_load_w, &&op_load2_w,
       &&op_load_w, &&op_store_w, &&op_store2_w, &&op_store_w,
       // 0xE0: dstore_w, astore_w, iinc_w, invokevirtual_q, invokespecial_q, invokestatic_q,
-      // invokeinterface_q, invokeinterface_rq, ldc_q, ldc_w_q, ldc2_w_q, reserved, getfield_qr,
+      // invokeinterface_q, invokeinterface_rq, ldc_q, ldc_w_q, ldc2_w_q, iload load pair, getfield_qr,
       // getfielda_qr, getstatic_q, getstatic2_q
       &&op_store2_w, &&op_store_w, &&op_iinc_w, &&op_invokevirtual_q, &&op_invokespecial_q,
       &&op_invokestatic_q, &&op_invokeinterface_q, &&op_invalid, &&op_ldc_q, &&op_ldc_w_q, &&op_ldc2_w_q,
-      &&op_invalid, &&op_getfield_qr, &&op_getfield_qr, &&op_getstatic_q, &&op_getstatic2_q,
+      &&op_load_load, &&op_getfield_qr, &&op_getfield_qr, &&op_getstatic_q, &&op_getstatic2_q,
       // 0xF0: getfield_q, getfield2_q, putstatic_q, putstatic2_q, putfield_q, putfield2_q,
-      // putfield_qr, putfielda_qr, putstatica_q, putfielda_q, reserved, translate, log0, log1,
+      // putfield_qr, putfielda_qr, putstatica_q, putfielda_q, aload load pair, translate, log0, log1,
       // invalid, breakpoint
       &&op_getfield_q, &&op_getfield2_q, &&op_putstatic_q, &&op_putstatic2_q, &&op_putfield_q,
       &&op_putfield2_q, &&op_putfield_qr, &&op_putfielda_qr, &&op_putstatic_q, &&op_putfielda_q,
-      &&op_invalid, &&op_invalid, &&op_log0, &&op_log1, &&op_invalid, &&op_breakpoint,
+      &&op_load_load, &&op_invalid, &&op_log0, &&op_log1, &&op_invalid, &&op_breakpoint,
   };
 
   if (act == 0) {
@@ -597,6 +597,10 @@ op_load2_w: {
   PUSH2(LOCAL(n), LOCAL(n + 1));
   NEXT(3);
 }
+// Pairs of two-byte loads (iload or aload n, then iload, fload or aload m): both pushed.
+op_load_load:
+  PUSH2(LOCAL_AT(pc[1]), LOCAL_AT(pc[3]));
+  NEXT(4);
 op_store:
   LOCAL_AT(pc[1]) = top;
   UNSPILL();
@@ -1264,6 +1268,18 @@ op_getfield_qr: {
   NULL_CHECK(object);
   top = object[ooCode_U16(pc + 1)];
   NEXT(3);
+}
+// aload_0 and the word read after it. While a field is watched, aload_0 runs alone and the read
+// reports itself. A null receiver fails at the read's pc.
+op_aload_0_getfield: {
+  __asm__ goto("cmpl $0, %0\n\tjne %l1" : : "m"(ooDebugServer_sWatchedFieldCount) : "cc" : op_load_0);
+  u32* object = (u32*)(uintptr_t)LOCAL(0);
+  if (object == 0) {
+    pc += 1;
+    RAISE(ooException::NullPointer());
+  }
+  PUSH(object[ooCode_U16(pc + 2)]);
+  NEXT(4);
 }
 op_putfield_q: {
   WATCH(op_putfield_q_watched, FIELD(), false, 1, 0);

@@ -189,8 +189,17 @@ TEST_F(VerifierTest, QuickenedCodeHasTheMapsItHadBeforeItRan) {
   EXPECT_FALSE(CallStatic("vsyn/Quick", "run", "(Lvsyn/Quick;Ljava/lang/Object;)Ljava/lang/Object;", quick,
                           (ooObject*)JavaString("in")).Threw());
   u32 quickened = 0;
-  for (u32 pc : starts) quickened += run->fByteCode->fCode[pc] >= 202;
+  std::map<u8, u32> pairs;
+  for (u32 pc : starts) {
+    u8 op = run->fByteCode->fCode[pc];
+    quickened += op >= 202;
+    if (ooByteCode::FirstOfPair(op) != op) pairs[op]++;
+  }
   EXPECT_GT(quickened, 5u);
+  // The field reads after aload_0 and the loads of locals past 3 run as pairs.
+  EXPECT_EQ(pairs[ooByteCode::kPairAload0Getfield], 3u);
+  EXPECT_EQ(pairs[ooByteCode::kPairIloadLoad], 1u);
+  EXPECT_EQ(pairs[ooByteCode::kPairAloadLoad], 1u);
   ooDataFlow_FreeCode(run->fByteCode);
   for (u32 pc : starts) {
     EXPECT_EQ(Describe(ooDataFlow_GetReferenceMaps(run, run->fByteCode->fCode + pc, &locals[31], 0)), before[pc])
@@ -252,7 +261,7 @@ TEST_F(VerifierTest, EveryCompiledMethodIsAnalysed) {
       EXPECT_NE(a, nullptr) << java_harness::Text(m->fName) << " at " << pc;
       u8 op = code->fCode[pc];
       if (op == 170 || op == 171) break;
-      pc += ooByteCode::kOpcodeLength[op];
+      pc += ooByteCode::kOpcodeLength[ooByteCode::FirstOfPair(op)];
     }
   }
 }

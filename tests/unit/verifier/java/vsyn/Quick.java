@@ -1,7 +1,8 @@
 package vsyn;
 
 // Instructions that quicken when they first run: fields of every width and kind, calls,
-// constants, allocation and type checks. Nothing here calls a native method.
+// constants, allocation and type checks, and the pairs quickening forms (aload_0 with a field
+// read, loads of locals past 3). Nothing here calls a native method.
 public class Quick {
   Object ref = "r";
   int count = 2;
@@ -22,6 +23,11 @@ public class Quick {
     shared = c;
     array[0] = r;
     Object named = q.same(r);
+    Object[] again = array;
+    int width = q.count;
+    int twice = width + width;
+    Object pick = again == r ? r : named;
+    if (twice < 0) return pick;
     return q.width(sum) > 0 ? (Object) array : named;
   }
 
