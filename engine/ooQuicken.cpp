@@ -241,6 +241,9 @@ enum : u8 {
   kIload = 0x15,
   kFload = 0x17,
   kAload = 0x19,
+  kAstore = 0x3A,
+  kDup = 0x59,
+  kMonitorexit = 0xC3,
   kTableswitch = 0xAA,
   kLookupswitch = 0xAB,
   kLookupswitchNoPairs = 0xFE,
@@ -295,6 +298,8 @@ void formPairs(ooClass* klass, ooMethod* method, bool again) {
     if (op == kAload0 && (next == kGetFieldQr || next == kGetFieldaQr)) pair = ooByteCode::kPairAload0Getfield;
     else if (op == kIload && isWordLoad(next)) pair = ooByteCode::kPairIloadLoad;
     else if (op == kAload && isWordLoad(next)) pair = ooByteCode::kPairAloadLoad;
+    else if (op == kDup && next == kAstore) pair = ooByteCode::kPairDupStore;
+    else if (op == kAload && next == kMonitorexit) pair = ooByteCode::kPairAloadMonitorexit;
     if (pair != 0) __atomic_store_n(c + pc, pair, __ATOMIC_RELEASE);
     pc += size;
   }

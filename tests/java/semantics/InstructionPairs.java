@@ -1,7 +1,8 @@
 // Instruction sequences the interpreter may run as pairs once quickened (a field read after
 // aload_0, two loads of locals past the short forms), each run often enough to be rewritten and
-// then run again: results, a null receiver failing at the read's line and handler, and an
-// operand byte that looks like aload_0 right before a field read.
+// then run again: results, a null receiver failing at the read's line and handler, an operand
+// byte that looks like aload_0 right before a field read, and synchronized blocks whose monitor
+// local is past 3 (stored after dup, loaded for each exit).
 public class InstructionPairs {
   int count;
   Object name;
@@ -62,6 +63,18 @@ public class InstructionPairs {
         + l34 + l35 + l36 + l37 + l38 + l39 + l40 + l41;
   }
 
+  static int blocks(Object lock, int n, boolean fail) {
+    int a = 0, b = 1, c = 2;
+    int total = 0;
+    for (int i = 0; i < n; i++) {
+      synchronized (lock) {
+        total += i + a + b + c;
+        if (fail && i == n - 1) throw new IllegalStateException("inside " + Thread.holdsLock(lock));
+      }
+    }
+    return total + (Thread.holdsLock(lock) ? 1000 : 0);
+  }
+
   public static void main(String[] args) {
     InstructionPairs[] items = {new InstructionPairs(3, "a"), new InstructionPairs(-7, null), new InstructionPairs(41, "c")};
     long total = 0;
@@ -78,6 +91,19 @@ public class InstructionPairs {
     String last = "";
     for (int round = 0; round < 50; round++) last = loads(round, 2, 3, 4, 5 + round, 1.5f, g, (round & 1) == 0);
     System.out.println("loads " + last);
+
+    Object lock = new Object();
+    System.out.println("blocks " + blocks(lock, 40, false) + " held " + Thread.holdsLock(lock));
+    try {
+      blocks(lock, 40, true);
+    } catch (IllegalStateException e) {
+      System.out.println("thrown " + e.getMessage() + ", held " + Thread.holdsLock(lock));
+    }
+    try {
+      blocks(null, 3, false);
+    } catch (NullPointerException e) {
+      System.out.println("null lock at line " + e.getStackTrace()[0].getLineNumber());
+    }
 
     // The field read fails on null after it has been quickened and paired.
     System.out.println("guarded " + guardedCount(null));

@@ -196,10 +196,13 @@ TEST_F(VerifierTest, QuickenedCodeHasTheMapsItHadBeforeItRan) {
     if (ooByteCode::FirstOfPair(op) != op) pairs[op]++;
   }
   EXPECT_GT(quickened, 5u);
-  // The field reads after aload_0 and the loads of locals past 3 run as pairs.
+  // The field reads after aload_0, the loads of locals past 3 and the block's monitor local
+  // (stored after dup, loaded for monitorexit on both exits) run as pairs.
   EXPECT_EQ(pairs[ooByteCode::kPairAload0Getfield], 3u);
   EXPECT_EQ(pairs[ooByteCode::kPairIloadLoad], 1u);
   EXPECT_EQ(pairs[ooByteCode::kPairAloadLoad], 1u);
+  EXPECT_EQ(pairs[ooByteCode::kPairDupStore], 1u);
+  EXPECT_EQ(pairs[ooByteCode::kPairAloadMonitorexit], 2u);
   ooDataFlow_FreeCode(run->fByteCode);
   for (u32 pc : starts) {
     EXPECT_EQ(Describe(ooDataFlow_GetReferenceMaps(run, run->fByteCode->fCode + pc, &locals[31], 0)), before[pc])

@@ -2,7 +2,7 @@ package vsyn;
 
 // Instructions that quicken when they first run: fields of every width and kind, calls,
 // constants, allocation and type checks, and the pairs quickening forms (aload_0 with a field
-// read, loads of locals past 3). Nothing here calls a native method.
+// read, loads of locals past 3, a synchronized block's monitor local). Nothing here calls a native method.
 public class Quick {
   Object ref = "r";
   int count = 2;
@@ -26,6 +26,9 @@ public class Quick {
     Object[] again = array;
     int width = q.count;
     int twice = width + width;
+    synchronized (again) {
+      twice++;
+    }
     Object pick = again == r ? r : named;
     if (twice < 0) return pick;
     return q.width(sum) > 0 ? (Object) array : named;
