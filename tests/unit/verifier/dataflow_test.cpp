@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "options/ooOptions.h"
 #include "verifier/ooDataFlow.h"
 
 namespace {
@@ -208,6 +209,28 @@ TEST_F(VerifierTest, QuickenedCodeHasTheMapsItHadBeforeItRan) {
     EXPECT_EQ(Describe(ooDataFlow_GetReferenceMaps(run, run->fByteCode->fCode + pc, &locals[31], 0)), before[pc])
         << "at " << pc << ", opcode " << (int)run->fByteCode->fCode[pc];
   }
+}
+
+// A VM with the debug server forms no pairs: a breakpoint or a step may then patch any
+// instruction and be met there.
+TEST_F(VerifierTest, NoPairsFormUnderTheDebugServer) {
+  ooMethod* debugged = JavaMethod("vsyn/Quick", "debugged", "(Lvsyn/Quick;III)I");
+  ASSERT_NE(debugged, nullptr);
+  std::vector<u32> starts = InstructionStarts(debugged);
+  ooObject* quick = NewJavaObject("vsyn/Quick");
+  ASSERT_TRUE(CallMethod(JavaMethod("vsyn/Quick", "<init>", "()V"), quick).Void());
+  u8 saved = ooOptions::sInstance.fDebug;
+  ooOptions::sInstance.fDebug = 1;
+  JavaResult result = CallStatic("vsyn/Quick", "debugged", "(Lvsyn/Quick;III)I", quick, 1, 2, 3);
+  ooOptions::sInstance.fDebug = saved;
+  EXPECT_EQ(result.Int(), 17);  // d 3, e 6 then 15, and the count 2
+  u32 quickened = 0;
+  for (u32 pc : starts) {
+    u8 op = debugged->fByteCode->fCode[pc];
+    quickened += op >= 202;
+    EXPECT_EQ(ooByteCode::FirstOfPair(op), op) << "a pair at " << pc;
+  }
+  EXPECT_GT(quickened, 0u) << "nothing quickened: the walk never ran";
 }
 
 // Methods with code of the classes given, in order.

@@ -34,6 +34,16 @@ public class Quick {
     return q.width(sum) > 0 ? (Object) array : named;
   }
 
+  // The same kinds of pairs, for a run under the debug server.
+  public static int debugged(Quick q, int a, int b, int c) {
+    int d = a + b;
+    int e = d + c;
+    synchronized (q) {
+      e += d + e;
+    }
+    return e + q.count;
+  }
+
   Object same(Object o) {
     return o;
   }
