@@ -64,6 +64,28 @@ struct ooByteCode {
   // moving, at conditional branches, ret, switches, returns, athrow and breakpoints; goto
   // follows its offset. A breakpoint byte is read as the opcode it covers.
   static bool NextInstruction(u8** instruction);
+  // Pairs: quickening may replace the opcode of an instruction by one that also runs the
+  // instruction after it, which keeps its own bytes (a jump to it runs it alone). A reader of
+  // code takes a pair's opcode as its first instruction's, length included. Pairs are only
+  // formed in a VM without a debugger, so no patch ever covers one. In class files the five
+  // opcodes are reserved, and the verifier refuses them.
+  enum : u8 {
+    kPairAload0Getfield = 0xD0,  // aload_0, then getfield_qr or getfielda_qr
+    kPairIloadLoad = 0xEB,       // iload n, then iload, fload or aload m (or a load pair)
+    kPairAloadLoad = 0xFA,       // aload n, then the same
+    kPairDupStore = 0xD7,        // dup, then astore n
+    kPairAloadMonitorexit = 0xBA,  // aload n, then monitorexit
+  };
+  static u8 FirstOfPair(u8 opcode) {
+    switch (opcode) {
+      case kPairAload0Getfield: return 0x2A;
+      case kPairIloadLoad: return 0x15;
+      case kPairAloadLoad: return 0x19;
+      case kPairDupStore: return 0x59;
+      case kPairAloadMonitorexit: return 0x19;
+      default: return opcode;
+    }
+  }
   // Opcode length and flag tables (256 entries each, ooOpcodeTables.cpp).
   static const u8 kOpcodeLength[256];
   static const u8 kOpcodeFlags[256];

@@ -305,7 +305,7 @@ i32 ooByteCode::LineToPC(ooByteCode* code, i32 line, int strict) {
 
 bool ooByteCode::NextInstruction(u8** instruction) {
   u8* p = *instruction;
-  u8 op = *p;
+  u8 op = FirstOfPair(*p);
   if (op == kBreakpoint) op = ooDebugServer::GetOriginalOpcode(p, op);
   switch (op) {
     case kIfeq ... kIfAcmpne:

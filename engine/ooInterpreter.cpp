@@ -181,6 +181,24 @@ inline bool tryMonitorEnter(ooObject* object, u32 ownerID) {
   return true;
 }
 
+// The same for monitorenter, which mostly takes a free monitor: the swap comes first and the
+// owner test only after it fails.
+inline bool tryMonitorEnterFree(ooObject* object, u32 ownerID) {
+  ooCriticalSectionMD* monitor = monitorOf(object);
+  if (monitor == 0) return false;
+  i32 free = -1;
+  if (__atomic_compare_exchange_n(&monitor->fLockCount, &free, 0, false, __ATOMIC_ACQUIRE, __ATOMIC_RELAXED)) {
+    monitor->fEnterCount = 1;
+    __atomic_store_n(&monitor->fOwningThread, ownerID, __ATOMIC_RELAXED);
+    monitor->fRetAddr = 0xFFFFFFFF;
+    return true;
+  }
+  if (__atomic_load_n(&monitor->fOwningThread, __ATOMIC_RELAXED) != ownerID) return false;
+  __atomic_add_fetch(&monitor->fLockCount, 1, __ATOMIC_ACQUIRE);
+  monitor->fEnterCount++;
+  return true;
+}
+
 // May block and throw: the caller has published its state.
 void monitorEnter(ooObject* object, u32 ownerID) {
   ooCriticalSectionMD* monitor = monitorOf(object);
@@ -353,10 +371,10 @@ void run(ooActivation* act, ooObject* pending) {
       &&op_if_icmpne, &&op_goto, &&op_jsr, &&op_ret, &&op_tableswitch, &&op_lookupswitch, &&op_return,
       &&op_return, &&op_return, &&op_return,
       // 0xB0: areturn, return, getstatic, putstatic, getfield, putfield, invokevirtual,
-      // invokespecial, invokestatic, invokeinterface, reserved, new, newarray, anewarray,
+      // invokespecial, invokestatic, invokeinterface, aload monitorexit pair, new, newarray, anewarray,
       // arraylength, athrow
       &&op_return, &&op_return, &&op_getstatic, &&op_putstatic, &&op_getfield, &&op_putfield,
-      &&op_invokevirtual, &&op_invokespecial, &&op_invokestatic, &&op_invokeinterface, &&op_invalid, &&op_new,
+      &&op_invokevirtual, &&op_invokespecial, &&op_invokestatic, &&op_invokeinterface, &&op_aload_monitorexit, &&op_new,
       &&op_newarray, &&op_anewarray,
       &&op_arraylength, &&op_athrow,
       // 0xC0: checkcast, instanceof, monitorenter, monitorexit, wide, multianewarray, ifnull,
@@ -364,23 +382,23 @@ void run(ooActivation* act, ooObject* pending) {
       &&op_checkcast, &&op_instanceof, &&op_monitorenter, &&op_monitorexit, &&op_invalid, &&op_multianewarray,
       &&op_ifeq, &&op_ifne, &&op_goto_w, &&op_jsr_w, &&op_invokevirtual_rq, &&op_invokevirtual_rtq,
       &&op_invalid, &&op_invalid, &&op_nop3, &&op_nop2,
-      // 0xD0: reserved, ret_w, new_q, checkcast_q, instanceof_q, anewarray_q, multianewarray_q,
-      // reserved, iload_w, lload_w, fload_w, dload_w, aload_w, istore_w, lstore_w, fstore_w
-      &&op_invalid, &&op_ret_w, &&op_new_q, &&op_checkcast_q, &&op_instanceof_q, &&op_anewarray_q,
-      &&op_multianewarray_q, &&op_invalid, &&op_load_w, &&op_load2_w, &&op_load_w, &&op_load2_w,
+      // 0xD0: aload_0 getfield pair, ret_w, new_q, checkcast_q, instanceof_q, anewarray_q, multianewarray_q,
+      // dup astore pair, iload_w, lload_w, fload_w, dload_w, aload_w, istore_w, lstore_w, fstore_w
+      &&op_aload_0_getfield, &&op_ret_w, &&op_new_q, &&op_checkcast_q, &&op_instanceof_q, &&op_anewarray_q,
+      &&op_multianewarray_q, &&op_dup_store, &&op_load_w, &&op_load2_w, &&op_load_w, &&op_load2_w,
       &&op_load_w, &&op_store_w, &&op_store2_w, &&op_store_w,
       // 0xE0: dstore_w, astore_w, iinc_w, invokevirtual_q, invokespecial_q, invokestatic_q,
-      // invokeinterface_q, invokeinterface_rq, ldc_q, ldc_w_q, ldc2_w_q, reserved, getfield_qr,
+      // invokeinterface_q, invokeinterface_rq, ldc_q, ldc_w_q, ldc2_w_q, iload load pair, getfield_qr,
       // getfielda_qr, getstatic_q, getstatic2_q
       &&op_store2_w, &&op_store_w, &&op_iinc_w, &&op_invokevirtual_q, &&op_invokespecial_q,
       &&op_invokestatic_q, &&op_invokeinterface_q, &&op_invalid, &&op_ldc_q, &&op_ldc_w_q, &&op_ldc2_w_q,
-      &&op_invalid, &&op_getfield_qr, &&op_getfield_qr, &&op_getstatic_q, &&op_getstatic2_q,
+      &&op_load_load, &&op_getfield_qr, &&op_getfield_qr, &&op_getstatic_q, &&op_getstatic2_q,
       // 0xF0: getfield_q, getfield2_q, putstatic_q, putstatic2_q, putfield_q, putfield2_q,
-      // putfield_qr, putfielda_qr, putstatica_q, putfielda_q, reserved, translate, log0, log1,
+      // putfield_qr, putfielda_qr, putstatica_q, putfielda_q, aload load pair, translate, log0, log1,
       // invalid, breakpoint
       &&op_getfield_q, &&op_getfield2_q, &&op_putstatic_q, &&op_putstatic2_q, &&op_putfield_q,
       &&op_putfield2_q, &&op_putfield_qr, &&op_putfielda_qr, &&op_putstatic_q, &&op_putfielda_q,
-      &&op_invalid, &&op_invalid, &&op_log0, &&op_log1, &&op_invalid, &&op_breakpoint,
+      &&op_load_load, &&op_invalid, &&op_log0, &&op_log1, &&op_invalid, &&op_breakpoint,
   };
 
   if (act == 0) {
@@ -597,6 +615,10 @@ op_load2_w: {
   PUSH2(LOCAL(n), LOCAL(n + 1));
   NEXT(3);
 }
+// Pairs of two-byte loads (iload or aload n, then iload, fload or aload m): both pushed.
+op_load_load:
+  PUSH2(LOCAL_AT(pc[1]), LOCAL_AT(pc[3]));
+  NEXT(4);
 op_store:
   LOCAL_AT(pc[1]) = top;
   UNSPILL();
@@ -753,6 +775,10 @@ op_pop2:
 op_dup:
   SPILL();
   NEXT(1);
+// dup and astore n: the value stays on top and goes into the local.
+op_dup_store:
+  LOCAL_AT(pc[2]) = top;
+  NEXT(3);
 op_dup_x1: {
   u32 v2 = sp[0];
   sp[0] = top;
@@ -1265,6 +1291,18 @@ op_getfield_qr: {
   top = object[ooCode_U16(pc + 1)];
   NEXT(3);
 }
+// aload_0 and the word read after it. While a field is watched, aload_0 runs alone and the read
+// reports itself. A null receiver fails at the read's pc.
+op_aload_0_getfield: {
+  __asm__ goto("cmpl $0, %0\n\tjne %l1" : : "m"(ooDebugServer_sWatchedFieldCount) : "cc" : op_load_0);
+  u32* object = (u32*)(uintptr_t)LOCAL(0);
+  if (object == 0) {
+    pc += 1;
+    RAISE(ooException::NullPointer());
+  }
+  PUSH(object[ooCode_U16(pc + 2)]);
+  NEXT(4);
+}
 op_putfield_q: {
   WATCH(op_putfield_q_watched, FIELD(), false, 1, 0);
   u8* object = (u8*)(uintptr_t)sp[0];
@@ -1529,27 +1567,54 @@ op_athrow:
 // The monitor instructions go through the hooks of the monitor store; while the hooks are the
 // real ones, their uncontended and recursive paths are taken inline, as synchronized methods
 // take them.
-op_monitorenter: {
-  ooObject* object = (ooObject*)(uintptr_t)top;
-  NULL_CHECK(object);
-  if (__builtin_expect(ooObjMonitor::sEnterProc != ooObjMonitor_DoEnter || !tryMonitorEnter(object, ownerID), 0)) {
+op_monitorenter:
+  if (__builtin_expect(ooObjMonitor::sEnterProc == ooObjMonitor_DoEnter && top != 0 &&
+                           tryMonitorEnterFree((ooObject*)(uintptr_t)top, ownerID),
+                       1)) {
     UNSPILL();
-    PUBLISH();
-    ooObjMonitor_Enter(object);
-    RELOAD();
     NEXT(1);
   }
-  UNSPILL();
-  NEXT(1);
-}
-op_monitorexit: {
+  goto monitorenter_slow;
+monitorenter_slow: {
   ooObject* object = (ooObject*)(uintptr_t)top;
   NULL_CHECK(object);
-  int failed = ooObjMonitor::sExitProc == ooObjMonitor_DoExit ? monitorExit(object, ownerID)
-                                                              : ooObjMonitor_Exit(object, 1);
-  if (failed != 0) RAISE(ooException::IllegalMonitorState());
   UNSPILL();
+  PUBLISH();
+  ooObjMonitor_Enter(object);
+  RELOAD();
   NEXT(1);
+}
+op_monitorexit:
+  if (__builtin_expect(ooObjMonitor::sExitProc == ooObjMonitor_DoExit && top != 0 &&
+                           monitorExit((ooObject*)(uintptr_t)top, ownerID) == 0,
+                       1)) {
+    UNSPILL();
+    NEXT(1);
+  }
+  goto monitorexit_slow;
+// aload n and monitorexit of that object; anything but the plain exit goes the instruction's
+// slow way with the object pushed, at the monitorexit.
+op_aload_monitorexit: {
+  u32 object = LOCAL_AT(pc[1]);
+  if (__builtin_expect(ooObjMonitor::sExitProc == ooObjMonitor_DoExit && object != 0 &&
+                           monitorExit((ooObject*)(uintptr_t)object, ownerID) == 0,
+                       1)) {
+    NEXT(3);
+  }
+  PUSH(object);
+  pc += 2;
+  goto monitorexit_slow;
+}
+monitorexit_slow: {
+  // A null object, the hooks, or a monitor this thread does not hold (monitorExit has changed
+  // nothing then).
+  ooObject* object = (ooObject*)(uintptr_t)top;
+  NULL_CHECK(object);
+  if (ooObjMonitor::sExitProc != ooObjMonitor_DoExit && ooObjMonitor_Exit(object, 1) == 0) {
+    UNSPILL();
+    NEXT(1);
+  }
+  RAISE(ooException::IllegalMonitorState());
 }
 
   // ---- Invokers: callee, depth and invokeLength set, top spilled ---------------------------

@@ -198,7 +198,7 @@ bool matchGetter(ooMethod* callee, u32 n, u8 out[3]) {
   if (n != 1 || (callee->fFlags & ooMethod::STATIC) != 0) return false;
   ooByteCode* byteCode = callee->fByteCode;
   const u8* code = byteCode->fCode;
-  if (byteCode->fCodeLength < 5 || code[0] != kAload0) return false;
+  if (byteCode->fCodeLength < 5 || ooByteCode::FirstOfPair(code[0]) != kAload0) return false;
   if (__atomic_load_n(&code[1], __ATOMIC_ACQUIRE) != kGetFieldQ) return false;
   u8 returnOp = code[4];
   if (returnOp != kIreturn && returnOp != kFreturn && returnOp != kAreturn) return false;
@@ -235,13 +235,86 @@ void printCallSite(const char* what, ooMethod* callee, ooClass* klass, ooMethod*
                   ooString_EnsureUTF8(method->fSignature));
 }
 
+// ---- Pairs ---------------------------------------------------------------------------------
+
+enum : u8 {
+  kIload = 0x15,
+  kFload = 0x17,
+  kAload = 0x19,
+  kAstore = 0x3A,
+  kDup = 0x59,
+  kMonitorexit = 0xC3,
+  kTableswitch = 0xAA,
+  kLookupswitch = 0xAB,
+  kLookupswitchNoPairs = 0xFE,
+};
+const u16 kPairsFormed = 0x20;     // code record flag: the pass ran at the method's first quickening
+const u32 kPairScanLimit = 2048;  // longer methods keep their code as it is
+
+// A two-byte load whose whole effect is to push local pc[1]: the second half of a load pair.
+inline bool isWordLoad(u8 op) {
+  return op == kIload || op == kFload || op == kAload || op == ooByteCode::kPairIloadLoad ||
+         op == ooByteCode::kPairAloadLoad;
+}
+
+// The instruction's length from its operands; 0 to stop the walk.
+u32 lengthAt(const u8* c, u32 pc, u8 op) {
+  u32 operands = (pc + 4u) & ~3u;
+  i32 words[3];
+  switch (op) {
+    case kTableswitch:
+      memcpy(words, c + operands, 12);
+      return operands + 12 + 4 * (u32)(words[2] - words[1] + 1) - pc;
+    case kLookupswitch:
+      memcpy(words, c + operands, 8);
+      return operands + 8 + 8 * (u32)words[1] - pc;
+    case kLookupswitchNoPairs:
+    case kBreakpoint:
+      return 0;
+    default:
+      return ooByteCode::kOpcodeLength[ooByteCode::FirstOfPair(op)];
+  }
+}
+
+// Walks the method's instructions and gives each first instruction of a known pair its pair
+// opcode, once the second is in its final form. Only instruction starts are rewritten (an
+// operand byte may look like an opcode), so the walk starts at the method's first byte. A
+// thread running the code meanwhile reads either opcode, and both run the same instructions.
+void formPairs(ooClass* klass, ooMethod* method, bool again) {
+  ooByteCode* code = method->fByteCode;
+  if (code == 0 || code->fCodeLength > kPairScanLimit || (!again && (code->fFlags & kPairsFormed) != 0)) return;
+  if (ooOptions::sInstance.fDebug || klass->fNameSpace->fDebugger != 0) return;
+  u8* c = code->fCode;
+  u32 length = code->fCodeLength;
+  ooClass::Lock(klass);
+  code->fFlags |= kPairsFormed;
+  u32 pc = 0;
+  while (pc < length) {
+    u8 op = __atomic_load_n(c + pc, __ATOMIC_ACQUIRE);
+    u32 size = lengthAt(c, pc, op);
+    if (size == 0 || pc + size >= length) break;
+    u8 next = __atomic_load_n(c + pc + size, __ATOMIC_ACQUIRE);
+    u8 pair = 0;
+    if (op == kAload0 && (next == kGetFieldQr || next == kGetFieldaQr)) pair = ooByteCode::kPairAload0Getfield;
+    else if (op == kIload && isWordLoad(next)) pair = ooByteCode::kPairIloadLoad;
+    else if (op == kAload && isWordLoad(next)) pair = ooByteCode::kPairAloadLoad;
+    else if (op == kDup && next == kAstore) pair = ooByteCode::kPairDupStore;
+    else if (op == kAload && next == kMonitorexit) pair = ooByteCode::kPairAloadMonitorexit;
+    if (pair != 0) __atomic_store_n(c + pc, pair, __ATOMIC_RELEASE);
+    pc += size;
+  }
+  ooClass::Unlock(klass);
+}
+
 }  // namespace
 
 u8 ooInterpreter_QuickenClassRef(ooClass* klass, u8 opcode, ooMethod* method, u8* pc) {
   Instruction instruction;
   if (!readStandard(klass, pc, opcode, &instruction)) return instruction.fOpcode;
   ooJClass::ResolveClassRef((ooJClass*)klass, instruction.fIndex, opcode == kNew ? 1 : 0);
-  return rewrite(klass, pc, quickClassOpcode(opcode), 0, 0, instruction.fBreakpoint);
+  u8 quick = rewrite(klass, pc, quickClassOpcode(opcode), 0, 0, instruction.fBreakpoint);
+  formPairs(klass, method, false);
+  return quick;
 }
 
 u8 ooInterpreter_QuickenFieldRef(ooClass* klass, u8 opcode, ooMethod* method, u8* pc) {
@@ -252,6 +325,7 @@ u8 ooInterpreter_QuickenFieldRef(ooClass* klass, u8 opcode, ooMethod* method, u8
   bool isWrite = opcode == kPutStatic || opcode == kPutField;
   ooField* field = ooJClass::ResolveFieldRef((ooJClass*)klass, instruction.fIndex, isStatic, 1, isWrite);
   bool wide = (field->fFlags & ooField::WIDE64) != 0;
+  if (opcode != kGetField) formPairs(klass, method, false);
   if (isStatic && !initializeForStaticUse(field->fClass)) {
     if (opcode == kGetStatic) return wide ? 0xEF : 0xEE;
     return wide ? 0xF3 : 0xF2;
@@ -264,7 +338,12 @@ u8 ooInterpreter_QuickenFieldRef(ooClass* klass, u8 opcode, ooMethod* method, u8
     case kPutStatic: return rewrite(klass, pc, wide ? 0xF3 : 0xF2, 0, 0, breakpoint);
     case kGetField:
       if (wide) return rewrite(klass, pc, 0xF1, 0, 0, breakpoint);
-      if (wordOffset < 0x10000) return rewrite(klass, pc, reference ? 0xED : 0xEC, operands, 2, breakpoint);
+      if (wordOffset < 0x10000) {
+        // The word read can pair with an aload_0 before it.
+        u8 quick = rewrite(klass, pc, reference ? 0xED : 0xEC, operands, 2, breakpoint);
+        formPairs(klass, method, true);
+        return quick;
+      }
       return rewrite(klass, pc, 0xF0, 0, 0, breakpoint);
     default:
       if (wide) return rewrite(klass, pc, 0xF5, 0, 0, breakpoint);
@@ -292,6 +371,7 @@ u8 ooInterpreter_QuickenInvoke(ooClass* klass, u8 opcode, ooMethod* method, u8* 
   bool constructor = (callee->fFlags & (ooMethod::CONSTRUCTOR | ooMethod::STATIC)) == ooMethod::CONSTRUCTOR;
   InlineKinds kinds = {opcode == kInvokeStatic || (opcode == kInvokeSpecial && constructor),
                        opcode == kInvokeSpecial || direct};
+  formPairs(klass, method, false);
   u8 body[3];
   if (tryInline(klass, callee, kinds, body)) {
     if (ooOptions::sInstance.fVerboseInline) printCallSite("Inlined call site", callee, klass, method);

@@ -67,7 +67,8 @@ inline u32 switchOperands(u32 pc) { return (pc + 4u) & ~3u; }
 
 u8 opcodeAt(ooByteCode* code, u32 pc) {
   u8* p = code->fCode + pc;
-  return *p == kBreakpoint ? ooDebugServer::GetOriginalOpcode(p, *p) : *p;
+  u8 op = __atomic_load_n(p, __ATOMIC_ACQUIRE);
+  return op == kBreakpoint ? ooDebugServer::GetOriginalOpcode(p, op) : ooByteCode::FirstOfPair(op);
 }
 
 bool isConditional(u8 op) { return (op >= kIfeq && op <= kIfAcmpne) || op == kIfnull || op == kIfnonnull; }

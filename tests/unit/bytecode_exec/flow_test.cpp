@@ -40,7 +40,7 @@ TEST_F(FlowTest, FinallySubroutinesReturnAndResumeAfterTheirCall) {
   for (u32 pc = 0; pc < returns->fByteCode->fCodeLength;) {
     u8 op = returns->fByteCode->fCode[pc];
     if (op == 0xA8) hasJsr = true;
-    pc += ooByteCode::kOpcodeLength[op];
+    pc += ooByteCode::kOpcodeLength[ooByteCode::FirstOfPair(op)];
   }
   EXPECT_TRUE(hasJsr) << "the fixture lost its subroutine";
 

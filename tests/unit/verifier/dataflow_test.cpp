@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "options/ooOptions.h"
 #include "verifier/ooDataFlow.h"
 
 namespace {
@@ -189,13 +190,47 @@ TEST_F(VerifierTest, QuickenedCodeHasTheMapsItHadBeforeItRan) {
   EXPECT_FALSE(CallStatic("vsyn/Quick", "run", "(Lvsyn/Quick;Ljava/lang/Object;)Ljava/lang/Object;", quick,
                           (ooObject*)JavaString("in")).Threw());
   u32 quickened = 0;
-  for (u32 pc : starts) quickened += run->fByteCode->fCode[pc] >= 202;
+  std::map<u8, u32> pairs;
+  for (u32 pc : starts) {
+    u8 op = run->fByteCode->fCode[pc];
+    quickened += op >= 202;
+    if (ooByteCode::FirstOfPair(op) != op) pairs[op]++;
+  }
   EXPECT_GT(quickened, 5u);
+  // The field reads after aload_0, the loads of locals past 3 and the block's monitor local
+  // (stored after dup, loaded for monitorexit on both exits) run as pairs.
+  EXPECT_EQ(pairs[ooByteCode::kPairAload0Getfield], 3u);
+  EXPECT_EQ(pairs[ooByteCode::kPairIloadLoad], 1u);
+  EXPECT_EQ(pairs[ooByteCode::kPairAloadLoad], 1u);
+  EXPECT_EQ(pairs[ooByteCode::kPairDupStore], 1u);
+  EXPECT_EQ(pairs[ooByteCode::kPairAloadMonitorexit], 2u);
   ooDataFlow_FreeCode(run->fByteCode);
   for (u32 pc : starts) {
     EXPECT_EQ(Describe(ooDataFlow_GetReferenceMaps(run, run->fByteCode->fCode + pc, &locals[31], 0)), before[pc])
         << "at " << pc << ", opcode " << (int)run->fByteCode->fCode[pc];
   }
+}
+
+// A VM with the debug server forms no pairs: a breakpoint or a step may then patch any
+// instruction and be met there.
+TEST_F(VerifierTest, NoPairsFormUnderTheDebugServer) {
+  ooMethod* debugged = JavaMethod("vsyn/Quick", "debugged", "(Lvsyn/Quick;III)I");
+  ASSERT_NE(debugged, nullptr);
+  std::vector<u32> starts = InstructionStarts(debugged);
+  ooObject* quick = NewJavaObject("vsyn/Quick");
+  ASSERT_TRUE(CallMethod(JavaMethod("vsyn/Quick", "<init>", "()V"), quick).Void());
+  u8 saved = ooOptions::sInstance.fDebug;
+  ooOptions::sInstance.fDebug = 1;
+  JavaResult result = CallStatic("vsyn/Quick", "debugged", "(Lvsyn/Quick;III)I", quick, 1, 2, 3);
+  ooOptions::sInstance.fDebug = saved;
+  EXPECT_EQ(result.Int(), 17);  // d 3, e 6 then 15, and the count 2
+  u32 quickened = 0;
+  for (u32 pc : starts) {
+    u8 op = debugged->fByteCode->fCode[pc];
+    quickened += op >= 202;
+    EXPECT_EQ(ooByteCode::FirstOfPair(op), op) << "a pair at " << pc;
+  }
+  EXPECT_GT(quickened, 0u) << "nothing quickened: the walk never ran";
 }
 
 // Methods with code of the classes given, in order.
@@ -252,7 +287,7 @@ TEST_F(VerifierTest, EveryCompiledMethodIsAnalysed) {
       EXPECT_NE(a, nullptr) << java_harness::Text(m->fName) << " at " << pc;
       u8 op = code->fCode[pc];
       if (op == 170 || op == 171) break;
-      pc += ooByteCode::kOpcodeLength[op];
+      pc += ooByteCode::kOpcodeLength[ooByteCode::FirstOfPair(op)];
     }
   }
 }

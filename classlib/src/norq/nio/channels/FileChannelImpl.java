@@ -304,18 +304,18 @@ public class FileChannelImpl extends FileChannel {
         if (count > size - position) {
             count = size - position;
         }
-        // To a socket the system copies: one sendfile of at most 2^31 - 1 bytes; a failure
-        // (a non-blocking socket that would block, say) leaves it to the copy below.
-        if (target instanceof SocketChannel) {
-            long sent = transferImplSocket(fd, ((SocketChannel) target).socket(), position,
-                    count < Integer.MAX_VALUE ? count : Integer.MAX_VALUE);
+        // To another file the system copies, when it will. (Tested first: a file target then
+        // never loads the socket channel classes.)
+        if (target instanceof FileChannelImpl) {
+            long sent = ((FileChannelImpl) target).receive(fd, position, count);
             if (sent >= 0) {
                 return sent;
             }
-        }
-        // To another file the system copies too, when it will.
-        if (target instanceof FileChannelImpl) {
-            long sent = ((FileChannelImpl) target).receive(fd, position, count);
+        } else if (target instanceof SocketChannel) {
+            // To a socket too: one sendfile of at most 2^31 - 1 bytes; a failure (a non-blocking
+            // socket that would block, say) leaves it to the copy below.
+            long sent = transferImplSocket(fd, ((SocketChannel) target).socket(), position,
+                    count < Integer.MAX_VALUE ? count : Integer.MAX_VALUE);
             if (sent >= 0) {
                 return sent;
             }

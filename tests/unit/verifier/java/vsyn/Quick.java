@@ -1,7 +1,8 @@
 package vsyn;
 
 // Instructions that quicken when they first run: fields of every width and kind, calls,
-// constants, allocation and type checks. Nothing here calls a native method.
+// constants, allocation and type checks, and the pairs quickening forms (aload_0 with a field
+// read, loads of locals past 3, a synchronized block's monitor local). Nothing here calls a native method.
 public class Quick {
   Object ref = "r";
   int count = 2;
@@ -22,7 +23,25 @@ public class Quick {
     shared = c;
     array[0] = r;
     Object named = q.same(r);
+    Object[] again = array;
+    int width = q.count;
+    int twice = width + width;
+    synchronized (again) {
+      twice++;
+    }
+    Object pick = again == r ? r : named;
+    if (twice < 0) return pick;
     return q.width(sum) > 0 ? (Object) array : named;
+  }
+
+  // The same kinds of pairs, for a run under the debug server.
+  public static int debugged(Quick q, int a, int b, int c) {
+    int d = a + b;
+    int e = d + c;
+    synchronized (q) {
+      e += d + e;
+    }
+    return e + q.count;
   }
 
   Object same(Object o) {
