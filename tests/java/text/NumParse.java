@@ -25,9 +25,13 @@ public class NumParse {
         bigPercent.setParseBigDecimal(true);
         DecimalFormat thirds = new DecimalFormat("0", us);
         thirds.setMultiplier(3);
+        DecimalFormat nothing = new DecimalFormat("0.#", us);
+        nothing.setMultiplier(0);
+        System.out.println("times 0: " + nothing.format(5L) + " " + nothing.format(-2.5) + " "
+                + nothing.format(new BigDecimal("7")));
         DecimalFormat[] formats = {new DecimalFormat("#,##0.###", us), integerOnly, noGrouping, big, bigPercent,
             new DecimalFormat("#,##0.##%", us), new DecimalFormat("#;(#)", us),
-            new DecimalFormat("\u00a4#,##0.00;(\u00a4#,##0.00)", us), thirds, new DecimalFormat("0.0E0", us)};
+            new DecimalFormat("\u00a4#,##0.00;(\u00a4#,##0.00)", us), thirds, nothing, new DecimalFormat("0.0E0", us)};
         for (DecimalFormat format : formats) {
             System.out.println(format.toPattern() + " big=" + format.isParseBigDecimal() + " intOnly="
                     + format.isParseIntegerOnly() + " mult=" + format.getMultiplier());

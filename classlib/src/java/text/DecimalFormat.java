@@ -147,14 +147,14 @@ public class DecimalFormat extends NumberFormat {
     }
 
     private StringBuffer format(long number, StringBuffer result, Marks marks) {
-        if (multiplier != 1 && number != 0) {
+        if (multiplier == 0) {
+            number = 0;
+        } else if (multiplier != 1 && number != 0) {
             long product = number * multiplier;
             if (product / multiplier != number || (number == Long.MIN_VALUE && multiplier == -1)) {
                 return format(BigInteger.valueOf(number), result, marks);
             }
             number = product;
-        } else if (multiplier == 0) {
-            number = 0;
         }
         marks.reset();
         boolean negative = number < 0;
@@ -1419,11 +1419,11 @@ public class DecimalFormat extends NumberFormat {
             if (keep >= count) {
                 return;
             }
+            // the discarded digits are not all zero: trailing zeros are never kept
             boolean up;
-            boolean discardedNonZero = true;
             switch (mode) {
             case UP:
-                up = discardedNonZero;
+                up = true;
                 break;
             case DOWN:
                 up = false;
