@@ -155,13 +155,15 @@ public class CollOrder {
             System.out.println("compare null: NullPointerException");
         }
 
-        // Tailored rules: resets, contractions, expansions, ignorables, French accents, quoting.
+        // Tailored rules: resets, contractions, expansions, ignorables, French accents, Thai vowels,
+        // quoting.
         tailored("< a < b", "b", "a", "c", "A", "");
         tailored("< a < b & a < c", "a", "b", "c");
         tailored("< a < b < c & b ; x", "a", "b", "c", "x");
         tailored("< a < c < h < ch", "ca", "cz", "ch", "h", "chh", "cha");
         tailored("; \u0301 ; \u0300 < a < c @", "ca\u0301ca\u0300", "ca\u0300ca\u0301", "caca\u0301", "ca\u0301ca", "caca");
         tailored("; \u0301 ; \u0300 < a < c", "ca\u0301ca\u0300", "ca\u0300ca\u0301", "caca\u0301", "ca\u0301ca", "caca");
+        tailored("< \u0e01 < \u0e02 < \u0e40 !", "\u0e40\u0e02", "\u0e01\u0e40", "\u0e40\u0e01", "\u0e02");
         tailored("< a < 'x' < '&' < '''", "'", "&", "x", "a");
         tailored("< a < b < x / b", "x", "b", "bb", "bx");
         tailored(", a < b < c", "b", "ab", "c", "ac", "bac");

@@ -81,9 +81,6 @@ public final class CollationElementIterator {
         }
         position = i;
         offset = i < elements.length ? Math.min(starts[i], newOffset) : newOffset;
-        if (i < elements.length && starts[i] < newOffset) {
-            offset = starts[i];
-        }
     }
 
     public int getOffset() {

@@ -7,7 +7,8 @@ import java.util.HashMap;
  * The ordering a rule string describes: each mapped text (a char or a contraction) with its
  * collation elements. An element is primary << 16 | secondary << 8 | tertiary; the elements of a
  * char no rule mentions are UNMAPPED followed by the char as a primary, so such chars sort after
- * every mapped one in code order. Immutable once built; collators share it.
+ * every mapped one in code order. Collators share a table: after it is built only the cache of
+ * derived entries changes.
  */
 final class CollationTable {
     static final int UNMAPPED = 0x7FFF0000;
@@ -22,7 +23,6 @@ final class CollationTable {
     private final HashMap<String, int[]> contractions = new HashMap<String, int[]>();
     /** Longest contraction starting with each char. */
     private final HashMap<Character, Integer> contractionLength = new HashMap<Character, Integer>();
-    private int maxExpansion = 1;
     private final HashMap<Integer, Integer> expansionLengths = new HashMap<Integer, Integer>();
 
     private static final class Entry {
@@ -192,9 +192,6 @@ final class CollationTable {
                 put(e.text.charAt(0), all);
             } else {
                 contractions.put(e.text, all);
-            }
-            if (all.length > maxExpansion) {
-                maxExpansion = all.length;
             }
             Integer last = Integer.valueOf(all[all.length - 1]);
             Integer known = expansionLengths.get(last);

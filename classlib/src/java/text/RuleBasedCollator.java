@@ -105,8 +105,8 @@ public class RuleBasedCollator extends Collator {
     }
 
     /**
-     * The collation elements of text (already prepared); if starts/ends are given, each
-     * element's source range is stored there (arrays of text.length() * max + 2 at least).
+     * The collation elements of text (already prepared). If ranges is given, ranges[0] and
+     * ranges[1] receive each element's source start and end in text.
      */
     int[] elements(String text, int[][] ranges) {
         int n = text.length();
