@@ -6,11 +6,17 @@
 # depend on the machine's load.
 # With QUIRN_ICOUNT=1 (or the directory of icount.c and build.sh) each kernel's guest
 # instructions are counted too, which machine load does not change.
-# Usage: tools/bench_security.sh [build dir] [KiB per kernel]
+# Then benchsec.RsaBench the same way: 2048-bit products and modPow, 1024-bit primes, an RSA-2048
+# key pair (from a seeded SHA1PRNG, the same on every run of one VM) and count SHA256withRSA
+# signatures and verifications with it; sign and verify make that key first, so their counts
+# have keygen's subtracted (verify's also holds one signature). The host's java -Xint needs
+# minutes for the key pair under the emulator.
+# Usage: tools/bench_security.sh [build dir] [KiB per kernel] [RSA count]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build/product}
 kib=${2:-1024}
+rsa_count=${3:-4}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -47,3 +53,16 @@ while read -r name ms result; do
   awk -v n="$name" -v v="$ms" -v h="${hms:-0}" -v kib="$kib" \
     'BEGIN { printf "%-14s %12.0f %12.0f\n", n, (v > 0 ? kib * 1000 / v : 0), (h > 0 ? kib * 1000 / h : 0) }'
 done < "$work/vm.txt"
+
+# RSA-2048 and the big-integer kernels under it.
+echo
+echo "RSA-2048, count $rsa_count"
+rm -f "$work"/vm.txt* "$work"/host.txt*
+kernels="mul2048 modPow2048 prime1024 keygen sign:keygen verify:keygen"
+bench_kernels "$work/vm.txt" "$kernels" "${vm[@]}" -cp "$work/classes" benchsec.RsaBench "$rsa_count" KERNEL
+if [ ${#host[@]} -gt 0 ]; then
+  bench_kernels "$work/host.txt" "$kernels" "${host[@]}" -cp "$work/classes" benchsec.RsaBench "$rsa_count" KERNEL
+else
+  : > "$work/host.txt"
+fi
+bench_table 14

@@ -9,6 +9,8 @@ import java.security.KeyFactory;
 import java.security.PrivateKey;
 import java.security.PublicKey;
 import java.security.Signature;
+import java.security.cert.CertificateFactory;
+import java.security.cert.X509Certificate;
 import java.security.interfaces.RSAPrivateCrtKey;
 import java.security.interfaces.RSAPublicKey;
 import java.security.spec.PKCS8EncodedKeySpec;
@@ -143,6 +145,21 @@ public class RsaSignatures {
         };
         Key translated = factory.translateKey(foreign);
         System.out.println("translated: " + translated.equals(pub) + " " + translated.getFormat());
+
+        // initVerify with a certificate: the leaf's signature by the CA, the DSA certificate's own
+        CertificateFactory certificates = CertificateFactory.getInstance("X.509");
+        String[][] pairs = {{"leaf.pem", "rsa-ca.pem"}, {"dsa.pem", "dsa.pem"}};
+        for (int i = 0; i < pairs.length; i++) {
+            X509Certificate subject = (X509Certificate) certificates.generateCertificate(new FileInputStream("certs/" + pairs[i][0]));
+            X509Certificate issuer = (X509Certificate) certificates.generateCertificate(new FileInputStream("certs/" + pairs[i][1]));
+            Signature c = Signature.getInstance(subject.getSigAlgName());
+            c.initVerify(issuer);
+            c.update(subject.getTBSCertificate());
+            boolean good = c.verify(subject.getSignature());
+            c.update(subject.getTBSCertificate(), 1, 100);
+            System.out.println(pairs[i][0] + " signed by " + pairs[i][1] + " (" + subject.getSigAlgName() + "): " + good
+                    + ", part of it " + c.verify(subject.getSignature()));
+        }
 
         // bad input
         attempt("truncated X.509 key", new Case() {

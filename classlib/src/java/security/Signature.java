@@ -6,13 +6,18 @@
 package java.security;
 
 import java.nio.ByteBuffer;
+import java.security.cert.Certificate;
+import java.security.cert.X509Certificate;
 import java.security.spec.AlgorithmParameterSpec;
+import java.util.Set;
 import norq.security.EngineLookup;
 
 public abstract class Signature extends SignatureSpi {
     protected static final int UNINITIALIZED = 0;
     protected static final int SIGN = 2;
     protected static final int VERIFY = 3;
+
+    private static final String KEY_USAGE = "2.5.29.15";
 
     protected int state = UNINITIALIZED;
     private String algorithm;
@@ -53,6 +58,25 @@ public abstract class Signature extends SignatureSpi {
 
     public final void initVerify(PublicKey publicKey) throws InvalidKeyException {
         engineInitVerify(publicKey);
+        state = VERIFY;
+    }
+
+    /**
+     * With the certificate's public key. An X.509 certificate whose key usage extension is
+     * critical must allow digital signatures.
+     */
+    public final void initVerify(Certificate certificate) throws InvalidKeyException {
+        if (certificate instanceof X509Certificate) {
+            X509Certificate x509 = (X509Certificate) certificate;
+            Set<String> critical = x509.getCriticalExtensionOIDs();
+            if (critical != null && critical.contains(KEY_USAGE)) {
+                boolean[] usage = x509.getKeyUsage();
+                if (usage != null && !usage[0]) {
+                    throw new InvalidKeyException("Wrong key usage");
+                }
+            }
+        }
+        engineInitVerify(certificate.getPublicKey());
         state = VERIFY;
     }
 

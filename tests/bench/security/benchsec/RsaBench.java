@@ -3,6 +3,7 @@ package benchsec;
 import java.math.BigInteger;
 import java.security.KeyPair;
 import java.security.KeyPairGenerator;
+import java.security.SecureRandom;
 import java.security.Signature;
 import java.util.Random;
 
@@ -51,25 +52,24 @@ public class RsaBench {
     static byte[] message = new byte[1000];
     static byte[] signature;
 
+    // The key pair of sign and verify: the one keygen makes, from a seeded SHA1PRNG, so that a VM
+    // makes the same key on every run and the work of sign and verify less keygen's is theirs.
     static KeyPair pair() throws Exception {
         if (pair == null) {
-            KeyPairGenerator generator = KeyPairGenerator.getInstance("RSA");
-            generator.initialize(2048);
-            pair = generator.generateKeyPair();
+            keygen(1);
         }
         return pair;
     }
 
-    // count RSA-2048 key pairs; the sum of the moduli's bit lengths.
+    // One RSA-2048 key pair (count is ignored: the prime search's cost varies from key to key);
+    // the modulus's bit length.
     static long keygen(int count) throws Exception {
         KeyPairGenerator generator = KeyPairGenerator.getInstance("RSA");
-        generator.initialize(2048);
-        long bits = 0;
-        for (int i = 0; i < count; i++) {
-            pair = generator.generateKeyPair();
-            bits += ((java.security.interfaces.RSAPublicKey) pair.getPublic()).getModulus().bitLength();
-        }
-        return bits;
+        SecureRandom random = SecureRandom.getInstance("SHA1PRNG");
+        random.setSeed("RsaBench".getBytes("UTF-8"));
+        generator.initialize(2048, random);
+        pair = generator.generateKeyPair();
+        return ((java.security.interfaces.RSAPublicKey) pair.getPublic()).getModulus().bitLength();
     }
 
     // count SHA256withRSA signatures of 1000 bytes with one key (made untimed first).
@@ -108,7 +108,7 @@ public class RsaBench {
     }
 
     // Usage: RsaBench [count] [kernel|all|none]: one line per kernel run, "name ms result".
-    // sign and verify make their key and signature first, untimed.
+    // sign and verify make their key (and verify its signature) first, untimed.
     public static void main(String[] args) throws Exception {
         int count = args.length > 0 ? Integer.parseInt(args[0]) : 4;
         String which = args.length > 1 ? args[1] : "all";
@@ -127,7 +127,7 @@ public class RsaBench {
                 }
             }
             long start = System.nanoTime();
-            long result = run(kernel, kernel.equals("keygen") ? Math.max(1, count / 4) : count);
+            long result = run(kernel, count);
             long ms = (System.nanoTime() - start) / 1000000;
             System.out.println(kernel + " " + ms + " " + result);
         }
