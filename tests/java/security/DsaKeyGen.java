@@ -4,6 +4,7 @@ import java.security.AlgorithmParameters;
 import java.security.InvalidParameterException;
 import java.security.KeyPair;
 import java.security.KeyPairGenerator;
+import java.security.SecureRandom;
 import java.security.Signature;
 import java.security.interfaces.DSAParams;
 import java.security.interfaces.DSAPrivateKey;
@@ -45,7 +46,9 @@ public class DsaKeyGen {
             pair(sizes[i] + " bits", generator.generateKeyPair());
         }
         AlgorithmParameterGenerator parameterGenerator = AlgorithmParameterGenerator.getInstance("DSA");
-        parameterGenerator.init(512);
+        SecureRandom seeded = SecureRandom.getInstance("SHA1PRNG");  // the same search on every run
+        seeded.setSeed(new byte[] {52});
+        parameterGenerator.init(512, seeded);
         AlgorithmParameters made = parameterGenerator.generateParameters();
         DSAParameterSpec spec = made.getParameterSpec(DSAParameterSpec.class);
         System.out.println("generated parameters: " + made.getAlgorithm() + ", " + params(spec));
