@@ -74,7 +74,7 @@ struct ooByteCode {
     kPairIloadLoad = 0xEB,       // iload n, then iload, fload or aload m (or a load pair)
     kPairAloadLoad = 0xFA,       // aload n, then the same
     kPairDupStore = 0xD7,        // dup, then astore n
-    kPairAloadMonitorexit = 0xBA,  // aload n, then monitorexit
+    kPairAloadMonitorexit = 0xE7,  // aload n, then monitorexit
   };
   static u8 FirstOfPair(u8 opcode) {
     switch (opcode) {

@@ -4,8 +4,8 @@
 #include "classes/ooByteCode.h"
 
 // Lengths in bytes, including the opcode. 202-255 are the VM's own forms: the quick opcodes,
-// the combined wide forms (209, 216-226) and the breakpoint (255). The reserved 186, 208, 215,
-// 235 and 250 keep their entries: as pairs in quickened code they are read as their first
+// the combined wide forms (209, 216-226) and the breakpoint (255). The reserved 208, 215, 235 and
+// 250 and the unused 231 keep their entries: as pairs in quickened code they are read as their first
 // instruction (ooByteCode::FirstOfPair), whose length walks on.
 const u8 ooByteCode::kOpcodeLength[256] = {
     // 0-15: nop, aconst_null, iconst_m1..iconst_5, lconst_0/1, fconst_0..2, dconst_0/1
