@@ -14,12 +14,13 @@ import java.util.PriorityQueue;
 import java.util.Random;
 import java.util.TreeMap;
 
-// The class library benchmark: collections, sorting, string building, number and date formatting in
-// standard Java only, for running the same work on any VM (tools/bench_library.sh):
+// The class library benchmark: collections, sorting, string building, number and date formatting,
+// a concurrent map and a blocking queue under four threads, in standard Java only, for running
+// the same work on any VM (tools/bench_library.sh):
 //   java libbench.LibraryBench [kernel|all] [scale]
 // Prints one line per kernel: its name, milliseconds and a checksum of what it computed.
 public class LibraryBench {
-    static final String[] NAMES = {"hashMap", "treeMap", "lists", "sorting", "queues", "strings", "formatting", "dates", "decimals"};
+    static final String[] NAMES = {"hashMap", "treeMap", "lists", "sorting", "queues", "strings", "formatting", "dates", "decimals", "concurrentMap", "blockingQueue"};
 
     // HashMap: n random Integer keys put, each looked up twice, half removed, the rest summed.
     static long hashMap(int n) {
@@ -250,6 +251,88 @@ public class LibraryBench {
         return sum;
     }
 
+    // ConcurrentHashMap: four threads count n random keys each with putIfAbsent and replace
+    // (a compare-and-set loop), then the counts are summed: always 4 * n.
+    static long concurrentMap(final int n) {
+        final java.util.concurrent.ConcurrentHashMap<Integer, Integer> map =
+                new java.util.concurrent.ConcurrentHashMap<Integer, Integer>();
+        Thread[] threads = new Thread[4];
+        for (int t = 0; t < threads.length; t++) {
+            final int seed = t;
+            threads[t] = new Thread() {
+                public void run() {
+                    Random random = new Random(seed);
+                    for (int i = 0; i < n; i++) {
+                        Integer key = random.nextInt(1024);
+                        for (;;) {
+                            Integer old = map.putIfAbsent(key, 1);
+                            if (old == null || map.replace(key, old, old + 1)) break;
+                        }
+                    }
+                }
+            };
+            threads[t].start();
+        }
+        joinAll(threads);
+        long sum = 0;
+        for (Integer v : map.values()) {
+            sum += v;
+        }
+        return sum * 1000 + map.size();
+    }
+
+    // LinkedBlockingQueue: two producers put n items each through a queue of 64, two consumers
+    // take them until an end mark; the sum of what was taken.
+    static long blockingQueue(final int n) {
+        final java.util.concurrent.LinkedBlockingQueue<Integer> queue =
+                new java.util.concurrent.LinkedBlockingQueue<Integer>(64);
+        final long[] sums = new long[2];
+        Thread[] threads = new Thread[4];
+        for (int t = 0; t < 2; t++) {
+            final int first = t;
+            threads[t] = new Thread() {
+                public void run() {
+                    try {
+                        for (int i = first; i < 2 * n; i += 2) queue.put(i);
+                    } catch (InterruptedException e) {
+                        throw new IllegalStateException(e);
+                    }
+                }
+            };
+            final int slot = t;
+            threads[2 + t] = new Thread() {
+                public void run() {
+                    try {
+                        for (int v; (v = queue.take()) >= 0;) sums[slot] += v;
+                    } catch (InterruptedException e) {
+                        throw new IllegalStateException(e);
+                    }
+                }
+            };
+        }
+        for (Thread t : threads) t.start();
+        try {
+            threads[0].join();
+            threads[1].join();
+            queue.put(-1);
+            queue.put(-1);
+        } catch (InterruptedException e) {
+            throw new IllegalStateException(e);
+        }
+        joinAll(threads);
+        return sums[0] + sums[1];
+    }
+
+    static void joinAll(Thread[] threads) {
+        for (Thread t : threads) {
+            try {
+                t.join();
+            } catch (InterruptedException e) {
+                throw new IllegalStateException(e);
+            }
+        }
+    }
+
     static long run(String name, int scale) {
         if (name.equals("hashMap")) return hashMap(40000 * scale);
         if (name.equals("treeMap")) return treeMap(15000 * scale);
@@ -260,6 +343,8 @@ public class LibraryBench {
         if (name.equals("formatting")) return formatting(2000 * scale);
         if (name.equals("dates")) return dates(2000 * scale);
         if (name.equals("decimals")) return decimals(2000 * scale);
+        if (name.equals("concurrentMap")) return concurrentMap(10000 * scale);
+        if (name.equals("blockingQueue")) return blockingQueue(5000 * scale);
         throw new IllegalArgumentException("no kernel " + name);
     }
 
