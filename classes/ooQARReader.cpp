@@ -37,7 +37,7 @@ bool IsReservedRootName(const char* name) {
 }
 
 // Outcome of loading one entry; LoadEntry reports only found or not.
-enum LoadResult { kLoaded, kAbsent, kBroken };
+enum LoadResult { kLoaded, kAbsent, kBroken, kNoMemory };
 
 // Open readers, for ClaimImage. Guarded by a spin lock: every holder runs a short list walk.
 volatile u32 sOpenLock;
@@ -515,7 +515,7 @@ bool ooQARReader::ParseTOC() {
   }
   if (!parsed) {
     FreeTables(this);
-    return Fail(this, kQARBadConstPool);
+    return Fail(this, result == kNoMemory ? kQARNoMemory : kQARBadConstPool);
   }
   return true;
 }
@@ -679,7 +679,7 @@ static LoadResult LoadEntryImpl(ooQARReader* reader, const char* name, u8** inOu
     bool allocated = false;
     if (block == 0 || *inOutCapacity < needed) {
       block = new (std::nothrow) u8[needed + 1];
-      if (block == 0) return kBroken;
+      if (block == 0) return kNoMemory;
       allocated = true;
     }
     u8* target = block + room;
