@@ -103,7 +103,9 @@ public class CipherStreams {
 
         SecretKey key = new SecretKeySpec(counting(1, 16), "AES");
         Cipher seal = Cipher.getInstance("AES/CBC/PKCS5Padding");
-        seal.init(Cipher.ENCRYPT_MODE, key);
+        // a fixed IV: a wrong key then fails the same way on every run (a random IV would let
+        // one run in 256 see valid padding and fail while reading the object instead)
+        seal.init(Cipher.ENCRYPT_MODE, key, new IvParameterSpec(counting(7, 16)));
         java.util.ArrayList<Object> value = new java.util.ArrayList<Object>();
         value.add("sealed text");
         value.add(Integer.valueOf(42));

@@ -248,7 +248,8 @@ public class CipherVectors {
         System.out.println("decoded IV equal " + java.util.Arrays.equals(iv, decoded.getParameterSpec(IvParameterSpec.class).getIV()));
 
         final byte[] tampered = (byte[]) ct.clone();
-        tampered[tampered.length - 1] ^= 0x55;
+        // a byte of the next-to-last block flips the same byte of the padding, whatever the IV
+        tampered[tampered.length - 17] ^= 0x55;
         System.out.println("tampered padding: " + attempt(new Callable() {
             public Object call() throws Exception {
                 return dec.doFinal(tampered);
