@@ -37,7 +37,7 @@ double percent(u64 part, u64 whole) { return whole == 0 ? 0.0 : 100.0 * (double)
 void sampleProcesses(ooProcessSample* sample, bool start) {
   DIR* proc = opendir("/proc");
   if (proc == 0) return;
-  char path[300];
+  char path[600];  // two directory names of up to 255 bytes each
   for (dirent* process = readdir(proc); process != 0; process = readdir(proc)) {
     if (process->d_name[0] < '0' || process->d_name[0] > '9') continue;
     snprintf(path, sizeof(path), "/proc/%s/task", process->d_name);

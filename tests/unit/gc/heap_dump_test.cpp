@@ -86,7 +86,9 @@ TEST(HeapDump, TextStatisticsHaveTheirSectionsAndTheNativeTable) {
   std::string section = text.substr(first, firstEnd - first);
   for (std::sregex_iterator it(section.begin(), section.end(), row), end; it != end; ++it, ++rows) {
     long bytes = std::stol((*it)[2].str());
-    if (previous >= 0) EXPECT_LE(bytes, previous) << (*it)[0].str();
+    if (previous >= 0) {
+      EXPECT_LE(bytes, previous) << (*it)[0].str();
+    }
     previous = bytes;
   }
   EXPECT_GT(rows, 10);

@@ -48,7 +48,7 @@ TEST(Program, AChurnUnderTheStressSeam) {
   StartGCVM({"-Xms4M", "-Xmx6M"});
   ooMemory* heap = JavaHeap();
   CallStatic("gc/Churn", "run", "(II)J", 4, 16);  // resolved before the seam counts
-  ooMemory_sStress = ooGCStress{1, 5, 0, 1};
+  ooMemory_sStress = ooGCStress{1, 5, 0, 1, 0, 0};
   u32 cycle = heap->fCycle;
   JavaResult result = CallStatic("gc/Churn", "run", "(II)J", 40, 64);
   ooMemory_sStress = ooGCStress{};

@@ -70,7 +70,9 @@ TEST(Sweep, SmallListsAreInAddressOrderAndEmptySubHeapsAndSegmentsGoBack) {
     ASSERT_GT((u32)(uintptr_t)run, previousRun);
     previousRun = (u32)(uintptr_t)run;
     for (u32* subHeap : subHeaps) {
-      if (Inside(subHeap, run)) EXPECT_FALSE(AllFree(subHeap)) << "a run in a sub-heap that holds nothing";
+      if (Inside(subHeap, run)) {
+        EXPECT_FALSE(AllFree(subHeap)) << "a run in a sub-heap that holds nothing";
+      }
     }
   }
 
@@ -84,7 +86,9 @@ TEST(Sweep, SmallListsAreInAddressOrderAndEmptySubHeapsAndSegmentsGoBack) {
   }
   for (u32* run = heap->fSmallRun; run != nullptr; run = (u32*)Peek(run + 1)) {
     for (u32* subHeap : SubHeaps(heap)) {
-      if (Inside(subHeap, run)) EXPECT_FALSE(AllFree(subHeap));
+      if (Inside(subHeap, run)) {
+        EXPECT_FALSE(AllFree(subHeap));
+      }
     }
   }
   EXPECT_LT(heap->fHeapSize, grown) << "segments that became free went back to the system";

@@ -108,7 +108,9 @@ TEST(Young, BlocksBelow20000BytesAreYoung) {
     ooArray* array = NewJavaArray("[B", (i32)(c.block - overhead));
     ASSERT_EQ(c.block, ooMemory::BlockSize(heap, array));
     EXPECT_EQ(c.young, IsYoung(array)) << c.block << " bytes";
-    if (c.young) EXPECT_TRUE(YoungCardSet(array)) << c.block << " bytes";
+    if (c.young) {
+      EXPECT_TRUE(YoungCardSet(array)) << c.block << " bytes";
+    }
   }
 }
 
@@ -148,7 +150,9 @@ TEST(Young, PromotionFollowsWhatHoldsAnObject) {
     EXPECT_EQ(node, ooObject_Class(object));
     EXPECT_EQ(IsYoung(object) ? 0u : kMarkBit, HeaderWord(object) & kMarkBit)
         << "a young survivor is unmarked, a promoted one stays marked";
-    if (IsYoung(object)) EXPECT_TRUE(YoungCardSet(object));
+    if (IsYoung(object)) {
+      EXPECT_TRUE(YoungCardSet(object));
+    }
   }
   EXPECT_EQ("", VerifierReport());
   ooGCFrame_PopResult(&frame, 0);

@@ -293,10 +293,14 @@ TEST(SystemArchive, ImageAndClassFileGiveTheSameRecords) {
       EXPECT_EQ(a->fName, b->fName) << name;
       EXPECT_EQ(a->fSignature, b->fSignature);
       EXPECT_EQ(a->fFlags, b->fFlags) << name << "." << Text(a->fName);
-      if (a->fFlags & ooField::STATIC) EXPECT_EQ(a->fAddress - image->fStaticData, b->fAddress - file->fStaticData);
+      if (a->fFlags & ooField::STATIC) {
+        EXPECT_EQ(a->fAddress - image->fStaticData, b->fAddress - file->fStaticData);
+      }
     }
     ASSERT_EQ(image->fStaticSize, file->fStaticSize) << name;
-    if (image->fStaticSize != 0) EXPECT_EQ(0, memcmp(image->fStaticData, file->fStaticData, image->fStaticSize)) << name;
+    if (image->fStaticSize != 0) {
+      EXPECT_EQ(0, memcmp(image->fStaticData, file->fStaticData, image->fStaticSize)) << name;
+    }
     ASSERT_EQ(image->fMethodCount, file->fMethodCount) << name;
     for (u32 i = 0; i < image->fMethodCount; i++) {
       ooMethod* a = &image->fMethods[i];
@@ -323,7 +327,9 @@ TEST(SystemArchive, ImageAndClassFileGiveTheSameRecords) {
         u16* t = table(x);
         u16* u = table(y);
         ASSERT_EQ(t == nullptr, u == nullptr) << where;
-        if (t != nullptr) EXPECT_EQ(t[0], u[0]) << where;
+        if (t != nullptr) {
+          EXPECT_EQ(t[0], u[0]) << where;
+        }
       }
     }
   }

@@ -394,7 +394,9 @@ TEST_F(JarTest, CutAndCorruptedArchivesAreReadWithoutOverrun) {
   ASSERT_EQ(3u, whole.size());
   for (size_t length = 0; length < original.size(); length++) {
     auto cut = readAll(original.substr(0, length), &parsed);
-    if (parsed) EXPECT_EQ(whole, cut) << "cut at " << length;
+    if (parsed) {
+      EXPECT_EQ(whole, cut) << "cut at " << length;
+    }
   }
   for (size_t at = 0; at < original.size(); at++) {
     for (u8 value : {(u8)0x00, (u8)0xFF, (u8)(original[at] ^ 0x40)}) {
