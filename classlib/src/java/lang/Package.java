@@ -1,5 +1,5 @@
 /*
- * A package with the specification and implementation it declares. Class loaders define
+ * A package with the titles, versions and vendors it declares. Class loaders define
  * their packages (ClassLoader.definePackage); the packages of classes without a loader are
  * made here on first request, the platform's packages (java.*, javax.*) describing the
  * platform through the system properties and the others declaring nothing.

@@ -112,8 +112,8 @@ public class URLClassLoader extends ClassLoader {
     }
 
     /**
-     * Defines the package of a class about to be defined, once: with the specification and
-     * implementation its JAR's manifest declares for it (its own section, else the main one).
+     * Defines the package of a class about to be defined, once: with the titles, versions and
+     * vendors its JAR's manifest declares for it (its own section, else the main one).
      */
     private void definePackageOf(String className, norq.util.JarFile jar) {
         int dot = className.lastIndexOf('.');

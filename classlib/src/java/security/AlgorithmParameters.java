@@ -1,5 +1,5 @@
 /*
- * Opaque algorithm parameters: initialised once, from a specification or an encoding, then
+ * Opaque algorithm parameters: initialised once, from an AlgorithmParameterSpec or an encoding, then
  * read back either way.
  */
 package java.security;

@@ -1,4 +1,4 @@
-/* Key factories: keys from key specifications and back, and keys of other providers translated. */
+/* Key factories: keys from KeySpec objects and back, and keys of other providers translated. */
 package java.security;
 
 import java.security.spec.InvalidKeySpecException;

@@ -1,4 +1,4 @@
-/* Conversions between secret keys and key specifications, from the providers. */
+/* Conversions between secret keys and KeySpec objects, from the providers. */
 package javax.crypto;
 
 import java.security.InvalidKeyException;

@@ -1,4 +1,4 @@
-/* A key specification that does not fit. */
+/* A KeySpec that does not fit. */
 package java.security.spec;
 
 public class InvalidKeySpecException extends java.security.GeneralSecurityException {

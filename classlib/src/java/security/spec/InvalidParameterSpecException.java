@@ -1,4 +1,4 @@
-/* A parameter specification that does not fit. */
+/* An AlgorithmParameterSpec that does not fit. */
 package java.security.spec;
 
 public class InvalidParameterSpecException extends java.security.GeneralSecurityException {

@@ -1,4 +1,4 @@
-/* A secret key given by its raw bytes; it is its own specification. */
+/* A secret key given by its raw bytes; it is its own KeySpec. */
 package javax.crypto.spec;
 
 import java.security.spec.KeySpec;

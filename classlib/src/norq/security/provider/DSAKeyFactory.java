@@ -1,6 +1,6 @@
 /*
  * DSA key factory: keys from DSAPublicKeySpec, DSAPrivateKeySpec and the X.509 and PKCS #8
- * encodings, the specifications back from keys, and keys of other providers translated.
+ * encodings, the KeySpec objects back from keys, and keys of other providers translated.
  */
 package norq.security.provider;
 

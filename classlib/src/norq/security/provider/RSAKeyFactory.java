@@ -1,6 +1,6 @@
 /*
  * RSA key factory: keys from RSAPublicKeySpec, RSAPrivateCrtKeySpec, RSAPrivateKeySpec and the
- * X.509 and PKCS #8 encodings, the specifications back from keys, and keys of other providers
+ * X.509 and PKCS #8 encodings, the KeySpec objects back from keys, and keys of other providers
  * translated into this provider's.
  */
 package norq.security.provider;
