@@ -9,7 +9,7 @@ public class JksWriteFixture {
     public static void main(String[] args) throws Exception {
         KeyStore source = KeyStore.getInstance("JKS");
         FileInputStream in = new FileInputStream("host.jks");
-        source.load(in, null);
+        source.load(in, "hoststore52".toCharArray());
         in.close();
         KeyStore ks = KeyStore.getInstance("JKS");
         ks.load(null, null);

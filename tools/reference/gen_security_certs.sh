@@ -16,6 +16,8 @@ if [ "${1:-}" = vm ]; then
     BUILD=$(cd "$2" && pwd)
     ecj -1.6 -proc:none -nowarn -bootclasspath "$BUILD/classlib/classes" -d "$TMP" "$ROOT/tools/reference/JksWriteFixture.java"
     (cd "$OUT" && QUIRNNOGDB=1 qemu-i386 -R 0xc0000000 "$BUILD/quirn" -cp "$TMP" JksWriteFixture vm.jks)
+    # the host's keytool must open it with its store password
+    keytool -list -v -storetype JKS -keystore "$OUT/vm.jks" -storepass vmstore52 >/dev/null
     exit 0
 fi
 

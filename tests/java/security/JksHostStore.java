@@ -1,6 +1,6 @@
 // A JKS key store written by the host's keytool (tools/reference/gen_security_certs.sh), loaded
-// without its store password (so without the integrity check): its entries, keys recovered with
-// their passwords, UnrecoverableKeyException for wrong ones, and truncated and absurd stores.
+// with its store password: its entries, keys recovered with their passwords,
+// UnrecoverableKeyException for wrong ones, a wrong store password, and truncated and absurd stores.
 import java.io.ByteArrayInputStream;
 import java.io.ByteArrayOutputStream;
 import java.io.FileInputStream;
@@ -80,7 +80,7 @@ public class JksHostStore {
         } catch (java.security.KeyStoreException e) {
             System.out.println("before load: " + e.getMessage());
         }
-        ks.load(new ByteArrayInputStream(store), null);
+        ks.load(new ByteArrayInputStream(store), "hoststore52".toCharArray());
         System.out.println("size " + ks.size() + " aliases " + aliases(ks));
         for (String alias : aliases(ks)) {
             System.out.println(alias + ": key " + ks.isKeyEntry(alias) + " cert " + ks.isCertificateEntry(alias)
@@ -120,7 +120,11 @@ public class JksHostStore {
         KeyStore.TrustedCertificateEntry trusted = (KeyStore.TrustedCertificateEntry) ks.getEntry("root", null);
         System.out.println("trusted " + ((X509Certificate) trusted.getTrustedCertificate()).getSerialNumber());
 
-        // damaged and absurd stores
+        // the store password, and damaged and absurd stores
+        String[] storePasswords = {"hoststore52", "hoststore5", "hostkey52", ""};
+        for (String pw : storePasswords) {
+            System.out.println("store password '" + pw + "': " + load(store, pw.toCharArray()));
+        }
         int[] cuts = {0, 3, 8, 12, 20, 100, store.length / 2, store.length - 21};
         for (int cut : cuts) {
             System.out.println("cut at " + cut + ": " + load(java.util.Arrays.copyOf(store, cut), null));

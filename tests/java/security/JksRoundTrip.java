@@ -65,7 +65,7 @@ public class JksRoundTrip {
 
     public static void main(String[] args) throws Exception {
         // keys and certificates from the keytool store
-        KeyStore source = load(read("host.jks"), null);
+        KeyStore source = load(read("host.jks"), "hoststore52");
         final PrivateKey rsa = (PrivateKey) source.getKey("mykey", "hostkey52".toCharArray());
         final Certificate[] rsaChain = source.getCertificateChain("mykey");
         final PrivateKey dsa = (PrivateKey) source.getKey("dsakey", "hoststore52".toCharArray());
@@ -152,6 +152,18 @@ public class JksRoundTrip {
         date[12 + 4 + 2 + ((bytes[16] & 0xff) << 8 | (bytes[17] & 0xff)) + 7] ^= 1;
         System.out.println("date changed: " + tryLoad(date, "storepw"));
         System.out.println("date changed, no password: " + tryLoad(date, null));
+
+        // an empty store's bytes are all fixed, so its digest shows the integrity rule itself
+        KeyStore empty = KeyStore.getInstance("JKS");
+        empty.load(null, null);
+        String[] passwords = {"", "changeit", "\u00e9t\u00e9\u20ac"};
+        for (String pw : passwords) {
+            StringBuilder hex = new StringBuilder();
+            for (byte b : store(empty, pw)) {
+                hex.append(Character.forDigit((b >> 4) & 15, 16)).append(Character.forDigit(b & 15, 16));
+            }
+            System.out.println("empty store, password of " + pw.length() + ": " + hex);
+        }
 
         // deleting an entry and storing again
         back.deleteEntry("DSA");

@@ -1,4 +1,4 @@
-// The JKS store that the VM wrote (tools/reference/JksWriteFixture.java), read without its store
+// The JKS store that the VM wrote (tools/reference/JksWriteFixture.java), read with its store
 // password: the expected output comes from the host reading the same file.
 import java.io.FileInputStream;
 import java.security.Key;
@@ -11,17 +11,17 @@ import java.util.Collections;
 import java.util.List;
 
 public class JksVmStore {
-    static KeyStore load(String name) throws Exception {
+    static KeyStore load(String name, String password) throws Exception {
         KeyStore ks = KeyStore.getInstance("JKS");
         FileInputStream in = new FileInputStream("certs/" + name);
-        ks.load(in, null);
+        ks.load(in, password.toCharArray());
         in.close();
         return ks;
     }
 
     public static void main(String[] args) throws Exception {
-        KeyStore vm = load("vm.jks");
-        KeyStore host = load("host.jks");
+        KeyStore vm = load("vm.jks", "vmstore52");
+        KeyStore host = load("host.jks", "hoststore52");
         List<String> aliases = Collections.list(vm.aliases());
         Collections.sort(aliases);
         System.out.println("aliases " + aliases);

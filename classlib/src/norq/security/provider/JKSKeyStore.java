@@ -5,7 +5,7 @@
  *   tag 1: protected key length and bytes, chain length, per certificate its type (absent in
  *          version 1), encoding length and bytes;
  *   tag 2: certificate type (absent in version 1), encoding length and bytes;
- * and last a SHA-1 digest of the password (UTF-16BE), the bytes "Mighty Aplet" and everything
+ * and last a SHA-1 digest of the password (UTF-16BE), the bytes "Mighty Aphrodite" and everything
  * before it. A private key is kept as an EncryptedPrivateKeyInfo of the key-protection
  * algorithm (see KeyProtector). Aliases are case-insensitive and kept in lower case.
  */
@@ -348,12 +348,12 @@ public final class JKSKeyStore extends KeyStoreSpi {
         return out.toByteArray();
     }
 
-    /** SHA-1 over the password as UTF-16BE, "Mighty Aplet" and the first length bytes of data. */
+    /** SHA-1 over the password as UTF-16BE, "Mighty Aphrodite" and the first length bytes of data. */
     private static byte[] integrityDigest(char[] password, byte[] data, int length) throws IOException {
         try {
             MessageDigest md = MessageDigest.getInstance("SHA-1");
             md.update(KeyProtector.passwordBytes(password));
-            md.update("Mighty Aplet".getBytes("UTF-8"));
+            md.update("Mighty Aphrodite".getBytes("UTF-8"));
             md.update(data, 0, length);
             return md.digest();
         } catch (NoSuchAlgorithmException e) {
