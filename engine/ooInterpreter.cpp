@@ -199,6 +199,16 @@ inline bool tryMonitorEnterFree(ooObject* object, u32 ownerID) {
   return true;
 }
 
+// The allocation-area paths of new and newarray, kept out of the interpreter's loop: inlined
+// there, their register demand made the compiler keep the cached top of stack in memory in
+// every handler (loops and field kernels ran 10-20% more instructions).
+__attribute__((noinline)) ooObject* newInstanceFast(ooThreadUnix* thread, ooClass* klass) {
+  return ooTLAB_NewInstance(thread, klass);
+}
+__attribute__((noinline)) ooArray* newArrayFast(ooThreadUnix* thread, ooClass* arrayClass, i32 length) {
+  return ooTLAB_NewArray(thread, arrayClass, length);
+}
+
 // May block and throw: the caller has published its state.
 void monitorEnter(ooObject* object, u32 ownerID) {
   ooCriticalSectionMD* monitor = monitorOf(object);
@@ -1466,7 +1476,7 @@ class_ref: {
   DISPATCH_PRISTINE(next);
 }
 op_new_q: {
-  ooObject* made = ooTLAB_NewInstance(thread, (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)]);
+  ooObject* made = newInstanceFast(thread, (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)]);
   if (made != 0) {
     PUSH((u32)(uintptr_t)made);
     NEXT(3);
@@ -1484,7 +1494,7 @@ op_newarray: {
   i32 count = (i32)top;
   if (count < 0) RAISE(ooException::NegativeArraySize());
   ooClass* arrayClass = method->fClass->fNameSpace->fJArrayClasses[pc[1]];
-  ooArray* made = ooTLAB_NewArray(thread, arrayClass, count);
+  ooArray* made = newArrayFast(thread, arrayClass, count);
   if (made != 0) {
     top = (u32)(uintptr_t)made;
     NEXT(2);
@@ -1500,7 +1510,7 @@ op_anewarray_q: {
   if (count < 0) RAISE(ooException::NegativeArraySize());
   PUBLISH();
   ooClass* element = (ooClass*)(uintptr_t)constants[ooCode_U16(pc + 1)];
-  ooArray* made = element->fArrayClass != 0 ? ooTLAB_NewArray(thread, element->fArrayClass, count) : 0;
+  ooArray* made = element->fArrayClass != 0 ? newArrayFast(thread, element->fArrayClass, count) : 0;
   if (made != 0) {
     top = (u32)(uintptr_t)made;
     NEXT(3);
