@@ -305,7 +305,7 @@ public class FileChannelImpl extends FileChannel {
             count = size - position;
         }
         // To another file the system copies, when it will. (Tested first: a file target then
-        // never loads the socket channel classes.)
+        // never loads a socket class.)
         if (target instanceof FileChannelImpl) {
             long sent = ((FileChannelImpl) target).receive(fd, position, count);
             if (sent >= 0) {
@@ -354,10 +354,9 @@ public class FileChannelImpl extends FileChannel {
             boolean completed = false;
             begin();
             try {
-                DescriptorSocket destination = new DescriptorSocket(fd);
                 while (done < count) {
                     long step = count - done < Integer.MAX_VALUE ? count - done : Integer.MAX_VALUE;
-                    long sent = transferImplSocket(source, destination, position + done, step);
+                    long sent = transferImplFile(source, fd, position + done, step);
                     if (sent <= 0) {
                         break;
                     }
@@ -516,4 +515,8 @@ public class FileChannelImpl extends FileChannel {
     private native void nativeUnmap(Buffer buffer);
 
     private native long transferImplSocket(FileDescriptor source, java.net.Socket socket, long position, long count);
+
+    /* count bytes from position of the source written at the target's position, which moves on:
+     * the bytes sent, -1 when either is closed or the system refuses. */
+    private native long transferImplFile(FileDescriptor source, FileDescriptor target, long position, long count);
 }
