@@ -311,7 +311,7 @@ public class FileChannelImpl extends FileChannel {
             if (sent >= 0) {
                 return sent;
             }
-        } else if (target instanceof SocketChannel) {
+        } else if (isSocketChannel(target)) {
             // To a socket too: one sendfile of at most 2^31 - 1 bytes; a failure (a non-blocking
             // socket that would block, say) leaves it to the copy below.
             long sent = transferImplSocket(fd, ((SocketChannel) target).socket(), position,
@@ -339,6 +339,17 @@ public class FileChannelImpl extends FileChannel {
             }
         }
         return done;
+    }
+
+    /* Whether the target is a SocketChannel, asked by class name: other targets then load no
+     * socket class (while none is loaded, no target can be one). */
+    private static boolean isSocketChannel(WritableByteChannel target) {
+        for (Class<?> c = target.getClass(); c != null; c = c.getSuperclass()) {
+            if (c.getName().equals("java.nio.channels.SocketChannel")) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /* count bytes of the source file from position, written by the system (sendfile) at this
