@@ -51,6 +51,7 @@ struct ooMethod {
   // fVMFlags.
   enum : u16 {
     VM_VERIFYFAILED = 0x4,
+    VM_NOWIDEARGS = 0x8,  // no long or double argument: calls skip the word exchange; set on the first call
   };
 
   // Longest signature key with its NUL: 255 argument slots, return and receiver give at most

@@ -81,10 +81,14 @@ u32 narrow(u8 returnKind, u32 word) {
 
 // Exchanges the two words of every long and double argument. Argument slot n (receiver
 // included) is the word at first + n * step: an argument array walks up, the operand stack
-// (first argument deepest) walks down.
+// (first argument deepest) walks down. A method found to have none is marked, and its later
+// calls return at once (the flag is set atomically: the verifier sets its own bit in the
+// same word).
 void swapWideWords(ooMethod* method, const char* key, u32* first, i32 step) {
+  if ((method->fVMFlags & ooMethod::VM_NOWIDEARGS) != 0) return;
   const u8* codes = (const u8*)key;
   u32 slot = 0;
+  bool wide = false;
   // Code 0 is the return kind; a zero byte or a zero code ends the list.
   for (u32 index = 1; codes[index / 2] != 0 && slot < method->fNumArgs; index++) {
     u8 kind = (index & 1) != 0 ? (u8)(codes[index / 2] & 0xF) : (u8)(codes[index / 2] >> 4);
@@ -100,7 +104,9 @@ void swapWideWords(ooMethod* method, const char* key, u32* first, i32 step) {
     *a = *b;
     *b = word;
     slot += 2;
+    wide = true;
   }
+  if (!wide) __atomic_fetch_or(&method->fVMFlags, (u16)ooMethod::VM_NOWIDEARGS, __ATOMIC_RELAXED);
 }
 
 void printMisuse(const char* format, ooMethod* method) {

@@ -28,6 +28,13 @@ namespace {
 // Bytes moved per OS call through the native buffer.
 const i32 kChunk = 8192;
 
+// Where the native buffer starts within its block of kChunk + 16 bytes: at the same offset
+// modulo 16 as the array bytes it is copied from or to: memcpy copies ends aligned alike for
+// about half of what it costs otherwise, and an array's place in the heap varies from run to run.
+u8* alignedLike(u8* block, const void* bytes) {
+  return block + (((uintptr_t)bytes - (uintptr_t)block) & 15);
+}
+
 __attribute__((noreturn)) void throwIO() { ooCatchHandler_Throw(kCatchTypeObject, ooException::IOException()); }
 
 __attribute__((noreturn)) void throwBounds() {
@@ -211,11 +218,13 @@ i32 ooJavaIO_ReadBytes(i32 fd, ooArray* array, i32 offset, i32 length) {
     roots.Pop();
     return 0;
   }
-  u8 buffer[kChunk];
+  u8 block[kChunk + 16];
   i32 total = 0;
   bool regular = false;
   while (total < length) {
     i32 want = length - total < kChunk ? length - total : kChunk;
+    // (Should the array move during the read, the copy is merely slower.)
+    u8* buffer = alignedLike(block, ((ooArray*)roots[0])->fByte + offset + total);
     i32 count = ooFileIO_Read(buffer, 1, (u32)want, fd);
     if (count < 0) {
       if (total > 0) break;  // the failure shows again on the next call
@@ -240,14 +249,16 @@ i32 ooJavaIO_WriteBytes(i32 fd, ooArray* array, i32 offset, i32 length) {
   if (fd == -1) throwIO();
   if (array == 0) throwNull();
   if (outOfBounds(array, offset, length)) throwBounds();
-  u8 buffer[kChunk];
+  u8 block[kChunk + 16];
   ooNativeRoots<1> roots;
   roots.Push();
   roots[0] = array;
   i32 done = 0;
   while (done < length) {
     i32 chunk = length - done < kChunk ? length - done : kChunk;
-    memcpy(buffer, ((ooArray*)roots[0])->fByte + offset + done, (size_t)chunk);
+    const i8* bytes = ((ooArray*)roots[0])->fByte + offset + done;
+    u8* buffer = alignedLike(block, bytes);
+    memcpy(buffer, bytes, (size_t)chunk);
     i32 written = 0;
     while (written < chunk) {
       i32 count = ooFileIO_Write(buffer + written, 1, (u32)(chunk - written), fd);

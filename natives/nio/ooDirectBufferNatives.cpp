@@ -1,6 +1,7 @@
 // Natives of java/nio/DirectByteBuffer and java/nio/MappedByteBuffer: raw memory outside the
 // Java heap, reached through addresses carried as longs (the low word is the address). The
 // buffer classes check every index and region before calling; these natives check nothing.
+#include <emmintrin.h>
 #include <errno.h>
 #include <string.h>
 #include <sys/mman.h>
@@ -16,6 +17,31 @@
 namespace {
 
 inline u8* at(i64 address, i32 offset) { return (u8*)(uintptr_t)(u32)address + offset; }
+
+// Copies count bytes between a Java array and direct memory, which never overlap. memcpy takes
+// about twice the instructions when the two ends lie apart modulo 16, as a heap array and a
+// block mostly do: here the destination is aligned and the source read unaligned, at one cost
+// wherever the two lie.
+void copyApart(u8* to, const u8* from, size_t count) {
+  if (count >= 128) {
+    size_t head = (size_t)(-(uintptr_t)to & 15);
+    memcpy(to, from, head);
+    to += head;
+    from += head;
+    count -= head;
+    for (; count >= 64; count -= 64, to += 64, from += 64) {
+      __m128i a = _mm_loadu_si128((const __m128i*)from);
+      __m128i b = _mm_loadu_si128((const __m128i*)(from + 16));
+      __m128i c = _mm_loadu_si128((const __m128i*)(from + 32));
+      __m128i d = _mm_loadu_si128((const __m128i*)(from + 48));
+      _mm_store_si128((__m128i*)to, a);
+      _mm_store_si128((__m128i*)(to + 16), b);
+      _mm_store_si128((__m128i*)(to + 32), c);
+      _mm_store_si128((__m128i*)(to + 48), d);
+    }
+  }
+  memcpy(to, from, count);
+}
 
 }  // namespace
 
@@ -37,13 +63,13 @@ void ooDirectByteBuffer_unmapMem(i64 address, i32 size) { munmap(at(address, 0),
 i32 ooDirectByteBuffer_getMemByte(i64 address, i32 index) { return (i8)*at(address, index); }
 
 void ooDirectByteBuffer_getMemArray(i64 address, i32 offset, ooArray* array, i32 arrayOffset, i32 count) {
-  memcpy(array->fByte + arrayOffset, at(address, offset), (size_t)count);
+  copyApart((u8*)array->fByte + arrayOffset, at(address, offset), (size_t)count);
 }
 
 void ooDirectByteBuffer_putMemByte(i64 address, i32 index, i32 value) { *at(address, index) = (u8)value; }
 
 void ooDirectByteBuffer_putMemArray(i64 address, i32 offset, ooArray* array, i32 arrayOffset, i32 count) {
-  memcpy(at(address, offset), array->fByte + arrayOffset, (size_t)count);
+  copyApart(at(address, offset), (const u8*)array->fByte + arrayOffset, (size_t)count);
 }
 
 void ooDirectByteBuffer_moveMem(i64 address, i32 to, i32 from, i32 count) {

@@ -1,6 +1,6 @@
 // Natives of norq/nio/channels/FileChannelImpl: the channel's file through the shared
 // descriptor operations of ooJavaIO, mappings as direct byte buffers, and sendfile to a
-// socket. The position lives in the OS descriptor; nothing is kept here.
+// socket or another file. The position lives in the OS descriptor; nothing is kept here.
 #include <limits.h>
 #include <sys/mman.h>
 #include <sys/sendfile.h>
@@ -59,6 +59,18 @@ u8* directRegion(ooObject* buffer, i32 offset, i32 length) {
   roots.Pop();
   if (offset < 0 || length < 0 || offset > capacity - length) throwObject(ooException::IndexOutOfBounds());
   return (u8*)(uintptr_t)address + offset;
+}
+
+// sendfile64 of count bytes (cut to 32 bits) from position of descriptor from to descriptor to,
+// outside "Thread::MustComplete": the bytes sent, or -1 when the send fails. The source's own
+// position does not move (the system works on a copy of the offset).
+i64 sendRegion(i32 to, i32 from, i64 position, i64 count) {
+  off64_t offset = position;
+  int levels = ooThread_ReleaseMustComplete();
+  ssize_t sent = sendfile64(to, from, &offset, (size_t)(u32)count);
+  if (levels != 0) ooThread_RestoreMustComplete(levels);
+  ooThread_CheckSuspendAndException();
+  return (i64)(i32)sent;
 }
 
 }  // namespace
@@ -158,13 +170,20 @@ i64 ooFileChannelImpl_transferImplSocket(ooObject* self, ooObject* source, ooObj
   if (impl == 0) throwObject(ooException::NullPointer());
   ooObject* descriptor = ooWellKnown_GetObject(kWK_SocketImpl_fd, impl);
   if (descriptor == 0) throwObject(ooException::NullPointer());
-  i32 to = ooJavaIO_GetFD(descriptor, 0);
-  off64_t offset = position;
-  int levels = ooThread_ReleaseMustComplete();
-  ssize_t sent = sendfile64(to, from, &offset, (size_t)(u32)count);
-  if (levels != 0) ooThread_RestoreMustComplete(levels);
-  ooThread_CheckSuspendAndException();
-  return (i64)(i32)sent;
+  return sendRegion(ooJavaIO_GetFD(descriptor, 0), from, position, count);
+}
+
+// The same copy into another file's descriptor object, written at that file's position, which
+// moves on past the bytes. Socket classes stay out of file-to-file transfers. -1 when either
+// descriptor is closed or the send fails.
+i64 ooFileChannelImpl_transferImplFile(ooObject* self, ooObject* source, ooObject* target, i64 position,
+                                       i64 count) {
+  (void)self;
+  if (source == 0 || target == 0) throwObject(ooException::NullPointer());
+  i32 from = ooJavaIO_GetFD(source, 0);
+  i32 to = ooJavaIO_GetFD(target, 0);
+  if (from == -1 || to == -1) return -1;
+  return sendRegion(to, from, position, count);
 }
 
 }  // extern "C"
@@ -184,6 +203,8 @@ ooNativeMethodEntry kRows[] = {
     {"nativeUnmap", "(Ljava/nio/Buffer;)V", (void*)ooFileChannelImpl_nativeUnmap},
     {"transferImplSocket", "(Ljava/io/FileDescriptor;Ljava/net/Socket;JJ)J",
      (void*)ooFileChannelImpl_transferImplSocket},
+    {"transferImplFile", "(Ljava/io/FileDescriptor;Ljava/io/FileDescriptor;JJ)J",
+     (void*)ooFileChannelImpl_transferImplFile},
     {0, 0, 0},
 };
 

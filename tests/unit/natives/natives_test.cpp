@@ -561,7 +561,7 @@ TEST_F(NativesTest, TheBuiltinTablesAreRegisteredInOrder) {
     {"java/net/PlainSocketImpl", 14}, {"java/net/PlainDatagramSocketImpl", 16},
     {"java/net/SocketInputStream", 2}, {"java/net/SocketOutputStream", 3},
     {"java/net/NativeNetworkInterfaceImpl", 9}, {"java/net/LinuxNetworkInterfaceImpl", 1},
-    {"java/net/SelectorImpl", 1}, {"norq/nio/channels/FileChannelImpl", 11},
+    {"java/net/SelectorImpl", 1}, {"norq/nio/channels/FileChannelImpl", 12},
     {"java/util/concurrent/atomic/AtomicLong", 1}, {"java/nio/DirectByteBuffer", 9},
     {"java/nio/MappedByteBuffer", 3}, {"java/lang/String", 34}, {"java/lang/StringBuffer", 6},
     {"java/lang/Character", 24}, {"java/lang/System", 12}, {"java/lang/Thread", 18},
@@ -603,7 +603,7 @@ TEST_F(NativesTest, TheBuiltinTablesAreRegisteredInOrder) {
     EXPECT_LE(rows, expected[i].rows) << table->fClassName;
     total += expected[i].rows;
   }
-  EXPECT_EQ(total, 698u);
+  EXPECT_EQ(total, 699u);
   EXPECT_EQ(kNativeTables[kNativeTableIndex_java_lang_Character]->fMethods[23].fFunction,
             (void*)ooCharacter_getDirectionality);
 }

@@ -31,9 +31,10 @@ final class PrintEncoder {
         return codec.canonicalName().equals("UTF-8") ? null : new PrintEncoder(codec);
     }
 
+    // (No Math in the printing path: a program's first line would load that class.)
     private byte[] room(int n) {
         if (bytes.length < n) {
-            bytes = new byte[Math.max(n, bytes.length * 2)];
+            bytes = new byte[n > bytes.length * 2 ? n : bytes.length * 2];
         }
         return bytes;
     }
@@ -43,7 +44,8 @@ final class PrintEncoder {
         char[] chars = s.toCharArray();
         int done = 0;
         while (done < chars.length) {
-            byte[] buffer = room(Math.min(chars.length - done, 4096) * codec.maxBytesPerChar() + 4);
+            int left = chars.length - done;
+            byte[] buffer = room((left < 4096 ? left : 4096) * codec.maxBytesPerChar() + 4);
             codec.encode(chars, done, chars.length - done, buffer, 0, buffer.length);
             done += codec.consumed;
             stream.write(buffer, 0, codec.produced);

@@ -169,10 +169,11 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
         }
     }
 
-    /** The byte buffer with room for n bytes, what it holds kept. */
+    /** The byte buffer with room for n bytes, what it holds kept. (No Math here: a program's
+     * first long line would load that class for one comparison.) */
     private byte[] room(int n) {
         if (bytes.length < n) {
-            byte[] larger = new byte[Math.max(n, bytes.length * 2)];
+            byte[] larger = new byte[n > bytes.length * 2 ? n : bytes.length * 2];
             System.arraycopy(bytes, 0, larger, 0, bytes.length);
             bytes = larger;
         }

@@ -305,13 +305,13 @@ public class FileChannelImpl extends FileChannel {
             count = size - position;
         }
         // To another file the system copies, when it will. (Tested first: a file target then
-        // never loads the socket channel classes.)
+        // never loads a socket class.)
         if (target instanceof FileChannelImpl) {
             long sent = ((FileChannelImpl) target).receive(fd, position, count);
             if (sent >= 0) {
                 return sent;
             }
-        } else if (target instanceof SocketChannel) {
+        } else if (isSocketChannel(target)) {
             // To a socket too: one sendfile of at most 2^31 - 1 bytes; a failure (a non-blocking
             // socket that would block, say) leaves it to the copy below.
             long sent = transferImplSocket(fd, ((SocketChannel) target).socket(), position,
@@ -341,6 +341,17 @@ public class FileChannelImpl extends FileChannel {
         return done;
     }
 
+    /* Whether the target is a SocketChannel, asked by class name: other targets then load no
+     * socket class (while none is loaded, no target can be one). */
+    private static boolean isSocketChannel(WritableByteChannel target) {
+        for (Class<?> c = target.getClass(); c != null; c = c.getSuperclass()) {
+            if (c.getName().equals("java.nio.channels.SocketChannel")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     /* count bytes of the source file from position, written by the system (sendfile) at this
      * channel's position, which moves on past them as a write's would; the source's position
      * stays. -1 when the system copies nothing (this channel not writable, appending, or closed;
@@ -354,10 +365,9 @@ public class FileChannelImpl extends FileChannel {
             boolean completed = false;
             begin();
             try {
-                DescriptorSocket destination = new DescriptorSocket(fd);
                 while (done < count) {
                     long step = count - done < Integer.MAX_VALUE ? count - done : Integer.MAX_VALUE;
-                    long sent = transferImplSocket(source, destination, position + done, step);
+                    long sent = transferImplFile(source, fd, position + done, step);
                     if (sent <= 0) {
                         break;
                     }
@@ -516,4 +526,8 @@ public class FileChannelImpl extends FileChannel {
     private native void nativeUnmap(Buffer buffer);
 
     private native long transferImplSocket(FileDescriptor source, java.net.Socket socket, long position, long count);
+
+    /* count bytes from position of the source written at the target's position, which moves on:
+     * the bytes sent, -1 when either is closed or the system refuses. */
+    private native long transferImplFile(FileDescriptor source, FileDescriptor target, long position, long count);
 }
