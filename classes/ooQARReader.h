@@ -92,7 +92,8 @@ struct ooQARReader {
   ooQARFileRecord* fFiles;   // fFileCount records in package order; owned
   i32 fPackageCount;
   i32 fFileCount;
-  u8* fConstPool;         // inflated "constpool" entry, which fStrings points into; owned
+  u8* fConstPool;         // the "constpool" entry loaded into a block, which fStrings points into;
+                          // owned; 0 when the pool is read in place in fData
   ooQARString* fStrings;  // fStringCount records (0 when the archive has no pool); owned
   u32 fVersion;           // 0 or 1
   u32* fIntegers;         // fIntegerCount native words (version 1 only, else 0); owned

@@ -149,6 +149,31 @@ TEST_P(Reader, OpensBothFormatVersionsWithTheirPools) {
   EXPECT_EQ("k", Load(noPool->get(), "p/K", true));
 }
 
+// A memory archive's stored pool is read where it lies; a file's pool, and a deflated one,
+// are loaded into a block the reader owns.
+TEST_P(Reader, AStoredPoolInMemoryIsReadInPlace) {
+  for (u32 method : {0u, 1u}) {
+    Builder b;
+    b.Resource("", "constpool", ConstPool(1, {7u}, {"java/lang/Object", std::string(200, 's')}), method);
+    b.Class("p", "K", "k");
+    auto opened = Open(b.Build());
+    ooQARReader* r = opened->get();
+    ASSERT_TRUE(r->fOk) << method;
+    ASSERT_EQ(3u, r->fStringCount);
+    EXPECT_STREQ("java/lang/Object", r->fStrings[1].fText);
+    EXPECT_EQ(std::string(200, 's'), r->fStrings[2].fText);
+    const u8* text = (const u8*)r->fStrings[1].fText;
+    if (!GetParam() && method == 0) {
+      EXPECT_EQ(nullptr, r->fConstPool);
+      EXPECT_TRUE(text > r->fData && text < r->fData + r->fSize);
+    } else {
+      ASSERT_NE(nullptr, r->fConstPool) << method;
+      EXPECT_TRUE(text > r->fConstPool && text < r->fConstPool + 300) << method;
+    }
+    EXPECT_EQ("k", Load(r, "p/K", true));
+  }
+}
+
 TEST_P(Reader, OpenFailuresPrintTheirMessages) {
   std::string good = Sample().Build();
   std::string badTOC = BE32(0x4F5AC0DB) + BE32(12) + BE32(100) + std::string(40, '\xFF');
