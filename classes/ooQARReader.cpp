@@ -393,6 +393,38 @@ static void BuildIndex(ooQARReader* reader) {
   reader->fIndexPackage = packages;
 }
 
+// The offset of the length table of a pool that ends in one (see kQARPoolLengthsTag).
+static bool FindLengthTable(const u8* pool, u32 length, u32* outTable) {
+  if (length < 8 || GetU32BE(pool + length - 4) != kQARPoolLengthsTag) return false;
+  *outTable = GetU32BE(pool + length - 8);
+  return true;
+}
+
+// Points the records at the pool's texts from its length table, without reading the texts: the
+// byte before the table must be a 0, which ends every text within the pool, and the lengths
+// must cover the texts exactly. False when the table is malformed.
+static bool PlaceTexts(ooQARReader* reader, const u8* pool, u32 length, u32 first, u32 table) {
+  u32 end = length - 8;
+  if (table <= first || table > end || pool[table - 1] != 0) return false;
+  u32 text = first;
+  u32 at = table;
+  for (u32 s = 1; s < reader->fStringCount; s++) {
+    u32 size = 0;
+    for (u32 shift = 0;; shift += 7) {
+      if (at >= end) return false;
+      u8 byte = pool[at++];
+      // The fifth group carries the top four bits only.
+      if (shift == 28 && byte > 0x0F) return false;
+      size |= (u32)(byte & 0x7F) << shift;
+      if ((byte & 0x80) == 0) break;
+    }
+    if (size >= table - text) return false;
+    reader->fStrings[s].fText = (const char*)pool + text;
+    text += size + 1;
+  }
+  return text == table;
+}
+
 // Step 8: the shared pool, pushed as the read buffer.
 static bool ParseConstPool(ooQARReader* reader, const u8* pool, u32 length) {
   reader->PushBuffer(pool, length);
@@ -421,6 +453,11 @@ static bool ParseConstPool(ooQARReader* reader, const u8* pool, u32 length) {
       }
       memset(reader->fStrings, 0, sizeof(ooQARString) * stringCount);
       reader->fStringCount = stringCount;
+    }
+    u32 table;
+    if (stringCount > 1 && FindLengthTable(pool, length, &table)) {
+      ok = PlaceTexts(reader, pool, length, (u32)reader->fPosition, table);
+      break;
     }
     u32 s = 1;
     for (; s < stringCount; s++) {

@@ -146,7 +146,7 @@ class StorageTest(unittest.TestCase):
         self.assertEqual(qar.find("r/Listed").method, 0)
         self.assertEqual(qar.find("r/Other").method, 1)
         self.assertEqual(qar.find("constpool").method, 0)
-        # The listed classes in their order, then the constpool, lead the body; the TOC stays
+        # The constpool, then the listed classes in their order, lead the body; the TOC stays
         # sorted and every entry reads back.
         archive = qarpack.Archive()
         for name in ("r/Listed", "r/Other", "a/First"):
@@ -154,7 +154,7 @@ class StorageTest(unittest.TestCase):
         archive.store_classes(["r/Other", "r/Listed"])
         qar = q.Qar(archive.build())
         by_offset = sorted(qar.entries, key=lambda e: e.offset)
-        self.assertEqual([e.path for e in by_offset], ["r/Other", "r/Listed", "constpool", "a/First"])
+        self.assertEqual([e.path for e in by_offset], ["constpool", "r/Other", "r/Listed", "a/First"])
         self.assertEqual(by_offset[0].offset, 12)
         self.assertEqual([e.path for e in qar.entries], ["constpool", "a/First", "r/Listed", "r/Other"])
         for name in ("r/Listed", "r/Other", "a/First"):
