@@ -409,14 +409,18 @@ static bool PlaceTexts(ooQARReader* reader, const u8* pool, u32 length, u32 firs
   u32 text = first;
   u32 at = table;
   for (u32 s = 1; s < reader->fStringCount; s++) {
-    u32 size = 0;
-    for (u32 shift = 0;; shift += 7) {
-      if (at >= end) return false;
-      u8 byte = pool[at++];
-      // The fifth group carries the top four bits only.
-      if (shift == 28 && byte > 0x0F) return false;
-      size |= (u32)(byte & 0x7F) << shift;
-      if ((byte & 0x80) == 0) break;
+    if (at >= end) return false;
+    u32 size = pool[at++];
+    if (size >= 0x80) {
+      size &= 0x7F;
+      for (u32 shift = 7;; shift += 7) {
+        if (at >= end) return false;
+        u8 byte = pool[at++];
+        // The fifth group carries the top four bits only.
+        if (shift == 28 && byte > 0x0F) return false;
+        size |= (u32)(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) break;
+      }
     }
     if (size >= table - text) return false;
     reader->fStrings[s].fText = (const char*)pool + text;
