@@ -181,11 +181,11 @@ ooString* ReadPoolText(ooJClass* klass, ooClassReader* reader, const ooImageTabl
   if (number == 0 || number >= tables->fStringCount) Refuse();
   ooQARString* record = &tables->fStrings[number];
   if (record->fText == 0) Refuse();
-  u32 length = (u32)strlen(record->fText);
   if (record->fSymbol == 0) {
+    u32 length = (u32)strlen(record->fText);
     record->fSymbol = ooJClass::InternSymbol(klass, (const u8*)record->fText, length, klass->fNameSpace);
   } else if (ooJClass::IsVerified(klass)) {
-    CheckVerifiedText((const u8*)record->fText, length);
+    CheckVerifiedText((const u8*)record->fText, (u32)strlen(record->fText));
   }
   return record->fSymbol;
 }

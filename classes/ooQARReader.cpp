@@ -341,51 +341,92 @@ static bool ParseEntries(ooQARReader* reader) {
   return true;
 }
 
-// FNV-1a over the package name, a 0 and the entry name.
-static u32 EntryHash(const char* package, size_t packageLength, const char* name) {
+// FNV-1a over the package name, a 0 and the entry name, in two steps: the package's part is
+// made once for all of its records.
+static u32 PackageHash(const char* package, size_t packageLength) {
   u32 hash = 2166136261u;
   for (size_t i = 0; i < packageLength; i++) hash = (hash ^ (u8)package[i]) * 16777619u;
-  hash *= 16777619u;
+  return hash * 16777619u;
+}
+
+static u32 NameHash(u32 packageHash, const char* name) {
+  u32 hash = packageHash;
   for (const char* p = name; *p != 0; p++) hash = (hash ^ (u8)*p) * 16777619u;
   return hash;
 }
 
+static u32 EntryHash(const char* package, size_t packageLength, const char* name) {
+  return NameHash(PackageHash(package, packageLength), name);
+}
+
 // The index over the parsed records; left out (lookups walk) when there is no memory for it.
+// Records are linked in from the last to the first, so that each chain keeps archive order.
 static void BuildIndex(ooQARReader* reader) {
   u32 files = (u32)reader->fFileCount;
   u32 buckets = 16;
   while (buckets < files) buckets <<= 1;
   u32* table = new (std::nothrow) u32[buckets];
-  u32* tails = new (std::nothrow) u32[buckets];
   u32* next = new (std::nothrow) u32[files > 0 ? files : 1];
   u32* packages = new (std::nothrow) u32[files > 0 ? files : 1];
-  if (table == 0 || tails == 0 || next == 0 || packages == 0) {
+  if (table == 0 || next == 0 || packages == 0) {
     delete[] table;
-    delete[] tails;
     delete[] next;
     delete[] packages;
     return;
   }
   memset(table, 0, buckets * sizeof(u32));
-  for (i32 p = 0; p < reader->fPackageCount; p++) {
+  for (i32 p = reader->fPackageCount - 1; p >= 0; p--) {
     const ooQARPackage* package = &reader->fPackages[p];
-    size_t packageLength = strlen(package->fName);
-    for (i32 r = 0; r < package->fCount; r++) {
+    u32 packageHash = PackageHash(package->fName, strlen(package->fName));
+    for (i32 r = package->fCount - 1; r >= 0; r--) {
       u32 file = (u32)(package->fFirst + r - reader->fFiles);
       if (file >= files) continue;
-      u32 bucket = EntryHash(package->fName, packageLength, reader->fFiles[file].fName) & (buckets - 1);
-      next[file] = 0;
+      u32 bucket = NameHash(packageHash, reader->fFiles[file].fName) & (buckets - 1);
       packages[file] = (u32)p;
-      if (table[bucket] == 0) table[bucket] = file + 1;
-      else next[tails[bucket] - 1] = file + 1;
-      tails[bucket] = file + 1;
+      next[file] = table[bucket];
+      table[bucket] = file + 1;
     }
   }
-  delete[] tails;
   reader->fIndexMask = buckets - 1;
   reader->fIndexBuckets = table;
   reader->fIndexNext = next;
   reader->fIndexPackage = packages;
+}
+
+// The offset of the length table of a pool that ends in one (see kQARPoolLengthsTag).
+static bool FindLengthTable(const u8* pool, u32 length, u32* outTable) {
+  if (length < 8 || GetU32BE(pool + length - 4) != kQARPoolLengthsTag) return false;
+  *outTable = GetU32BE(pool + length - 8);
+  return true;
+}
+
+// Points the records at the pool's texts from its length table, without reading the texts: the
+// byte before the table must be a 0, which ends every text within the pool, and the lengths
+// must cover the texts exactly. False when the table is malformed.
+static bool PlaceTexts(ooQARReader* reader, const u8* pool, u32 length, u32 first, u32 table) {
+  u32 end = length - 8;
+  if (table <= first || table > end || pool[table - 1] != 0) return false;
+  u32 text = first;
+  u32 at = table;
+  for (u32 s = 1; s < reader->fStringCount; s++) {
+    if (at >= end) return false;
+    u32 size = pool[at++];
+    if (size >= 0x80) {
+      size &= 0x7F;
+      for (u32 shift = 7;; shift += 7) {
+        if (at >= end) return false;
+        u8 byte = pool[at++];
+        // The fifth group carries the top four bits only.
+        if (shift == 28 && byte > 0x0F) return false;
+        size |= (u32)(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) break;
+      }
+    }
+    if (size >= table - text) return false;
+    reader->fStrings[s].fText = (const char*)pool + text;
+    text += size + 1;
+  }
+  return text == table;
 }
 
 // Step 8: the shared pool, pushed as the read buffer.
@@ -417,6 +458,11 @@ static bool ParseConstPool(ooQARReader* reader, const u8* pool, u32 length) {
       memset(reader->fStrings, 0, sizeof(ooQARString) * stringCount);
       reader->fStringCount = stringCount;
     }
+    u32 table;
+    if (stringCount > 1 && FindLengthTable(pool, length, &table)) {
+      ok = PlaceTexts(reader, pool, length, (u32)reader->fPosition, table);
+      break;
+    }
     u32 s = 1;
     for (; s < stringCount; s++) {
       const char* text = ReadName(reader);
@@ -431,6 +477,7 @@ static bool ParseConstPool(ooQARReader* reader, const u8* pool, u32 length) {
 
 static LoadResult LoadEntryImpl(ooQARReader* reader, const char* name, u8** inOutData,
                                 u32* inOutCapacity, bool wantClass);
+static bool FindStoredInPlace(ooQARReader* reader, const char* name, const u8** outData, u32* outLength);
 
 // Ends a parse with the reason for the handle's message.
 static bool Fail(ooQARReader* reader, u8 failure) {
@@ -504,12 +551,18 @@ bool ooQARReader::ParseTOC() {
     return Fail(this, kQARBadTable);
   }
   BuildIndex(this);
-  u8* pool = 0;
+  // A stored pool in a memory archive is read where it lies; any other is loaded into a block.
+  const u8* inPlace = 0;
   u32 poolLength = 0;
-  LoadResult result = LoadEntryImpl(this, kConstPoolName, &pool, &poolLength, false);
-  if (result == kLoaded) {
+  LoadResult result = kLoaded;
+  if (!FindStoredInPlace(this, kConstPoolName, &inPlace, &poolLength)) {
+    u8* pool = 0;
+    result = LoadEntryImpl(this, kConstPoolName, &pool, &poolLength, false);
     fConstPool = pool;
-    parsed = ParseConstPool(this, pool, poolLength);
+    inPlace = pool;
+  }
+  if (result == kLoaded) {
+    parsed = ParseConstPool(this, inPlace, poolLength);
   } else {
     parsed = result == kAbsent;
   }
@@ -717,6 +770,28 @@ static LoadResult LoadEntryImpl(ooQARReader* reader, const char* name, u8** inOu
       UnlockOpenReaders();
     }
     return kLoaded;
+  }
+}
+
+// The bytes of the resource LoadEntryImpl would load, when the archive lies in memory and
+// stores that resource uncompressed: they are used where they lie. False otherwise (the caller
+// loads the entry, which also reports why it cannot).
+static bool FindStoredInPlace(ooQARReader* reader, const char* name, const u8** outData, u32* outLength) {
+  if (reader->fData == 0) return false;
+  EntryCursor cursor;
+  if (!StartCursor(&cursor, name)) return false;
+  StartChain(reader, &cursor);
+  for (;;) {
+    u32 offset = NextEntry(reader, &cursor);
+    if (offset == kQARIllegalWord) return false;
+    u32 flags, stored, full, headerLength;
+    if (!ReadEntryHeader(reader, offset, &flags, &stored, &full, &headerLength)) continue;
+    if ((flags & kQAREntryClass) != 0) continue;
+    u64 dataOffset = (u64)offset + headerLength;
+    if ((flags & kQAREntryMethodMask) != kQARMethodStored || dataOffset + stored > reader->fSize) return false;
+    *outData = reader->fData + dataOffset;
+    *outLength = stored;
+    return true;
   }
 }
 

@@ -27,6 +27,12 @@ enum : u32 {
   kQARMethodDeflated = 1,
 };
 
+// The "constpool" entry: (version 1) u16 K and K u32 flag words, u16 N and N-1 texts, each
+// ending in a 0; then optionally its length table: each text's length as a varint, the table's
+// offset in the entry (u32) and this tag, which no pool without a table ends in (its last byte
+// is a text's 0). Readers that stop after the last text never see the table.
+enum : u32 { kQARPoolLengthsTag = 0x514C5431 };
+
 // The 16 bytes written in front of every class image that LoadEntry hands out, big-endian:
 //   0 kQARImageMagic   4 format version   8 string-table address   12 integer-table address
 enum : u32 {
@@ -92,7 +98,8 @@ struct ooQARReader {
   ooQARFileRecord* fFiles;   // fFileCount records in package order; owned
   i32 fPackageCount;
   i32 fFileCount;
-  u8* fConstPool;         // inflated "constpool" entry, which fStrings points into; owned
+  u8* fConstPool;         // the "constpool" entry loaded into a block, which fStrings points into;
+                          // owned; 0 when the pool is read in place in fData
   ooQARString* fStrings;  // fStringCount records (0 when the archive has no pool); owned
   u32 fVersion;           // 0 or 1
   u32* fIntegers;         // fIntegerCount native words (version 1 only, else 0); owned

@@ -276,14 +276,19 @@ u32 lengthAt(const u8* c, u32 pc, u8 op) {
   }
 }
 
-// Walks the method's instructions and gives each first instruction of a known pair its pair
-// opcode, once the second is in its final form. Only instruction starts are rewritten (an
-// operand byte may look like an opcode), so the walk starts at the method's first byte. A
-// thread running the code meanwhile reads either opcode, and both run the same instructions.
-void formPairs(ooClass* klass, ooMethod* method, bool again) {
+bool pairsAllowed(ooClass* klass, ooByteCode* code) {
+  if (code == 0 || code->fCodeLength > kPairScanLimit) return false;
+  return !ooOptions::sInstance.fDebug && klass->fNameSpace->fDebugger == 0;
+}
+
+// Walks the method's instructions, once, at its first quickening, and gives each first
+// instruction of a known pair its pair opcode, once the second is in its final form. Only
+// instruction starts are rewritten (an operand byte may look like an opcode), so the walk starts
+// at the method's first byte. A thread running the code meanwhile reads either opcode, and both
+// run the same instructions.
+void formPairs(ooClass* klass, ooMethod* method) {
   ooByteCode* code = method->fByteCode;
-  if (code == 0 || code->fCodeLength > kPairScanLimit || (!again && (code->fFlags & kPairsFormed) != 0)) return;
-  if (ooOptions::sInstance.fDebug || klass->fNameSpace->fDebugger != 0) return;
+  if (!pairsAllowed(klass, code) || (code->fFlags & kPairsFormed) != 0) return;
   u8* c = code->fCode;
   u32 length = code->fCodeLength;
   ooClass::Lock(klass);
@@ -306,6 +311,33 @@ void formPairs(ooClass* klass, ooMethod* method, bool again) {
   ooClass::Unlock(klass);
 }
 
+// After the getfield at offset at became a quick word read: the one pair it can complete is
+// with an aload_0 just before it (every other pair was formed by the method's first walk). Only
+// a walk from the method's first byte tells whether that byte starts an instruction, so the
+// walk runs only when the byte holds aload_0, and stops there.
+void pairWithLoadBefore(ooClass* klass, ooMethod* method, u32 at) {
+  ooByteCode* code = method->fByteCode;
+  if (!pairsAllowed(klass, code)) return;
+  if ((code->fFlags & kPairsFormed) == 0) {
+    formPairs(klass, method);
+    return;
+  }
+  u8* c = code->fCode;
+  if (at == 0 || at >= code->fCodeLength || __atomic_load_n(c + at - 1, __ATOMIC_ACQUIRE) != kAload0) return;
+  ooClass::Lock(klass);
+  u32 pc = 0;
+  while (pc < at - 1) {
+    u32 size = lengthAt(c, pc, __atomic_load_n(c + pc, __ATOMIC_ACQUIRE));
+    if (size == 0) break;
+    pc += size;
+  }
+  u8 next = __atomic_load_n(c + at, __ATOMIC_ACQUIRE);
+  if (pc == at - 1 && (next == kGetFieldQr || next == kGetFieldaQr)) {
+    __atomic_store_n(c + pc, ooByteCode::kPairAload0Getfield, __ATOMIC_RELEASE);
+  }
+  ooClass::Unlock(klass);
+}
+
 }  // namespace
 
 u8 ooInterpreter_QuickenClassRef(ooClass* klass, u8 opcode, ooMethod* method, u8* pc) {
@@ -313,7 +345,7 @@ u8 ooInterpreter_QuickenClassRef(ooClass* klass, u8 opcode, ooMethod* method, u8
   if (!readStandard(klass, pc, opcode, &instruction)) return instruction.fOpcode;
   ooJClass::ResolveClassRef((ooJClass*)klass, instruction.fIndex, opcode == kNew ? 1 : 0);
   u8 quick = rewrite(klass, pc, quickClassOpcode(opcode), 0, 0, instruction.fBreakpoint);
-  formPairs(klass, method, false);
+  formPairs(klass, method);
   return quick;
 }
 
@@ -325,7 +357,7 @@ u8 ooInterpreter_QuickenFieldRef(ooClass* klass, u8 opcode, ooMethod* method, u8
   bool isWrite = opcode == kPutStatic || opcode == kPutField;
   ooField* field = ooJClass::ResolveFieldRef((ooJClass*)klass, instruction.fIndex, isStatic, 1, isWrite);
   bool wide = (field->fFlags & ooField::WIDE64) != 0;
-  if (opcode != kGetField) formPairs(klass, method, false);
+  if (opcode != kGetField) formPairs(klass, method);
   if (isStatic && !initializeForStaticUse(field->fClass)) {
     if (opcode == kGetStatic) return wide ? 0xEF : 0xEE;
     return wide ? 0xF3 : 0xF2;
@@ -341,7 +373,7 @@ u8 ooInterpreter_QuickenFieldRef(ooClass* klass, u8 opcode, ooMethod* method, u8
       if (wordOffset < 0x10000) {
         // The word read can pair with an aload_0 before it.
         u8 quick = rewrite(klass, pc, reference ? 0xED : 0xEC, operands, 2, breakpoint);
-        formPairs(klass, method, true);
+        pairWithLoadBefore(klass, method, (u32)(pc - method->fByteCode->fCode));
         return quick;
       }
       return rewrite(klass, pc, 0xF0, 0, 0, breakpoint);
@@ -371,7 +403,7 @@ u8 ooInterpreter_QuickenInvoke(ooClass* klass, u8 opcode, ooMethod* method, u8* 
   bool constructor = (callee->fFlags & (ooMethod::CONSTRUCTOR | ooMethod::STATIC)) == ooMethod::CONSTRUCTOR;
   InlineKinds kinds = {opcode == kInvokeStatic || (opcode == kInvokeSpecial && constructor),
                        opcode == kInvokeSpecial || direct};
-  formPairs(klass, method, false);
+  formPairs(klass, method);
   u8 body[3];
   if (tryInline(klass, callee, kinds, body)) {
     if (ooOptions::sInstance.fVerboseInline) printCallSite("Inlined call site", callee, klass, method);

@@ -17,6 +17,8 @@ import zlib
 MAGIC_V0 = 0x4F5AC0DA
 MAGIC_V1 = 0x4F5AC0DB
 CONSTPOOL = "constpool"
+# Ends a constpool entry that carries a length table ("QLT1"; a pool without one ends in 0).
+POOL_LENGTHS_TAG = 0x514C5431
 BUNDLE = "!$*01"
 RESERVED_ROOT_NAMES = (CONSTPOOL, BUNDLE)
 
@@ -726,6 +728,7 @@ class Archive:
         self.pool_min_users = pool_min_users
         self.packages = {"": []}
         self.classes = {}
+        self.front = []     # classes placed first in the body, in this order (store_classes)
 
     def _package(self, name):
         if "\0" in name or "\\" in name or name.startswith("/") or name.endswith("/") \
@@ -750,7 +753,10 @@ class Archive:
 
     def store_classes(self, names):
         """Stores the images of the named classes uncompressed (the classes every start-up
-        loads: reading them in place is cheaper than inflating them)."""
+        loads: reading them in place is cheaper than inflating them) and places them, in the
+        order given, after the constpool at the front of the body, their pool texts at the
+        pool's end: start-up then touches a few neighbouring pages of the archive instead of
+        pages all over it."""
         for name in names:
             if name not in self.classes:
                 raise PackError("%s: listed to be stored, but not in the archive" % name)
@@ -758,6 +764,8 @@ class Archive:
             for entry in self.packages[package]:
                 if entry.is_class and entry.name == simple:
                     entry.storage = "stored"
+            if name not in self.front:
+                self.front.append(name)
 
     def add_resource(self, path, data, storage=None):
         package, name = split_path(path)
@@ -781,7 +789,12 @@ class Archive:
             # Keep the most shared texts; the rest stay inline.
             texts.sort(key=lambda t: (-users[t], t))
             texts = texts[:MAX_U16 - 1]
-        texts.sort()
+        # Sorted, except that the texts of the front classes (store_classes) come last, next to
+        # the length table: start-up reads only that end of the pool.
+        front = set()
+        for name in self.front:
+            front.update(pool_texts(self.classes[name]))
+        texts.sort(key=lambda t: (t in front, t))
         return {text: i + 1 for i, text in enumerate(texts)}
 
     def _images(self, pool):
@@ -814,11 +827,20 @@ class Archive:
             for word in flag_words:
                 out += struct.pack(">I", word)
         out += struct.pack(">H", len(pool) + 1)
-        for text in sorted(pool, key=pool.get):
+        texts = sorted(pool, key=pool.get)
+        for text in texts:
             out += text + b"\0"
         if not pool:
             # Readers fetch big-endian words four bytes at a time: keep them inside the entry.
             out += b"\0\0"
+            return bytes(out)
+        # The length table: each text's length as a varint, then the table's offset in the
+        # entry and the tag. A reader finds every text from it without reading the texts;
+        # readers that stop after the last text never see it.
+        table = len(out)
+        for text in texts:
+            out += varint(len(text))
+        out += struct.pack(">II", table, POOL_LENGTHS_TAG)
         return bytes(out)
 
     def build(self, storage="auto", sort=True, closing_byte=True):
@@ -831,8 +853,8 @@ class Archive:
         packages = {name: list(entries) for name, entries in self.packages.items()}
         # Stored: every start-up reads the whole pool, and inflating it would cost more with
         # each class the archive gains.
-        packages[""].append(_Entry(CONSTPOOL, False,
-                                   self._constpool_bytes(self.version, flag_words, pool), "stored"))
+        constpool = _Entry(CONSTPOOL, False, self._constpool_bytes(self.version, flag_words, pool), "stored")
+        packages[""].append(constpool)
         names = sorted(packages, key=lambda n: n.encode("utf-8"))
         if len(names) > MAX_U16:
             raise PackError("more than %d packages" % MAX_U16)
@@ -840,6 +862,19 @@ class Archive:
         toc = bytearray(struct.pack(">H", len(names)))
         for name in names:
             toc += name.encode("utf-8") + b"\0"
+        # The body holds the constpool and the front classes first (when classes were listed),
+        # then every other entry in TOC order; the records give each entry's offset.
+        offsets = {}
+        front = []
+        for full in self.front:
+            package, simple = split_path(full)
+            front += [(package, e) for e in packages[package] if e.is_class and e.name == simple]
+        if front:
+            front.insert(0, ("", constpool))
+        for package, entry in front:
+            offsets[id(entry)] = len(body)
+            data = images[self._full_name(package, entry.name)] if entry.is_class else entry.data
+            body += self._entry_bytes(entry, data, entry.storage or storage)
         records = bytearray()
         count = after_last_record = 0
         for name in names:
@@ -847,9 +882,12 @@ class Archive:
             if sort:
                 entries = sorted(entries, key=lambda e: (e.name.encode("utf-8"), not e.is_class))
             for entry in entries:
-                data = images[self._full_name(name, entry.name)] if entry.is_class else entry.data
-                records += entry.name.encode("utf-8") + b"\0" + varint(len(body))
-                body += self._entry_bytes(entry, data, entry.storage or storage)
+                offset = offsets.get(id(entry))
+                if offset is None:
+                    offset = len(body)
+                    data = images[self._full_name(name, entry.name)] if entry.is_class else entry.data
+                    body += self._entry_bytes(entry, data, entry.storage or storage)
+                records += entry.name.encode("utf-8") + b"\0" + varint(offset)
                 count += 1
                 after_last_record = len(records)
             records += b"\0"

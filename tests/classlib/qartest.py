@@ -187,6 +187,15 @@ class Qar:
                 count = r.u2()
             self.strings += [r.cstring() for _ in range(count - 1)]
             self.pool_tail = pool.data[r.pos:]
+            if count > 1:
+                # The length table after the texts: their lengths, its offset and the tag.
+                table, tag = struct.unpack(">II", pool.data[-8:])
+                if tag != 0x514C5431 or table != r.pos:
+                    raise ValueError("constpool without its length table")
+                t = Bytes(pool.data[table:-8])
+                lengths = [t.num() for _ in range(count - 1)]
+                if not t.at_end() or lengths != [len(text) for text in self.strings[1:]]:
+                    raise ValueError("constpool length table does not match its texts")
 
     def find(self, path, is_class=None):
         for entry in self.entries:

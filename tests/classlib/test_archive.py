@@ -134,7 +134,7 @@ class StorageTest(unittest.TestCase):
         self.assertEqual(qar.data[image.offset + image.header_size:][:len(image.data)],
                          image.data)
 
-    def test_listed_classes_and_the_constpool_are_stored(self):
+    def test_listed_classes_and_the_constpool_are_stored_and_lead_the_body(self):
         archive = qarpack.Archive()
         for name in ("r/Listed", "r/Other"):
             builder = q.ClassBuilder(name)
@@ -146,6 +146,19 @@ class StorageTest(unittest.TestCase):
         self.assertEqual(qar.find("r/Listed").method, 0)
         self.assertEqual(qar.find("r/Other").method, 1)
         self.assertEqual(qar.find("constpool").method, 0)
+        # The constpool, then the listed classes in their order, lead the body; the TOC stays
+        # sorted and every entry reads back.
+        archive = qarpack.Archive()
+        for name in ("r/Listed", "r/Other", "a/First"):
+            archive.add_class(small_class(name))
+        archive.store_classes(["r/Other", "r/Listed"])
+        qar = q.Qar(archive.build())
+        by_offset = sorted(qar.entries, key=lambda e: e.offset)
+        self.assertEqual([e.path for e in by_offset], ["constpool", "r/Other", "r/Listed", "a/First"])
+        self.assertEqual(by_offset[0].offset, 12)
+        self.assertEqual([e.path for e in qar.entries], ["constpool", "a/First", "r/Listed", "r/Other"])
+        for name in ("r/Listed", "r/Other", "a/First"):
+            qar.image(name)
         with self.assertRaisesRegex(qarpack.PackError, "r/Gone: listed to be stored"):
             archive.store_classes(["r/Gone"])
 

@@ -76,6 +76,14 @@ std::vector<std::string> Names(ooQARReader* reader, int mode) {
   return names;
 }
 
+// A pool's length table as the packer appends it: the given lengths as varints, the table's
+// offset (default: where it starts) and the tag.
+std::string WithLengths(const std::string& pool, const std::vector<u32>& lengths, i64 table = -1) {
+  std::string out = pool;
+  for (u32 n : lengths) out += VarInt(n);
+  return out + BE32(table < 0 ? (u32)pool.size() : (u32)table) + BE32(kQARPoolLengthsTag);
+}
+
 // A version-1 archive with a class and a resource of one name, a root class, an empty
 // package and both root entries of reserved meaning.
 Builder Sample() {
@@ -147,6 +155,34 @@ TEST_P(Reader, OpensBothFormatVersionsWithTheirPools) {
   ASSERT_TRUE((*noPool)->fOk);
   EXPECT_EQ(0u, (*noPool)->fStringCount);
   EXPECT_EQ("k", Load(noPool->get(), "p/K", true));
+}
+
+// A memory archive's stored pool is read where it lies; a file's pool, and a deflated one,
+// are loaded into a block the reader owns. A length table places the texts just as the scan.
+TEST_P(Reader, AStoredPoolInMemoryIsReadInPlace) {
+  std::string pool = ConstPool(1, {7u}, {"java/lang/Object", std::string(200, 's')});
+  for (u32 method : {0u, 1u, 2u}) {
+    Builder b;
+    if (method < 2) b.Resource("", "constpool", pool, method);
+    else b.Resource("", "constpool", WithLengths(pool, {16, 200}));
+    method &= 1;
+    b.Class("p", "K", "k");
+    auto opened = Open(b.Build());
+    ooQARReader* r = opened->get();
+    ASSERT_TRUE(r->fOk) << method;
+    ASSERT_EQ(3u, r->fStringCount);
+    EXPECT_STREQ("java/lang/Object", r->fStrings[1].fText);
+    EXPECT_EQ(std::string(200, 's'), r->fStrings[2].fText);
+    const u8* text = (const u8*)r->fStrings[1].fText;
+    if (!GetParam() && method == 0) {
+      EXPECT_EQ(nullptr, r->fConstPool);
+      EXPECT_TRUE(text > r->fData && text < r->fData + r->fSize);
+    } else {
+      ASSERT_NE(nullptr, r->fConstPool) << method;
+      EXPECT_TRUE(text > r->fConstPool && text < r->fConstPool + 300) << method;
+    }
+    EXPECT_EQ("k", Load(r, "p/K", true));
+  }
 }
 
 TEST_P(Reader, OpenFailuresPrintTheirMessages) {
@@ -532,6 +568,25 @@ TEST_P(Reader, MalformedTablesAreRefused) {
     Builder b;
     b.Raw("", "constpool", std::string("\x05\x02", 2) + "ab");
     cases.push_back({"constpool of an unknown method", b});
+  }
+  // Pools with a length table over "ab" and "cde" (texts at 4 to 11).
+  std::string texts = ConstPool(1, {}, {"ab", "cde"});
+  struct Table {
+    const char* what;
+    std::string pool;
+  } tables[] = {
+      {"pool table placed past its end", WithLengths(texts, {2, 3}, (i64)texts.size() + 100)},
+      {"pool table placed inside the texts", WithLengths(texts, {2, 3}, 7)},
+      {"pool table with a text too long", WithLengths(texts, {2, 9})},
+      {"pool table short of the texts", WithLengths(texts, {2, 2})},
+      {"pool table missing a length", WithLengths(texts, {2})},
+      {"pool table with an overlong length", WithLengths(texts, {2}).insert(texts.size() + 1, "\xff\xff\xff\xff\xff\x01")},
+      {"pool table after a text without its 0", WithLengths(texts.substr(0, texts.size() - 1), {2, 3})},
+  };
+  for (const Table& t : tables) {
+    Builder b;
+    b.Resource("", "constpool", t.pool);
+    cases.push_back({t.what, b});
   }
   {
     Builder b;

@@ -211,6 +211,29 @@ TEST_F(VerifierTest, QuickenedCodeHasTheMapsItHadBeforeItRan) {
   }
 }
 
+// A field read quickened after the method's first walk pairs with an aload_0 before it, but not
+// with an operand byte that looks like one.
+TEST_F(VerifierTest, ALateFieldReadPairsOnlyWithARealLoad) {
+  ooMethod* method = JavaMethod("vsyn/Quick", "operandByte", "(Lvsyn/Quick;)I");
+  ASSERT_NE(method, nullptr);
+  const u8* code = method->fByteCode->fCode;
+  u32 wide = 0;  // the start of "aload 42; getfield; aload_0; getfield"
+  for (u32 pc : InstructionStarts(method)) {
+    if (code[pc] == 0x19 && code[pc + 1] == 42 && code[pc + 2] == 0xB4 && code[pc + 5] == 0x2A) wide = pc;
+  }
+  ASSERT_NE(wide, 0u);
+  ooObject* quick = NewJavaObject("vsyn/Quick");
+  ASSERT_TRUE(CallMethod(JavaMethod("vsyn/Quick", "<init>", "()V"), quick).Void());
+  for (int run = 0; run < 2; run++) {
+    EXPECT_EQ(CallStatic("vsyn/Quick", "operandByte", "(Lvsyn/Quick;)I", quick).Int(), 7) << run;
+  }
+  EXPECT_EQ(code[wide], 0x19);
+  EXPECT_EQ(code[wide + 1], 42);
+  EXPECT_EQ(ooByteCode::FirstOfPair(code[wide + 2]), code[wide + 2]);
+  EXPECT_NE(code[wide + 2], 0xB4) << "the first field read never quickened";
+  EXPECT_EQ(code[wide + 5], ooByteCode::kPairAload0Getfield);
+}
+
 // A VM with the debug server forms no pairs: a breakpoint or a step may then patch any
 // instruction and be met there.
 TEST_F(VerifierTest, NoPairsFormUnderTheDebugServer) {

@@ -44,6 +44,17 @@ public class Quick {
     return e + q.count;
   }
 
+  // Local 42 is read by "aload 42", whose operand byte equals aload_0's opcode; the putstatic
+  // quickens first, so the field reads quicken after the method's first walk for pairs.
+  public static int operandByte(Quick q) {
+    total = 3;
+    long a = total, b = a, c = b, d = c, e = d, f = e, g = f, h = g, i = h, j = i;
+    long k = j, l = k, m = l, n = m, o = n, p = o, r = p, s = r, t = s, v = t;
+    int u = (int) v;
+    Quick z = q;
+    return z.count + q.count + u;
+  }
+
   Object same(Object o) {
     return o;
   }
