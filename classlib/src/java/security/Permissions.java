@@ -2,7 +2,7 @@
  * A collection of permissions of any kinds: each permission class gets the collection its
  * newPermissionCollection makes (or a plain one), and holding AllPermission implies
  * everything. Unresolved permissions wait under their type name and are resolved when a
- * permission of that class is first asked for.
+ * permission of that class is first asked for; they stay among the elements afterwards.
  */
 package java.security;
 
@@ -19,6 +19,8 @@ public final class Permissions extends PermissionCollection implements java.io.S
     private final Map<Class<?>, PermissionCollection> perms = new HashMap<Class<?>, PermissionCollection>();
     private final Map<String, Vector<UnresolvedPermission>> unresolved =
             new HashMap<String, Vector<UnresolvedPermission>>();
+    private final Map<String, Vector<UnresolvedPermission>> pending = // not yet resolved, by type
+            new HashMap<String, Vector<UnresolvedPermission>>();
     private PermissionCollection allPermission; // the AllPermission collection once one is added
 
     public Permissions() {
@@ -34,12 +36,8 @@ public final class Permissions extends PermissionCollection implements java.io.S
         synchronized (this) {
             if (permission instanceof UnresolvedPermission) {
                 String type = ((UnresolvedPermission) permission).getUnresolvedType();
-                Vector<UnresolvedPermission> waiting = unresolved.get(type);
-                if (waiting == null) {
-                    waiting = new Vector<UnresolvedPermission>();
-                    unresolved.put(type, waiting);
-                }
-                waiting.add((UnresolvedPermission) permission);
+                listOf(unresolved, type).add((UnresolvedPermission) permission);
+                listOf(pending, type).add((UnresolvedPermission) permission);
                 return;
             }
             PermissionCollection collection = collectionFor(permission);
@@ -48,6 +46,15 @@ public final class Permissions extends PermissionCollection implements java.io.S
                 allPermission = collection;
             }
         }
+    }
+
+    private static Vector<UnresolvedPermission> listOf(Map<String, Vector<UnresolvedPermission>> map, String type) {
+        Vector<UnresolvedPermission> list = map.get(type);
+        if (list == null) {
+            list = new Vector<UnresolvedPermission>();
+            map.put(type, list);
+        }
+        return list;
     }
 
     private PermissionCollection collectionFor(Permission permission) {
@@ -64,23 +71,20 @@ public final class Permissions extends PermissionCollection implements java.io.S
     }
 
     public boolean implies(Permission permission) {
-        if (permission == null) {
-            return false;
-        }
+        Class<?> type = permission.getClass();
         synchronized (this) {
             if (allPermission != null) {
                 return true;
             }
-            resolve(permission);
-            PermissionCollection collection = perms.get(permission.getClass());
+            resolve(type);
+            PermissionCollection collection = perms.get(type);
             return collection != null && collection.implies(permission);
         }
     }
 
-    /** Moves the unresolved permissions named after the class of permission into its collection. */
-    private void resolve(Permission permission) {
-        Class<?> type = permission.getClass();
-        Vector<UnresolvedPermission> waiting = unresolved.get(type.getName());
+    /** Moves the unresolved permissions named after the class into its collection. */
+    private void resolve(Class<?> type) {
+        Vector<UnresolvedPermission> waiting = pending.get(type.getName());
         if (waiting == null) {
             return;
         }
@@ -92,7 +96,7 @@ public final class Permissions extends PermissionCollection implements java.io.S
             }
         }
         if (waiting.isEmpty()) {
-            unresolved.remove(type.getName());
+            pending.remove(type.getName());
         }
     }
 
