@@ -398,27 +398,46 @@ public class KeyStore {
                         return store;
                     }
                     if (failure != null) {
-                        throw new KeyStoreException("Previous KeyStore instantiation failed", failure);
+                        throw failure;
                     }
                     try {
                         KeyStore ks = provider == null ? KeyStore.getInstance(type) : KeyStore.getInstance(type, provider);
-                        char[] password = protection instanceof PasswordProtection
-                                ? ((PasswordProtection) protection).getPassword()
-                                : askPassword((CallbackHandlerProtection) protection,
-                                        "Password for keystore " + file.getName());
-                        InputStream in = new FileInputStream(file);
-                        try {
-                            ks.load(in, password);
-                        } finally {
-                            in.close();
+                        if (protection instanceof PasswordProtection) {
+                            load(ks, ((PasswordProtection) protection).getPassword());
+                            storeProtection = protection;
+                        } else {
+                            storeProtection = new PasswordProtection(askUntilLoaded(ks));
                         }
-                        storeProtection = protection instanceof PasswordProtection ? protection
-                                : new PasswordProtection(password);
                         store = ks;
                         return store;
                     } catch (Exception e) {
                         failure = new KeyStoreException("KeyStore instantiation failed", e);
                         throw failure;
+                    }
+                }
+
+                private void load(KeyStore ks, char[] password) throws Exception {
+                    InputStream in = new FileInputStream(file);
+                    try {
+                        ks.load(in, password);
+                    } finally {
+                        in.close();
+                    }
+                }
+
+                /** Asks again after a wrong password, three attempts in all; the password that opened it. */
+                private char[] askUntilLoaded(KeyStore ks) throws Exception {
+                    for (int attempt = 1;; attempt++) {
+                        char[] password = askPassword((CallbackHandlerProtection) protection,
+                                "Password for keystore " + file.getName());
+                        try {
+                            load(ks, password);
+                            return password;
+                        } catch (IOException e) {
+                            if (attempt == 3 || !(e.getCause() instanceof UnrecoverableKeyException)) {
+                                throw e;
+                            }
+                        }
                     }
                 }
 

@@ -24,7 +24,7 @@ public class ConfirmationCallback implements Callback, java.io.Serializable {
     private final int optionType; // UNSPECIFIED_OPTION when options are given
     private final int defaultOption;
     private final String[] options; // null for a standard option set
-    private int selection = -1;
+    private int selection;
 
     public ConfirmationCallback(int messageType, int optionType, int defaultOption) {
         this(null, messageType, optionType, defaultOption, false);
