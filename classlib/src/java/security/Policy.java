@@ -6,7 +6,10 @@
  */
 package java.security;
 
+import java.lang.reflect.Constructor;
+import java.lang.reflect.InvocationTargetException;
 import java.util.Enumeration;
+import java.util.List;
 import java.util.Vector;
 import norq.security.EngineLookup;
 
@@ -51,7 +54,7 @@ public abstract class Policy {
 
     public static Policy getInstance(String type, Policy.Parameters params) throws NoSuchAlgorithmException {
         checkCreate(type);
-        return make(lookup(type, params, null), type, params);
+        return lookup(type, params, null);
     }
 
     public static Policy getInstance(String type, Policy.Parameters params, String provider)
@@ -64,7 +67,7 @@ public abstract class Policy {
         if (p == null) {
             throw new NoSuchProviderException("no such provider: " + provider);
         }
-        return make(lookup(type, params, p), type, params);
+        return lookup(type, params, p);
     }
 
     public static Policy getInstance(String type, Policy.Parameters params, Provider provider)
@@ -73,7 +76,7 @@ public abstract class Policy {
         if (provider == null) {
             throw new IllegalArgumentException("missing provider");
         }
-        return make(lookup(type, params, provider), type, params);
+        return lookup(type, params, provider);
     }
 
     private static void checkCreate(String type) {
@@ -83,25 +86,73 @@ public abstract class Policy {
         }
     }
 
-    /** A policy type that refuses the parameters throws IllegalArgumentException from its constructor. */
-    private static EngineLookup.Found lookup(String type, Policy.Parameters params, Provider provider)
+    /**
+     * The first provider's implementation of the type, made with its constructor that takes
+     * Policy.Parameters (params may be null) or, without parameters, its no-argument one. A
+     * type that refuses the parameters throws IllegalArgumentException from its constructor.
+     */
+    private static Policy lookup(String type, Policy.Parameters params, Provider provider)
             throws NoSuchAlgorithmException {
-        try {
-            return EngineLookup.find("Policy", type, PolicySpi.class, provider, params);
-        } catch (NoSuchAlgorithmException e) {
-            Throwable cause = e.getCause();
-            while (cause != null) {
-                if (cause instanceof IllegalArgumentException) {
-                    throw (IllegalArgumentException) cause;
-                }
-                cause = cause.getCause();
-            }
-            throw e;
+        if (type == null) {
+            throw new NullPointerException("null type name");
         }
+        NoSuchAlgorithmException first = null;
+        List<Provider.Service> services = EngineLookup.services("Policy", type, provider);
+        for (int i = 0; i < services.size(); i++) {
+            Provider.Service s = services.get(i);
+            try {
+                return new Delegate(instantiate(s, params), s.getProvider(), type, params);
+            } catch (NoSuchAlgorithmException e) {
+                if (first == null) {
+                    first = e;
+                }
+            }
+        }
+        if (first != null) {
+            throw first;
+        }
+        throw new NoSuchAlgorithmException(provider == null ? type + " Policy not available"
+                : "no such algorithm: " + type + " for provider " + provider.getName());
     }
 
-    private static Policy make(EngineLookup.Found found, String type, Policy.Parameters params) {
-        return new Delegate((PolicySpi) found.impl, found.provider, type, params);
+    private static PolicySpi instantiate(Provider.Service s, Policy.Parameters params)
+            throws NoSuchAlgorithmException {
+        Object impl;
+        try {
+            Class<?> implClass = Class.forName(s.getClassName(), true, s.getProvider().getClass().getClassLoader());
+            Constructor<?> constructor;
+            try {
+                constructor = implClass.getConstructor(new Class<?>[] {Policy.Parameters.class});
+                impl = constructor.newInstance(new Object[] {params});
+            } catch (NoSuchMethodException e) {
+                if (params != null) {
+                    throw new IllegalArgumentException("Policy type " + s.getAlgorithm() + " takes no parameters");
+                }
+                impl = implClass.newInstance();
+            }
+        } catch (InvocationTargetException e) {
+            if (e.getCause() instanceof IllegalArgumentException) {
+                throw (IllegalArgumentException) e.getCause();
+            }
+            throw failed(s, e.getCause());
+        } catch (IllegalArgumentException e) {
+            throw e;
+        } catch (Exception e) {
+            throw failed(s, e);
+        } catch (LinkageError e) {
+            throw failed(s, e);
+        }
+        if (!(impl instanceof PolicySpi)) {
+            throw new NoSuchAlgorithmException("class configured for Policy: " + s.getClassName() + " not a Policy");
+        }
+        return (PolicySpi) impl;
+    }
+
+    private static NoSuchAlgorithmException failed(Provider.Service s, Throwable cause) {
+        NoSuchAlgorithmException e = new NoSuchAlgorithmException("Error constructing implementation (algorithm: "
+                + s.getAlgorithm() + ", provider: " + s.getProvider().getName() + ", class: " + s.getClassName() + ")");
+        e.initCause(cause);
+        return e;
     }
 
     /** The provider of a policy from getInstance; null for others. */
