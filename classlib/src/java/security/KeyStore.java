@@ -383,10 +383,12 @@ public class KeyStore {
                 throw new NullPointerException();
             }
             if (!(protection instanceof PasswordProtection) && !(protection instanceof CallbackHandlerProtection)) {
-                throw new IllegalArgumentException("Protection must be PasswordProtection or CallbackHandlerProtection");
+                throw new IllegalArgumentException(
+                        "Protection must be PasswordProtection or CallbackHandlerProtection");
             }
             if (!file.isFile()) {
-                throw new IllegalArgumentException("File does not exist or it does not refer to a normal file: " + file);
+                throw new IllegalArgumentException(
+                        "File does not exist or it does not refer to a normal file: " + file);
             }
             return new Builder() {
                 private KeyStore store;
@@ -401,7 +403,8 @@ public class KeyStore {
                         throw failure;
                     }
                     try {
-                        KeyStore ks = provider == null ? KeyStore.getInstance(type) : KeyStore.getInstance(type, provider);
+                        KeyStore ks = provider == null ? KeyStore.getInstance(type)
+                                : KeyStore.getInstance(type, provider);
                         if (protection instanceof PasswordProtection) {
                             load(ks, ((PasswordProtection) protection).getPassword());
                             storeProtection = protection;
@@ -467,7 +470,8 @@ public class KeyStore {
                 private boolean made;
 
                 public synchronized KeyStore getKeyStore() throws KeyStoreException {
-                    KeyStore ks = provider == null ? KeyStore.getInstance(type) : KeyStore.getInstance(type, provider);
+                    KeyStore ks = provider == null ? KeyStore.getInstance(type)
+                            : KeyStore.getInstance(type, provider);
                     try {
                         ks.load(new LoadStoreParameter() {
                             public ProtectionParameter getProtectionParameter() {

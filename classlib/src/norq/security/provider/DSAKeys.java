@@ -103,7 +103,8 @@ final class DSAKeys {
 
         /** Serialized as a KeyRep, which makes the key again through the key factory. */
         private Object writeReplace() throws java.io.ObjectStreamException {
-            return new java.security.KeyRep(java.security.KeyRep.Type.PUBLIC, getAlgorithm(), getFormat(), getEncoded());
+            return new java.security.KeyRep(java.security.KeyRep.Type.PUBLIC, getAlgorithm(), getFormat(),
+                    getEncoded());
         }
 
         public boolean equals(Object o) {
@@ -164,7 +165,8 @@ final class DSAKeys {
 
         /** Serialized as a KeyRep, which makes the key again through the key factory. */
         private Object writeReplace() throws java.io.ObjectStreamException {
-            return new java.security.KeyRep(java.security.KeyRep.Type.PRIVATE, getAlgorithm(), getFormat(), getEncoded());
+            return new java.security.KeyRep(java.security.KeyRep.Type.PRIVATE, getAlgorithm(), getFormat(),
+                    getEncoded());
         }
 
         public boolean equals(Object o) {
