@@ -1,5 +1,5 @@
 // The engine classes' documented states and argument checks, over the algorithms the NORQ
-// provider has: digests, signatures, key factories and generators, ciphers (with wrapping,
+// provider has (the RSA key pair is the certificate fixtures'): digests, signatures, key factories and generators, ciphers (with wrapping,
 // sealed objects and the null cipher), MACs, secret-key factories and the Security lookups.
 import java.math.BigInteger;
 import java.nio.ByteBuffer;
@@ -222,20 +222,14 @@ public class ApiEngines {
         attempt("wrong spec kind", new Case() { public Object run() throws Exception { return kf.generatePublic(new DSAPublicKeySpec(BigInteger.ONE, BigInteger.ONE, BigInteger.ONE, BigInteger.ONE)); } });
         attempt("garbage X.509", new Case() { public Object run() throws Exception { return kf.generatePublic(new X509EncodedKeySpec(new byte[] {48, 0})); } });
         attempt("translate own", new Case() { public Object run() throws Exception { return kf.translateKey(pub).equals(pub); } });
-        attempt("pair generator 512", new Case() {
-            public Object run() throws Exception {
-                KeyPairGenerator g = KeyPairGenerator.getInstance("RSA");
-                g.initialize(512);
-                KeyPair p = g.generateKeyPair();
-                return ((RSAPublicKey) p.getPublic()).getModulus().bitLength() + " " + p.getPrivate().getFormat() + " "
-                        + g.getAlgorithm();
-            }
-        });
-        attempt("pair generator exponent 3", new Case() {
+        attempt("pair generator 512, exponent 3", new Case() {
             public Object run() throws Exception {
                 KeyPairGenerator g = KeyPairGenerator.getInstance("RSA");
                 g.initialize(new RSAKeyGenParameterSpec(512, RSAKeyGenParameterSpec.F0));
-                return ((RSAPublicKey) g.genKeyPair().getPublic()).getPublicExponent();
+                KeyPair p = g.generateKeyPair();
+                RSAPublicKey k = (RSAPublicKey) p.getPublic();
+                return k.getModulus().bitLength() + " " + k.getPublicExponent() + " " + p.getPrivate().getFormat() + " "
+                        + g.getAlgorithm();
             }
         });
         attempt("DSA generator wrong spec", new Case() {
@@ -510,10 +504,14 @@ public class ApiEngines {
     }
 
     public static void main(String[] args) throws Exception {
-        KeyPairGenerator g = KeyPairGenerator.getInstance("RSA");
-        g.initialize(1024, new SecureRandom(new byte[] {1}) {
-        });
-        rsa = g.generateKeyPair();
+        java.security.cert.Certificate cert = java.security.cert.CertificateFactory.getInstance("X.509")
+                .generateCertificate(new java.io.FileInputStream("certs/rsa-ca.der"));
+        java.io.File pk8 = new java.io.File("certs/rsa-ca.pk8");
+        byte[] encoded = new byte[(int) pk8.length()];
+        java.io.DataInputStream in = new java.io.DataInputStream(new java.io.FileInputStream(pk8));
+        in.readFully(encoded);
+        in.close();
+        rsa = new KeyPair(cert.getPublicKey(), KeyFactory.getInstance("RSA").generatePrivate(new PKCS8EncodedKeySpec(encoded)));
         digests();
         signatures();
         keys();
