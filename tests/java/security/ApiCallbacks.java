@@ -1,8 +1,7 @@
 // KeyStore.Builder over a JKS file (written here from the certificate fixtures) with password
 // and callback-handler protection (right and wrong passwords, failures remembered), builders
-// of new stores, the
-// javax.security.auth.callback classes' accessors and argument checks, and
-// X500PrivateCredential.
+// of new stores, the javax.security.auth.callback classes' accessors and argument checks,
+// X500PrivateCredential, and X500Principal's keyword and OID maps.
 import java.io.ByteArrayInputStream;
 import java.io.File;
 import java.io.FileInputStream;
@@ -350,10 +349,37 @@ public class ApiCallbacks {
         attempt("credential null alias", new Maker() { public Object make() { return new X500PrivateCredential(fc, fk, null); } });
     }
 
+    static void principalMaps() {
+        final java.util.Map<String, String> keywords = new java.util.HashMap<String, String>();
+        keywords.put("FOO", "1.2.3.4");
+        attempt("principal with a keyword map", new Maker() {
+            public Object make() {
+                String name = new javax.security.auth.x500.X500Principal("FOO=bar, CN=x", keywords).getName();
+                System.out.println("  keyword FOO: " + name);
+                return name;
+            }
+        });
+        attempt("principal with a null keyword map", new Maker() {
+            public Object make() {
+                return new javax.security.auth.x500.X500Principal("CN=x", null);
+            }
+        });
+        attempt("principal name with a null OID map", new Maker() {
+            public Object make() {
+                return new javax.security.auth.x500.X500Principal("CN=x").getName("RFC2253", null);
+            }
+        });
+        javax.security.auth.x500.X500Principal p = new javax.security.auth.x500.X500Principal("CN=x, 1.2.3.4=#0c03626172");
+        java.util.Map<String, String> oids = java.util.Collections.singletonMap("1.2.3.4", "FOO");
+        System.out.println("  OID map: " + p.getName(javax.security.auth.x500.X500Principal.RFC2253, oids) + " | "
+                + p.getName(javax.security.auth.x500.X500Principal.RFC1779, oids));
+    }
+
     public static void main(String[] args) throws Exception {
         STORE = writeStore();
         builders();
         callbacks();
         credential();
+        principalMaps();
     }
 }
