@@ -396,6 +396,26 @@ public class ApiEngines {
                 return new SealedObject("x", c).getObject(new SecretKeySpec(new byte[] {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6}, "AES"));
             }
         });
+        attempt("encrypted key info names", new Case() {
+            public Object run() throws Exception {
+                StringBuilder names = new StringBuilder();
+                for (String name : new String[] {"1.2.840.113549.1.5.3", "1.2.840.113549.1.12.1.3", "pbewithsha1andrc2_40",
+                    "1.2.3.4"}) {
+                    names.append(new EncryptedPrivateKeyInfo(name, new byte[] {1}).getAlgName()).append(' ');
+                }
+                return names;
+            }
+        });
+        attempt("encrypted key info empty data", new Case() {
+            public Object run() throws Exception {
+                return new EncryptedPrivateKeyInfo("PBEWithMD5AndDES", new byte[0]);
+            }
+        });
+        attempt("encrypted key info unknown name", new Case() {
+            public Object run() throws Exception {
+                return new EncryptedPrivateKeyInfo("NoSuchAlgorithm", new byte[1]);
+            }
+        });
         attempt("DESede key factory", new Case() {
             public Object run() throws Exception {
                 SecretKeyFactory f = SecretKeyFactory.getInstance("DESede");
