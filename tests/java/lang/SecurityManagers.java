@@ -104,7 +104,7 @@ public class SecurityManagers {
         SecurityManager plain = new SecurityManager();
         plain.checkPermission(new RuntimePermission("anything"));
         System.out.println("the system domain holds every permission");
-        AccessControlContext foreign = new AccessControlContext(new ProtectionDomain[] {new ProtectionDomain(null)});
+        AccessControlContext foreign = new AccessControlContext(new ProtectionDomain[] {new ProtectionDomain(null, null)});
         try {
             plain.checkPermission(new RuntimePermission("anything"), foreign);
         } catch (AccessControlException e) {

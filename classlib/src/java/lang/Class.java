@@ -101,7 +101,9 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     private void createProtectionDomain() {
         ProtectionDomain domain = systemDomain;
         if (domain == null) {
-            domain = new ProtectionDomain(null);
+            java.security.Permissions all = new java.security.Permissions();
+            all.add(new java.security.AllPermission());
+            domain = new ProtectionDomain(null, all);
             systemDomain = domain;
         }
         setProtectionDomain(domain);

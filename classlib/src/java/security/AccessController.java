@@ -26,23 +26,63 @@ public final class AccessController {
         return (T) cniDoPrivileged(action, context);
     }
 
-    /** The domains of the calling stack, up to two frames past the nearest privileged call. */
+    /**
+     * The domains of the calling stack, up to two frames past the nearest privileged call, with
+     * that call's context (and the thread's inherited one). When one of those contexts has a
+     * combiner, the combiner decides the domains from the stack's and its own, and the result
+     * keeps the combiner.
+     */
     public static AccessControlContext getContext() {
-        Object[] entries = getStackProtectionDomains(Thread.currentThread());
-        int count = 0;
+        return effectiveContext(getStackProtectionDomains(Thread.currentThread()));
+    }
+
+    private static AccessControlContext effectiveContext(Object[] entries) {
+        int stackCount = 0;
+        int contextCount = 0;
+        AccessControlContext combining = null;
         for (int i = 0; i < entries.length; i++) {
             if (entries[i] instanceof ProtectionDomain) {
-                count++;
+                stackCount++;
+            } else if (entries[i] instanceof AccessControlContext) {
+                AccessControlContext context = (AccessControlContext) entries[i];
+                if (combining == null && context.combiner() != null) {
+                    combining = context;
+                } else {
+                    contextCount += context.domains().length;
+                }
             }
         }
-        ProtectionDomain[] domains = new ProtectionDomain[count];
-        count = 0;
+        ProtectionDomain[] stack = new ProtectionDomain[stackCount];
+        ProtectionDomain[] others = new ProtectionDomain[contextCount];
+        stackCount = 0;
+        contextCount = 0;
         for (int i = 0; i < entries.length; i++) {
             if (entries[i] instanceof ProtectionDomain) {
-                domains[count++] = (ProtectionDomain) entries[i];
+                stack[stackCount++] = (ProtectionDomain) entries[i];
+            } else if (entries[i] instanceof AccessControlContext && entries[i] != combining) {
+                ProtectionDomain[] domains = ((AccessControlContext) entries[i]).domains();
+                System.arraycopy(domains, 0, others, contextCount, domains.length);
+                contextCount += domains.length;
             }
         }
-        return new AccessControlContext(domains);
+        if (combining == null) {
+            return new AccessControlContext(concat(stack, others), null);
+        }
+        ProtectionDomain[] combined = combining.combiner().combine(stack, combining.domains().clone());
+        if (combined == null) {
+            combined = new ProtectionDomain[0];
+        }
+        return new AccessControlContext(concat(combined, others), combining.combiner());
+    }
+
+    private static ProtectionDomain[] concat(ProtectionDomain[] a, ProtectionDomain[] b) {
+        if (b.length == 0) {
+            return a;
+        }
+        ProtectionDomain[] result = new ProtectionDomain[a.length + b.length];
+        System.arraycopy(a, 0, result, 0, a.length);
+        System.arraycopy(b, 0, result, a.length, b.length);
+        return result;
     }
 
     /**
@@ -53,16 +93,7 @@ public final class AccessController {
         if (permission == null) {
             throw new NullPointerException("permission can't be null");
         }
-        Object[] entries = getStackProtectionDomains(Thread.currentThread());
-        for (int i = 0; i < entries.length; i++) {
-            if (entries[i] instanceof ProtectionDomain) {
-                if (!((ProtectionDomain) entries[i]).implies(permission)) {
-                    throw new AccessControlException("access denied " + permission, permission);
-                }
-            } else if (entries[i] instanceof AccessControlContext) {
-                ((AccessControlContext) entries[i]).checkPermission(permission);
-            }
-        }
+        effectiveContext(getStackProtectionDomains(Thread.currentThread())).checkPermission(permission);
     }
 
     private static Object callPrivilegedAction(PrivilegedAction action) {

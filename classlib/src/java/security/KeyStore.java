@@ -17,6 +17,10 @@ import java.util.Enumeration;
 import javax.crypto.SecretKey;
 import javax.security.auth.DestroyFailedException;
 import javax.security.auth.Destroyable;
+import javax.security.auth.callback.Callback;
+import javax.security.auth.callback.CallbackHandler;
+import javax.security.auth.callback.PasswordCallback;
+import javax.security.auth.callback.UnsupportedCallbackException;
 import norq.security.EngineLookup;
 
 public class KeyStore {
@@ -368,64 +372,160 @@ public class KeyStore {
             };
         }
 
-        /** A builder that loads the file (or an empty store when file is null) with a password. */
-        public static Builder newInstance(String type, Provider provider, File file, ProtectionParameter protection) {
-            if (file == null) {
-                throw new NullPointerException();
-            }
-            return loading(type, provider, file, protection);
-        }
-
-        private static Builder loading(final String type, final Provider provider, final File file,
+        /**
+         * A builder that loads the file, asking the callback handler of a CallbackHandlerProtection
+         * for the password. The store is loaded once: later calls return it, or fail again as the
+         * first did.
+         */
+        public static Builder newInstance(final String type, final Provider provider, final File file,
                 final ProtectionParameter protection) {
-            if (type == null || protection == null) {
+            if (type == null || file == null || protection == null) {
                 throw new NullPointerException();
             }
-            if (!(protection instanceof PasswordProtection)) {
-                throw new IllegalArgumentException("Protection must be PasswordProtection");
+            if (!(protection instanceof PasswordProtection) && !(protection instanceof CallbackHandlerProtection)) {
+                throw new IllegalArgumentException(
+                        "Protection must be PasswordProtection or CallbackHandlerProtection");
             }
-            if (file != null && !file.isFile()) {
-                throw new IllegalArgumentException("File does not exist or it does not refer to a normal file: " + file);
+            if (!file.isFile()) {
+                throw new IllegalArgumentException(
+                        "File does not exist or it does not refer to a normal file: " + file);
             }
             return new Builder() {
                 private KeyStore store;
+                private ProtectionParameter storeProtection; // the password the store was loaded with
+                private KeyStoreException failure; // the first load's failure
 
                 public synchronized KeyStore getKeyStore() throws KeyStoreException {
-                    if (store == null) {
-                        KeyStore ks = provider == null ? KeyStore.getInstance(type) : KeyStore.getInstance(type, provider);
-                        char[] password = ((PasswordProtection) protection).getPassword();
-                        try {
-                            if (file == null) {
-                                ks.load(null, password);
-                            } else {
-                                InputStream in = new FileInputStream(file);
-                                try {
-                                    ks.load(in, password);
-                                } finally {
-                                    in.close();
-                                }
-                            }
-                        } catch (Exception e) {
-                            throw new KeyStoreException("KeyStore instantiation failed", e);
+                    if (store != null) {
+                        return store;
+                    }
+                    if (failure != null) {
+                        throw failure;
+                    }
+                    try {
+                        KeyStore ks = provider == null ? KeyStore.getInstance(type)
+                                : KeyStore.getInstance(type, provider);
+                        if (protection instanceof PasswordProtection) {
+                            load(ks, ((PasswordProtection) protection).getPassword());
+                            storeProtection = protection;
+                        } else {
+                            storeProtection = new PasswordProtection(askUntilLoaded(ks));
                         }
                         store = ks;
+                        return store;
+                    } catch (Exception e) {
+                        failure = new KeyStoreException("KeyStore instantiation failed", e);
+                        throw failure;
                     }
-                    return store;
                 }
 
-                public ProtectionParameter getProtectionParameter(String alias) throws KeyStoreException {
+                private void load(KeyStore ks, char[] password) throws Exception {
+                    InputStream in = new FileInputStream(file);
+                    try {
+                        ks.load(in, password);
+                    } finally {
+                        in.close();
+                    }
+                }
+
+                /** Asks again after a wrong password, three attempts in all; the password that opened it. */
+                private char[] askUntilLoaded(KeyStore ks) throws Exception {
+                    for (int attempt = 1;; attempt++) {
+                        char[] password = askPassword((CallbackHandlerProtection) protection,
+                                "Password for keystore " + file.getName());
+                        try {
+                            load(ks, password);
+                            return password;
+                        } catch (IOException e) {
+                            if (attempt == 3 || !(e.getCause() instanceof UnrecoverableKeyException)) {
+                                throw e;
+                            }
+                        }
+                    }
+                }
+
+                public synchronized ProtectionParameter getProtectionParameter(String alias)
+                        throws KeyStoreException {
                     if (alias == null) {
                         throw new NullPointerException();
                     }
-                    getKeyStore();
-                    return protection;
+                    if (store == null) {
+                        throw new IllegalStateException("getKeyStore() must be called first");
+                    }
+                    return storeProtection;
                 }
             };
         }
 
-        /** A builder of a new empty store. */
-        public static Builder newInstance(String type, Provider provider, ProtectionParameter protection) {
-            return loading(type, provider, null, protection);
+        /**
+         * A builder that makes a new store of the type on each getKeyStore, loaded through a
+         * LoadStoreParameter that carries the protection.
+         */
+        public static Builder newInstance(final String type, final Provider provider,
+                final ProtectionParameter protection) {
+            if (type == null || protection == null) {
+                throw new NullPointerException();
+            }
+            return new Builder() {
+                private boolean made;
+
+                public synchronized KeyStore getKeyStore() throws KeyStoreException {
+                    KeyStore ks = provider == null ? KeyStore.getInstance(type)
+                            : KeyStore.getInstance(type, provider);
+                    try {
+                        ks.load(new LoadStoreParameter() {
+                            public ProtectionParameter getProtectionParameter() {
+                                return protection;
+                            }
+                        });
+                    } catch (Exception e) {
+                        throw new KeyStoreException("KeyStore instantiation failed", e);
+                    }
+                    made = true;
+                    return ks;
+                }
+
+                public synchronized ProtectionParameter getProtectionParameter(String alias) {
+                    if (alias == null) {
+                        throw new NullPointerException();
+                    }
+                    if (!made) {
+                        throw new IllegalStateException("getKeyStore() must be called first");
+                    }
+                    return protection;
+                }
+            };
+        }
+    }
+
+    /** The password a callback handler gives for a PasswordCallback with the prompt. */
+    static char[] askPassword(CallbackHandlerProtection protection, String prompt) throws IOException {
+        PasswordCallback callback = new PasswordCallback(prompt, false);
+        try {
+            protection.getCallbackHandler().handle(new Callback[] {callback});
+        } catch (UnsupportedCallbackException e) {
+            IOException failed = new IOException("callback handler does not support PasswordCallback");
+            failed.initCause(e);
+            throw failed;
+        }
+        char[] password = callback.getPassword();
+        callback.clearPassword();
+        return password;
+    }
+
+    /** Protection by a password that a callback handler is asked for when it is needed. */
+    public static class CallbackHandlerProtection implements ProtectionParameter {
+        private final CallbackHandler handler;
+
+        public CallbackHandlerProtection(CallbackHandler handler) {
+            if (handler == null) {
+                throw new NullPointerException("handler must not be null");
+            }
+            this.handler = handler;
+        }
+
+        public CallbackHandler getCallbackHandler() {
+            return handler;
         }
     }
 }

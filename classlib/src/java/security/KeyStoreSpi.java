@@ -70,6 +70,11 @@ public abstract class KeyStoreSpi {
             engineLoad(null, ((KeyStore.PasswordProtection) protection).getPassword());
             return;
         }
+        if (protection instanceof KeyStore.CallbackHandlerProtection) {
+            engineLoad(null, KeyStore.askPassword((KeyStore.CallbackHandlerProtection) protection,
+                    "Password for new keystore"));
+            return;
+        }
         throw new UnsupportedOperationException();
     }
 

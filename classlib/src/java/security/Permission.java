@@ -10,8 +10,12 @@ public abstract class Permission implements Guard, java.io.Serializable {
         this.name = name;
     }
 
-    /** This VM runs no security manager, so every guarded access is allowed. */
+    /** The installed security manager, if any, decides whether the caller holds this permission. */
     public void checkGuard(Object object) throws SecurityException {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkPermission(this);
+        }
     }
 
     public abstract boolean implies(Permission permission);

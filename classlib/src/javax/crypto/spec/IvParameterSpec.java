@@ -6,8 +6,9 @@ import java.security.spec.AlgorithmParameterSpec;
 public class IvParameterSpec implements AlgorithmParameterSpec {
     private final byte[] iv;
 
+    /** NullPointerException for a null iv; the three-argument form throws IllegalArgumentException. */
     public IvParameterSpec(byte[] iv) {
-        this(iv, 0, iv == null ? 0 : iv.length);
+        this(iv, 0, iv.length);
     }
 
     public IvParameterSpec(byte[] iv, int offset, int len) {

@@ -54,6 +54,14 @@ public final class AlgorithmId {
         {"HmacSHA256", "1.2.840.113549.2.9", ""},
         {"HmacSHA384", "1.2.840.113549.2.10", ""},
         {"HmacSHA512", "1.2.840.113549.2.11", ""},
+        {"PBEWithMD5AndDES", "1.2.840.113549.1.5.3", ""},
+        {"PBEWithSHA1AndDES", "1.2.840.113549.1.5.10", ""},
+        {"PBES2", "1.2.840.113549.1.5.13", ""},
+        {"PBEWithSHA1AndRC4_128", "1.2.840.113549.1.12.1.1", ""},
+        {"PBEWithSHA1AndRC4_40", "1.2.840.113549.1.12.1.2", ""},
+        {"PBEWithSHA1AndDESede", "1.2.840.113549.1.12.1.3", ""},
+        {"PBEWithSHA1AndRC2_128", "1.2.840.113549.1.12.1.5", ""},
+        {"PBEWithSHA1AndRC2_40", "1.2.840.113549.1.12.1.6", ""},
     };
 
     private static final HashMap<ObjectIdentifier, String[]> BY_OID = new HashMap<ObjectIdentifier, String[]>();

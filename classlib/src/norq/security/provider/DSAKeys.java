@@ -101,6 +101,12 @@ final class DSAKeys {
             return (byte[]) encoded.clone();
         }
 
+        /** Serialized as a KeyRep, which makes the key again through the key factory. */
+        private Object writeReplace() throws java.io.ObjectStreamException {
+            return new java.security.KeyRep(java.security.KeyRep.Type.PUBLIC, getAlgorithm(), getFormat(),
+                    getEncoded());
+        }
+
         public boolean equals(Object o) {
             return KeyEncoding.equalKeys(this, o);
         }
@@ -155,6 +161,12 @@ final class DSAKeys {
 
         public byte[] getEncoded() {
             return (byte[]) encoded.clone();
+        }
+
+        /** Serialized as a KeyRep, which makes the key again through the key factory. */
+        private Object writeReplace() throws java.io.ObjectStreamException {
+            return new java.security.KeyRep(java.security.KeyRep.Type.PRIVATE, getAlgorithm(), getFormat(),
+                    getEncoded());
         }
 
         public boolean equals(Object o) {

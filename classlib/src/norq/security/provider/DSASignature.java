@@ -147,6 +147,14 @@ public final class DSASignature extends SignatureSpi {
         return null;
     }
 
+    /** The scheme takes no parameters: only null is accepted. */
+    protected void engineSetParameter(java.security.spec.AlgorithmParameterSpec params)
+            throws java.security.InvalidAlgorithmParameterException {
+        if (params != null) {
+            throw new java.security.InvalidAlgorithmParameterException("No parameters accepted");
+        }
+    }
+
     protected java.security.AlgorithmParameters engineGetParameters() {
         return null;
     }

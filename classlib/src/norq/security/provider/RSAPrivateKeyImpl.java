@@ -45,6 +45,11 @@ final class RSAPrivateKeyImpl implements RSAPrivateKey {
         return (byte[]) encoded.clone();
     }
 
+    /** Serialized as a KeyRep, which makes the key again through the key factory. */
+    private Object writeReplace() throws java.io.ObjectStreamException {
+        return new java.security.KeyRep(java.security.KeyRep.Type.PRIVATE, getAlgorithm(), getFormat(), getEncoded());
+    }
+
     public boolean equals(Object o) {
         return KeyEncoding.equalKeys(this, o);
     }

@@ -53,6 +53,11 @@ final class RSAPublicKeyImpl implements RSAPublicKey {
         return (byte[]) encoded.clone();
     }
 
+    /** Serialized as a KeyRep, which makes the key again through the key factory. */
+    private Object writeReplace() throws java.io.ObjectStreamException {
+        return new java.security.KeyRep(java.security.KeyRep.Type.PUBLIC, getAlgorithm(), getFormat(), getEncoded());
+    }
+
     public boolean equals(Object o) {
         return KeyEncoding.equalKeys(this, o);
     }

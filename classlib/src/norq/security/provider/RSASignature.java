@@ -178,6 +178,14 @@ public abstract class RSASignature extends SignatureSpi {
         throw new UnsupportedOperationException("getParameter() not supported");
     }
 
+    /** The scheme takes no parameters: only null is accepted. */
+    protected void engineSetParameter(java.security.spec.AlgorithmParameterSpec params)
+            throws java.security.InvalidAlgorithmParameterException {
+        if (params != null) {
+            throw new java.security.InvalidAlgorithmParameterException("No parameters accepted");
+        }
+    }
+
     protected java.security.AlgorithmParameters engineGetParameters() {
         return null;
     }

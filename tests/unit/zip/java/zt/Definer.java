@@ -46,7 +46,7 @@ public class Definer extends ClassLoader {
 
     public static Class<?> defineWithDomain(String name, byte[] bytes) {
         return new Definer("domain").defineClass(name, bytes, 0, bytes.length,
-                new java.security.ProtectionDomain("domain"));
+                new java.security.ProtectionDomain(null, null));
     }
 
     public void signers(Class<?> c, Object[] signers) {

@@ -25,12 +25,18 @@ public final class X500Principal implements Principal, Serializable {
     private transient X500Name name;
 
     public X500Principal(String name) {
-        this(name, null);
+        if (name == null) {
+            throw new NullPointerException("provided null name");
+        }
+        this.name = X500Name.parse(name, null);
     }
 
     public X500Principal(String name, Map<String, String> keywordMap) {
         if (name == null) {
             throw new NullPointerException("provided null name");
+        }
+        if (keywordMap == null) {
+            throw new NullPointerException("provided null keyword map");
         }
         this.name = X500Name.parse(name, keywordMap);
     }

@@ -1,0 +1,181 @@
+/*
+ * A permission whose class was not known when it was granted: its type, name, actions and
+ * signer certificates wait until a permission of that class is checked, when Permissions
+ * makes the real one. It implies nothing itself.
+ */
+package java.security;
+
+import java.lang.reflect.Constructor;
+import java.security.cert.Certificate;
+import java.util.Enumeration;
+import java.util.Vector;
+
+public final class UnresolvedPermission extends Permission implements java.io.Serializable {
+    private static final long serialVersionUID = -4821973115467008846L;
+
+    private final String type;
+    private final String name;
+    private final String actions;
+    private final transient Certificate[] certs; // null: unsigned
+
+    public UnresolvedPermission(String type, String name, String actions, Certificate[] certs) {
+        super(type);
+        if (type == null) {
+            throw new NullPointerException("type can't be null");
+        }
+        this.type = type;
+        this.name = name;
+        this.actions = actions;
+        this.certs = certs == null || certs.length == 0 ? null : (Certificate[]) certs.clone();
+    }
+
+    /**
+     * The permission of class permClass made from this one, or null when it cannot be made: it
+     * needs signers the class lacks, or the class has no constructor of the needed form.
+     */
+    Permission resolve(Class<?> permClass) {
+        if (certs != null) {
+            Object[] signers = permClass.getSigners();
+            if (signers == null) {
+                return null;
+            }
+            for (int i = 0; i < certs.length; i++) {
+                boolean found = false;
+                for (int j = 0; j < signers.length && !found; j++) {
+                    found = certs[i].equals(signers[j]);
+                }
+                if (!found) {
+                    return null;
+                }
+            }
+        }
+        if (name == null && actions == null) {
+            Permission made = make(permClass, new Class<?>[0], new Object[0]);
+            if (made != null) {
+                return made;
+            }
+        }
+        if (actions == null) {
+            Permission made = make(permClass, new Class<?>[] {String.class}, new Object[] {name});
+            if (made != null) {
+                return made;
+            }
+        }
+        return make(permClass, new Class<?>[] {String.class, String.class}, new Object[] {name, actions});
+    }
+
+    private static Permission make(Class<?> permClass, Class<?>[] parameters, Object[] arguments) {
+        try {
+            Constructor<?> constructor = permClass.getConstructor(parameters);
+            Object made = constructor.newInstance(arguments);
+            return made instanceof Permission ? (Permission) made : null;
+        } catch (Exception e) {
+            return null;
+        }
+    }
+
+    public boolean implies(Permission p) {
+        return false;
+    }
+
+    public boolean equals(Object obj) {
+        if (obj == this) {
+            return true;
+        }
+        if (!(obj instanceof UnresolvedPermission)) {
+            return false;
+        }
+        UnresolvedPermission other = (UnresolvedPermission) obj;
+        return type.equals(other.type) && same(name, other.name) && same(actions, other.actions)
+                && sameCerts(certs, other.certs);
+    }
+
+    private static boolean same(String a, String b) {
+        return a == null ? b == null : a.equals(b);
+    }
+
+    private static boolean sameCerts(Certificate[] a, Certificate[] b) {
+        if (a == null || b == null) {
+            return a == b;
+        }
+        return contains(a, b) && contains(b, a);
+    }
+
+    private static boolean contains(Certificate[] all, Certificate[] some) {
+        for (int i = 0; i < some.length; i++) {
+            boolean found = false;
+            for (int j = 0; j < all.length && !found; j++) {
+                found = some[i].equals(all[j]);
+            }
+            if (!found) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    public int hashCode() {
+        int hash = type.hashCode();
+        if (name != null) {
+            hash ^= name.hashCode();
+        }
+        if (actions != null) {
+            hash ^= actions.hashCode();
+        }
+        return hash;
+    }
+
+    /** Always empty: the actions wait in getUnresolvedActions. */
+    public String getActions() {
+        return "";
+    }
+
+    public String getUnresolvedType() {
+        return type;
+    }
+
+    public String getUnresolvedName() {
+        return name;
+    }
+
+    public String getUnresolvedActions() {
+        return actions;
+    }
+
+    public Certificate[] getUnresolvedCerts() {
+        return certs == null ? null : (Certificate[]) certs.clone();
+    }
+
+    public String toString() {
+        return "(unresolved " + type + " " + name + " " + actions + ")";
+    }
+
+    public PermissionCollection newPermissionCollection() {
+        return new Collection();
+    }
+
+    /** Holds UnresolvedPermission objects only; implies nothing. */
+    static final class Collection extends PermissionCollection {
+        private static final long serialVersionUID = -7176153071733132400L;
+
+        private final Vector<Permission> permissions = new Vector<Permission>();
+
+        public void add(Permission permission) {
+            if (!(permission instanceof UnresolvedPermission)) {
+                throw new IllegalArgumentException("invalid permission: " + permission);
+            }
+            if (isReadOnly()) {
+                throw new SecurityException("attempt to add a Permission to a readonly PermissionCollection");
+            }
+            permissions.add(permission);
+        }
+
+        public boolean implies(Permission permission) {
+            return false;
+        }
+
+        public Enumeration<Permission> elements() {
+            return permissions.elements();
+        }
+    }
+}
