@@ -1,0 +1,79 @@
+/*
+ * Name constraints (permitted and excluded subtrees) applied to one name of the certificate
+ * accessors' [type, value] form. Directory names, DNS names and e-mail addresses are
+ * constrained; other forms, and names given as DER, pass.
+ */
+package norq.security.x509;
+
+import java.io.IOException;
+import java.util.List;
+import java.util.Locale;
+import javax.security.auth.x500.X500Principal;
+import norq.security.der.DerReader;
+import norq.security.der.DerValue;
+
+public final class NameTrees {
+    private NameTrees() {
+    }
+
+    /** Whether the NameConstraints encoding allows the name; IOException when it is malformed. */
+    public static boolean permits(byte[] nameConstraints, List<?> name) throws IOException {
+        int type = ((Integer) name.get(0)).intValue();
+        Object value = name.get(1);
+        if (!(value instanceof String) || (type != 1 && type != 2 && type != 4)) {
+            return true;
+        }
+        String s = (String) value;
+        boolean permittedOfType = false;
+        boolean inPermitted = false;
+        DerValue nc = new DerValue(nameConstraints);
+        nc.expect(DerValue.TAG_SEQUENCE);
+        DerReader in = nc.contents();
+        while (in.hasMore()) {
+            DerValue subtrees = in.read();
+            boolean excluded = subtrees.isContext(1);
+            if (!excluded && !subtrees.isContext(0)) {
+                throw new IOException("Bad NameConstraints");
+            }
+            DerReader trees = subtrees.contents();
+            while (trees.hasMore()) {
+                DerValue base = trees.read().contents().read();
+                if (base.getTagClass() != DerValue.CLASS_CONTEXT || base.getTagNumber() != type) {
+                    continue;
+                }
+                boolean within = within(type, s, base);
+                if (excluded && within) {
+                    return false;
+                }
+                if (!excluded) {
+                    permittedOfType = true;
+                    inPermitted |= within;
+                }
+            }
+        }
+        return !permittedOfType || inPermitted;
+    }
+
+    private static boolean within(int type, String name, DerValue base) throws IOException {
+        if (type == 4) {
+            String b = new X500Principal(base.getExplicit().getEncoded()).getName(X500Principal.CANONICAL);
+            String n;
+            try {
+                n = new X500Principal(name).getName(X500Principal.CANONICAL);
+            } catch (IllegalArgumentException e) {
+                return false;
+            }
+            return b.length() == 0 || n.equals(b) || n.endsWith("," + b);
+        }
+        String b = base.withTag(DerValue.TAG_IA5_STRING).getString().toLowerCase(Locale.ENGLISH);
+        String n = name.toLowerCase(Locale.ENGLISH);
+        if (type == 2) {
+            return b.length() == 0 || n.equals(b) || n.endsWith(b.startsWith(".") ? b : "." + b);
+        }
+        if (b.indexOf('@') >= 0) {
+            return n.equals(b);
+        }
+        String host = n.substring(n.indexOf('@') + 1);
+        return b.startsWith(".") ? host.endsWith(b) : host.equals(b);
+    }
+}
