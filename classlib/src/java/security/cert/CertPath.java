@@ -45,7 +45,7 @@ public abstract class CertPath implements Serializable {
     public String toString() {
         StringBuilder b = new StringBuilder();
         List<? extends Certificate> certs = getCertificates();
-        b.append(type).append(" Cert Path: length = ").append(certs.size()).append(".\n");
+        b.append('\n').append(type).append(" Cert Path: length = ").append(certs.size()).append(".\n");
         b.append("[\n");
         int i = 1;
         for (Certificate c : certs) {

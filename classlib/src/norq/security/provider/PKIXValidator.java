@@ -1,8 +1,8 @@
 /*
  * CertPathValidator "PKIX": basic path validation in the manner of RFC 5280 section 6, from
  * the trust anchor down to the target. Per certificate, in this order: key usage and basic
- * constraints of CA certificates, name constraints, signature, validity at the parameters'
- * date, issuer/subject chaining, revocation through the CertStores' CRLs, the caller's
+ * constraints of CA certificates, name constraints, issuer/subject chaining, signature,
+ * validity at the parameters' date, revocation through the CertStores' CRLs, the caller's
  * checkers, then any critical extension nobody handled.
  *
  * Policy processing is reduced: certificate policies grow the valid policy tree (qualifiers
@@ -172,11 +172,11 @@ public final class PKIXValidator extends CertPathValidatorSpi {
                     checkCA(cert, index);
                 }
                 checkNames(cert, index, last);
-                checkSignature(cert, index);
-                checkValidity(cert, index);
                 if (!cert.getIssuerX500Principal().equals(workingName)) {
                     throw fail("subject/issuer name chaining check failed", null, index, PKIXReason.NAME_CHAINING);
                 }
+                checkSignature(cert, index);
+                checkValidity(cert, index);
                 if (params.isRevocationEnabled()) {
                     checkRevocation(cert, index);
                 }

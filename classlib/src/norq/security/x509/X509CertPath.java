@@ -1,6 +1,7 @@
 /*
  * A path of X.509 certificates, target first. Encodings: "PkiPath" (the default; a SEQUENCE
- * of certificates from the trust anchor's end, so the reverse of the list) and "PKCS7".
+ * of certificates from the trust anchor's end, so the reverse of the list) and "PKCS7" (a
+ * SignedData bundle, which keeps no order: written from the anchor's end, read as it comes).
  */
 package norq.security.x509;
 
@@ -61,6 +62,8 @@ public final class X509CertPath extends CertPath {
             }
         } catch (IOException e) {
             throw new CertificateException("Could not parse certificate path: " + e.getMessage(), e);
+        } catch (java.security.cert.CertificateParsingException e) {
+            throw new CertificateException("Could not parse certificate path: " + e.getMessage(), e);
         }
         return new X509CertPath(list);
     }
@@ -82,9 +85,10 @@ public final class X509CertPath extends CertPath {
             return new DerWriter().putSequence(seq).toByteArray();
         }
         if (PKCS7.equals(encoding)) {
+            // from the trust anchor's end, as other implementations write it; reading keeps the bundle's order
             ArrayList<byte[]> list = new ArrayList<byte[]>();
-            for (X509Certificate c : certs) {
-                list.add(c.getEncoded());
+            for (int i = certs.size() - 1; i >= 0; i--) {
+                list.add(certs.get(i).getEncoded());
             }
             return Pkcs7.encode(list);
         }
