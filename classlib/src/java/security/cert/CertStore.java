@@ -81,12 +81,13 @@ public class CertStore {
     /** The implementation's InvalidAlgorithmParameterException when it refused the parameters. */
     private static NoSuchAlgorithmException refused(NoSuchAlgorithmException e)
             throws InvalidAlgorithmParameterException {
-        Throwable t = e.getCause();
-        if (t instanceof InvocationTargetException) {
-            t = ((InvocationTargetException) t).getTargetException();
-        }
-        if (t instanceof InvalidAlgorithmParameterException) {
-            throw (InvalidAlgorithmParameterException) t;
+        for (Throwable t = e.getCause(); t != null; t = t.getCause()) {
+            if (t instanceof InvocationTargetException) {
+                t = ((InvocationTargetException) t).getTargetException();
+            }
+            if (t instanceof InvalidAlgorithmParameterException) {
+                throw (InvalidAlgorithmParameterException) t;
+            }
         }
         return e;
     }
