@@ -11,6 +11,8 @@
 #   sub       CA under inter (too deep for pathlen 0), subleaf under it
 #   noca      "intermediate" without CA:true under root, nocaleaf under it
 #   other-root, other-inter (same name as inter, under other-root), other-leaf: the builder's distractors
+#   polca     CA under root with policies P1 and P2; under it polleaf (P1 with a CPS and a user
+#             notice), polany (anyPolicy) and polcrit (P2 with a CPS, critical)
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 OUT=$ROOT/tests/java/security/certs/pkix
@@ -43,6 +45,28 @@ basicConstraints = CA:false
 1.2.3.4.5.6.7 = critical, ASN1:UTF8String:not understood
 [crl]
 authorityKeyIdentifier = keyid
+[polca]
+basicConstraints = critical, CA:true
+keyUsage = critical, keyCertSign, cRLSign
+certificatePolicies = 1.3.6.1.4.1.99999.1.1, 1.3.6.1.4.1.99999.1.2
+[polleaf]
+basicConstraints = CA:false
+certificatePolicies = @p1
+[polany]
+basicConstraints = CA:false
+certificatePolicies = 2.5.29.32.0
+[polcrit]
+basicConstraints = CA:false
+certificatePolicies = critical, @p2
+[p1]
+policyIdentifier = 1.3.6.1.4.1.99999.1.1
+CPS.1 = "https://example.org/cps"
+userNotice.1 = @notice
+[p2]
+policyIdentifier = 1.3.6.1.4.1.99999.1.2
+CPS.1 = "https://example.org/cps2"
+[notice]
+explicitText = "Test policy"
 CNF
 
 key() { openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 -out "$1.key" 2>/dev/null; }
@@ -72,6 +96,10 @@ sign nocaleaf "/O=Quirn Path Test/CN=nocaleaf.example.org" noca leaf 0x4001 2000
 selfsigned other-root "/C=GB/O=Quirn Path Test/CN=Other Root CA" 2
 sign other-inter "/C=GB/O=Quirn Path Test/CN=Path Intermediate CA" other-root inter 0x200 20000
 sign other-leaf "/O=Quirn Path Test/CN=other.example.org" other-inter leaf 0x5001 20000
+sign polca "/C=GB/O=Quirn Path Test/CN=Policy CA" root polca 0x102 20000
+sign polleaf "/O=Quirn Path Test/CN=polleaf.example.org" polca polleaf 0x6001 20000
+sign polany "/O=Quirn Path Test/CN=polany.example.org" polca polany 0x6002 20000
+sign polcrit "/O=Quirn Path Test/CN=polcrit.example.org" polca polcrit 0x6003 20000
 
 # CRLs through openssl ca: an index of revoked serials per issuer
 crl() {
@@ -102,7 +130,8 @@ CRLNUMBER=07 crl root
 CRLNUMBER=2A crl inter "leaf-revoked:-crl_reason keyCompromise" "sub:-crl_reason cessationOfOperation" \
     "critext:-crl_compromise 20260102030405Z"
 
-for c in root inter leaf leaf-revoked expired critext sub subleaf noca nocaleaf other-root other-inter other-leaf; do
+for c in root inter leaf leaf-revoked expired critext sub subleaf noca nocaleaf other-root other-inter other-leaf \
+        polca polleaf polany polcrit; do
     cp "$c.pem" "$OUT/$c.pem"
 done
 cp inter.crl.pem "$OUT/inter.crl.pem"

@@ -2,7 +2,8 @@
 // fixed date: a valid chain with CRLs from a Collection CertStore, then one fault per case
 // (revoked, expired, not yet valid, wrong signature, no CA basic constraint, path length,
 // unknown critical extension with and without a checker that handles it, no trust anchor,
-// no CRL), each printing the failing certificate's index and the reason.
+// no CRL), each printing the failing certificate's index and the reason; and the valid policy
+// tree of chains with certificate policies, qualifiers, anyPolicy and initial policy sets.
 import java.io.FileInputStream;
 import java.security.InvalidAlgorithmParameterException;
 import java.security.cert.CRL;
@@ -17,6 +18,8 @@ import java.security.cert.CollectionCertStoreParameters;
 import java.security.cert.PKIXCertPathChecker;
 import java.security.cert.PKIXCertPathValidatorResult;
 import java.security.cert.PKIXParameters;
+import java.security.cert.PolicyNode;
+import java.security.cert.PolicyQualifierInfo;
 import java.security.cert.TrustAnchor;
 import java.security.cert.X509CertSelector;
 import java.security.cert.X509Certificate;
@@ -26,6 +29,7 @@ import java.util.Collection;
 import java.util.Collections;
 import java.util.Date;
 import java.util.HashSet;
+import java.util.Iterator;
 import java.util.List;
 import java.util.Set;
 
@@ -71,12 +75,52 @@ public class PkixValidate {
             X509Certificate target = (X509Certificate) path.getCertificates().get(0);
             System.out.println(name + ": valid, anchor " + (a.getTrustedCert() != null
                     ? a.getTrustedCert().getSubjectX500Principal() : a.getCA()) + ", target key "
-                    + r.getPublicKey().equals(target.getPublicKey()) + ", policy tree " + r.getPolicyTree());
+                    + r.getPublicKey().equals(target.getPublicKey()) + ", policy tree "
+                    + (r.getPolicyTree() == null ? "null" : ""));
+            if (r.getPolicyTree() != null) {
+                tree(r.getPolicyTree(), null);
+            }
         } catch (CertPathValidatorException e) {
             System.out.println(name + ": " + e.getClass().getSimpleName() + " index " + e.getIndex() + " reason "
                     + e.getReason() + " path " + (e.getCertPath() == null ? "null" : "" + (e.getCertPath() == path)));
         } catch (Exception e) {
             System.out.println(name + ": " + e.getClass().getName());
+        }
+    }
+
+    static void tree(PolicyNode n, PolicyNode parent) {
+        StringBuilder b = new StringBuilder("  ");
+        for (int i = 0; i < n.getDepth(); i++) {
+            b.append("  ");
+        }
+        List<String> expected = new ArrayList<String>(n.getExpectedPolicies());
+        Collections.sort(expected);
+        b.append(n.getDepth()).append(' ').append(n.getValidPolicy()).append(n.isCritical() ? " critical" : "")
+                .append(" expected ").append(expected).append(" parent ").append(n.getParent() == parent);
+        List<String> qualifiers = new ArrayList<String>();
+        for (PolicyQualifierInfo q : n.getPolicyQualifiers()) {
+            qualifiers.add(q.getPolicyQualifierId() + " " + q.getPolicyQualifier().length + "/" + q.getEncoded().length);
+        }
+        Collections.sort(qualifiers);
+        b.append(" qualifiers ").append(qualifiers);
+        System.out.println(b);
+        List<PolicyNode> children = new ArrayList<PolicyNode>();
+        for (Iterator<? extends PolicyNode> i = n.getChildren(); i.hasNext();) {
+            children.add(i.next());
+        }
+        Collections.sort(children, new java.util.Comparator<PolicyNode>() {
+            public int compare(PolicyNode a, PolicyNode b) {
+                return a.getValidPolicy().compareTo(b.getValidPolicy());
+            }
+        });
+        for (PolicyNode c : children) {
+            tree(c, n);
+        }
+        try {
+            n.getChildren().remove();
+            System.out.println("  children removable");
+        } catch (RuntimeException e) {
+            // the tree cannot be changed through its iterators
         }
     }
 
@@ -156,6 +200,29 @@ public class PkixValidate {
         validate("checker rejects", path("critext", "inter"), rejecting);
         validate("no trust anchor", path("other-leaf", "other-inter"), params(false, null, "root"));
         validate("gap in the chain", path("leaf", "root"), params(false, null, "root"));
+
+        String p1 = "1.3.6.1.4.1.99999.1.1";
+        String p2 = "1.3.6.1.4.1.99999.1.2";
+        validate("policy leaf", path("polleaf", "polca"), params(false, null, "root"));
+        validate("anyPolicy leaf", path("polany", "polca"), params(false, null, "root"));
+        PKIXParameters inhibited = params(false, null, "root");
+        inhibited.setAnyPolicyInhibited(true);
+        validate("anyPolicy inhibited", path("polany", "polca"), inhibited);
+        validate("critical qualifiers", path("polcrit", "polca"), params(false, null, "root"));
+        PKIXParameters accepted = params(false, null, "root");
+        accepted.setPolicyQualifiersRejected(false);
+        validate("critical qualifiers accepted", path("polcrit", "polca"), accepted);
+        PKIXParameters explicit = params(false, null, "root");
+        explicit.setExplicitPolicyRequired(true);
+        validate("explicit policy, none present", path("leaf", "inter"), explicit);
+        validate("explicit policy present", path("polleaf", "polca"), explicit);
+        PKIXParameters initial = params(false, null, "root");
+        initial.setInitialPolicies(Collections.singleton(p1));
+        validate("initial policy met", path("polleaf", "polca"), initial);
+        initial.setInitialPolicies(Collections.singleton(p2));
+        validate("initial policy not met", path("polleaf", "polca"), initial);
+        initial.setExplicitPolicyRequired(true);
+        validate("initial policy not met, explicit", path("polleaf", "polca"), initial);
 
         PKIXParameters constrained = params(false, null, "root");
         X509CertSelector sel = new X509CertSelector();
