@@ -256,53 +256,78 @@ public final class DerCRL extends X509CRL {
             b.append("Next Update: ").append(getNextUpdate()).append('\n');
         }
         if (entries.isEmpty()) {
-            b.append("\nNO certificates have been revoked\n");
+            b.append("\nNO certificates have been revoked\n\n");
         } else {
-            b.append("\nRevoked Certificates: ").append(entries.size());
+            b.append("\nRevoked Certificates: ").append(entries.size()).append('\n');
             for (int i = 0; i < entries.size(); i++) {
-                b.append("\n[").append(i + 1).append("] ").append(entries.get(i));
+                b.append('[').append(i + 1).append("] ").append(entries.get(i)).append('\n');
             }
         }
         if (extensions != null) {
-            b.append("\nCRL Extensions: ").append(extensions.size());
+            b.append("CRL Extensions: ").append(extensions.size()).append('\n');
             int i = 1;
             for (Map.Entry<String, TbsCertificate.Extension> e : extensions.entries()) {
-                b.append("\n[").append(i++).append("]: ObjectId: ").append(e.getKey()).append(" Criticality=")
+                b.append('[').append(i++).append("]: ObjectId: ").append(e.getKey()).append(" Criticality=")
                         .append(e.getValue().critical).append('\n');
                 describe(b, e.getKey(), e.getValue().value, "");
+                b.append('\n');
             }
         }
-        b.append("\nSignature:\n");
-        hexDump(b, signature, "");
+        b.append("Signature:\n");
+        hexDump(b, signature);
         b.append('\n');
         return b.toString();
     }
 
-    /** The decoded form of the extensions this library knows, a hex dump of the others. */
+    /**
+     * The text of one extension: the decoded form of the ones this library knows (a line
+     * without its end inside an entry, with the indent given), a hex dump of the others.
+     */
     static void describe(StringBuilder b, String oid, byte[] value, String indent) {
         try {
             if (oid.equals(CRL_NUMBER)) {
-                b.append(indent).append("CRL Number: ").append(new DerValue(value).getBigInteger().toString(16))
+                String hex = new DerValue(value).getBigInteger().toString(16);
+                b.append(indent).append("CRL Number:     ").append(hex.length() % 2 == 0 ? "" : "0").append(hex)
                         .append('\n');
                 return;
             }
             if (oid.equals(DerCRLEntry.REASON_CODE)) {
                 b.append(indent).append("Reason Code: ")
-                        .append(DerCRLEntry.reasonName(new DerValue(value).getBigInteger().intValue())).append('\n');
+                        .append(DerCRLEntry.reasonName(new DerValue(value).getBigInteger().intValue()));
+                return;
+            }
+            if (oid.equals(AUTHORITY_KEY_ID)) {
+                StringBuilder t = new StringBuilder("AuthorityKeyIdentifier [\n");
+                DerValue v = new DerValue(value);
+                v.expect(DerValue.TAG_SEQUENCE);
+                DerReader in = v.contents();
+                while (in.hasMore()) {
+                    DerValue f = in.read();
+                    if (f.isContext(0)) {
+                        t.append("KeyIdentifier [\n");
+                        hexDump(t, f.getContent());
+                        t.append("]\n");
+                    } else if (f.isContext(2)) {
+                        t.append("SerialNumber: [    ").append(f.integerContent().toString(16)).append("]\n");
+                    } else {
+                        t.append("[Issuer: ").append(GeneralNames.parse(f.withTag(DerValue.TAG_SEQUENCE).getEncoded()))
+                                .append("]\n");
+                    }
+                }
+                b.append(t).append("]\n");
                 return;
             }
         } catch (IOException e) {
             // dumped below
         }
         b.append("Extension unknown: DER encoded OCTET string =\n");
-        hexDump(b, new norq.security.der.DerWriter().putOctetString(value).toByteArray(), "");
+        hexDump(b, new norq.security.der.DerWriter().putOctetString(value).toByteArray());
         b.append('\n');
     }
 
     /** Sixteen bytes a line: offset, hex in two groups of eight, and the printable characters. */
-    static void hexDump(StringBuilder b, byte[] bytes, String indent) {
+    static void hexDump(StringBuilder b, byte[] bytes) {
         for (int line = 0; line < bytes.length; line += 16) {
-            b.append(indent);
             String off = Integer.toHexString(line).toUpperCase();
             for (int i = off.length(); i < 4; i++) {
                 b.append('0');
@@ -317,7 +342,7 @@ public final class DerCRL extends X509CRL {
                     int v = bytes[line + i] & 0xff;
                     b.append(Character.toUpperCase(Character.forDigit(v >> 4, 16)))
                             .append(Character.toUpperCase(Character.forDigit(v & 15, 16))).append(' ');
-                    text.append(v >= 0x20 && v < 0x7f ? (char) v : '.');
+                    text.append(v >= 0x20 && v <= 0x7a ? (char) v : '.');
                 } else {
                     b.append("   ");
                 }

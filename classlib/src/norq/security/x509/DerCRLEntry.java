@@ -158,9 +158,11 @@ public final class DerCRLEntry extends X509CRLEntry {
                 b.append("\n    [").append(i++).append("]: ObjectId: ").append(e.getKey()).append(" Criticality=")
                         .append(e.getValue().critical).append('\n');
                 DerCRL.describe(b, e.getKey(), e.getValue().value, "    ");
+                b.append('\n');
             }
+        } else {
+            b.append('\n');
         }
-        b.append('\n');
         return b.toString();
     }
 }
