@@ -13,6 +13,10 @@
 #   other-root, other-inter (same name as inter, under other-root), other-leaf: the builder's distractors
 #   polca     CA under root with policies P1 and P2; under it polleaf (P1 with a CPS and a user
 #             notice), polany (anyPolicy) and polcrit (P2 with a CPS, critical)
+#   ncca      CA under root with name constraints (DNS good.example.org but not bad.good.example.org,
+#             directory names under O=Quirn Path Test); under it ncok, ncdns (DNS outside),
+#             ncexcluded (DNS in the excluded subtree), ncdn (subject outside) and nccn (no
+#             alternative names, a host name outside as common name)
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 OUT=$ROOT/tests/java/security/certs/pkix
@@ -67,6 +71,20 @@ policyIdentifier = 1.3.6.1.4.1.99999.1.2
 CPS.1 = "https://example.org/cps2"
 [notice]
 explicitText = "Test policy"
+[ncca]
+basicConstraints = critical, CA:true
+keyUsage = critical, keyCertSign, cRLSign
+nameConstraints = critical, permitted;DNS:good.example.org, excluded;DNS:bad.good.example.org, permitted;dirName:nc_dn
+[nc_dn]
+O = Quirn Path Test
+[ncok]
+subjectAltName = DNS:www.good.example.org
+[ncdns]
+subjectAltName = DNS:www.other.example.org
+[ncexcluded]
+subjectAltName = DNS:x.bad.good.example.org
+[nccn]
+basicConstraints = CA:false
 CNF
 
 key() { openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 -out "$1.key" 2>/dev/null; }
@@ -100,6 +118,12 @@ sign polca "/C=GB/O=Quirn Path Test/CN=Policy CA" root polca 0x102 20000
 sign polleaf "/O=Quirn Path Test/CN=polleaf.example.org" polca polleaf 0x6001 20000
 sign polany "/O=Quirn Path Test/CN=polany.example.org" polca polany 0x6002 20000
 sign polcrit "/O=Quirn Path Test/CN=polcrit.example.org" polca polcrit 0x6003 20000
+sign ncca "/O=Quirn Path Test/CN=Constrained CA" root ncca 0x103 20000
+sign ncok "/O=Quirn Path Test/CN=ncok" ncca ncok 0x7001 20000
+sign ncdns "/O=Quirn Path Test/CN=ncdns" ncca ncdns 0x7002 20000
+sign ncexcluded "/O=Quirn Path Test/CN=ncexcluded" ncca ncexcluded 0x7003 20000
+sign ncdn "/O=Elsewhere/CN=ncdn" ncca ncok 0x7004 20000
+sign nccn "/O=Quirn Path Test/CN=www.other.example.org" ncca nccn 0x7005 20000
 
 # CRLs through openssl ca: an index of revoked serials per issuer
 crl() {
@@ -131,7 +155,7 @@ CRLNUMBER=2A crl inter "leaf-revoked:-crl_reason keyCompromise" "sub:-crl_reason
     "critext:-crl_compromise 20260102030405Z"
 
 for c in root inter leaf leaf-revoked expired critext sub subleaf noca nocaleaf other-root other-inter other-leaf \
-        polca polleaf polany polcrit; do
+        polca polleaf polany polcrit ncca ncok ncdns ncexcluded ncdn nccn; do
     cp "$c.pem" "$OUT/$c.pem"
 done
 cp inter.crl.pem "$OUT/inter.crl.pem"

@@ -1,7 +1,7 @@
 // CertPathBuilder "PKIX" and the Collection CertStore over openssl's certificates
 // (tools/reference/gen_certpath_certs.sh): paths found among distractors (a second CA with the
 // same name and another key), build failures, and the X509CertSelector and X509CRLSelector
-// criteria a store is queried with.
+// criteria a store is queried with, name constraints and path-to-names included.
 import java.io.FileInputStream;
 import java.math.BigInteger;
 import java.security.InvalidAlgorithmParameterException;
@@ -34,7 +34,7 @@ import javax.security.auth.x500.X500Principal;
 public class PkixBuild {
     static final long JUNE_2030 = 1906502400000L;   // 2030-06-01T00:00:00Z
     static final String[] NAMES = {"root", "inter", "leaf", "leaf-revoked", "expired", "critext", "sub", "subleaf",
-        "noca", "nocaleaf", "other-root", "other-inter", "other-leaf"};
+        "noca", "nocaleaf", "other-root", "other-inter", "other-leaf", "ncca", "ncok", "ncdns", "ncexcluded", "ncdn"};
     static CertificateFactory cf;
     static CertStore store;
 
@@ -205,6 +205,21 @@ public class PkixBuild {
         } catch (IllegalArgumentException e) {
             System.out.println("bad basic constraints: " + e.getClass().getName());
         }
+
+        s = new X509CertSelector();
+        s.setNameConstraints(stripOctetString(cert("ncca").getExtensionValue("2.5.29.30")));
+        query("within ncca's name constraints", s);
+        s = new X509CertSelector();
+        s.addPathToName(2, "www.other.example.org");
+        query("path to a DNS name outside ncca's", s);
+        s = new X509CertSelector();
+        s.addPathToName(4, "CN=x, O=Quirn Path Test");
+        s.addSubjectAlternativeName(2, "nothing.example.org");
+        s.addSubjectAlternativeName(2, "www.good.example.org");
+        s.setMatchAllSubjectAltNames(false);
+        query("path to a directory name, any of two DNS names", s);
+        build("constrained leaf", params(subject("ncok"), false, "root"));
+        build("constrained leaf outside", params(subject("ncdns"), false, "root"));
 
         X509CRLSelector r = new X509CRLSelector();
         query("all", r);

@@ -3,7 +3,8 @@
 // (revoked, expired, not yet valid, wrong signature, no CA basic constraint, path length,
 // unknown critical extension with and without a checker that handles it, no trust anchor,
 // no CRL), each printing the failing certificate's index and the reason; and the valid policy
-// tree of chains with certificate policies, qualifiers, anyPolicy and initial policy sets.
+// tree of chains with certificate policies, qualifiers, anyPolicy and initial policy sets; name
+// constraints on DNS and directory names.
 import java.io.FileInputStream;
 import java.security.InvalidAlgorithmParameterException;
 import java.security.cert.CRL;
@@ -223,6 +224,12 @@ public class PkixValidate {
         validate("initial policy not met", path("polleaf", "polca"), initial);
         initial.setExplicitPolicyRequired(true);
         validate("initial policy not met, explicit", path("polleaf", "polca"), initial);
+
+        validate("name constraints met", path("ncok", "ncca"), params(false, null, "root"));
+        validate("DNS name not permitted", path("ncdns", "ncca"), params(false, null, "root"));
+        validate("DNS name excluded", path("ncexcluded", "ncca"), params(false, null, "root"));
+        validate("subject not permitted", path("ncdn", "ncca"), params(false, null, "root"));
+        validate("common name as host not permitted", path("nccn", "ncca"), params(false, null, "root"));
 
         PKIXParameters constrained = params(false, null, "root");
         X509CertSelector sel = new X509CertSelector();

@@ -625,18 +625,12 @@ public class X509CertSelector implements CertSelector {
         return false;
     }
 
-    /** The certificate's subject and alternative names must lie within the selector's constraints. */
+    /** The certificate's names (NameTrees.namesOf) must lie within the selector's constraints. */
     private boolean matchNameConstraints(X509Certificate x) throws IOException, CertificateParsingException {
         if (nameConstraints == null) {
             return true;
         }
-        List<List<?>> names = new ArrayList<List<?>>();
-        names.add(Arrays.asList(new Object[] {Integer.valueOf(4), x.getSubjectX500Principal().getName()}));
-        Collection<List<?>> alt = x.getSubjectAlternativeNames();
-        if (alt != null) {
-            names.addAll(alt);
-        }
-        for (List<?> n : names) {
+        for (List<?> n : NameTrees.namesOf(x)) {
             if (!NameTrees.permits(nameConstraints, n)) {
                 return false;
             }

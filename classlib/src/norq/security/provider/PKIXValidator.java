@@ -230,21 +230,11 @@ public final class PKIXValidator extends CertPathValidatorSpi {
             return cert.getSubjectX500Principal().equals(cert.getIssuerX500Principal());
         }
 
-        /** The subject and alternative names against the constraints of every CA above. */
+        /** The certificate's names (NameTrees.namesOf) against the constraints of every CA above. */
         private void checkNames(X509Certificate cert, int index, boolean last) throws CertPathValidatorException {
             try {
                 if (!nameConstraints.isEmpty() && !(selfIssued(cert) && !last)) {
-                    List<List<?>> names = new ArrayList<List<?>>();
-                    if (cert.getSubjectX500Principal().getEncoded().length > 2) {
-                        List<Object> dn = new ArrayList<Object>();
-                        dn.add(Integer.valueOf(4));
-                        dn.add(cert.getSubjectX500Principal().getName());
-                        names.add(dn);
-                    }
-                    Collection<List<?>> alt = cert.getSubjectAlternativeNames();
-                    if (alt != null) {
-                        names.addAll(alt);
-                    }
+                    List<List<?>> names = NameTrees.namesOf(cert);
                     for (byte[] nc : nameConstraints) {
                         for (List<?> name : names) {
                             if (!NameTrees.permits(nc, name)) {

@@ -1,11 +1,17 @@
 /*
  * Name constraints (permitted and excluded subtrees) applied to one name of the certificate
  * accessors' [type, value] form. Directory names, DNS names and e-mail addresses are
- * constrained; other forms, and names given as DER, pass.
+ * constrained; other forms, and names given as DER, pass. A certificate without DNS names in
+ * its alternative names is held to the DNS constraints by its subject's common name when that
+ * is a host name, so that the common name cannot carry a host past them.
  */
 package norq.security.x509;
 
 import java.io.IOException;
+import java.security.cert.CertificateParsingException;
+import java.security.cert.X509Certificate;
+import java.util.ArrayList;
+import java.util.Collection;
 import java.util.List;
 import java.util.Locale;
 import javax.security.auth.x500.X500Principal;
@@ -14,6 +20,56 @@ import norq.security.der.DerValue;
 
 public final class NameTrees {
     private NameTrees() {
+    }
+
+    /** The names constraints apply to: subject, alternative names, and the common name as a host. */
+    public static List<List<?>> namesOf(X509Certificate cert) throws IOException, CertificateParsingException {
+        List<List<?>> names = new ArrayList<List<?>>();
+        byte[] subject = cert.getSubjectX500Principal().getEncoded();
+        X500Name dn = X500Name.parse(new DerValue(subject));
+        if (!dn.isEmpty()) {
+            names.add(pair(4, cert.getSubjectX500Principal().getName()));
+        }
+        boolean dns = false;
+        Collection<List<?>> alt = cert.getSubjectAlternativeNames();
+        if (alt != null) {
+            for (List<?> n : alt) {
+                dns |= ((Integer) n.get(0)).intValue() == 2;
+                names.add(n);
+            }
+        }
+        String cn = dn.getAttribute("2.5.4.3");
+        if (!dns && cn != null && isHostName(cn)) {
+            names.add(pair(2, cn));
+        }
+        return names;
+    }
+
+    private static List<?> pair(int type, String value) {
+        ArrayList<Object> p = new ArrayList<Object>(2);
+        p.add(Integer.valueOf(type));
+        p.add(value);
+        return p;
+    }
+
+    /** Letters, digits and hyphens in dot-separated labels, none empty or with a hyphen at an end. */
+    static boolean isHostName(String s) {
+        if (s.length() == 0 || s.length() > 253) {
+            return false;
+        }
+        String[] labels = s.split("\\.", -1);
+        for (String l : labels) {
+            if (l.length() == 0 || l.length() > 63 || l.charAt(0) == '-' || l.charAt(l.length() - 1) == '-') {
+                return false;
+            }
+            for (int i = 0; i < l.length(); i++) {
+                char c = l.charAt(i);
+                if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9') && c != '-') {
+                    return false;
+                }
+            }
+        }
+        return true;
     }
 
     /** Whether the NameConstraints encoding allows the name; IOException when it is malformed. */
