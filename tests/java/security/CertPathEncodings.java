@@ -114,7 +114,8 @@ public class CertPathEncodings {
         out.writeObject(path);
         out.close();
         Object read = new ObjectInputStream(new ByteArrayInputStream(bytes.toByteArray())).readObject();
-        System.out.println("serialized: " + (read instanceof CertPath) + " equals " + read.equals(path));
+        System.out.println("serialized: " + (read instanceof CertPath) + " equals " + read.equals(path) + " form "
+                + sha1(bytes.toByteArray()));
 
         attempt("list immutable", new Action() {
             public Object run() {
