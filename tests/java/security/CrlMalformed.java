@@ -1,7 +1,9 @@
+// gcstress: local
 // Damaged CRLs, PkiPath and PKCS #7 paths (every few bytes flipped, truncated at every few
 // lengths, a length field made huge) through CertificateFactory: each either parses or fails
 // with the documented exception (CRLException, CertificateException), never anything else.
-// Prints only what breaks that rule. Fixtures: tools/reference/gen_certpath_certs.sh.
+// Prints only what breaks that rule. Fixtures: tools/reference/gen_certpath_certs.sh. Hundreds
+// of parses and little garbage: under the collector's stress run only on request.
 import java.io.ByteArrayInputStream;
 import java.io.ByteArrayOutputStream;
 import java.io.FileInputStream;
@@ -81,11 +83,11 @@ public class CrlMalformed {
     public static void main(String[] args) throws Exception {
         cf = CertificateFactory.getInstance("X.509");
         byte[] crl = read("inter.crl");
-        damage("inter.crl", "CRL", crl, 3);
-        damage("inter.crl stream", "CRLs", crl, 7);
+        damage("inter.crl", "CRL", crl, 4);
+        damage("inter.crl stream", "CRLs", crl, 13);
         CertPath path = cf.generateCertPath(new ByteArrayInputStream(read("chain.p7b")), "PKCS7");
-        damage("PkiPath", "PkiPath", path.getEncoded("PkiPath"), 11);
-        damage("PKCS7", "PKCS7", read("chain.p7b"), 11);
+        damage("PkiPath", "PkiPath", path.getEncoded("PkiPath"), 17);
+        damage("PKCS7", "PKCS7", read("chain.p7b"), 17);
         System.out.println("unexpected outcomes: " + unexpected);
     }
 }

@@ -38,8 +38,15 @@ public class PkixBuild {
     static CertificateFactory cf;
     static CertStore store;
 
+    static final java.util.Map<String, X509Certificate> parsed = new java.util.HashMap<String, X509Certificate>();
+
     static X509Certificate cert(String name) throws Exception {
-        return (X509Certificate) cf.generateCertificate(new FileInputStream("certs/pkix/" + name + ".pem"));
+        X509Certificate c = parsed.get(name);
+        if (c == null) {
+            c = (X509Certificate) cf.generateCertificate(new FileInputStream("certs/pkix/" + name + ".pem"));
+            parsed.put(name, c);
+        }
+        return c;
     }
 
     static String cn(X509Certificate c) {
