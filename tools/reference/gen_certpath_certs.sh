@@ -5,7 +5,9 @@
 # lasts far beyond it except expired.pem, which lasts one day from the day this runs.
 #
 #   root      self-signed CA                        crl: root.crl (revokes nothing)
-#   inter     CA, pathlen 0, under root             crl: inter.crl / .pem (revokes leaf-revoked, 0x2002)
+#   inter     CA, pathlen 0, under root             crl: inter.crl / .pem (revokes leaf-revoked, critext,
+#                                                   sub); inter-partial.crl covers two reasons only
+#   (root-users.crl: root's CRL for end entities only)
 #   leaf      end entity under inter                 (serial 0x1001)
 #   leaf-revoked, expired, critext (unknown critical extension): end entities under inter
 #   sub       CA under inter (too deep for pathlen 0), subleaf under it
@@ -141,6 +143,10 @@ default_crl_days = 20000
 crl_extensions = crl
 [crl]
 authorityKeyIdentifier = keyid
+${CRLIDP:+issuingDistributionPoint = critical, @idp}
+[idp]
+fullname = URI:http://example.org/$name.crl
+${CRLIDP:-}
 CNF
     echo "$CRLNUMBER" > "ca-$name/crlnumber"
     for spec in "$@"; do
@@ -148,11 +154,15 @@ CNF
         rest=${spec#*:}
         openssl ca -config "ca-$name.cnf" -cert "$name.pem" -keyfile "$name.key" -revoke "$cert.pem" $rest 2>/dev/null
     done
-    openssl ca -config "ca-$name.cnf" -cert "$name.pem" -keyfile "$name.key" -gencrl -out "$name.crl.pem" 2>/dev/null
+    openssl ca -config "ca-$name.cnf" -cert "$name.pem" -keyfile "$name.key" -gencrl -out "$name$CRLSUFFIX.crl.pem" \
+        2>/dev/null
 }
-CRLNUMBER=07 crl root
-CRLNUMBER=2A crl inter "leaf-revoked:-crl_reason keyCompromise" "sub:-crl_reason cessationOfOperation" \
-    "critext:-crl_compromise 20260102030405Z"
+CRLSUFFIX= CRLIDP= CRLNUMBER=07 crl root
+CRLSUFFIX= CRLIDP= CRLNUMBER=2A crl inter "leaf-revoked:-crl_reason keyCompromise" \
+    "sub:-crl_reason cessationOfOperation" "critext:-crl_compromise 20260102030405Z"
+# CRLs that cannot settle a status alone: root's for end entities only, inter's for two reasons only
+CRLSUFFIX=-users CRLIDP="onlyuser = TRUE" CRLNUMBER=08 crl root
+CRLSUFFIX=-partial CRLIDP="onlysomereasons = keyCompromise, CACompromise" CRLNUMBER=2B crl inter
 
 for c in root inter leaf leaf-revoked expired critext sub subleaf noca nocaleaf other-root other-inter other-leaf \
         polca polleaf polany polcrit ncca ncok ncdns ncexcluded ncdn nccn; do
@@ -161,6 +171,8 @@ done
 cp inter.crl.pem "$OUT/inter.crl.pem"
 openssl crl -in inter.crl.pem -outform DER -out "$OUT/inter.crl"
 openssl crl -in root.crl.pem -outform DER -out "$OUT/root.crl"
+openssl crl -in root-users.crl.pem -outform DER -out "$OUT/root-users.crl"
+openssl crl -in inter-partial.crl.pem -outform DER -out "$OUT/inter-partial.crl"
 # PKCS #7 bundles: the chain leaf, inter, root (DER, certificates only) and with both CRLs (PEM)
 cat leaf.pem inter.pem root.pem > chain.pem
 openssl crl2pkcs7 -nocrl -certfile chain.pem -outform DER -out "$OUT/chain.p7b"

@@ -120,6 +120,8 @@ public class CrlParse {
         X509CRL root = (X509CRL) cf.generateCRL(new ByteArrayInputStream(read("root.crl")));
         show("inter", inter);
         show("root", root);
+        show("inter, two reasons only", (X509CRL) cf.generateCRL(new ByteArrayInputStream(read("inter-partial.crl"))));
+        show("root, end entities only", (X509CRL) cf.generateCRL(new ByteArrayInputStream(read("root-users.crl"))));
         System.out.println("root CRL text:\n" + root);
         System.out.println("entry text: " + inter.getRevokedCertificate(new BigInteger("1005", 16)));
         System.out.println("der equals pem " + inter.equals(interPem) + " " + (inter.hashCode() == interPem.hashCode())

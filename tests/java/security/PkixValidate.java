@@ -187,6 +187,12 @@ public class PkixValidate {
         validate("revoked CA", path("subleaf", "sub", "inter"), params(true, crls, "root"));
         validate("no CRL for the intermediate", path("leaf", "inter"), params(true, onlyInterCrl, "root"));
         validate("no CRLs at all", path("leaf", "inter"), params(true, null, "root"));
+        CertStore partial = CertStore.getInstance("Collection",
+                new CollectionCertStoreParameters(Arrays.asList(crl("inter-partial.crl"), crl("root.crl"))));
+        validate("CRL for two reasons only", path("leaf", "inter"), params(true, partial, "root"));
+        CertStore usersOnly = CertStore.getInstance("Collection",
+                new CollectionCertStoreParameters(Arrays.asList(crl("inter.crl"), crl("root-users.crl"))));
+        validate("CA checked against a CRL for end entities", path("leaf", "inter"), params(true, usersOnly, "root"));
         validate("expired", path("expired", "inter"), params(false, null, "root"));
         PKIXParameters early = params(false, null, "root");
         early.setDate(new Date(JUNE_2030 - 20L * 365 * 86400000L));

@@ -60,6 +60,8 @@ public final class PKIXValidator extends CertPathValidatorSpi {
     private static final String BASIC_CONSTRAINTS = "2.5.29.19";
     private static final String NAME_CONSTRAINTS = "2.5.29.30";
     private static final String CERT_POLICIES = "2.5.29.32";
+    private static final String DELTA_CRL_INDICATOR = "2.5.29.27";
+    private static final String ISSUING_DISTRIBUTION_POINT = "2.5.29.28";
     // extensions handled here (or harmless to a path user) whether critical or not
     private static final String[] HANDLED = {KEY_USAGE, BASIC_CONSTRAINTS, NAME_CONSTRAINTS, CERT_POLICIES,
         "2.5.29.14", "2.5.29.35", "2.5.29.17", "2.5.29.18", "2.5.29.37"};
@@ -278,8 +280,9 @@ public final class PKIXValidator extends CertPathValidatorSpi {
         }
 
         /**
-         * A CRL of the certificate's issuer from the CertStores, current at the date and signed
-         * by the issuer's key, must not list it.
+         * A complete CRL of the certificate's issuer from the CertStores, current at the date and
+         * signed by the issuer's key, must not list it. Delta CRLs and CRLs fetched from
+         * distribution points are not used.
          */
         private void checkRevocation(X509Certificate cert, int index) throws CertPathValidatorException {
             X509CRLSelector selector = new X509CRLSelector();
@@ -295,7 +298,7 @@ public final class PKIXValidator extends CertPathValidatorSpi {
                 }
                 for (CRL c : crls) {
                     X509CRL crl = (X509CRL) c;
-                    if (crl.hasUnsupportedCriticalExtension() || !signedBy(crl, workingKey)) {
+                    if (crl.hasUnsupportedCriticalExtension() || !isComplete(crl, cert) || !signedBy(crl, workingKey)) {
                         continue;
                     }
                     usable = true;
@@ -320,6 +323,41 @@ public final class PKIXValidator extends CertPathValidatorSpi {
             if (!usable) {
                 throw fail("Could not determine revocation status", null, index,
                         BasicReason.UNDETERMINED_REVOCATION_STATUS);
+            }
+        }
+
+        /**
+         * Whether the CRL alone can tell the certificate's status: not a delta CRL, and not
+         * limited by its issuing distribution point to other kinds of certificate, to some
+         * reasons or to attribute certificates.
+         */
+        private static boolean isComplete(X509CRL crl, X509Certificate cert) {
+            if (crl.getExtensionValue(DELTA_CRL_INDICATOR) != null) {
+                return false;
+            }
+            byte[] idp = crl.getExtensionValue(ISSUING_DISTRIBUTION_POINT);
+            if (idp == null) {
+                return true;
+            }
+            try {
+                DerReader in = new DerValue(new DerValue(idp).getOctetString()).contents();
+                boolean ca = cert.getBasicConstraints() >= 0;
+                while (in.hasMore()) {
+                    DerValue f = in.read();
+                    int field = f.getTagNumber();
+                    if (field == 3) {
+                        return false;   // onlySomeReasons
+                    }
+                    if (field == 1 || field == 2 || field == 5) {
+                        boolean only = f.withTag(DerValue.TAG_BOOLEAN).getBoolean();
+                        if (only && (field == 1 ? ca : field == 2 ? !ca : true)) {
+                            return false;
+                        }
+                    }
+                }
+                return true;
+            } catch (IOException e) {
+                return false;
             }
         }
 
