@@ -228,6 +228,23 @@ public class PkixBuild {
         build("constrained leaf", params(subject("ncok"), false, "root"));
         build("constrained leaf outside", params(subject("ncdns"), false, "root"));
 
+        s = new X509CertSelector();
+        s.setSubjectAlternativeNames(new ArrayList<List<?>>());
+        s.setPathToNames(new ArrayList<List<?>>());
+        query("empty name lists", s);
+        System.out.println("empty name lists kept: " + s.getSubjectAlternativeNames() + " " + s.getPathToNames());
+        s = new X509CertSelector();
+        s.setSubject("CN=x");
+        s.setSerialNumber(BigInteger.TEN);
+        s.setBasicConstraints(2);
+        s.setKeyUsage(new boolean[] {true, false, false, false, false, true});
+        System.out.println(s);
+        X509CRLSelector text = new X509CRLSelector();
+        text.addIssuerName("CN=x");
+        text.setMinCRLNumber(BigInteger.ONE);
+        text.setDateAndTime(new Date(JUNE_2030));
+        System.out.println(text);
+
         X509CRLSelector r = new X509CRLSelector();
         query("all", r);
         r.addIssuer(inter.getSubjectX500Principal());

@@ -253,6 +253,10 @@ public class PkixValidate {
         constrained.setTargetCertConstraints(sel);
         validate("target constraints met", path("leaf", "inter"), constrained);
 
+        PKIXCertPathValidatorResult none = (PKIXCertPathValidatorResult) v.validate(path(), params(true, null, "root"));
+        System.out.println("empty path: anchor key " + none.getPublicKey().equals(cert("root").getPublicKey())
+                + ", tree " + none.getPolicyTree().getDepth() + " " + none.getPolicyTree().getValidPolicy() + " "
+                + none.getPolicyTree().getChildren().hasNext() + " [" + none.getPolicyTree().toString().trim() + "]");
         validate("wrong parameters", path("leaf", "inter"), new CertPathParameters() {
             public Object clone() {
                 return this;

@@ -166,8 +166,9 @@ public class X509CertSelector implements CertSelector {
         matchAllSubjectAltNames = matchAllNames;
     }
 
+    /** Null or empty: no check. */
     public void setSubjectAlternativeNames(Collection<List<?>> names) throws IOException {
-        subjectAlternativeNames = names == null ? null : checkNames(names);
+        subjectAlternativeNames = names == null || names.isEmpty() ? null : checkNames(names);
     }
 
     public void addSubjectAlternativeName(int type, String name) throws IOException {
@@ -244,8 +245,9 @@ public class X509CertSelector implements CertSelector {
         policy = Collections.unmodifiableSet(copy);
     }
 
+    /** Null or empty: no check. */
     public void setPathToNames(Collection<List<?>> names) throws IOException {
-        pathToNames = names == null ? null : checkNames(names);
+        pathToNames = names == null || names.isEmpty() ? null : checkNames(names);
     }
 
     public void addPathToName(int type, String name) throws IOException {
@@ -414,9 +416,6 @@ public class X509CertSelector implements CertSelector {
                 b.append("    type ").append(n.get(0)).append(", name ").append(show(n.get(1))).append('\n');
             }
         }
-        if (basicConstraints != -1) {
-            b.append("  Basic Constraints: ").append(basicConstraints).append('\n');
-        }
         if (nameConstraints != null) {
             b.append("  Name Constraints: ").append(show(nameConstraints)).append('\n');
         }
@@ -431,7 +430,7 @@ public class X509CertSelector implements CertSelector {
                 b.append("  ").append(KEY_USAGE_NAMES[i]).append('\n');
             }
         }
-        return b.append("]").toString();
+        return b.append("]\n").toString();
     }
 
     private static String show(Object v) {

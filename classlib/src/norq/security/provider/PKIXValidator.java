@@ -88,7 +88,11 @@ public final class PKIXValidator extends CertPathValidatorSpi {
             throws CertPathValidatorException {
         List<? extends Certificate> list = path.getCertificates();
         if (list.isEmpty()) {
-            throw new CertPathValidatorException("Path is empty", null, null, -1);
+            // nothing to check: the first anchor vouches for itself
+            TrustAnchor anchor = params.getTrustAnchors().iterator().next();
+            X509Certificate tc = anchor.getTrustedCert();
+            return new PKIXCertPathValidatorResult(anchor, PolicyTree.root(),
+                    tc != null ? tc.getPublicKey() : anchor.getCAPublicKey());
         }
         X509Certificate[] certs = new X509Certificate[list.size()];
         for (int i = 0; i < certs.length; i++) {

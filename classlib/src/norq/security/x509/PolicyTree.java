@@ -125,7 +125,7 @@ public final class PolicyTree implements PolicyNode {
         for (int i = 0; i < depth; i++) {
             b.append("    ");
         }
-        b.append(validPolicy);
+        b.append(validPolicy.equals(ANY_POLICY) ? "anyPolicy" : validPolicy);
         if (depth == 0) {
             b.append("  ROOT\n");
         } else {
