@@ -728,7 +728,7 @@ class Archive:
         self.pool_min_users = pool_min_users
         self.packages = {"": []}
         self.classes = {}
-        self.front = []     # classes placed first in the body, in this order (store_classes)
+        self.front = []     # classes placed last in the body, in this order (store_classes)
 
     def _package(self, name):
         if "\0" in name or "\\" in name or name.startswith("/") or name.endswith("/") \
@@ -754,9 +754,9 @@ class Archive:
     def store_classes(self, names):
         """Stores the images of the named classes uncompressed (the classes every start-up
         loads: reading them in place is cheaper than inflating them) and places them, in the
-        order given, after the constpool at the front of the body, their pool texts at the
-        pool's end: start-up then touches a few neighbouring pages of the archive instead of
-        pages all over it."""
+        order given, after the constpool at the end of the body, their pool texts at the
+        pool's end: start-up then touches a few pages at the archive's end, next to the TOC,
+        instead of pages all over it."""
         for name in names:
             if name not in self.classes:
                 raise PackError("%s: listed to be stored, but not in the archive" % name)
@@ -862,32 +862,33 @@ class Archive:
         toc = bytearray(struct.pack(">H", len(names)))
         for name in names:
             toc += name.encode("utf-8") + b"\0"
-        # The body holds the constpool and the front classes first (when classes were listed),
-        # then every other entry in TOC order; the records give each entry's offset.
-        offsets = {}
+        ordered = []
+        for name in names:
+            entries = packages[name]
+            if sort:
+                entries = sorted(entries, key=lambda e: (e.name.encode("utf-8"), not e.is_class))
+            ordered.append((name, entries))
+        # The body holds the entries in TOC order, except that the constpool and the listed
+        # classes (when classes were listed) come last, next to the TOC; the records give each
+        # entry's offset.
         front = []
         for full in self.front:
             package, simple = split_path(full)
             front += [(package, e) for e in packages[package] if e.is_class and e.name == simple]
         if front:
             front.insert(0, ("", constpool))
-        for package, entry in front:
+        last = {id(entry) for _, entry in front}
+        offsets = {}
+        for package, entry in [(name, e) for name, entries in ordered for e in entries
+                               if id(e) not in last] + front:
             offsets[id(entry)] = len(body)
             data = images[self._full_name(package, entry.name)] if entry.is_class else entry.data
             body += self._entry_bytes(entry, data, entry.storage or storage)
         records = bytearray()
         count = after_last_record = 0
-        for name in names:
-            entries = packages[name]
-            if sort:
-                entries = sorted(entries, key=lambda e: (e.name.encode("utf-8"), not e.is_class))
+        for name, entries in ordered:
             for entry in entries:
-                offset = offsets.get(id(entry))
-                if offset is None:
-                    offset = len(body)
-                    data = images[self._full_name(name, entry.name)] if entry.is_class else entry.data
-                    body += self._entry_bytes(entry, data, entry.storage or storage)
-                records += entry.name.encode("utf-8") + b"\0" + varint(offset)
+                records += entry.name.encode("utf-8") + b"\0" + varint(offsets[id(entry)])
                 count += 1
                 after_last_record = len(records)
             records += b"\0"

@@ -134,7 +134,7 @@ class StorageTest(unittest.TestCase):
         self.assertEqual(qar.data[image.offset + image.header_size:][:len(image.data)],
                          image.data)
 
-    def test_listed_classes_and_the_constpool_are_stored_and_lead_the_body(self):
+    def test_listed_classes_and_the_constpool_are_stored_and_end_the_body(self):
         archive = qarpack.Archive()
         for name in ("r/Listed", "r/Other"):
             builder = q.ClassBuilder(name)
@@ -146,16 +146,18 @@ class StorageTest(unittest.TestCase):
         self.assertEqual(qar.find("r/Listed").method, 0)
         self.assertEqual(qar.find("r/Other").method, 1)
         self.assertEqual(qar.find("constpool").method, 0)
-        # The constpool, then the listed classes in their order, lead the body; the TOC stays
-        # sorted and every entry reads back.
+        # The constpool, then the listed classes in their order, end the body, next to the
+        # TOC; the TOC stays sorted and every entry reads back.
         archive = qarpack.Archive()
         for name in ("r/Listed", "r/Other", "a/First"):
             archive.add_class(small_class(name))
         archive.store_classes(["r/Other", "r/Listed"])
         qar = q.Qar(archive.build())
         by_offset = sorted(qar.entries, key=lambda e: e.offset)
-        self.assertEqual([e.path for e in by_offset], ["constpool", "r/Other", "r/Listed", "a/First"])
+        self.assertEqual([e.path for e in by_offset], ["a/First", "constpool", "r/Other", "r/Listed"])
         self.assertEqual(by_offset[0].offset, 12)
+        last = by_offset[-1]
+        self.assertEqual(last.offset + last.header_size + last.stored_size, qar.toc_offset)
         self.assertEqual([e.path for e in qar.entries], ["constpool", "a/First", "r/Listed", "r/Other"])
         for name in ("r/Listed", "r/Other", "a/First"):
             qar.image(name)

@@ -17,6 +17,7 @@
 #include "debug/jdwp/ooJDWPPacket.h"
 #include "debug/jdwp/ooJDWPValue.h"
 #include "debug/jdwp/ooTransport.h"
+#include "memory/ooCollector.h"
 #include "memory/ooMemory.h"
 #include "objects/ooString.h"
 #include "tests/unit/common/java_harness.h"
@@ -546,6 +547,10 @@ TEST(CreateString, MalformedTextIsRefusedAndKeepsNothing) {
       {0xFF},
   };
   for (const std::vector<u8>& text : malformed) EXPECT_EQ(kJDWPIllegalArgument, createString(text, &reply));
+  // A collection first: the garbage of earlier work, freed by one falling due in the loop,
+  // would hide what the loop keeps.
+  ooThread_GetCurrent()->fResultObject = nullptr;
+  ooMemory::RequestGC(ooMemory::sJavaHeap, kGCFull);
   u32 before = ooMemory::sNativeHeap->fUsed;
   for (int i = 0; i < 50; i++) createString(malformed[i % malformed.size()], nullptr);
   EXPECT_EQ(before, ooMemory::sNativeHeap->fUsed) << "nothing kept per refused text";
