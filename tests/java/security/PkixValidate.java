@@ -89,8 +89,8 @@ public class PkixValidate {
                 tree(r.getPolicyTree(), null);
             }
         } catch (CertPathValidatorException e) {
-            System.out.println(name + ": " + e.getClass().getSimpleName() + " index " + e.getIndex() + " reason "
-                    + e.getReason() + " path " + (e.getCertPath() == null ? "null" : "" + (e.getCertPath() == path)));
+            System.out.println(name + ": " + e.getClass().getSimpleName() + " index " + e.getIndex() + " ("
+                    + e.getMessage() + ") path " + (e.getCertPath() == null ? "null" : "" + (e.getCertPath() == path)));
         } catch (Exception e) {
             System.out.println(name + ": " + e.getClass().getName());
         }

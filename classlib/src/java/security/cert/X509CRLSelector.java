@@ -13,7 +13,6 @@ import java.util.Date;
 import java.util.HashSet;
 import java.util.Iterator;
 import java.util.LinkedHashSet;
-import java.util.Set;
 import javax.security.auth.x500.X500Principal;
 import norq.security.der.DerValue;
 

@@ -21,7 +21,6 @@ import java.security.cert.CRL;
 import java.security.cert.CertPath;
 import java.security.cert.CertPathParameters;
 import java.security.cert.CertPathValidatorException;
-import java.security.cert.CertPathValidatorException.BasicReason;
 import java.security.cert.CertPathValidatorResult;
 import java.security.cert.CertPathValidatorSpi;
 import java.security.cert.CertSelector;
@@ -33,7 +32,6 @@ import java.security.cert.CertificateNotYetValidException;
 import java.security.cert.PKIXCertPathChecker;
 import java.security.cert.PKIXCertPathValidatorResult;
 import java.security.cert.PKIXParameters;
-import java.security.cert.PKIXReason;
 import java.security.cert.PolicyQualifierInfo;
 import java.security.cert.TrustAnchor;
 import java.security.cert.X509CRL;
@@ -100,8 +98,7 @@ public final class PKIXValidator extends CertPathValidatorSpi {
         }
         CertSelector target = params.getTargetCertConstraints();
         if (target != null && !target.match(certs[0])) {
-            throw new CertPathValidatorException("target certificate constraints check failed", null, path, 0,
-                    BasicReason.UNSPECIFIED);
+            throw new CertPathValidatorException("target certificate constraints check failed", null, path, 0);
         }
         X500Principal firstIssuer = certs[certs.length - 1].getIssuerX500Principal();
         CertPathValidatorException last = null;
@@ -120,8 +117,7 @@ public final class PKIXValidator extends CertPathValidatorSpi {
         if (last != null) {
             throw last;
         }
-        throw new CertPathValidatorException("Path does not chain with any of the trust anchors", null, null, -1,
-                PKIXReason.NO_TRUST_ANCHOR);
+        throw new CertPathValidatorException("Path does not chain with any of the trust anchors", null, null, -1);
     }
 
     /** One attempt with one trust anchor: the working state of RFC 5280 section 6.1. */
@@ -155,9 +151,22 @@ public final class PKIXValidator extends CertPathValidatorSpi {
             }
         }
 
-        private CertPathValidatorException fail(String message, Throwable cause, int index,
-                CertPathValidatorException.Reason reason) {
-            return new CertPathValidatorException(message, cause, path, index, reason);
+        /** The entry's extensions, critical ones first. */
+        private List<String> extensionOIDs(X509CRLEntry entry) {
+            List<String> oids = new ArrayList<String>();
+            Set<String> critical = entry.getCriticalExtensionOIDs();
+            if (critical != null) {
+                oids.addAll(critical);
+            }
+            Set<String> other = entry.getNonCriticalExtensionOIDs();
+            if (other != null) {
+                oids.addAll(other);
+            }
+            return oids;
+        }
+
+        private CertPathValidatorException fail(String message, Throwable cause, int index) {
+            return new CertPathValidatorException(message, cause, path, index);
         }
 
         PKIXCertPathValidatorResult validate() throws CertPathValidatorException {
@@ -179,7 +188,7 @@ public final class PKIXValidator extends CertPathValidatorSpi {
                 }
                 checkNames(cert, index, last);
                 if (!cert.getIssuerX500Principal().equals(workingName)) {
-                    throw fail("subject/issuer name chaining check failed", null, index, PKIXReason.NAME_CHAINING);
+                    throw fail("subject/issuer name chaining check failed", null, index);
                 }
                 checkSignature(cert, index);
                 checkValidity(cert, index);
@@ -191,14 +200,14 @@ public final class PKIXValidator extends CertPathValidatorSpi {
                     try {
                         c.check(cert, unresolved);
                     } catch (CertPathValidatorException e) {
-                        throw fail(e.getMessage(), e.getCause(), index, e.getReason());
+                        throw fail(e.getMessage(), e.getCause(), index);
                     }
                 }
                 for (String oid : HANDLED) {
                     unresolved.remove(oid);
                 }
                 if (!unresolved.isEmpty()) {
-                    throw fail("Unrecognized critical extension(s)", null, index, PKIXReason.UNRECOGNIZED_CRIT_EXT);
+                    throw fail("unrecognized critical extension(s)", null, index);
                 }
                 workingKey = cert.getPublicKey();
                 workingName = cert.getSubjectX500Principal();
@@ -211,19 +220,16 @@ public final class PKIXValidator extends CertPathValidatorSpi {
         private void checkCA(X509Certificate cert, int index) throws CertPathValidatorException {
             boolean[] usage = cert.getKeyUsage();
             if (usage != null && (usage.length <= KEY_CERT_SIGN || !usage[KEY_CERT_SIGN])) {
-                throw fail("CA key usage check failed: keyCertSign bit is not set", null, index,
-                        PKIXReason.INVALID_KEY_USAGE);
+                throw fail("CA key usage check failed: keyCertSign bit is not set", null, index);
             }
             int pathLen = cert.getBasicConstraints();
             if (pathLen < 0) {
-                throw fail("basic constraints check failed: this is not a CA certificate", null, index,
-                        PKIXReason.NOT_CA_CERT);
+                throw fail("basic constraints check failed: this is not a CA certificate", null, index);
             }
             if (!selfIssued(cert)) {
                 if (maxPathLength <= 0) {
                     throw fail("basic constraints check failed: pathLenConstraint violated - "
-                            + "this cert must be the last cert in the certification path", null, index,
-                            PKIXReason.PATH_TOO_LONG);
+                            + "this cert must be the last cert in the certification path", null, index);
                 }
                 maxPathLength--;
             }
@@ -244,7 +250,7 @@ public final class PKIXValidator extends CertPathValidatorSpi {
                     for (byte[] nc : nameConstraints) {
                         for (List<?> name : names) {
                             if (!NameTrees.permits(nc, name)) {
-                                throw fail("name constraints check failed", null, index, PKIXReason.INVALID_NAME);
+                                throw fail("name constraints check failed", null, index);
                             }
                         }
                     }
@@ -254,9 +260,9 @@ public final class PKIXValidator extends CertPathValidatorSpi {
                     nameConstraints.add(new DerValue(nc).getOctetString());
                 }
             } catch (IOException e) {
-                throw fail("name constraints check failed", e, index, PKIXReason.INVALID_NAME);
+                throw fail("name constraints check failed", e, index);
             } catch (java.security.cert.CertificateParsingException e) {
-                throw fail("name constraints check failed", e, index, PKIXReason.INVALID_NAME);
+                throw fail("name constraints check failed", e, index);
             }
         }
 
@@ -269,7 +275,7 @@ public final class PKIXValidator extends CertPathValidatorSpi {
                     cert.verify(workingKey, provider);
                 }
             } catch (GeneralSecurityException e) {
-                throw fail("signature check failed", e, index, BasicReason.INVALID_SIGNATURE);
+                throw fail("signature check failed", e, index);
             }
         }
 
@@ -277,9 +283,9 @@ public final class PKIXValidator extends CertPathValidatorSpi {
             try {
                 cert.checkValidity(date);
             } catch (CertificateExpiredException e) {
-                throw fail("validity check failed", e, index, BasicReason.EXPIRED);
+                throw fail("validity check failed", e, index);
             } catch (CertificateNotYetValidException e) {
-                throw fail("validity check failed", e, index, BasicReason.NOT_YET_VALID);
+                throw fail("validity check failed", e, index);
             }
         }
 
@@ -315,18 +321,16 @@ public final class PKIXValidator extends CertPathValidatorSpi {
                         continue;
                     }
                     if (entry.hasUnsupportedCriticalExtension()) {
-                        throw fail("Unrecognized critical extension(s) in revoked CRL entry", null, index,
-                                BasicReason.UNDETERMINED_REVOCATION_STATUS);
+                        throw fail("Unrecognized critical extension(s) in revoked CRL entry", null, index);
                     }
                     String why = reason < 0 ? "UNSPECIFIED" : DerCRLEntry.reasonName(reason);
                     throw fail("Certificate has been revoked, reason: " + why + ", revocation date: "
-                            + entry.getRevocationDate() + ", authority: " + crl.getIssuerX500Principal(), null, index,
-                            BasicReason.REVOKED);
+                            + entry.getRevocationDate() + ", authority: " + crl.getIssuerX500Principal()
+                            + ", extension OIDs: " + extensionOIDs(entry), null, index);
                 }
             }
             if (!usable) {
-                throw fail("Could not determine revocation status", null, index,
-                        BasicReason.UNDETERMINED_REVOCATION_STATUS);
+                throw fail("Could not determine revocation status", null, index);
             }
         }
 
@@ -390,7 +394,7 @@ public final class PKIXValidator extends CertPathValidatorSpi {
                 try {
                     grow(new DerValue(new DerValue(ext).getOctetString()).getSequence(), critical, depth, index);
                 } catch (IOException e) {
-                    throw fail("certificate policies check failed", e, index, PKIXReason.INVALID_POLICY);
+                    throw fail("certificate policies check failed", e, index);
                 }
                 policyTree.prune(depth);
                 if (policyTree.isLeafless()) {
@@ -398,8 +402,7 @@ public final class PKIXValidator extends CertPathValidatorSpi {
                 }
             }
             if (policyTree == null && params.isExplicitPolicyRequired()) {
-                throw fail("non-null policy tree required and policy tree is null", null, index,
-                        PKIXReason.INVALID_POLICY);
+                throw fail("non-null policy tree required and policy tree is null", null, index);
             }
         }
 
@@ -417,8 +420,7 @@ public final class PKIXValidator extends CertPathValidatorSpi {
                     }
                 }
                 if (critical && !qualifiers.isEmpty() && params.getPolicyQualifiersRejected()) {
-                    throw fail("critical policy qualifiers present in certificate", null, index,
-                            PKIXReason.INVALID_POLICY);
+                    throw fail("critical policy qualifiers present in certificate", null, index);
                 }
                 if (policy.equals(PolicyTree.ANY_POLICY)) {
                     anyQualifiers = qualifiers;
@@ -467,7 +469,7 @@ public final class PKIXValidator extends CertPathValidatorSpi {
             if (policyTree.isLeafless()) {
                 policyTree = null;
                 if (params.isExplicitPolicyRequired()) {
-                    throw fail("initial policy set not satisfied", null, 0, PKIXReason.INVALID_POLICY);
+                    throw fail("non-null policy tree required and policy tree is null", null, 0);
                 }
             }
         }
