@@ -6,6 +6,8 @@ import java.security.NoSuchAlgorithmException;
 import java.security.NoSuchProviderException;
 import java.security.Provider;
 import java.util.Collection;
+import java.util.Iterator;
+import java.util.List;
 import norq.security.EngineLookup;
 
 public class CertificateFactory {
@@ -71,5 +73,21 @@ public class CertificateFactory {
 
     public final Collection<? extends CRL> generateCRLs(InputStream inStream) throws CRLException {
         return spi.engineGenerateCRLs(inStream);
+    }
+
+    public final CertPath generateCertPath(InputStream inStream) throws CertificateException {
+        return spi.engineGenerateCertPath(inStream);
+    }
+
+    public final CertPath generateCertPath(InputStream inStream, String encoding) throws CertificateException {
+        return spi.engineGenerateCertPath(inStream, encoding);
+    }
+
+    public final CertPath generateCertPath(List<? extends Certificate> certificates) throws CertificateException {
+        return spi.engineGenerateCertPath(certificates);
+    }
+
+    public final Iterator<String> getCertPathEncodings() {
+        return spi.engineGetCertPathEncodings();
     }
 }

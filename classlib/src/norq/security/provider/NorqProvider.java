@@ -98,6 +98,13 @@ public final class NorqProvider extends Provider {
         put("CertificateFactory.X.509", P + "X509Factory");
         alias("CertificateFactory", "X509", "X.509");
         put("KeyStore.JKS", P + "JKSKeyStore");
+
+        // certification paths: validation, building and the collection store
+        put("CertPathValidator.PKIX", P + "PKIXValidator");
+        put("CertPathValidator.PKIX ValidationAlgorithm", "RFC5280");
+        put("CertPathBuilder.PKIX", P + "PKIXBuilder");
+        put("CertPathBuilder.PKIX ValidationAlgorithm", "RFC5280");
+        put("CertStore.Collection", P + "CollectionCertStore");
     }
 
     private void digest(String name, String className, String oid, String... aliases) {

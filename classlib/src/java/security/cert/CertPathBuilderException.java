@@ -1,0 +1,22 @@
+package java.security.cert;
+
+import java.security.GeneralSecurityException;
+
+public class CertPathBuilderException extends GeneralSecurityException {
+    private static final long serialVersionUID = 1L;
+
+    public CertPathBuilderException() {
+    }
+
+    public CertPathBuilderException(String msg) {
+        super(msg);
+    }
+
+    public CertPathBuilderException(String msg, Throwable cause) {
+        super(msg, cause);
+    }
+
+    public CertPathBuilderException(Throwable cause) {
+        super(cause);
+    }
+}
