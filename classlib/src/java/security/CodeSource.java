@@ -112,17 +112,17 @@ public class CodeSource implements java.io.Serializable {
         }
         if (signers != null || other.signers != null) {
             // A source made from code signers equals only another made from the same signers.
-            return signers != null && other.signers != null && containsAll(signers, other.signers)
-                    && containsAll(other.signers, signers);
+            return signers != null && other.signers != null && sameElements(signers, other.signers);
         }
-        return sameCertificates(other);
+        return sameElements(certs, other.certs);
     }
 
-    private boolean sameCertificates(CodeSource other) {
-        if (certs == null || other.certs == null) {
-            return certs == other.certs;
+    /** Whether two arrays, either null, hold the same elements in any order. */
+    static boolean sameElements(Object[] a, Object[] b) {
+        if (a == null || b == null) {
+            return a == b;
         }
-        return containsAll(certs, other.certs) && containsAll(other.certs, certs);
+        return containsAll(a, b) && containsAll(b, a);
     }
 
     private static boolean containsAll(Object[] all, Object[] some) {

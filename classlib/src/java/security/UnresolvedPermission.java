@@ -87,32 +87,13 @@ public final class UnresolvedPermission extends Permission implements java.io.Se
         }
         UnresolvedPermission other = (UnresolvedPermission) obj;
         return type.equals(other.type) && same(name, other.name) && same(actions, other.actions)
-                && sameCerts(certs, other.certs);
+                && CodeSource.sameElements(certs, other.certs);
     }
 
     private static boolean same(String a, String b) {
         return a == null ? b == null : a.equals(b);
     }
 
-    private static boolean sameCerts(Certificate[] a, Certificate[] b) {
-        if (a == null || b == null) {
-            return a == b;
-        }
-        return contains(a, b) && contains(b, a);
-    }
-
-    private static boolean contains(Certificate[] all, Certificate[] some) {
-        for (int i = 0; i < some.length; i++) {
-            boolean found = false;
-            for (int j = 0; j < all.length && !found; j++) {
-                found = some[i].equals(all[j]);
-            }
-            if (!found) {
-                return false;
-            }
-        }
-        return true;
-    }
 
     public int hashCode() {
         int hash = type.hashCode();

@@ -174,6 +174,12 @@ public final class AlgorithmId {
         return params == null ? null : params.clone();
     }
 
+    /** The encoded parameters, or null when absent or an encoded NULL. */
+    public byte[] getParamsUnlessNull() {
+        return params == null || (params.length == 2 && params[0] == DerValue.TAG_NULL && params[1] == 0) ? null
+                : params.clone();
+    }
+
     public void encode(DerWriter out) {
         DerWriter seq = new DerWriter();
         seq.putOID(oid);

@@ -219,8 +219,7 @@ public final class DerCRL extends X509CRL {
     }
 
     public byte[] getSigAlgParams() {
-        byte[] p = signatureAlgorithm.getEncodedParams();
-        return p == null || (p.length == 2 && p[0] == DerValue.TAG_NULL && p[1] == 0) ? null : p;
+        return signatureAlgorithm.getParamsUnlessNull();
     }
 
     public boolean isRevoked(Certificate cert) {

@@ -126,8 +126,7 @@ public final class DerCertificate extends X509Certificate {
 
     /** The encoded parameters, or null when absent or NULL. */
     public byte[] getSigAlgParams() {
-        byte[] p = signatureAlgorithm.getEncodedParams();
-        return p == null || (p.length == 2 && p[0] == DerValue.TAG_NULL && p[1] == 0) ? null : p;
+        return signatureAlgorithm.getParamsUnlessNull();
     }
 
     public boolean[] getIssuerUniqueID() {
