@@ -110,6 +110,11 @@ static void requireReady(ooWellKnownIndex index) {
   if (ooException::sExceptionsReady) return;
   const char* className = classNameOf(index);
   if (ooException::sEarlyFailureScopes != 0) ooCatchHandler_Throw(kCatchTypeConstText, (void*)className);
+  if (index == kWK_OutOfMemoryError) {
+    // A heap too small to start in: a start-up failure like the others, not an internal error.
+    ooFormat_printf("%s\n", "NORQ initialization failed: not enough memory.");
+    ooVM_Exit(3, 0);
+  }
   ooFormat_printf("NOR-Q INTERNAL ERROR: %s raised before the exception classes exist\n", className);
   ooVM_Exit(-1, 0);
 }

@@ -47,14 +47,13 @@ class HeapOptions(unittest.TestCase):
     def test_the_smallest_native_heap_is_refused_by_start_up(self):
         # The native heap is raised to its floor of 256 KiB: the embedded class archive opens
         # (its constpool is read in place), but the first classes run out of native memory
-        # before the exception classes exist: the VM says so and ends as on an internal error.
+        # before the exception classes exist: the VM says so and ends as start-up failures do.
         result = vmrun.quirn("-Xnms100k", "-Xnmx200k", "Main")
         self.assertEqual(TOO_SMALL + "The specified maximum heap size -Xnmx must be greater than the initial heap size"
                          " - using 262144 bytes).\n"
-                         "NOR-Q INTERNAL ERROR: java/lang/OutOfMemoryError raised before the exception classes"
-                         " exist\n",
+                         "NORQ initialization failed: not enough memory.\n",
                          without_fallback(result.stdout))
-        self.assertEqual(255, result.status, result)
+        self.assertEqual(3, result.status, result)
 
     def test_largest_sizes_start_without_a_fallback(self):
         # The largest initial size is rounded within the maximum, so the first segment is
