@@ -166,15 +166,18 @@ TEST_F(ExceptionTest, VerboseStackOverflowReportsTheStack) {
   EXPECT_NE(std::string::npos, text.find(" size: 65536]\n\tThread is not running (no stack).\n")) << text;
 }
 
-// Before start-up has made the preallocated throwables a creator has nothing to hand out.
+// Before start-up has made the preallocated throwables a creator has nothing to hand out: the VM
+// ends naming the class, or, out of memory, as a start-up failure.
 TEST_F(ExceptionTest, CreatorBeforeInitializeEndsTheVMNamingTheClass) {
   struct Fatal {
     ooObject* (*fCreate)();
+    int fStatus;
     const char* fPattern;
   } cases[] = {
-      {[] { return ooException::NullPointer(); }, "java/lang/NullPointerException"},
-      {[] { return ooException::PreallocatedOutOfMemory(); }, "java/lang/OutOfMemoryError"},
-      {[] { return QuirnNewException(99); }, "java/lang/InternalError"},
+      {[] { return ooException::NullPointer(); }, 255,
+       "^NOR-Q INTERNAL ERROR: java/lang/NullPointerException raised"},
+      {[] { return ooException::PreallocatedOutOfMemory(); }, 3, "^NORQ initialization failed: not enough memory\\."},
+      {[] { return QuirnNewException(99); }, 255, "^NOR-Q INTERNAL ERROR: java/lang/InternalError raised"},
   };
   for (const Fatal& c : cases) {
     EXPECT_EXIT(
@@ -183,7 +186,7 @@ TEST_F(ExceptionTest, CreatorBeforeInitializeEndsTheVMNamingTheClass) {
           ooException::sExceptionsReady = 0;
           c.fCreate();
         },
-        testing::ExitedWithCode(255), std::string("^NOR-Q INTERNAL ERROR: ") + c.fPattern + " raised")
+        testing::ExitedWithCode(c.fStatus), c.fPattern)
         << c.fPattern;
   }
 }
