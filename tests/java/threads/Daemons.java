@@ -1,7 +1,15 @@
 // Daemon threads do not hold up the exit: one in a sleep loop, one that catches every
 // Throwable, one blocked reading standard input (a pipe that stays open).
 public class Daemons {
-    static volatile int started;
+    static int started;
+
+    static synchronized void started() {
+        started++;
+    }
+
+    static synchronized int startedCount() {
+        return started;
+    }
 
     static void daemon(String name, Runnable body) {
         Thread thread = new Thread(body, name);
@@ -12,7 +20,7 @@ public class Daemons {
     public static void main(String[] args) throws Exception {
         daemon("sleeper", new Runnable() {
             public void run() {
-                started++;
+                started();
                 while (true) {
                     try {
                         Thread.sleep(50);
@@ -23,7 +31,7 @@ public class Daemons {
         });
         daemon("catcher", new Runnable() {
             public void run() {
-                started++;
+                started();
                 while (true) {
                     try {
                         Thread.sleep(50);
@@ -34,14 +42,14 @@ public class Daemons {
         });
         daemon("reader", new Runnable() {
             public void run() {
-                started++;
+                started();
                 try {
                     System.in.read();
                 } catch (Throwable t) {
                 }
             }
         });
-        while (started < 3) {
+        while (startedCount() < 3) {
             Thread.sleep(5);
         }
         System.out.println("main returns with three daemons running");
