@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Compares the public API of class-library packages with the host JDK's.
 
-  tools/api_audit.py <classes dir> [--skip FILE] package [package ...]
+  tools/api_audit.py <classes dir> [--skip FILE] [--release 7] package [package ...]
 
 Lists the public classes of each package in the host JDK (jimage), runs `javap -public` on
 them there and on the class files under <classes dir> (build/check/classlib/classes after a
@@ -9,12 +9,17 @@ build), and prints what differs: MISSING CLASS, MISSING and EXTRA members, HEAD 
 declaration). The host is a later Java than the API the library follows, so what it added later
 is listed in a skip file, one entry a line: a class name (java.security.DrbgParameters, nested
 classes with $), or "class :: member" as this script prints it; # starts a comment. Signatures
-only: javap is never run with -c or -p.
+only: javap is never run with -c or -p. With --release 7 the host side is the Java 7 API as the
+JDK's ct.sym records it (the earliest release it keeps), which leaves only Java 7's additions to
+tell from gaps.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
+import zipfile
 
 
 def jdk_classes(packages):
@@ -33,6 +38,28 @@ def jdk_classes(packages):
     return sorted(names)
 
 
+def release_classes(packages, release, directory):
+    """Unpacks the ct.sym signatures of one release for the packages into directory as class files."""
+    java = os.path.realpath(subprocess.run(["which", "java"], capture_output=True, text=True).stdout.strip())
+    symbols = os.path.join(os.path.dirname(os.path.dirname(java)), "lib", "ct.sym")
+    wanted = set(p.replace(".", "/") for p in packages)
+    names = {}
+    with zipfile.ZipFile(symbols) as archive:
+        for entry in archive.namelist():
+            parts = entry.split("/")
+            if len(parts) < 3 or release not in parts[0] or not entry.endswith(".sig"):
+                continue
+            path = "/".join(parts[2:])[:-4]
+            if os.path.dirname(path) not in wanted or re.search(r"\$\d", path):
+                continue
+            target = os.path.join(directory, path + ".class")
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            with open(target, "wb") as handle:
+                handle.write(archive.read(entry))
+            names[path.replace("/", ".")] = target
+    return names
+
+
 def javap(targets):
     if not targets:
         return {}
@@ -49,7 +76,7 @@ def javap(targets):
             members = set()
             classes[name] = (head, members)
         elif members is not None:
-            members.add(line.replace(" synchronized ", " "))
+            members.add(re.sub(r" (?:synchronized|native|strictfp) ", " ", line))
     return classes
 
 
@@ -63,8 +90,19 @@ def main():
         args.pop(0)
         with open(args.pop(0), encoding="utf-8") as handle:
             skip = set(line.split("#")[0].strip() for line in handle) - {""}
-    names = [n for n in jdk_classes(args) if n not in skip]
-    jdk = javap(names)
+    release = None
+    if args[0] == "--release":
+        args.pop(0)
+        release = args.pop(0)
+    if release:
+        scratch = tempfile.mkdtemp(prefix="api-audit-")
+        files = release_classes(args, release, scratch)
+        names = sorted(n for n in files if n not in skip)
+        jdk = javap([files[n] for n in names])
+        shutil.rmtree(scratch)
+    else:
+        names = [n for n in jdk_classes(args) if n not in skip]
+        jdk = javap(names)
     files = [os.path.join(ours, n.replace(".", "/") + ".class") for n in names]
     mine = javap([f for f in files if os.path.exists(f)])
     for name in names:
