@@ -5,9 +5,11 @@ public class FileInputStream extends InputStream {
     private FileDescriptor fd;
     private norq.io.FileInputStreamProxy mFisProxy;  // null unless a path resolver installed one
     private java.nio.channels.FileChannel channel;  // made by the first getChannel()
+    private boolean ownsDescriptor;  // opened here, not handed a descriptor
 
     public FileInputStream(String name) throws FileNotFoundException {
         fd = open(name);
+        ownsDescriptor = true;
     }
 
     public FileInputStream(File file) throws FileNotFoundException {
@@ -66,6 +68,14 @@ public class FileInputStream extends InputStream {
         java.nio.channels.FileChannel open = channel;
         if (open != null) {
             open.close();
+        }
+    }
+
+    /* A stream that opened its own file and was dropped unclosed gives the descriptor back; one
+       made on a given descriptor leaves it to whoever owns it. */
+    protected void finalize() throws IOException {
+        if (ownsDescriptor) {
+            close();
         }
     }
 

@@ -6,6 +6,7 @@ public class FileOutputStream extends OutputStream {
     private norq.io.FileOutputStreamProxy mFosProxy;  // null unless a path resolver installed one
     private boolean append;  // opened to append: every write goes to the end
     private java.nio.channels.FileChannel channel;  // made by the first getChannel()
+    private boolean ownsDescriptor;  // opened here, not handed a descriptor
 
     public FileOutputStream(String name) throws FileNotFoundException {
         this(name, false);
@@ -14,6 +15,7 @@ public class FileOutputStream extends OutputStream {
     public FileOutputStream(String name, boolean append) throws FileNotFoundException {
         fd = open(name, append);
         this.append = append;
+        ownsDescriptor = true;
     }
 
     public FileOutputStream(File file) throws FileNotFoundException {
@@ -72,6 +74,14 @@ public class FileOutputStream extends OutputStream {
         java.nio.channels.FileChannel open = channel;
         if (open != null) {
             open.close();
+        }
+    }
+
+    /* A stream that opened its own file and was dropped unclosed gives the descriptor back; one
+       made on a given descriptor leaves it to whoever owns it. */
+    protected void finalize() throws IOException {
+        if (ownsDescriptor) {
+            close();
         }
     }
 

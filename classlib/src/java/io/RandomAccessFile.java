@@ -120,7 +120,7 @@ public class RandomAccessFile implements DataOutput, DataInput, Closeable {
     }
 
     /* The one channel of this stream, sharing its descriptor and position. */
-    public java.nio.channels.FileChannel getChannel() {
+    public final java.nio.channels.FileChannel getChannel() {
         synchronized (this) {
             if (channel == null) {
                 channel = new norq.nio.channels.FileChannelImpl(fd, true, writable, false, this);
