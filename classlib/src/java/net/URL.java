@@ -9,8 +9,22 @@ import java.io.ByteArrayInputStream;
 import java.io.FileNotFoundException;
 import java.io.IOException;
 import java.io.InputStream;
+import java.io.ObjectInputStream;
+import java.io.ObjectOutputStream;
+import java.io.ObjectStreamField;
 
 public final class URL implements java.io.Serializable {
+    private static final long serialVersionUID = -7627629688361524110L;
+    // The serialized form. Its hashCode caches the hash; this class never caches it, so -1.
+    private static final ObjectStreamField[] serialPersistentFields = {
+        new ObjectStreamField("authority", String.class),
+        new ObjectStreamField("file", String.class),
+        new ObjectStreamField("hashCode", int.class),
+        new ObjectStreamField("host", String.class),
+        new ObjectStreamField("port", int.class),
+        new ObjectStreamField("protocol", String.class),
+        new ObjectStreamField("ref", String.class),
+    };
     private static final String[] PROTOCOLS = {"file", "jar", "http", "https", "ftp", "mailto"};
 
     private String protocol;
@@ -456,6 +470,48 @@ public final class URL implements java.io.Serializable {
     public boolean sameFile(URL other) {
         return other != null && protocol.equals(other.protocol) && host.equalsIgnoreCase(other.host)
                 && port == other.port && file.equals(other.file);
+    }
+
+    private synchronized void writeObject(ObjectOutputStream out) throws IOException {
+        ObjectOutputStream.PutField fields = out.putFields();
+        fields.put("authority", authority);
+        fields.put("file", file);
+        fields.put("hashCode", -1);
+        fields.put("host", host);
+        fields.put("port", port);
+        fields.put("protocol", protocol);
+        fields.put("ref", ref);
+        out.writeFields();
+    }
+
+    /* The user information is the authority's part before its last '@'. */
+    private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
+        ObjectInputStream.GetField fields = in.readFields();
+        String name = (String) fields.get("protocol", null);
+        try {
+            protocol = checkProtocol(name);
+        } catch (MalformedURLException e) {
+            throw new IOException(e.getMessage());
+        }
+        host = (String) fields.get("host", null);
+        if (host == null) {
+            host = "";
+        }
+        port = fields.get("port", -1);
+        if (port < -1) {
+            throw new java.io.InvalidObjectException("Invalid port number :" + port);
+        }
+        file = (String) fields.get("file", null);
+        if (file == null) {
+            file = "";
+        }
+        ref = (String) fields.get("ref", null);
+        authority = (String) fields.get("authority", null);
+        if (authority == null && host.length() > 0) {
+            authority = port == -1 ? host : host + ":" + port;
+        }
+        int at = authority == null ? -1 : authority.lastIndexOf('@');
+        userInfo = at < 0 ? null : authority.substring(0, at);
     }
 
     /** The local path of a file: URL, %XX escapes decoded; null for other URLs. */
