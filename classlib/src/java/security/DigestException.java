@@ -2,7 +2,7 @@
 package java.security;
 
 public class DigestException extends GeneralSecurityException {
-    private static final long serialVersionUID = 2856339222564736446L;
+    private static final long serialVersionUID = 5821450303093652515L;
 
     public DigestException() {
     }

@@ -2,7 +2,7 @@
 package java.security;
 
 public class GeneralSecurityException extends Exception {
-    private static final long serialVersionUID = 1297308186056035280L;
+    private static final long serialVersionUID = 894798122053539237L;
 
     public GeneralSecurityException() {
     }

@@ -2,7 +2,7 @@
 package java.security;
 
 public class InvalidAlgorithmParameterException extends GeneralSecurityException {
-    private static final long serialVersionUID = 484031853622414652L;
+    private static final long serialVersionUID = 2864672297499471472L;
 
     public InvalidAlgorithmParameterException() {
     }

@@ -2,7 +2,7 @@
 package java.security;
 
 public class InvalidKeyException extends KeyException {
-    private static final long serialVersionUID = 2745343113543886207L;
+    private static final long serialVersionUID = 5698479920593359816L;
 
     public InvalidKeyException() {
     }

@@ -2,7 +2,7 @@
 package java.security;
 
 public class InvalidParameterException extends IllegalArgumentException {
-    private static final long serialVersionUID = 3090690500045986868L;
+    private static final long serialVersionUID = -857968536935667808L;
 
     public InvalidParameterException() {
     }

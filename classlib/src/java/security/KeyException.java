@@ -2,7 +2,7 @@
 package java.security;
 
 public class KeyException extends GeneralSecurityException {
-    private static final long serialVersionUID = 4204408084586139668L;
+    private static final long serialVersionUID = -7483676942812432108L;
 
     public KeyException() {
     }

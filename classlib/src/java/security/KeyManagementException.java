@@ -2,7 +2,7 @@
 package java.security;
 
 public class KeyManagementException extends KeyException {
-    private static final long serialVersionUID = 3925147069512872842L;
+    private static final long serialVersionUID = 947674216157062695L;
 
     public KeyManagementException() {
     }

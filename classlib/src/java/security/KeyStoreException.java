@@ -2,7 +2,7 @@
 package java.security;
 
 public class KeyStoreException extends GeneralSecurityException {
-    private static final long serialVersionUID = 610255940528891341L;
+    private static final long serialVersionUID = -1119353179322377262L;
 
     public KeyStoreException() {
     }

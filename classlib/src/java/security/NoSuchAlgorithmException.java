@@ -2,7 +2,7 @@
 package java.security;
 
 public class NoSuchAlgorithmException extends GeneralSecurityException {
-    private static final long serialVersionUID = 1903761220100936378L;
+    private static final long serialVersionUID = -7443947487218346562L;
 
     public NoSuchAlgorithmException() {
     }

@@ -2,7 +2,7 @@
 package java.security;
 
 public class NoSuchProviderException extends GeneralSecurityException {
-    private static final long serialVersionUID = 4047420250663572516L;
+    private static final long serialVersionUID = 8488111756688534474L;
 
     public NoSuchProviderException() {
     }

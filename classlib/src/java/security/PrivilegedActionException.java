@@ -5,6 +5,8 @@
 package java.security;
 
 public class PrivilegedActionException extends Exception {
+    private static final long serialVersionUID = 4724086851538908602L;
+
     private Exception exception;
 
     PrivilegedActionException() {

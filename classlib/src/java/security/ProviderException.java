@@ -2,7 +2,7 @@
 package java.security;
 
 public class ProviderException extends RuntimeException {
-    private static final long serialVersionUID = 3676120016163267737L;
+    private static final long serialVersionUID = 5256023526693665674L;
 
     public ProviderException() {
     }

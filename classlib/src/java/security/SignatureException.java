@@ -2,7 +2,7 @@
 package java.security;
 
 public class SignatureException extends GeneralSecurityException {
-    private static final long serialVersionUID = 2859487581759097431L;
+    private static final long serialVersionUID = 7509989324975124438L;
 
     public SignatureException() {
     }

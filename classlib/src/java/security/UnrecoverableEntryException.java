@@ -2,7 +2,7 @@
 package java.security;
 
 public class UnrecoverableEntryException extends GeneralSecurityException {
-    private static final long serialVersionUID = 2133135325470988816L;
+    private static final long serialVersionUID = -4527142945246286535L;
 
     public UnrecoverableEntryException() {
     }

@@ -2,7 +2,7 @@
 package java.security;
 
 public class UnrecoverableKeyException extends UnrecoverableEntryException {
-    private static final long serialVersionUID = 1113615732104185695L;
+    private static final long serialVersionUID = 7275063078190151277L;
 
     public UnrecoverableKeyException() {
     }

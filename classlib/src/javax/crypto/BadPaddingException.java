@@ -2,7 +2,7 @@
 package javax.crypto;
 
 public class BadPaddingException extends java.security.GeneralSecurityException {
-    private static final long serialVersionUID = 3488248600740515022L;
+    private static final long serialVersionUID = -5315033893984728443L;
 
     public BadPaddingException() {
     }

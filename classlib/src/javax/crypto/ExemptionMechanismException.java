@@ -2,7 +2,7 @@
 package javax.crypto;
 
 public class ExemptionMechanismException extends java.security.GeneralSecurityException {
-    private static final long serialVersionUID = 2535544437266774493L;
+    private static final long serialVersionUID = 1572699429277957109L;
 
     public ExemptionMechanismException() {
     }

@@ -2,7 +2,7 @@
 package javax.crypto;
 
 public class IllegalBlockSizeException extends java.security.GeneralSecurityException {
-    private static final long serialVersionUID = 3810519019658130391L;
+    private static final long serialVersionUID = -1965144811953540392L;
 
     public IllegalBlockSizeException() {
     }

@@ -2,7 +2,7 @@
 package javax.crypto;
 
 public class NoSuchPaddingException extends java.security.GeneralSecurityException {
-    private static final long serialVersionUID = 3539926819077270979L;
+    private static final long serialVersionUID = -4572885201200175466L;
 
     public NoSuchPaddingException() {
     }

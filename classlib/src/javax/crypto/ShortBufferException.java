@@ -2,7 +2,7 @@
 package javax.crypto;
 
 public class ShortBufferException extends java.security.GeneralSecurityException {
-    private static final long serialVersionUID = 2644439550683380966L;
+    private static final long serialVersionUID = 8427718640832943747L;
 
     public ShortBufferException() {
     }

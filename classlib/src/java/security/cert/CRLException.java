@@ -1,7 +1,7 @@
 package java.security.cert;
 
 public class CRLException extends java.security.GeneralSecurityException {
-    private static final long serialVersionUID = 1L;
+    private static final long serialVersionUID = -6694728944094197147L;
 
     public CRLException() {
     }

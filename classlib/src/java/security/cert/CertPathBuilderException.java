@@ -3,7 +3,7 @@ package java.security.cert;
 import java.security.GeneralSecurityException;
 
 public class CertPathBuilderException extends GeneralSecurityException {
-    private static final long serialVersionUID = 1L;
+    private static final long serialVersionUID = 5316471420178794402L;
 
     public CertPathBuilderException() {
     }

@@ -3,7 +3,7 @@ package java.security.cert;
 import java.security.GeneralSecurityException;
 
 public class CertStoreException extends GeneralSecurityException {
-    private static final long serialVersionUID = 1L;
+    private static final long serialVersionUID = 2395296107471573245L;
 
     public CertStoreException() {
     }

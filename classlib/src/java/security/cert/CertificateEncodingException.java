@@ -1,7 +1,7 @@
 package java.security.cert;
 
 public class CertificateEncodingException extends CertificateException {
-    private static final long serialVersionUID = 1L;
+    private static final long serialVersionUID = 6219492851589449162L;
 
     public CertificateEncodingException() {
     }

@@ -1,7 +1,7 @@
 package java.security.cert;
 
 public class CertificateException extends java.security.GeneralSecurityException {
-    private static final long serialVersionUID = 1L;
+    private static final long serialVersionUID = 3192535253797119798L;
 
     public CertificateException() {
     }

@@ -1,7 +1,7 @@
 package java.security.cert;
 
 public class CertificateExpiredException extends CertificateException {
-    private static final long serialVersionUID = 1L;
+    private static final long serialVersionUID = 9071001339691533771L;
 
     public CertificateExpiredException() {
     }

@@ -1,7 +1,7 @@
 package java.security.cert;
 
 public class CertificateNotYetValidException extends CertificateException {
-    private static final long serialVersionUID = 1L;
+    private static final long serialVersionUID = 4355919900041064702L;
 
     public CertificateNotYetValidException() {
     }

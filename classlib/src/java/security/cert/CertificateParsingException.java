@@ -1,7 +1,7 @@
 package java.security.cert;
 
 public class CertificateParsingException extends CertificateException {
-    private static final long serialVersionUID = 1L;
+    private static final long serialVersionUID = -7989222416793322029L;
 
     public CertificateParsingException() {
     }

@@ -2,7 +2,7 @@
 package java.security.spec;
 
 public class InvalidKeySpecException extends java.security.GeneralSecurityException {
-    private static final long serialVersionUID = 2071160538191904863L;
+    private static final long serialVersionUID = 3546139293998810778L;
 
     public InvalidKeySpecException() {
     }

@@ -2,7 +2,7 @@
 package java.security.spec;
 
 public class InvalidParameterSpecException extends java.security.GeneralSecurityException {
-    private static final long serialVersionUID = 490461832271823179L;
+    private static final long serialVersionUID = -970468769593399342L;
 
     public InvalidParameterSpecException() {
     }

@@ -1,7 +1,7 @@
 package javax.security.auth;
 
 public class DestroyFailedException extends Exception {
-    private static final long serialVersionUID = 1L;
+    private static final long serialVersionUID = -7790152857282749162L;
 
     public DestroyFailedException() {
     }
