@@ -2,7 +2,7 @@
  * A red-black tree of entries ordered by their keys' natural order or by a comparator. Removing
  * a node with two children moves its successor's key and value into it and unlinks the
  * successor, so an ascending iterator that removes such a node continues from the same node.
- * Every ranged or descending view is a SubMap over the one tree.
+ * Every ranged or descending view is a NavigableSubMap over the one tree.
  */
 package java.util;
 
@@ -395,21 +395,21 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
     public NavigableMap<K, V> descendingMap() {
         if (descendingMap == null) {
-            descendingMap = new SubMap<K, V>(this, true, null, true, true, null, true, true);
+            descendingMap = NavigableSubMap.range(this, true, null, true, true, null, true, true);
         }
         return descendingMap;
     }
 
     public NavigableMap<K, V> subMap(K fromKey, boolean fromInclusive, K toKey, boolean toInclusive) {
-        return new SubMap<K, V>(this, false, fromKey, fromInclusive, false, toKey, toInclusive, false);
+        return NavigableSubMap.range(this, false, fromKey, fromInclusive, false, toKey, toInclusive, false);
     }
 
     public NavigableMap<K, V> headMap(K toKey, boolean inclusive) {
-        return new SubMap<K, V>(this, true, null, true, false, toKey, inclusive, false);
+        return NavigableSubMap.range(this, true, null, true, false, toKey, inclusive, false);
     }
 
     public NavigableMap<K, V> tailMap(K fromKey, boolean inclusive) {
-        return new SubMap<K, V>(this, false, fromKey, inclusive, true, null, true, false);
+        return NavigableSubMap.range(this, false, fromKey, inclusive, true, null, true, false);
     }
 
     public SortedMap<K, V> subMap(K fromKey, K toKey) {
@@ -426,9 +426,9 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
     /** The entries of the whole map or of a view's range, in the view's direction. */
     final class EntrySetView extends AbstractSet<Map.Entry<K, V>> {
-        private final SubMap<K, V> range;  // null for the whole map
+        private final NavigableSubMap<K, V> range;  // null for the whole map
 
-        EntrySetView(SubMap<K, V> range) {
+        EntrySetView(NavigableSubMap<K, V> range) {
             this.range = range;
         }
 
@@ -487,13 +487,13 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
     /** Walks the tree from the first node of a range in its direction, failing fast. */
     abstract class Walker<T> implements Iterator<T> {
-        private final SubMap<K, V> range;
+        private final NavigableSubMap<K, V> range;
         private final boolean descending;
         private Node<K, V> next;
         private Node<K, V> lastReturned;
         private int expectedModCount = modCount;
 
-        Walker(SubMap<K, V> range) {
+        Walker(NavigableSubMap<K, V> range) {
             this.range = range;
             descending = range != null && range.descending;
             next = range == null ? firstNode() : range.first();
@@ -535,7 +535,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
     }
 
-    Iterator<K> keyIterator(SubMap<K, V> range) {
+    Iterator<K> keyIterator(NavigableSubMap<K, V> range) {
         return new Walker<K>(range) {
             public K next() {
                 return nextNode().key;
@@ -555,7 +555,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             if (m instanceof TreeMap) {
                 return ((TreeMap<E, ?>) m).keyIterator(null);
             }
-            SubMap<E, ?> sub = (SubMap<E, ?>) m;
+            NavigableSubMap<E, ?> sub = (NavigableSubMap<E, ?>) m;
             return sub.keyIterator();
         }
 
@@ -658,8 +658,10 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
      * A range of the tree, possibly walked in descending order. lo and hi bound the keys in the
      * tree's own order whatever the direction; the navigation methods map onto them.
      */
-    static final class SubMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, V>,
+    abstract static class NavigableSubMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, V>,
             java.io.Serializable {
+        private static final long serialVersionUID = -2102997345730753016L;
+
         final TreeMap<K, V> m;
         final boolean fromStart;
         final K lo;
@@ -667,10 +669,18 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         final boolean toEnd;
         final K hi;
         final boolean hiInclusive;
-        final boolean descending;
+        final transient boolean descending;  // the subclass tells; not part of the serialized form
         private transient Set<Map.Entry<K, V>> entrySet;
 
-        SubMap(TreeMap<K, V> m, boolean fromStart, K lo, boolean loInclusive, boolean toEnd, K hi,
+        static <K, V> NavigableSubMap<K, V> range(TreeMap<K, V> m, boolean fromStart, K lo, boolean loInclusive,
+                boolean toEnd, K hi, boolean hiInclusive, boolean descending) {
+            if (descending) {
+                return new DescendingSubMap<K, V>(m, fromStart, lo, loInclusive, toEnd, hi, hiInclusive);
+            }
+            return new AscendingSubMap<K, V>(m, fromStart, lo, loInclusive, toEnd, hi, hiInclusive);
+        }
+
+        NavigableSubMap(TreeMap<K, V> m, boolean fromStart, K lo, boolean loInclusive, boolean toEnd, K hi,
                 boolean hiInclusive, boolean descending) {
             if (!fromStart && !toEnd) {
                 if (m.compare(lo, hi) > 0) {
@@ -901,7 +911,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public NavigableMap<K, V> descendingMap() {
-            return new SubMap<K, V>(m, fromStart, lo, loInclusive, toEnd, hi, hiInclusive, !descending);
+            return NavigableSubMap.range(m, fromStart, lo, loInclusive, toEnd, hi, hiInclusive, !descending);
         }
 
         /** A view bounded below and above in the tree's order, checked against this range. */
@@ -921,7 +931,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             } else if (!inClosedRange(newHi, newHiInclusive)) {
                 throw new IllegalArgumentException("toKey out of range");
             }
-            return new SubMap<K, V>(m, newFromStart, newLo, newLoInclusive, newToEnd, newHi, newHiInclusive,
+            return NavigableSubMap.range(m, newFromStart, newLo, newLoInclusive, newToEnd, newHi, newHiInclusive,
                     descending);
         }
 
@@ -956,6 +966,53 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
         public SortedMap<K, V> tailMap(K fromKey) {
             return tailMap(fromKey, true);
+        }
+    }
+
+    /* The serialized forms of ranged views are these two classes; reading one back builds the
+       view anew through its constructor, which checks the range. */
+    static final class AscendingSubMap<K, V> extends NavigableSubMap<K, V> {
+        private static final long serialVersionUID = 912986545866124060L;
+
+        AscendingSubMap(TreeMap<K, V> m, boolean fromStart, K lo, boolean loInclusive, boolean toEnd, K hi,
+                boolean hiInclusive) {
+            super(m, fromStart, lo, loInclusive, toEnd, hi, hiInclusive, false);
+        }
+
+        private Object readResolve() throws java.io.ObjectStreamException {
+            return checked(this, false);
+        }
+    }
+
+    static final class DescendingSubMap<K, V> extends NavigableSubMap<K, V> {
+        private static final long serialVersionUID = 912986545866120460L;
+
+        private final Comparator<? super K> reverseComparator;  // the view's order, kept for the serialized form
+
+        @SuppressWarnings("unchecked")
+        DescendingSubMap(TreeMap<K, V> m, boolean fromStart, K lo, boolean loInclusive, boolean toEnd, K hi,
+                boolean hiInclusive) {
+            super(m, fromStart, lo, loInclusive, toEnd, hi, hiInclusive, true);
+            reverseComparator = Collections.reverseOrder((Comparator<K>) m.comparator());
+        }
+
+        private Object readResolve() throws java.io.ObjectStreamException {
+            return checked(this, true);
+        }
+    }
+
+    private static <K, V> NavigableSubMap<K, V> checked(NavigableSubMap<K, V> read, boolean descending)
+            throws java.io.InvalidObjectException {
+        if (read.m == null) {
+            throw new java.io.InvalidObjectException("no backing map");
+        }
+        try {
+            return NavigableSubMap.range(read.m, read.fromStart, read.lo, read.loInclusive, read.toEnd, read.hi,
+                    read.hiInclusive, descending);
+        } catch (RuntimeException e) {
+            java.io.InvalidObjectException failure = new java.io.InvalidObjectException("bad range");
+            failure.initCause(e);
+            throw failure;
         }
     }
 
