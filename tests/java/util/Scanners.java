@@ -177,5 +177,37 @@ public class Scanners {
         reset.reset();
         System.out.println(reset.radix() + " " + reset.delimiter().pattern().equals(new Scanner("").delimiter().pattern())
                 + " " + reset.locale() + " " + reset.hasNextDouble());
+        bigDecimals();
+    }
+
+    /** nextBigDecimal over the locale's decimal syntax; what is no decimal is left unread. */
+    static void bigDecimals() {
+        String[][] cases = {{"", "1 -2.50 +0.001 1,234,567.8900 6e3 -1.5E-7 .5 7. 12345678901234567890.123"},
+            {"", "NaN Infinity 0x1p3 1,23 1e 1.2.3 - abc"}, {"de", "1.234,5 -0,25 1,5e2 1.5"}, {"fr", "3,14"}};
+        for (String[] c : cases) {
+            Scanner s = new Scanner(c[1]);
+            if (c[0].length() > 0) {
+                s.useLocale(new Locale(c[0], c[0].toUpperCase()));
+            }
+            StringBuilder out = new StringBuilder(c[0]).append(':');
+            while (s.hasNext()) {
+                boolean has = s.hasNextBigDecimal();
+                try {
+                    out.append(' ').append(s.nextBigDecimal());
+                } catch (InputMismatchException e) {
+                    out.append(" !").append(s.next());
+                }
+                out.append(has ? "" : "?");
+            }
+            System.out.println(out);
+        }
+        Scanner empty = new Scanner(" ");
+        try {
+            empty.nextBigDecimal();
+        } catch (NoSuchElementException e) {
+            System.out.println(e.getClass().getName() + " " + empty.hasNextBigDecimal());
+        }
+        Scanner radix = new Scanner("10 ff").useRadix(16);
+        System.out.println(radix.hasNextBigDecimal() + " " + radix.nextBigDecimal() + " " + radix.hasNextBigDecimal());
     }
 }

@@ -17,6 +17,7 @@ import java.io.InputStream;
 import java.io.InputStreamReader;
 import java.io.Reader;
 import java.io.UnsupportedEncodingException;
+import java.math.BigDecimal;
 import java.math.BigInteger;
 import java.nio.CharBuffer;
 import java.util.regex.MatchResult;
@@ -716,6 +717,34 @@ public final class Scanner implements Iterator<String> {
         }
         consume(token, tokenMatch(token));
         return Double.parseDouble(text);
+    }
+
+    /** A decimal token in the locale's form (no NaN, Infinity or hexadecimal), as BigDecimal reads it, or null. */
+    private String bigDecimalText(String token) {
+        String text = decimalText(token);
+        if (text == null || text.endsWith("Infinity") || text.equals("NaN") || text.indexOf('x') >= 0
+                || text.indexOf('X') >= 0) {
+            return null;
+        }
+        return text;
+    }
+
+    public boolean hasNextBigDecimal() {
+        int[] token = nextToken();
+        return token != null && bigDecimalText(tokenText(token)) != null;
+    }
+
+    public BigDecimal nextBigDecimal() {
+        int[] token = nextToken();
+        if (token == null) {
+            throw new NoSuchElementException();
+        }
+        String text = bigDecimalText(tokenText(token));
+        if (text == null) {
+            throw new InputMismatchException();
+        }
+        consume(token, tokenMatch(token));
+        return new BigDecimal(text);
     }
 
     // ---- settings ----

@@ -1,142 +1,102 @@
-/* The attributes of one manifest section: names compare without regard to letter case, values
- * are strings; the order of addition is kept for writing. */
+/* The attributes of one manifest section: a map from Attributes.Name (compared without regard to
+ * letter case) to String values, kept in the order of addition, which is the order written. */
 package java.util.jar;
 
-import java.util.Enumeration;
-import java.util.Hashtable;
+import java.util.Collection;
+import java.util.LinkedHashMap;
+import java.util.Map;
+import java.util.Set;
 
-public class Attributes implements Cloneable {
-    private Hashtable<Name, String> map = new Hashtable<Name, String>();
-    private Name[] order = new Name[8];
-    private int count;
+public class Attributes implements Map<Object, Object>, Cloneable {
+    protected Map<Object, Object> map;
 
     public Attributes() {
+        this(11);
     }
 
     public Attributes(int size) {
+        map = new LinkedHashMap<Object, Object>(size);
     }
 
     public Attributes(Attributes attributes) {
-        for (int i = 0; i < attributes.count; i++) {
-            put(attributes.order[i], attributes.map.get(attributes.order[i]));
-        }
+        map = new LinkedHashMap<Object, Object>(attributes.map);
     }
 
     public Object get(Object name) {
-        return name instanceof Name ? map.get((Name) name) : null;
-    }
-
-    public String getValue(String name) {
-        return map.get(new Name(name));
-    }
-
-    public String getValue(Name name) {
         return map.get(name);
     }
 
+    public String getValue(String name) {
+        return (String) get(new Name(name));
+    }
+
+    public String getValue(Name name) {
+        return (String) get(name);
+    }
+
+    /** Throws IllegalArgumentException for a name that is no valid attribute name. */
     public String putValue(String name, String value) {
-        return put(new Name(name), value);
+        return (String) put(new Name(name), value);
     }
 
+    /** Only Name keys and String values (or null) are taken: anything else is a ClassCastException. */
     public Object put(Object name, Object value) {
-        return put((Name) name, (String) value);
+        return map.put((Name) name, (String) value);
     }
 
-    private String put(Name name, String value) {
-        if (name == null || value == null) {
-            throw new NullPointerException();
+    /** Copies the mappings of another Attributes; any other map is a ClassCastException. */
+    public void putAll(Map<?, ?> attributes) {
+        if (!(attributes instanceof Attributes)) {
+            throw new ClassCastException();
         }
-        String old = map.put(name, value);
-        if (old == null) {
-            if (count == order.length) {
-                Name[] larger = new Name[count * 2];
-                System.arraycopy(order, 0, larger, 0, count);
-                order = larger;
-            }
-            order[count++] = name;
+        for (Map.Entry<?, ?> e : attributes.entrySet()) {
+            put(e.getKey(), e.getValue());
         }
-        return old;
     }
 
     public Object remove(Object name) {
-        if (!(name instanceof Name)) {
-            return null;
-        }
-        String old = map.remove((Name) name);
-        if (old != null) {
-            for (int i = 0; i < count; i++) {
-                if (order[i].equals(name)) {
-                    System.arraycopy(order, i + 1, order, i, count - i - 1);
-                    order[--count] = null;
-                    break;
-                }
-            }
-        }
-        return old;
+        return map.remove(name);
     }
 
     public boolean containsKey(Object name) {
-        return name instanceof Name && map.containsKey((Name) name);
+        return map.containsKey(name);
     }
 
     public boolean containsValue(Object value) {
-        return map.contains(value);
+        return map.containsValue(value);
     }
 
     public int size() {
-        return count;
+        return map.size();
     }
 
     public boolean isEmpty() {
-        return count == 0;
+        return map.isEmpty();
     }
 
     public void clear() {
         map.clear();
-        order = new Name[8];
-        count = 0;
     }
 
-    /** The names in the order they were added. */
-    public Enumeration<Object> keys() {
-        return new Enumeration<Object>() {
-            private int next;
-
-            public boolean hasMoreElements() {
-                return next < count;
-            }
-
-            public Object nextElement() {
-                if (next >= count) {
-                    throw new java.util.NoSuchElementException();
-                }
-                return order[next++];
-            }
-        };
+    public Set<Object> keySet() {
+        return map.keySet();
     }
 
+    public Collection<Object> values() {
+        return map.values();
+    }
+
+    public Set<Map.Entry<Object, Object>> entrySet() {
+        return map.entrySet();
+    }
+
+    /** Equal to any map, Attributes or not, with the same mappings, as the Map contract asks. */
     public boolean equals(Object other) {
-        if (!(other instanceof Attributes)) {
-            return false;
-        }
-        Attributes that = (Attributes) other;
-        if (that.count != count) {
-            return false;
-        }
-        for (int i = 0; i < count; i++) {
-            if (!map.get(order[i]).equals(that.map.get(order[i]))) {
-                return false;
-            }
-        }
-        return true;
+        return map.equals(other);
     }
 
     public int hashCode() {
-        int h = 0;
-        for (int i = 0; i < count; i++) {
-            h += order[i].hashCode() ^ map.get(order[i]).hashCode();
-        }
-        return h;
+        return map.hashCode();
     }
 
     public Object clone() {
@@ -144,9 +104,31 @@ public class Attributes implements Cloneable {
     }
 
     /** The section as manifest lines: "Name: value", lines cut at 72 bytes and continued. */
-    void write(StringBuilder out) {
-        for (int i = 0; i < count; i++) {
-            Manifest.writeLine(out, order[i] + ": " + map.get(order[i]));
+    void write(Manifest.Lines out) {
+        for (Map.Entry<Object, Object> e : map.entrySet()) {
+            out.line(e.getKey() + ": " + e.getValue());
+        }
+    }
+
+    /**
+     * The main section: its version ("Manifest-Version", else "Signature-Version") first; without
+     * either nothing is written, as a manifest without a version is no manifest.
+     */
+    void writeMain(Manifest.Lines out) {
+        Name versionName = Name.MANIFEST_VERSION;
+        Object version = get(versionName);
+        if (version == null) {
+            versionName = Name.SIGNATURE_VERSION;
+            version = get(versionName);
+        }
+        if (version == null) {
+            return;
+        }
+        out.line(versionName + ": " + version);
+        for (Map.Entry<Object, Object> e : map.entrySet()) {
+            if (!versionName.equals(e.getKey())) {
+                out.line(e.getKey() + ": " + e.getValue());
+            }
         }
     }
 
@@ -165,11 +147,14 @@ public class Attributes implements Cloneable {
         public static final Name IMPLEMENTATION_VENDOR = new Name("Implementation-Vendor");
         public static final Name IMPLEMENTATION_VENDOR_ID = new Name("Implementation-Vendor-Id");
         public static final Name IMPLEMENTATION_URL = new Name("Implementation-URL");
+        public static final Name SPECIFICATION_TITLE = new Name("Specification-Title");
+        public static final Name SPECIFICATION_VERSION = new Name("Specification-Version");
+        public static final Name SPECIFICATION_VENDOR = new Name("Specification-Vendor");
 
         private final String name;
         private final int hash;
 
-        /** Names are 1 to 70 letters, digits, '-' and '_'. */
+        /** Names are 1 to 70 ASCII letters, digits, '-' and '_'; the hash ignores letter case in any locale. */
         public Name(String name) {
             if (name == null) {
                 throw new NullPointerException("name");
@@ -186,7 +171,12 @@ public class Attributes implements Cloneable {
                 }
             }
             this.name = name;
-            this.hash = name.toLowerCase().hashCode();
+            int h = 0;
+            for (int i = 0; i < name.length(); i++) {
+                char c = name.charAt(i);
+                h = 31 * h + (c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+            }
+            this.hash = h;
         }
 
         public boolean equals(Object other) {

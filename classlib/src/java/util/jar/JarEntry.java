@@ -1,7 +1,10 @@
-/* An entry of a JAR file; its attributes are those of its manifest section. */
+/* An entry of a JAR file; its attributes are those of its manifest section. Signatures are not
+ * checked, so every entry answers as unsigned: no certificates, no code signers. */
 package java.util.jar;
 
 import java.io.IOException;
+import java.security.CodeSigner;
+import java.security.cert.Certificate;
 import java.util.zip.ZipEntry;
 
 public class JarEntry extends ZipEntry {
@@ -22,5 +25,13 @@ public class JarEntry extends ZipEntry {
 
     public Attributes getAttributes() throws IOException {
         return manifest == null ? null : manifest.getAttributes(getName());
+    }
+
+    public Certificate[] getCertificates() {
+        return null;
+    }
+
+    public CodeSigner[] getCodeSigners() {
+        return null;
     }
 }

@@ -1,21 +1,21 @@
 /*
  * A JAR manifest: the main attributes and one attribute section per named entry. Read from
- * "Name: value" lines (CR LF, LF or CR ends a line; a line starting with a blank continues the
- * one before; a blank line ends a section).
+ * "Name: value" lines in UTF-8 (CR LF, LF or CR ends a line; a line starting with a blank
+ * continues the one before, byte for byte, so a character may be split across lines; a blank
+ * line ends a section). Written with CR LF and lines of at most 72 bytes.
  */
 package java.util.jar;
 
+import java.io.ByteArrayOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.OutputStream;
-import java.util.Enumeration;
-import java.util.Hashtable;
+import java.util.LinkedHashMap;
+import java.util.Map;
 
 public class Manifest implements Cloneable {
-    private Attributes main = new Attributes();
-    private Hashtable<String, Attributes> entries = new Hashtable<String, Attributes>();
-    private String[] entryOrder = new String[4];
-    private int entryCount;
+    private final Attributes main = new Attributes();
+    private final Map<String, Attributes> entries = new LinkedHashMap<String, Attributes>();
 
     public Manifest() {
     }
@@ -24,98 +24,79 @@ public class Manifest implements Cloneable {
         read(in);
     }
 
+    /** A copy with its own main attributes; the entry sections are shared with the original. */
     public Manifest(Manifest other) {
-        main = new Attributes(other.main);
-        for (int i = 0; i < other.entryCount; i++) {
-            addEntry(other.entryOrder[i], new Attributes(other.entries.get(other.entryOrder[i])));
-        }
+        main.putAll(other.main);
+        entries.putAll(other.entries);
     }
 
     public Attributes getMainAttributes() {
         return main;
     }
 
-    public Attributes getAttributes(String name) {
-        return entries.get(name);
+    /** The entry sections by entry name, in the order read or added; changes are written. */
+    public Map<String, Attributes> getEntries() {
+        return entries;
     }
 
-    /** The names of the entry sections, in the order read. */
-    public Enumeration<String> entryNames() {
-        return new Enumeration<String>() {
-            private int next;
-
-            public boolean hasMoreElements() {
-                return next < entryCount;
-            }
-
-            public String nextElement() {
-                if (next >= entryCount) {
-                    throw new java.util.NoSuchElementException();
-                }
-                return entryOrder[next++];
-            }
-        };
+    public Attributes getAttributes(String name) {
+        return getEntries().get(name);
     }
 
     public void clear() {
         main.clear();
         entries.clear();
-        entryOrder = new String[4];
-        entryCount = 0;
     }
 
-    private void addEntry(String name, Attributes attributes) {
-        if (entries.put(name, attributes) == null) {
-            if (entryCount == entryOrder.length) {
-                String[] larger = new String[entryCount * 2];
-                System.arraycopy(entryOrder, 0, larger, 0, entryCount);
-                entryOrder = larger;
-            }
-            entryOrder[entryCount++] = name;
-        }
-    }
-
+    /** Merges what the stream holds into this manifest: new attributes replace old ones of that name. */
     public void read(InputStream in) throws IOException {
         byte[] data = readAll(in);
         Attributes section = main;
         String name = null;
-        StringBuilder value = null;
+        ByteArrayOutputStream value = null;
         int position = 0;
         while (position < data.length) {
             int end = position;
             while (end < data.length && data[end] != '\n' && data[end] != '\r') {
                 end++;
             }
-            String line = utf8(data, position, end - position);
+            int start = position;
             position = end;
             if (position < data.length) {
                 position += data[position] == '\r' && position + 1 < data.length && data[position + 1] == '\n' ? 2 : 1;
             }
-            if (line.length() > 0 && line.charAt(0) == ' ') {
+            if (end > start && data[start] == ' ') {
                 if (value == null) {
                     throw new IOException("invalid header field");
                 }
-                value.append(line.substring(1));
+                value.write(data, start + 1, end - start - 1);
                 continue;
             }
             if (name != null) {
-                section = store(section, name, value.toString());
+                section = store(section, name, utf8(value.toByteArray()));
                 name = null;
                 value = null;
             }
-            if (line.length() == 0) {
+            if (end == start) {
                 section = null;
                 continue;
             }
-            int colon = line.indexOf(": ");
-            if (colon <= 0) {
+            int colon = -1;
+            for (int i = start; i + 1 < end; i++) {
+                if (data[i] == ':' && data[i + 1] == ' ') {
+                    colon = i;
+                    break;
+                }
+            }
+            if (colon <= start) {
                 throw new IOException("invalid header field");
             }
-            name = line.substring(0, colon);
-            value = new StringBuilder(line.substring(colon + 2));
+            name = utf8(data, start, colon - start);
+            value = new ByteArrayOutputStream(end - colon);
+            value.write(data, colon + 2, end - colon - 2);
         }
         if (name != null) {
-            store(section, name, value.toString());
+            store(section, name, utf8(value.toByteArray()));
         }
     }
 
@@ -128,7 +109,7 @@ public class Manifest implements Cloneable {
             Attributes named = entries.get(value);
             if (named == null) {
                 named = new Attributes();
-                addEntry(value, named);
+                entries.put(value, named);
             }
             return named;
         }
@@ -160,39 +141,63 @@ public class Manifest implements Cloneable {
         return data;
     }
 
+    private static String utf8(byte[] data) throws IOException {
+        return utf8(data, 0, data.length);
+    }
+
     private static String utf8(byte[] data, int offset, int length) throws IOException {
         return norq.util.UTF.nativeDecodeString(data, offset, length);
     }
 
+    /**
+     * The main section (nothing of it without a "Manifest-Version" or "Signature-Version"), a
+     * blank line, then each entry section: "Name: " line, attributes, blank line.
+     */
     public void write(OutputStream out) throws IOException {
-        StringBuilder text = new StringBuilder();
-        String version = main.getValue(Attributes.Name.MANIFEST_VERSION);
-        if (version != null) {
-            writeLine(text, Attributes.Name.MANIFEST_VERSION + ": " + version);
+        Lines lines = new Lines();
+        main.writeMain(lines);
+        lines.blank();
+        for (Map.Entry<String, Attributes> e : entries.entrySet()) {
+            lines.line("Name: " + e.getKey());
+            e.getValue().write(lines);
+            lines.blank();
         }
-        Attributes rest = new Attributes(main);
-        rest.remove(Attributes.Name.MANIFEST_VERSION);
-        rest.write(text);
-        text.append("\r\n");
-        for (int i = 0; i < entryCount; i++) {
-            writeLine(text, "Name: " + entryOrder[i]);
-            entries.get(entryOrder[i]).write(text);
-            text.append("\r\n");
-        }
-        byte[] bytes = norq.util.UTF.encodeString(text.toString());
-        out.write(bytes, 0, bytes.length);
+        lines.writeTo(out);
     }
 
-    // One header line, cut into 72-byte pieces with continuation lines.
-    static void writeLine(StringBuilder out, String line) {
-        int start = 0;
-        int limit = 72;
-        while (line.length() - start > limit) {
-            out.append(line.substring(start, start + limit)).append("\r\n ");
-            start += limit;
-            limit = 71;
+    /** Manifest text being written: UTF-8 lines ended by CR LF, cut into 72-byte pieces. */
+    static final class Lines {
+        private final ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+
+        void line(String text) {
+            byte[] b;
+            try {
+                b = text.getBytes("UTF-8");
+            } catch (java.io.UnsupportedEncodingException e) {
+                throw new InternalError("UTF-8");
+            }
+            int start = 0;
+            int limit = 72;
+            while (b.length - start > limit) {
+                bytes.write(b, start, limit);
+                bytes.write('\r');
+                bytes.write('\n');
+                bytes.write(' ');
+                start += limit;
+                limit = 71;
+            }
+            bytes.write(b, start, b.length - start);
+            blank();
         }
-        out.append(line.substring(start)).append("\r\n");
+
+        void blank() {
+            bytes.write('\r');
+            bytes.write('\n');
+        }
+
+        void writeTo(OutputStream out) throws IOException {
+            bytes.writeTo(out);
+        }
     }
 
     public boolean equals(Object other) {
@@ -200,19 +205,11 @@ public class Manifest implements Cloneable {
             return false;
         }
         Manifest that = (Manifest) other;
-        if (!main.equals(that.main) || entryCount != that.entryCount) {
-            return false;
-        }
-        for (int i = 0; i < entryCount; i++) {
-            if (!entries.get(entryOrder[i]).equals(that.entries.get(entryOrder[i]))) {
-                return false;
-            }
-        }
-        return true;
+        return main.equals(that.main) && entries.equals(that.entries);
     }
 
     public int hashCode() {
-        return main.hashCode() + entryCount;
+        return main.hashCode() + entries.hashCode();
     }
 
     public Object clone() {
