@@ -3,11 +3,13 @@
 // thread's run method.
 public class StackOfBusyThread {
     static volatile boolean done;
+    static volatile boolean running;
 
     public static void main(String[] args) throws Exception {
         Thread busy = new Thread("busy") {
             public void run() {
                 int round = 0;
+                running = true;
                 while (!done) {
                     new Throwable().getStackTrace();
                     ("name" + (round++ % 64)).intern();
@@ -21,6 +23,9 @@ public class StackOfBusyThread {
             }
         };
         busy.start();
+        while (!running) {
+            Thread.yield();
+        }
         boolean sawRun = false;
         for (int i = 0; i < 300; i++) {
             StackTraceElement[] stack = busy.getStackTrace();
