@@ -1,12 +1,25 @@
 /*
  * Parking of threads over the VM's per-thread permit: unpark sets it, park consumes it or
- * waits for it. A park also ends on interrupt, which stays set, or at its time-out.
+ * waits for it. A park also ends on interrupt, which stays set, or at its time-out. The
+ * blocker forms record on the thread what it parks for (Thread.parkBlocker) while it parks.
  */
 package java.util.concurrent.locks;
 
 import norq.lang.VMSupport;
+import sun.misc.Unsafe;
 
 public class LockSupport {
+    private static final Unsafe unsafe = Unsafe.getUnsafe();
+    private static final long blockerOffset;
+
+    static {
+        try {
+            blockerOffset = unsafe.objectFieldOffset(Thread.class.getDeclaredField("parkBlocker"));
+        } catch (NoSuchFieldException e) {
+            throw new Error(e);
+        }
+    }
+
     private LockSupport() {
     }
 
@@ -20,6 +33,13 @@ public class LockSupport {
         VMSupport.parkThreadFor(0L);
     }
 
+    public static void park(Object blocker) {
+        Thread self = Thread.currentThread();
+        unsafe.putObject(self, blockerOffset, blocker);
+        VMSupport.parkThreadFor(0L);
+        unsafe.putObject(self, blockerOffset, null);
+    }
+
     /** A time that is not positive returns at once. */
     public static void parkNanos(long nanos) {
         if (nanos > 0) {
@@ -27,7 +47,31 @@ public class LockSupport {
         }
     }
 
+    public static void parkNanos(Object blocker, long nanos) {
+        if (nanos > 0) {
+            Thread self = Thread.currentThread();
+            unsafe.putObject(self, blockerOffset, blocker);
+            VMSupport.parkThreadFor(nanos);
+            unsafe.putObject(self, blockerOffset, null);
+        }
+    }
+
     public static void parkUntil(long deadline) {
         VMSupport.parkThreadUntil(deadline);
+    }
+
+    public static void parkUntil(Object blocker, long deadline) {
+        Thread self = Thread.currentThread();
+        unsafe.putObject(self, blockerOffset, blocker);
+        VMSupport.parkThreadUntil(deadline);
+        unsafe.putObject(self, blockerOffset, null);
+    }
+
+    /** What the thread parks for in a park with a blocker that has not returned yet, else null. */
+    public static Object getBlocker(Thread thread) {
+        if (thread == null) {
+            throw new NullPointerException();
+        }
+        return unsafe.getObjectVolatile(thread, blockerOffset);
     }
 }
