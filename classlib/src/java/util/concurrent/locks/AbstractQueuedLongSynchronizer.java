@@ -171,9 +171,9 @@ public abstract class AbstractQueuedLongSynchronizer extends AbstractOwnableSync
                     if (left <= 0) {
                         return false;
                     }
-                    LockSupport.parkNanos(this, left);
+                    LockSupport.parkNanos(node.thread, this, left);
                 } else {
-                    LockSupport.park(this);
+                    LockSupport.park(node.thread, this);
                 }
                 if (Thread.interrupted()) {
                     if (mode != UNINTERRUPTIBLE) {
@@ -503,7 +503,7 @@ public abstract class AbstractQueuedLongSynchronizer extends AbstractOwnableSync
             boolean cancelled = false;
             boolean interrupted = false;
             while (!signalled(node)) {
-                LockSupport.park(this);
+                LockSupport.park(node.thread, this);
                 if (Thread.interrupted()) {
                     cancelled = stopWaiting(node);
                     interrupted = true;
@@ -526,7 +526,7 @@ public abstract class AbstractQueuedLongSynchronizer extends AbstractOwnableSync
             long saved = startWaiting(node);
             boolean interrupted = false;
             while (!signalled(node)) {
-                LockSupport.park(this);
+                LockSupport.park(node.thread, this);
                 if (Thread.interrupted()) {
                     interrupted = true;
                 }
@@ -556,9 +556,9 @@ public abstract class AbstractQueuedLongSynchronizer extends AbstractOwnableSync
                     break;
                 }
                 if (millis) {
-                    LockSupport.parkUntil(this, deadline);
+                    LockSupport.parkUntil(node.thread, this, deadline);
                 } else {
-                    LockSupport.parkNanos(this, left);
+                    LockSupport.parkNanos(node.thread, this, left);
                 }
                 if (Thread.interrupted()) {
                     cancelled = stopWaiting(node);

@@ -34,10 +34,7 @@ public class LockSupport {
     }
 
     public static void park(Object blocker) {
-        Thread self = Thread.currentThread();
-        unsafe.putObject(self, blockerOffset, blocker);
-        VMSupport.parkThreadFor(0L);
-        unsafe.putObject(self, blockerOffset, null);
+        park(Thread.currentThread(), blocker);
     }
 
     /** A time that is not positive returns at once. */
@@ -48,12 +45,7 @@ public class LockSupport {
     }
 
     public static void parkNanos(Object blocker, long nanos) {
-        if (nanos > 0) {
-            Thread self = Thread.currentThread();
-            unsafe.putObject(self, blockerOffset, blocker);
-            VMSupport.parkThreadFor(nanos);
-            unsafe.putObject(self, blockerOffset, null);
-        }
+        parkNanos(Thread.currentThread(), blocker, nanos);
     }
 
     public static void parkUntil(long deadline) {
@@ -61,7 +53,27 @@ public class LockSupport {
     }
 
     public static void parkUntil(Object blocker, long deadline) {
-        Thread self = Thread.currentThread();
+        parkUntil(Thread.currentThread(), blocker, deadline);
+    }
+
+    // The blocker forms for a caller that passes itself as self (the library's synchronizers
+    // know their thread), which spares a native call per park.
+
+    static void park(Thread self, Object blocker) {
+        unsafe.putObject(self, blockerOffset, blocker);
+        VMSupport.parkThreadFor(0L);
+        unsafe.putObject(self, blockerOffset, null);
+    }
+
+    static void parkNanos(Thread self, Object blocker, long nanos) {
+        if (nanos > 0) {
+            unsafe.putObject(self, blockerOffset, blocker);
+            VMSupport.parkThreadFor(nanos);
+            unsafe.putObject(self, blockerOffset, null);
+        }
+    }
+
+    static void parkUntil(Thread self, Object blocker, long deadline) {
         unsafe.putObject(self, blockerOffset, blocker);
         VMSupport.parkThreadUntil(deadline);
         unsafe.putObject(self, blockerOffset, null);
