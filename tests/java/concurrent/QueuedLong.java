@@ -90,13 +90,18 @@ public class QueuedLong {
         return text.substring(text.indexOf('['));
     }
 
-    /** Polls until the thread waits (or the generous time-out passes). */
-    static void awaitWaiting(Thread thread) throws InterruptedException {
+    /** Polls until the thread parks with a blocker; false when the generous time-out passes first. */
+    static boolean awaitWaiting(Thread thread) throws InterruptedException {
         long deadline = System.currentTimeMillis() + 120000;
-        while (thread.getState() != Thread.State.WAITING && thread.getState() != Thread.State.TIMED_WAITING
-                && System.currentTimeMillis() < deadline) {
+        while (System.currentTimeMillis() < deadline) {
+            Thread.State state = thread.getState();
+            if ((state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING)
+                    && LockSupport.getBlocker(thread) != null) {
+                return true;
+            }
             Thread.sleep(1);
         }
+        return false;
     }
 
     /** The exception without the host's own text for a NullPointerException. */
@@ -349,8 +354,7 @@ public class QueuedLong {
             }
             Thread.sleep(1);
         }
-        awaitWaiting(locker);
-        System.out.println("blocker of await() set: " + (LockSupport.getBlocker(locker) != null));
+        System.out.println("await() parks with a blocker: " + awaitWaiting(locker));
         lock.lock();
         condition.signal();
         lock.unlock();
