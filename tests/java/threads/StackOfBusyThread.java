@@ -3,10 +3,12 @@
 // thread's run method.
 public class StackOfBusyThread {
     static volatile boolean done;
+    static volatile boolean started;
 
     public static void main(String[] args) throws Exception {
         Thread busy = new Thread("busy") {
             public void run() {
+                started = true;
                 int round = 0;
                 while (!done) {
                     new Throwable().getStackTrace();
@@ -21,6 +23,11 @@ public class StackOfBusyThread {
             }
         };
         busy.start();
+        // the reads below must find the thread inside run: a loaded machine may start it late
+        long deadline = System.currentTimeMillis() + 120000;
+        while (!started && System.currentTimeMillis() < deadline) {
+            Thread.sleep(1);
+        }
         boolean sawRun = false;
         for (int i = 0; i < 300; i++) {
             StackTraceElement[] stack = busy.getStackTrace();
