@@ -39,7 +39,7 @@ public abstract class AbstractQueuedSynchronizer extends AbstractOwnableSynchron
     static final int IN_CONDITION = 2; // on a condition's queue
     static final int GONE = 0;         // on neither
 
-    /** One waiting thread; links and where are guarded by the queue lock. */
+    /** One waiting thread (of either synchronizer); links and where are guarded by the queue lock. */
     static final class Node {
         final Thread thread;
         final boolean shared;
@@ -190,9 +190,9 @@ public abstract class AbstractQueuedSynchronizer extends AbstractOwnableSynchron
                     if (left <= 0) {
                         return false;
                     }
-                    LockSupport.parkNanos(left);
+                    LockSupport.parkNanos(node.thread, this, left);
                 } else {
-                    LockSupport.park();
+                    LockSupport.park(node.thread, this);
                 }
                 if (Thread.interrupted()) {
                     if (mode != UNINTERRUPTIBLE) {
@@ -534,7 +534,7 @@ public abstract class AbstractQueuedSynchronizer extends AbstractOwnableSynchron
             boolean cancelled = false;
             boolean interrupted = false;
             while (!signalled(node)) {
-                LockSupport.park();
+                LockSupport.park(node.thread, this);
                 if (Thread.interrupted()) {
                     cancelled = stopWaiting(node);
                     interrupted = true;
@@ -557,7 +557,7 @@ public abstract class AbstractQueuedSynchronizer extends AbstractOwnableSynchron
             int saved = startWaiting(node);
             boolean interrupted = false;
             while (!signalled(node)) {
-                LockSupport.park();
+                LockSupport.park(node.thread, this);
                 if (Thread.interrupted()) {
                     interrupted = true;
                 }
@@ -587,9 +587,9 @@ public abstract class AbstractQueuedSynchronizer extends AbstractOwnableSynchron
                     break;
                 }
                 if (millis) {
-                    LockSupport.parkUntil(deadline);
+                    LockSupport.parkUntil(node.thread, this, deadline);
                 } else {
-                    LockSupport.parkNanos(left);
+                    LockSupport.parkNanos(node.thread, this, left);
                 }
                 if (Thread.interrupted()) {
                     cancelled = stopWaiting(node);

@@ -379,6 +379,29 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
         return sync.getQueuedThreads();
     }
 
+    private static AbstractQueuedSynchronizer.ConditionObject conditionOf(Condition condition) {
+        if (condition == null) {
+            throw new NullPointerException();
+        }
+        if (!(condition instanceof AbstractQueuedSynchronizer.ConditionObject)) {
+            throw new IllegalArgumentException("not owner");
+        }
+        return (AbstractQueuedSynchronizer.ConditionObject) condition;
+    }
+
+    /** Whether threads wait on a condition of the write lock; the caller must hold the write lock. */
+    public boolean hasWaiters(Condition condition) {
+        return sync.hasWaiters(conditionOf(condition));
+    }
+
+    public int getWaitQueueLength(Condition condition) {
+        return sync.getWaitQueueLength(conditionOf(condition));
+    }
+
+    protected Collection<Thread> getWaitingThreads(Condition condition) {
+        return sync.getWaitingThreads(conditionOf(condition));
+    }
+
     public String toString() {
         int c = sync.getState();
         return super.toString() + "[Write locks = " + exclusiveCount(c) + ", Read locks = " + sharedCount(c) + "]";
