@@ -1,6 +1,8 @@
 // expected: vm
 // VMSupport.closeSocket closes the socket a thread is blocked on and wakes it; before the
-// thread blocks it does nothing, so the call is repeated until the reader has ended.
+// thread blocks it does nothing, so the call is repeated until the reader has ended. A reader
+// woken in its wait reports a time-out; one whose descriptor was closed just before it began
+// to wait reports a socket error: either way its read ends in an IOException.
 import java.io.InputStream;
 import java.net.InetAddress;
 import java.net.ServerSocket;
@@ -20,6 +22,8 @@ public class CloseSocketVM {
                     InputStream in = accepted.getInputStream();
                     int b = in.read();
                     outcome = "read returned " + b;
+                } catch (java.io.IOException e) {
+                    outcome = "read failed with an IOException";
                 } catch (Exception e) {
                     outcome = e.getClass().getName() + ": " + e.getMessage();
                 }
