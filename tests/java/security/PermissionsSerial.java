@@ -6,6 +6,7 @@
 // hash differs from run to run, so those two streams were made once ("dump" prints them).
 import java.io.ByteArrayInputStream;
 import java.io.ByteArrayOutputStream;
+import java.io.FileInputStream;
 import java.io.FilePermission;
 import java.io.IOException;
 import java.io.ObjectInputStream;
@@ -19,7 +20,10 @@ import java.security.Permissions;
 import java.security.Policy;
 import java.security.SecurityPermission;
 import java.security.UnresolvedPermission;
+import java.security.cert.Certificate;
+import java.security.cert.CertificateFactory;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.Collections;
 import java.util.Enumeration;
 import java.util.List;
@@ -280,6 +284,22 @@ public class PermissionsSerial {
             System.out.println("  " + hex(bytes));
             System.out.println("  again the same bytes " + hex(write(back)).equals(hex(bytes)));
         }
+
+        // signer certificates follow the fields: the stream is compared by its hash, too long to print
+        // of a chain given (leaf, its issuer) only the leaf is kept as a signer; the CA, self-signed,
+        // signs on its own after it
+        CertificateFactory x509 = CertificateFactory.getInstance("X.509");
+        Certificate leaf = x509.generateCertificate(new FileInputStream("certs/pkix/leaf.pem"));
+        Certificate inter = x509.generateCertificate(new FileInputStream("certs/pkix/inter.pem"));
+        Certificate signer = x509.generateCertificate(new FileInputStream("certs/rsa-ca.der"));
+        UnresolvedPermission signed = new UnresolvedPermission("com.example.Signed", "n", "a",
+                new Certificate[] {leaf, inter, signer});
+        byte[] signedBytes = write(signed);
+        UnresolvedPermission signedBack = (UnresolvedPermission) read(signedBytes);
+        System.out.println("signed: " + signedBytes.length + " bytes, hash " + Arrays.hashCode(signedBytes) + ", read "
+                + signedBack + " equal " + signedBack.equals(signed) + " certificates "
+                + signedBack.getUnresolvedCerts().length + " same " + signedBack.getUnresolvedCerts()[0].equals(leaf)
+                + " " + signedBack.getUnresolvedCerts()[signedBack.getUnresolvedCerts().length - 1].equals(signer));
 
         ask("mixed", mixed());
         ask("mixed, read back here", (Permissions) read(write(mixed())));

@@ -11,6 +11,9 @@ import java.io.ObjectInputStream;
 import java.io.ObjectOutputStream;
 import java.lang.reflect.Constructor;
 import java.security.cert.Certificate;
+import java.security.cert.X509Certificate;
+import java.util.ArrayList;
+import java.util.List;
 
 public final class UnresolvedPermission extends Permission implements java.io.Serializable {
     private static final long serialVersionUID = -4821973115467008846L;
@@ -28,7 +31,23 @@ public final class UnresolvedPermission extends Permission implements java.io.Se
         this.type = type;
         this.name = name;
         this.actions = actions;
-        this.certs = certs == null || certs.length == 0 ? null : (Certificate[]) certs.clone();
+        this.certs = certs == null || certs.length == 0 ? null : signersOf(certs);
+    }
+
+    /**
+     * The first certificate of each chain: an X.509 certificate issued to the issuer of the one
+     * before it supports that one and is dropped.
+     */
+    private static Certificate[] signersOf(Certificate[] certs) {
+        List<Certificate> signers = new ArrayList<Certificate>();
+        for (int i = 0; i < certs.length; i++) {
+            if (i == 0 || !(certs[i] instanceof X509Certificate) || !(certs[i - 1] instanceof X509Certificate)
+                    || !((X509Certificate) certs[i - 1]).getIssuerX500Principal().equals(
+                            ((X509Certificate) certs[i]).getSubjectX500Principal())) {
+                signers.add(certs[i]);
+            }
+        }
+        return signers.toArray(new Certificate[signers.size()]);
     }
 
     /**
