@@ -34,11 +34,9 @@ final class SocketPermissionCollection extends PermissionCollection implements j
     }
 
     public boolean implies(Permission permission) {
-        synchronized (permissions) {
-            for (int i = 0; i < permissions.size(); i++) {
-                if (permissions.elementAt(i).implies(permission)) {
-                    return true;
-                }
+        for (int i = 0; i < permissions.size(); i++) {
+            if (permissions.elementAt(i).implies(permission)) {
+                return true;
             }
         }
         return false;

@@ -20,7 +20,8 @@ final class PropertyPermissionCollection extends PermissionCollection implements
         new ObjectStreamField("all_allowed", Boolean.TYPE),
     };
 
-    private transient Hashtable<String, PropertyPermission> permissions = new Hashtable<String, PropertyPermission>();
+    // One permission per name, in the order the names were first added.
+    private transient Vector<PropertyPermission> permissions = new Vector<PropertyPermission>();
 
     public void add(Permission permission) {
         if (!(permission instanceof PropertyPermission)) {
@@ -31,44 +32,46 @@ final class PropertyPermissionCollection extends PermissionCollection implements
         }
         PropertyPermission added = (PropertyPermission) permission;
         synchronized (this) {
-            PropertyPermission held = permissions.get(added.getName());
-            if (held != null && (held.mask() | added.mask()) != held.mask()) {
-                added = new PropertyPermission(added.getName(), "read,write");
-            } else if (held != null) {
-                return;
+            for (int i = 0; i < permissions.size(); i++) {
+                PropertyPermission held = permissions.elementAt(i);
+                if (held.getName().equals(added.getName())) {
+                    if ((held.mask() | added.mask()) != held.mask()) {
+                        permissions.setElementAt(new PropertyPermission(added.getName(), "read,write"), i);
+                    }
+                    return;
+                }
             }
-            permissions.put(added.getName(), added);
+            permissions.addElement(added);
         }
     }
 
-    public synchronized boolean implies(Permission permission) {
+    public boolean implies(Permission permission) {
         if (!(permission instanceof PropertyPermission)) {
             return false;
         }
         PropertyPermission wanted = (PropertyPermission) permission;
         int granted = 0;
-        for (Enumeration<PropertyPermission> e = permissions.elements(); e.hasMoreElements();) {
-            PropertyPermission held = e.nextElement();
+        for (int i = 0; i < permissions.size(); i++) {
+            PropertyPermission held = permissions.elementAt(i);
             if (held.impliesName(wanted)) {
                 granted |= held.mask();
-                if ((granted & wanted.mask()) == wanted.mask()) {
-                    return true;
-                }
             }
         }
-        return false;
+        return (granted & wanted.mask()) == wanted.mask();
     }
 
-    public synchronized Enumeration<Permission> elements() {
-        return new Vector<Permission>(permissions.values()).elements();
+    public Enumeration<Permission> elements() {
+        return new Vector<Permission>(permissions).elements();
     }
 
     private void writeObject(ObjectOutputStream out) throws IOException {
         ObjectOutputStream.PutField fields = out.putFields();
         synchronized (this) {
             Hashtable<String, Permission> copy = new Hashtable<String, Permission>(permissions.size() * 2);
-            copy.putAll(permissions);
-            fields.put("all_allowed", permissions.containsKey("*"));
+            for (int i = 0; i < permissions.size(); i++) {
+                copy.put(permissions.elementAt(i).getName(), permissions.elementAt(i));
+            }
+            fields.put("all_allowed", copy.containsKey("*"));
             fields.put("permissions", copy);
         }
         out.writeFields();
@@ -80,16 +83,16 @@ final class PropertyPermissionCollection extends PermissionCollection implements
         if (read != null && !(read instanceof Hashtable)) {
             throw new InvalidObjectException("permissions: Hashtable expected");
         }
-        Hashtable<String, PropertyPermission> map = new Hashtable<String, PropertyPermission>();
+        Vector<PropertyPermission> list = new Vector<PropertyPermission>();
         if (read != null) {
             for (Iterator<?> i = ((Hashtable<?, ?>) read).entrySet().iterator(); i.hasNext();) {
                 Map.Entry<?, ?> entry = (Map.Entry<?, ?>) i.next();
                 if (!(entry.getKey() instanceof String) || !(entry.getValue() instanceof PropertyPermission)) {
                     throw new InvalidObjectException("permissions: name to PropertyPermission expected");
                 }
-                map.put((String) entry.getKey(), (PropertyPermission) entry.getValue());
+                list.addElement((PropertyPermission) entry.getValue());
             }
         }
-        permissions = map;
+        permissions = list;
     }
 }
