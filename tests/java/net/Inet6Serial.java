@@ -81,7 +81,8 @@ public class Inet6Serial {
         }
 
         // scope_id 5, scope_id_set, scope_ifname_set, then ifname: null becomes "nosuchif0"
-        tryRead("unknown interface", scoped.replace("000000050100" + "70", "000000050101" + "7400096e6f737563686966" + "30"));
+        tryRead("unknown interface",
+                scoped.replace("000000050100" + "70", "000000050101" + "7400096e6f737563686966" + "30"));
         // the sixteen address bytes after their length become four
         tryRead("short address", scoped.replace("00000010fe800000000000000000000000000001", "000000040a000001"));
         tryRead("long address", scoped.replace("00000010fe800000000000000000000000000001",

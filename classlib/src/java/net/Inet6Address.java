@@ -217,7 +217,10 @@ public final class Inet6Address extends InetAddress {
         out.writeFields();
     }
 
-    /** The address must have sixteen bytes; a scope by interface name holds only where that interface exists. */
+    /**
+     * The address must have sixteen bytes and the family be IPv6; a scope given by interface name
+     * holds only where an interface of that name exists, and is dropped otherwise.
+     */
     private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
         ObjectInputStream.GetField fields = in.readFields();
         Object address = fields.get("ipaddress", null);
