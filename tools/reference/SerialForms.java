@@ -41,6 +41,15 @@ public class SerialForms {
     static final List<String> names = new ArrayList<String>();
     static final List<Object> samples = new ArrayList<Object>();
 
+    /** The collection the first permission makes, holding them all. */
+    static java.security.PermissionCollection collect(java.security.Permission... permissions) {
+        java.security.PermissionCollection c = permissions[0].newPermissionCollection();
+        for (java.security.Permission p : permissions) {
+            c.add(p);
+        }
+        return c;
+    }
+
     static void add(String name, Object sample) {
         names.add(name);
         samples.add(sample);
@@ -159,10 +168,15 @@ public class SerialForms {
             add(t.getClass().getName(), traced(t));
         }
         add("EventObject", new EventObject("source"));
+        add("PropertyPermission", new PropertyPermission("java.*", "read"));
+        add("PropertyPermissionCollection", collect(new PropertyPermission("*", "read"),
+                new PropertyPermission("user.home", "read"), new PropertyPermission("user.home", "write")));
         // java.io
         add("File", new File("/tmp/some file"));
         add("FilePermission", new FilePermission("/tmp/-", "write,read"));
         add("SerializablePermission", new SerializablePermission("enableSubstitution"));
+        add("FilePermissionCollection", collect(new FilePermission("/tmp/-", "read"),
+                new FilePermission("/etc/hosts", "read,write")));
         Throwable[] ioThrowables = {new IOException("io"), new EOFException("eof"), new FileNotFoundException("fnf"),
             new CharConversionException("cc"), new InterruptedIOException("iio"), new InvalidClassException("Cls", "bad"),
             new InvalidObjectException("io"), new NotActiveException("na"), new NotSerializableException("ns"),
@@ -310,6 +324,15 @@ public class SerialForms {
         if (o instanceof URI) {
             URI u = (URI) o;
             return name + " " + u + " host " + u.getHost() + " port " + u.getPort() + " path " + u.getPath();
+        }
+        if (o instanceof java.security.PermissionCollection) {
+            List<String> held = new ArrayList<String>();
+            for (Enumeration<java.security.Permission> e = ((java.security.PermissionCollection) o).elements();
+                    e.hasMoreElements();) {
+                held.add(describe(e.nextElement()));
+            }
+            Collections.sort(held);
+            return name + " " + held;
         }
         if (o instanceof java.security.Permission) {
             java.security.Permission p = (java.security.Permission) o;

@@ -1,14 +1,31 @@
 /*
  * An IPv6 address: the sixteen bytes in network order in ipv6Address and the scope (interface
- * index, 0 for none) in scopeID; the natives read both by name.
+ * index, 0 for none) in scopeID; the natives read both by name. The serial form has the fields
+ * "ipaddress", "scope_id", "scope_id_set", "scope_ifname_set" and "ifname" (the interface's
+ * name, which gives the scope only where an interface of that name exists).
  */
 package java.net;
 
+import java.io.IOException;
+import java.io.InvalidObjectException;
+import java.io.ObjectInputStream;
+import java.io.ObjectOutputStream;
+import java.io.ObjectStreamField;
+
 public final class Inet6Address extends InetAddress {
     private static final long serialVersionUID = 6880410070516793377L;
+    private static final ObjectStreamField[] serialPersistentFields = {
+        new ObjectStreamField("ipaddress", byte[].class),
+        new ObjectStreamField("scope_id", Integer.TYPE),
+        new ObjectStreamField("scope_id_set", Boolean.TYPE),
+        new ObjectStreamField("scope_ifname_set", Boolean.TYPE),
+        new ObjectStreamField("ifname", String.class),
+    };
 
     byte[] ipv6Address;
     int scopeID;
+    // Whether a scope was given, so that an explicit scope 0 shows as "%0".
+    private transient boolean scopeSet;
     // The interface a scope was given by, null when the scope is a number or absent.
     private transient NetworkInterface scopeInterface;
 
@@ -16,6 +33,7 @@ public final class Inet6Address extends InetAddress {
         this.hostName = hostName;
         this.ipv6Address = ipv6Address;
         this.scopeID = scopeID;
+        this.scopeSet = scopeID != 0;
         this.family = IPV6;
     }
 
@@ -23,7 +41,9 @@ public final class Inet6Address extends InetAddress {
         if (addr == null || addr.length != 16) {
             throw new UnknownHostException("addr is of illegal length");
         }
-        return new Inet6Address(unbracket(host), (byte[]) addr.clone(), scopeId < 0 ? 0 : scopeId);
+        Inet6Address result = new Inet6Address(unbracket(host), (byte[]) addr.clone(), scopeId < 0 ? 0 : scopeId);
+        result.scopeSet = scopeId >= 0;
+        return result;
     }
 
     public static Inet6Address getByAddress(String host, byte[] addr, NetworkInterface nif)
@@ -31,6 +51,7 @@ public final class Inet6Address extends InetAddress {
         Inet6Address result = getByAddress(host, addr, 0);
         if (nif != null) {
             result.scopeID = nif.getIndex();
+            result.scopeSet = true;
             result.scopeInterface = nif;
         }
         return result;
@@ -52,6 +73,7 @@ public final class Inet6Address extends InetAddress {
         if (number) {
             try {
                 scopeID = Integer.parseInt(scope);
+                scopeSet = true;
                 return;
             } catch (NumberFormatException e) {
                 throw new UnknownHostException("invalid scope id: " + scope);
@@ -67,6 +89,7 @@ public final class Inet6Address extends InetAddress {
             throw new UnknownHostException("no such interface " + scope);
         }
         scopeID = nif.getIndex();
+        scopeSet = true;
         scopeInterface = nif;
     }
 
@@ -155,7 +178,7 @@ public final class Inet6Address extends InetAddress {
         if (scopeInterface != null) {
             return text + "%" + scopeInterface.getName();
         }
-        return scopeID != 0 ? text + "%" + scopeID : text;
+        return scopeSet ? text + "%" + scopeID : text;
     }
 
     /** The sum of the four 32-bit words, each built from its bytes as signed values. */
@@ -182,5 +205,54 @@ public final class Inet6Address extends InetAddress {
             }
         }
         return true;
+    }
+
+    private void writeObject(ObjectOutputStream out) throws IOException {
+        ObjectOutputStream.PutField fields = out.putFields();
+        fields.put("ipaddress", ipv6Address);
+        fields.put("scope_id", scopeID);
+        fields.put("scope_id_set", scopeSet);
+        fields.put("scope_ifname_set", scopeInterface != null);
+        fields.put("ifname", scopeInterface != null ? scopeInterface.getName() : null);
+        out.writeFields();
+    }
+
+    /**
+     * The address must have sixteen bytes and the family be IPv6; a scope given by interface name
+     * holds only where an interface of that name exists, and is dropped otherwise.
+     */
+    private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
+        ObjectInputStream.GetField fields = in.readFields();
+        Object address = fields.get("ipaddress", null);
+        if (!(address instanceof byte[])) {
+            throw new InvalidObjectException("invalid address: " + (address == null ? "null" : "not a byte array"));
+        }
+        if (((byte[]) address).length != 16) {
+            throw new InvalidObjectException("invalid address length: " + ((byte[]) address).length);
+        }
+        if (family != IPV6) {
+            throw new InvalidObjectException("invalid address family type");
+        }
+        ipv6Address = (byte[]) ((byte[]) address).clone();
+        int scope = fields.get("scope_id", 0);
+        scopeSet = fields.get("scope_id_set", false) && scope >= 0;
+        scopeID = scopeSet ? scope : 0;
+        scopeInterface = null;
+        Object ifname = fields.get("ifname", null);
+        if (ifname != null && !(ifname instanceof String)) {
+            throw new InvalidObjectException("invalid interface name");
+        }
+        String name = (String) ifname;
+        if (name != null && name.length() > 0) {
+            NetworkInterface nif = null;
+            try {
+                nif = NetworkInterface.getByName(name);
+            } catch (SocketException e) {
+                nif = null;
+            }
+            scopeInterface = nif;
+            scopeID = nif != null ? nif.getIndex() : 0;
+            scopeSet = nif != null;
+        }
     }
 }

@@ -21,6 +21,11 @@ public class InetAddress implements java.io.Serializable {
     InetAddress() {
     }
 
+    /** The default fields, written by a method as current JDKs write them: the bytes match theirs. */
+    private void writeObject(java.io.ObjectOutputStream out) throws IOException {
+        out.defaultWriteObject();
+    }
+
     private static native boolean nativePreferIPv4Stack();
 
     private static native boolean nativePreferIPv6Addresses();

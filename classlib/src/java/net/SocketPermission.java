@@ -8,8 +8,6 @@ package java.net;
 
 import java.security.Permission;
 import java.security.PermissionCollection;
-import java.util.Enumeration;
-import java.util.Vector;
 
 public final class SocketPermission extends Permission implements java.io.Serializable {
     private static final long serialVersionUID = -7204263841984476862L;
@@ -172,31 +170,22 @@ public final class SocketPermission extends Permission implements java.io.Serial
     }
 
     public PermissionCollection newPermissionCollection() {
-        return new PermissionCollection() {
-            private final Vector<Permission> permissions = new Vector<Permission>();
+        return new SocketPermissionCollection();
+    }
 
-            public void add(Permission permission) {
-                if (!(permission instanceof SocketPermission)) {
-                    throw new IllegalArgumentException("invalid permission: " + permission);
-                }
-                if (isReadOnly()) {
-                    throw new SecurityException("attempt to add a Permission to a readonly PermissionCollection");
-                }
-                permissions.addElement(permission);
-            }
+    /** The name and the canonical actions. */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+    }
 
-            public boolean implies(Permission permission) {
-                for (int i = 0; i < permissions.size(); i++) {
-                    if (permissions.elementAt(i).implies(permission)) {
-                        return true;
-                    }
-                }
-                return false;
-            }
-
-            public Enumeration<Permission> elements() {
-                return permissions.elements();
-            }
-        };
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        try {
+            mask = parseActions(actions);
+            actions = canonical(mask);
+            parseHost(getName());
+        } catch (RuntimeException e) {
+            throw new java.io.InvalidObjectException("invalid socket permission: " + getName() + " " + actions);
+        }
     }
 }

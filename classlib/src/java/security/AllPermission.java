@@ -1,9 +1,6 @@
 /* The permission that implies every other. */
 package java.security;
 
-import java.util.Enumeration;
-import java.util.Vector;
-
 public final class AllPermission extends Permission {
     private static final long serialVersionUID = -2916474571451318075L;
 
@@ -33,35 +30,6 @@ public final class AllPermission extends Permission {
     }
 
     public PermissionCollection newPermissionCollection() {
-        return new Collection();
-    }
-
-    /** Holds AllPermission objects only; implies everything once it holds one. */
-    static final class Collection extends PermissionCollection {
-        private static final long serialVersionUID = -4023755556366636806L;
-
-        private boolean allAllowed;
-
-        public void add(Permission permission) {
-            if (!(permission instanceof AllPermission)) {
-                throw new IllegalArgumentException("invalid permission: " + permission);
-            }
-            if (isReadOnly()) {
-                throw new SecurityException("attempt to add a Permission to a readonly PermissionCollection");
-            }
-            allAllowed = true;
-        }
-
-        public boolean implies(Permission permission) {
-            return allAllowed;
-        }
-
-        public Enumeration<Permission> elements() {
-            Vector<Permission> all = new Vector<Permission>();
-            if (allAllowed) {
-                all.add(new AllPermission());
-            }
-            return all.elements();
-        }
+        return new AllPermissionCollection();
     }
 }

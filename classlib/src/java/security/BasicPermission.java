@@ -4,9 +4,6 @@
  */
 package java.security;
 
-import java.util.Enumeration;
-import java.util.Hashtable;
-
 public abstract class BasicPermission extends Permission implements java.io.Serializable {
     private static final long serialVersionUID = 6279438298436773498L;
 
@@ -65,51 +62,6 @@ public abstract class BasicPermission extends Permission implements java.io.Seri
     }
 
     public PermissionCollection newPermissionCollection() {
-        return new Collection(getClass());
-    }
-
-    /** The permissions of one BasicPermission class, by name. */
-    static final class Collection extends PermissionCollection {
-        private static final long serialVersionUID = 739301742472979399L;
-
-        private final Hashtable<String, Permission> permissions = new Hashtable<String, Permission>();
-        private Class<?> permClass;
-
-        Collection(Class<?> permClass) {
-            this.permClass = permClass;
-        }
-
-        public void add(Permission permission) {
-            if (!(permission instanceof BasicPermission)) {
-                throw new IllegalArgumentException("invalid permission: " + permission);
-            }
-            if (isReadOnly()) {
-                throw new SecurityException("attempt to add a Permission to a readonly PermissionCollection");
-            }
-            synchronized (this) {
-                if (permissions.isEmpty()) {
-                    permClass = permission.getClass();
-                } else if (permission.getClass() != permClass) {
-                    throw new IllegalArgumentException("invalid permission: " + permission);
-                }
-                permissions.put(permission.getName(), permission);
-            }
-        }
-
-        public synchronized boolean implies(Permission permission) {
-            if (permission == null || permission.getClass() != permClass) {
-                return false;
-            }
-            for (Enumeration<Permission> e = permissions.elements(); e.hasMoreElements();) {
-                if (e.nextElement().implies(permission)) {
-                    return true;
-                }
-            }
-            return false;
-        }
-
-        public synchronized Enumeration<Permission> elements() {
-            return permissions.elements();
-        }
+        return new BasicPermissionCollection(getClass());
     }
 }

@@ -217,23 +217,71 @@ public class CodeSource implements java.io.Serializable {
         return text.append(')').toString();
     }
 
+    /**
+     * The serial form of a certificate array, shared with UnresolvedPermission: a count, then
+     * each certificate as its type (writeUTF), the length of its encoding and the encoding.
+     */
+    static void writeCertificates(ObjectOutputStream out, Certificate[] certs) throws IOException {
+        out.writeInt(certs == null ? 0 : certs.length);
+        for (int i = 0; certs != null && i < certs.length; i++) {
+            try {
+                byte[] encoded = certs[i].getEncoded();
+                out.writeUTF(certs[i].getType());
+                out.writeInt(encoded.length);
+                out.write(encoded);
+            } catch (java.security.cert.CertificateEncodingException e) {
+                throw new IOException(e.getMessage());
+            }
+        }
+    }
+
+    /** The certificates writeCertificates wrote, null for none. */
+    static Certificate[] readCertificates(ObjectInputStream in) throws IOException {
+        int count = in.readInt();
+        if (count < 0) {
+            throw new InvalidObjectException("negative certificate count");
+        }
+        if (count == 0) {
+            return null;
+        }
+        // Grown as certificates arrive: the count and lengths come from the stream.
+        List<Certificate> read = new ArrayList<Certificate>();
+        Map<String, CertificateFactory> factories = new HashMap<String, CertificateFactory>();
+        for (int i = 0; i < count; i++) {
+            String type = in.readUTF();
+            int length = in.readInt();
+            if (length < 0) {
+                throw new InvalidObjectException("negative certificate length");
+            }
+            ByteArrayOutputStream encoded = new ByteArrayOutputStream(Math.min(length, 8192));
+            byte[] buffer = new byte[Math.min(length, 8192)];
+            for (int left = length; left > 0;) {
+                int n = Math.min(left, buffer.length);
+                in.readFully(buffer, 0, n);
+                encoded.write(buffer, 0, n);
+                left -= n;
+            }
+            try {
+                CertificateFactory factory = factories.get(type);
+                if (factory == null) {
+                    factory = CertificateFactory.getInstance(type);
+                    factories.put(type, factory);
+                }
+                read.add(factory.generateCertificate(new ByteArrayInputStream(encoded.toByteArray())));
+            } catch (CertificateException e) {
+                throw new IOException(e.getMessage());
+            }
+        }
+        return read.toArray(new Certificate[read.size()]);
+    }
+
     private void writeObject(ObjectOutputStream out) throws IOException {
         out.defaultWriteObject();
         if (certs == null || signers != null) {
             // a source made from signers writes only the signers, its certificates come from them
             out.writeInt(0);
         } else {
-            out.writeInt(certs.length);
-            for (int i = 0; i < certs.length; i++) {
-                try {
-                    byte[] encoded = certs[i].getEncoded();
-                    out.writeUTF(certs[i].getType());
-                    out.writeInt(encoded.length);
-                    out.write(encoded);
-                } catch (java.security.cert.CertificateEncodingException e) {
-                    throw new IOException(e.getMessage());
-                }
-            }
+            writeCertificates(out, certs);
         }
         if (signers != null && signers.length > 0) {
             out.writeObject(signers);
@@ -242,41 +290,7 @@ public class CodeSource implements java.io.Serializable {
 
     private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
         in.defaultReadObject();
-        int count = in.readInt();
-        if (count < 0) {
-            throw new InvalidObjectException("negative certificate count");
-        }
-        if (count > 0) {
-            // Grown as certificates arrive: the count and lengths come from the stream.
-            List<Certificate> read = new ArrayList<Certificate>();
-            Map<String, CertificateFactory> factories = new HashMap<String, CertificateFactory>();
-            for (int i = 0; i < count; i++) {
-                String type = in.readUTF();
-                int length = in.readInt();
-                if (length < 0) {
-                    throw new InvalidObjectException("negative certificate length");
-                }
-                ByteArrayOutputStream encoded = new ByteArrayOutputStream(Math.min(length, 8192));
-                byte[] buffer = new byte[Math.min(length, 8192)];
-                for (int left = length; left > 0;) {
-                    int n = Math.min(left, buffer.length);
-                    in.readFully(buffer, 0, n);
-                    encoded.write(buffer, 0, n);
-                    left -= n;
-                }
-                try {
-                    CertificateFactory factory = factories.get(type);
-                    if (factory == null) {
-                        factory = CertificateFactory.getInstance(type);
-                        factories.put(type, factory);
-                    }
-                    read.add(factory.generateCertificate(new ByteArrayInputStream(encoded.toByteArray())));
-                } catch (CertificateException e) {
-                    throw new IOException(e.getMessage());
-                }
-            }
-            certs = read.toArray(new Certificate[read.size()]);
-        }
+        certs = readCertificates(in);
         try {
             Object value = in.readObject();
             if (!(value instanceof CodeSigner[])) {

@@ -3,9 +3,17 @@
  * newPermissionCollection makes (or a plain one), and holding AllPermission implies
  * everything. Unresolved permissions wait under their type name and are resolved when a
  * permission of that class is first asked for; they stay among the elements afterwards.
+ * The serial form is "perms", a Hashtable from permission class to collection (unresolved
+ * permissions under UnresolvedPermission.class in an UnresolvedPermissionCollection), and
+ * "allPermission".
  */
 package java.security;
 
+import java.io.IOException;
+import java.io.InvalidObjectException;
+import java.io.ObjectInputStream;
+import java.io.ObjectOutputStream;
+import java.io.ObjectStreamField;
 import java.util.Enumeration;
 import java.util.HashMap;
 import java.util.Hashtable;
@@ -16,12 +24,17 @@ import java.util.Vector;
 public final class Permissions extends PermissionCollection implements java.io.Serializable {
     private static final long serialVersionUID = 4858622370623524688L;
 
-    private final Map<Class<?>, PermissionCollection> perms = new HashMap<Class<?>, PermissionCollection>();
-    private final Map<String, Vector<UnresolvedPermission>> unresolved =
+    private static final ObjectStreamField[] serialPersistentFields = {
+        new ObjectStreamField("perms", Hashtable.class),
+        new ObjectStreamField("allPermission", PermissionCollection.class),
+    };
+
+    private transient Map<Class<?>, PermissionCollection> perms = new HashMap<Class<?>, PermissionCollection>();
+    private transient Map<String, Vector<UnresolvedPermission>> unresolved =
             new HashMap<String, Vector<UnresolvedPermission>>();
-    private final Map<String, Vector<UnresolvedPermission>> pending = // not yet resolved, by type
+    private transient Map<String, Vector<UnresolvedPermission>> pending = // not yet resolved, by type
             new HashMap<String, Vector<UnresolvedPermission>>();
-    private PermissionCollection allPermission; // the AllPermission collection once one is added
+    private transient PermissionCollection allPermission; // the AllPermission collection once one is added
 
     public Permissions() {
     }
@@ -36,8 +49,8 @@ public final class Permissions extends PermissionCollection implements java.io.S
         synchronized (this) {
             if (permission instanceof UnresolvedPermission) {
                 String type = ((UnresolvedPermission) permission).getUnresolvedType();
-                listOf(unresolved, type).add((UnresolvedPermission) permission);
-                listOf(pending, type).add((UnresolvedPermission) permission);
+                UnresolvedPermissionCollection.listOf(unresolved, type).add((UnresolvedPermission) permission);
+                UnresolvedPermissionCollection.listOf(pending, type).add((UnresolvedPermission) permission);
                 return;
             }
             PermissionCollection collection = collectionFor(permission);
@@ -46,15 +59,6 @@ public final class Permissions extends PermissionCollection implements java.io.S
                 allPermission = collection;
             }
         }
-    }
-
-    private static Vector<UnresolvedPermission> listOf(Map<String, Vector<UnresolvedPermission>> map, String type) {
-        Vector<UnresolvedPermission> list = map.get(type);
-        if (list == null) {
-            list = new Vector<UnresolvedPermission>();
-            map.put(type, list);
-        }
-        return list;
     }
 
     private PermissionCollection collectionFor(Permission permission) {
@@ -113,33 +117,59 @@ public final class Permissions extends PermissionCollection implements java.io.S
         return all.elements();
     }
 
-    /** The collection of permission classes that make none of their own: equal ones once. */
-    static final class PermissionsHash extends PermissionCollection {
-        private static final long serialVersionUID = -8491988220802933440L;
-
-        private final Hashtable<Permission, Permission> permissions = new Hashtable<Permission, Permission>();
-
-        public void add(Permission permission) {
-            if (isReadOnly()) {
-                throw new SecurityException("attempt to add a Permission to a readonly PermissionCollection");
+    private void writeObject(ObjectOutputStream out) throws IOException {
+        ObjectOutputStream.PutField fields = out.putFields();
+        synchronized (this) {
+            int size = perms.size() + (unresolved.isEmpty() ? 0 : 1);
+            Hashtable<Class<?>, PermissionCollection> table = new Hashtable<Class<?>, PermissionCollection>(size * 2);
+            table.putAll(perms);
+            if (!unresolved.isEmpty()) {
+                table.put(UnresolvedPermission.class, UnresolvedPermissionCollection.of(unresolved));
             }
-            permissions.put(permission, permission);
+            fields.put("perms", table);
+            fields.put("allPermission", allPermission);
         }
+        out.writeFields();
+    }
 
-        public synchronized boolean implies(Permission permission) {
-            if (permissions.get(permission) != null) {
-                return true;
-            }
-            for (Enumeration<Permission> e = permissions.elements(); e.hasMoreElements();) {
-                if (e.nextElement().implies(permission)) {
-                    return true;
+    /**
+     * Unresolved permissions whose class already has a collection in the stream were resolved
+     * by the writer, if at all: they become elements again but wait for nothing.
+     */
+    private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
+        ObjectInputStream.GetField fields = in.readFields();
+        Object read = fields.get("perms", null);
+        Object all = fields.get("allPermission", null);
+        if ((read != null && !(read instanceof Hashtable)) || (all != null && !(all instanceof PermissionCollection))) {
+            throw new InvalidObjectException("perms: Hashtable and allPermission: PermissionCollection expected");
+        }
+        perms = new HashMap<Class<?>, PermissionCollection>();
+        unresolved = new HashMap<String, Vector<UnresolvedPermission>>();
+        pending = new HashMap<String, Vector<UnresolvedPermission>>();
+        allPermission = (PermissionCollection) all;
+        Map<String, Vector<UnresolvedPermission>> waiting = null;
+        if (read != null) {
+            for (Iterator<?> i = ((Hashtable<?, ?>) read).entrySet().iterator(); i.hasNext();) {
+                Map.Entry<?, ?> entry = (Map.Entry<?, ?>) i.next();
+                if (!(entry.getKey() instanceof Class) || !(entry.getValue() instanceof PermissionCollection)) {
+                    throw new InvalidObjectException("perms: class to PermissionCollection expected");
+                }
+                if (entry.getKey() == UnresolvedPermission.class) {
+                    if (!(entry.getValue() instanceof UnresolvedPermissionCollection)) {
+                        throw new InvalidObjectException("perms: UnresolvedPermissionCollection expected");
+                    }
+                    waiting = ((UnresolvedPermissionCollection) entry.getValue()).byType();
+                } else {
+                    perms.put((Class<?>) entry.getKey(), (PermissionCollection) entry.getValue());
                 }
             }
-            return false;
         }
-
-        public Enumeration<Permission> elements() {
-            return permissions.elements();
+        if (waiting != null) {
+            unresolved.putAll(waiting);
+            pending.putAll(UnresolvedPermissionCollection.copy(waiting));
+            for (Iterator<Class<?>> i = perms.keySet().iterator(); i.hasNext();) {
+                pending.remove(i.next().getName());
+            }
         }
     }
 }

@@ -10,12 +10,11 @@ import java.lang.reflect.Constructor;
 import java.lang.reflect.InvocationTargetException;
 import java.util.Enumeration;
 import java.util.List;
-import java.util.Vector;
 import norq.security.EngineLookup;
 
 public abstract class Policy {
     /** What getPermissions answers when a policy cannot list what it grants; it is read-only. */
-    public static final PermissionCollection UNSUPPORTED_EMPTY_COLLECTION = new EmptyCollection();
+    public static final PermissionCollection UNSUPPORTED_EMPTY_COLLECTION = new UnsupportedEmptyCollection();
 
     private static Policy policy; // null until first asked for or set
 
@@ -254,20 +253,26 @@ public abstract class Policy {
         }
     }
 
-    /** Always empty: add refuses every permission. */
-    private static final class EmptyCollection extends PermissionCollection {
+    /** Always empty: an empty read-only Permissions, the serial form's "perms", refuses every add. */
+    private static final class UnsupportedEmptyCollection extends PermissionCollection {
         private static final long serialVersionUID = -8492269157353014774L;
 
+        private Permissions perms = new Permissions();
+
+        UnsupportedEmptyCollection() {
+            perms.setReadOnly();
+        }
+
         public void add(Permission permission) {
-            throw new SecurityException("attempt to add a Permission to a readonly PermissionCollection");
+            perms.add(permission);
         }
 
         public boolean implies(Permission permission) {
-            return false;
+            return perms.implies(permission);
         }
 
         public Enumeration<Permission> elements() {
-            return new Vector<Permission>().elements();
+            return perms.elements();
         }
     }
 }

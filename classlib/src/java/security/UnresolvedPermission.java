@@ -5,18 +5,23 @@
  */
 package java.security;
 
+import java.io.IOException;
+import java.io.InvalidObjectException;
+import java.io.ObjectInputStream;
+import java.io.ObjectOutputStream;
 import java.lang.reflect.Constructor;
 import java.security.cert.Certificate;
-import java.util.Enumeration;
-import java.util.Vector;
+import java.security.cert.X509Certificate;
+import java.util.ArrayList;
+import java.util.List;
 
 public final class UnresolvedPermission extends Permission implements java.io.Serializable {
     private static final long serialVersionUID = -4821973115467008846L;
 
-    private final String type;
-    private final String name;
-    private final String actions;
-    private final transient Certificate[] certs; // null: unsigned
+    private String type;
+    private String name;
+    private String actions;
+    private transient Certificate[] certs; // null: unsigned; written after the fields
 
     public UnresolvedPermission(String type, String name, String actions, Certificate[] certs) {
         super(type);
@@ -26,7 +31,23 @@ public final class UnresolvedPermission extends Permission implements java.io.Se
         this.type = type;
         this.name = name;
         this.actions = actions;
-        this.certs = certs == null || certs.length == 0 ? null : (Certificate[]) certs.clone();
+        this.certs = certs == null || certs.length == 0 ? null : signersOf(certs);
+    }
+
+    /**
+     * The first certificate of each chain: an X.509 certificate issued to the issuer of the one
+     * before it supports that one and is dropped.
+     */
+    private static Certificate[] signersOf(Certificate[] certs) {
+        List<Certificate> signers = new ArrayList<Certificate>();
+        for (int i = 0; i < certs.length; i++) {
+            if (i == 0 || !(certs[i] instanceof X509Certificate) || !(certs[i - 1] instanceof X509Certificate)
+                    || !((X509Certificate) certs[i - 1]).getIssuerX500Principal().equals(
+                            ((X509Certificate) certs[i]).getSubjectX500Principal())) {
+                signers.add(certs[i]);
+            }
+        }
+        return signers.toArray(new Certificate[signers.size()]);
     }
 
     /**
@@ -132,31 +153,20 @@ public final class UnresolvedPermission extends Permission implements java.io.Se
     }
 
     public PermissionCollection newPermissionCollection() {
-        return new Collection();
+        return new UnresolvedPermissionCollection();
     }
 
-    /** Holds UnresolvedPermission objects only; implies nothing. */
-    static final class Collection extends PermissionCollection {
-        private static final long serialVersionUID = -7176153071733132400L;
+    /** The fields, then the signer certificates as CodeSource writes them. */
+    private void writeObject(ObjectOutputStream out) throws IOException {
+        out.defaultWriteObject();
+        CodeSource.writeCertificates(out, certs);
+    }
 
-        private final Vector<Permission> permissions = new Vector<Permission>();
-
-        public void add(Permission permission) {
-            if (!(permission instanceof UnresolvedPermission)) {
-                throw new IllegalArgumentException("invalid permission: " + permission);
-            }
-            if (isReadOnly()) {
-                throw new SecurityException("attempt to add a Permission to a readonly PermissionCollection");
-            }
-            permissions.add(permission);
+    private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (type == null) {
+            throw new InvalidObjectException("type can't be null");
         }
-
-        public boolean implies(Permission permission) {
-            return false;
-        }
-
-        public Enumeration<Permission> elements() {
-            return permissions.elements();
-        }
+        certs = CodeSource.readCertificates(in);
     }
 }

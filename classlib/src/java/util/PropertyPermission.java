@@ -51,7 +51,7 @@ public final class PropertyPermission extends BasicPermission {
         return mask == (READ | WRITE) ? "read,write" : mask == READ ? "read" : "write";
     }
 
-    private int mask() {
+    int mask() {
         if (mask == 0) {
             mask = parse(actions);  // read back from a stream
         }
@@ -79,43 +79,27 @@ public final class PropertyPermission extends BasicPermission {
         return actions;
     }
 
-    /** A collection that adds up the actions of every permission whose name covers a name. */
     public PermissionCollection newPermissionCollection() {
-        return new PermissionCollection() {
-            private final Vector<Permission> permissions = new Vector<Permission>();
-
-            public void add(Permission permission) {
-                if (!(permission instanceof PropertyPermission)) {
-                    throw new IllegalArgumentException("invalid permission: " + permission);
-                }
-                if (isReadOnly()) {
-                    throw new SecurityException("attempt to add a Permission to a readonly PermissionCollection");
-                }
-                permissions.addElement(permission);
-            }
-
-            public boolean implies(Permission permission) {
-                if (!(permission instanceof PropertyPermission)) {
-                    return false;
-                }
-                int wanted = ((PropertyPermission) permission).mask();
-                int granted = 0;
-                for (int i = 0; i < permissions.size(); i++) {
-                    PropertyPermission held = (PropertyPermission) permissions.elementAt(i);
-                    if (held.impliesName(permission)) {
-                        granted |= held.mask();
-                    }
-                }
-                return (granted & wanted) == wanted;
-            }
-
-            public Enumeration<Permission> elements() {
-                return permissions.elements();
-            }
-        };
+        return new PropertyPermissionCollection();
     }
 
-    private boolean impliesName(Permission permission) {
+    /** Whether this permission's name covers the other's, whatever the actions. */
+    boolean impliesName(Permission permission) {
         return super.implies(permission);
+    }
+
+    /** The name and the canonical actions. */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        try {
+            mask = parse(actions);
+        } catch (IllegalArgumentException e) {
+            throw new java.io.InvalidObjectException(e.getMessage());
+        }
+        actions = canonical(mask);
     }
 }

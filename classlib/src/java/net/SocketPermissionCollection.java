@@ -1,0 +1,75 @@
+/*
+ * The collection SocketPermission makes: a permission is implied when one held implies it. Its
+ * serial form is the Vector "permissions".
+ */
+package java.net;
+
+import java.io.IOException;
+import java.io.InvalidObjectException;
+import java.io.ObjectInputStream;
+import java.io.ObjectOutputStream;
+import java.io.ObjectStreamField;
+import java.security.Permission;
+import java.security.PermissionCollection;
+import java.util.Enumeration;
+import java.util.Iterator;
+import java.util.Vector;
+
+final class SocketPermissionCollection extends PermissionCollection implements java.io.Serializable {
+    private static final long serialVersionUID = 2787186408602843674L;
+    private static final ObjectStreamField[] serialPersistentFields = {
+        new ObjectStreamField("permissions", Vector.class),
+    };
+
+    private transient Vector<Permission> permissions = new Vector<Permission>();
+
+    public void add(Permission permission) {
+        if (!(permission instanceof SocketPermission)) {
+            throw new IllegalArgumentException("invalid permission: " + permission);
+        }
+        if (isReadOnly()) {
+            throw new SecurityException("attempt to add a Permission to a readonly PermissionCollection");
+        }
+        permissions.addElement(permission);
+    }
+
+    public boolean implies(Permission permission) {
+        for (int i = 0; i < permissions.size(); i++) {
+            if (permissions.elementAt(i).implies(permission)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    public Enumeration<Permission> elements() {
+        return permissions.elements();
+    }
+
+    private void writeObject(ObjectOutputStream out) throws IOException {
+        ObjectOutputStream.PutField fields = out.putFields();
+        synchronized (permissions) {
+            fields.put("permissions", new Vector<Permission>(permissions));
+        }
+        out.writeFields();
+    }
+
+    private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
+        ObjectInputStream.GetField fields = in.readFields();
+        Object read = fields.get("permissions", null);
+        if (read != null && !(read instanceof Vector)) {
+            throw new InvalidObjectException("permissions: Vector expected");
+        }
+        Vector<Permission> list = new Vector<Permission>();
+        if (read != null) {
+            for (Iterator<?> i = ((Vector<?>) read).iterator(); i.hasNext();) {
+                Object permission = i.next();
+                if (!(permission instanceof SocketPermission)) {
+                    throw new InvalidObjectException("permissions: SocketPermission expected");
+                }
+                list.add((Permission) permission);
+            }
+        }
+        permissions = list;
+    }
+}
