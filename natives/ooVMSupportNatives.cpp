@@ -163,7 +163,9 @@ ooObject* ooVMSupport_createThread(ooObject* group, ooObject* runnable, ooString
   return roots.PopResult(roots[3]);
 }
 
-// Wakes a thread blocked on its recorded descriptor by closing that descriptor.
+// Wakes a thread blocked on its recorded descriptor by closing that descriptor. The number
+// stays taken until the socket's owner closes it (ooIO_CloseUnderBlocked): the thread may not
+// have reached its call yet, and the owner's close must not hit a file opened meanwhile.
 void ooVMSupport_closeSocket(ooObject* thread) {
   if (thread == 0) throwNull();
   ooThreadUnix* record = recordOf(thread);
@@ -173,7 +175,7 @@ void ooVMSupport_closeSocket(ooObject* thread) {
   int descriptor = record->fBlockedSocket;
   if (descriptor >= 0) {
     int levels = ooThread_ReleaseMustComplete();
-    ooIO_CloseInterruptible(descriptor);
+    ooIO_CloseUnderBlocked(descriptor);
     if (levels > 0) ooThread_RestoreMustComplete(levels);
   }
   if (lock != 0) ooCriticalSection_Leave(lock);

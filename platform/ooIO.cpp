@@ -8,6 +8,7 @@
 #include "options/ooOptions.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -92,20 +93,53 @@ i32 ooIO_GetBlockingOwner(int descriptor) {
   return owner;
 }
 
+// Under sOwnerMutex: the descriptor's owner to wake (0: none), no longer registered.
+static i32 TakeOwner(int descriptor) {
+  if (ooOptions::sInstance.fNoSigOnNetClose) return 0;
+  int index = FindOwner(descriptor);
+  if (index < 0) return 0;
+  i32 owner = sOwners[index].fThreadID;
+  RemoveOwnerAt(index);
+  return owner;
+}
+
 int ooIO_CloseInterruptible(int descriptor) {
-  i32 owner = 0;
-  bool signal = !ooOptions::sInstance.fNoSigOnNetClose;
   // Closed under the table's mutex: ooIO_ShutdownBlocked, which checks the owner under it,
   // never acts on a number closed and handed out again meanwhile.
   pthread_mutex_lock(&sOwnerMutex);
-  int index = signal ? FindOwner(descriptor) : -1;
-  if (index >= 0) {
-    owner = sOwners[index].fThreadID;
-    RemoveOwnerAt(index);
-  }
+  i32 owner = TakeOwner(descriptor);
   int result = close(descriptor) == 0 ? 0 : errno;
   pthread_mutex_unlock(&sOwnerMutex);
   // Close first: a woken reader that retries then finds the descriptor gone.
+  if (owner > 0) syscall(SYS_tgkill, getpid(), owner, WakeSignal());
+  return result;
+}
+
+// Under sOwnerMutex: one end of a socket pair whose other end is closed, made on first use.
+static int DeadSocket() {
+  static int sDead = -1;
+  if (sDead < 0) {
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) == 0) {
+      close(pair[1]);
+      sDead = pair[0];
+    }
+  }
+  return sDead;
+}
+
+int ooIO_CloseUnderBlocked(int descriptor) {
+  if (descriptor < 0) return EBADF;
+  pthread_mutex_lock(&sOwnerMutex);
+  i32 owner = TakeOwner(descriptor);
+  int dead = DeadSocket();
+  int result;
+  if (dead >= 0) {
+    result = dup3(dead, descriptor, O_CLOEXEC) == descriptor ? 0 : errno;
+  } else {
+    result = close(descriptor) == 0 ? 0 : errno;
+  }
+  pthread_mutex_unlock(&sOwnerMutex);
   if (owner > 0) syscall(SYS_tgkill, getpid(), owner, WakeSignal());
   return result;
 }

@@ -1,8 +1,8 @@
 // expected: vm
 // VMSupport.closeSocket closes the socket a thread is blocked on and wakes it; before the
 // thread blocks it does nothing, so the call is repeated until the reader has ended. A reader
-// woken in its wait reports a time-out; one whose descriptor was closed just before it began
-// to wait reports a socket error: either way its read ends in an IOException.
+// woken in its wait reports a time-out; one that reaches its read only after the close finds
+// end of stream: either way the read ends without data.
 import java.io.InputStream;
 import java.net.InetAddress;
 import java.net.ServerSocket;
@@ -21,9 +21,9 @@ public class CloseSocketVM {
                 try {
                     InputStream in = accepted.getInputStream();
                     int b = in.read();
-                    outcome = "read returned " + b;
+                    outcome = b == -1 ? "read ended without data" : "read returned " + b;
                 } catch (java.io.IOException e) {
-                    outcome = "read failed with an IOException";
+                    outcome = "read ended without data";
                 } catch (Exception e) {
                     outcome = e.getClass().getName() + ": " + e.getMessage();
                 }

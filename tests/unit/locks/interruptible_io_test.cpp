@@ -1,5 +1,5 @@
-// Interruptible blocking I/O: closing a descriptor through ooIO_CloseInterruptible wakes
-// the thread blocked on it, unless -Xnosigonnetclose is given.
+// Interruptible blocking I/O: closing a descriptor through ooIO_CloseInterruptible (or
+// ooIO_CloseUnderBlocked) wakes the thread blocked on it, unless -Xnosigonnetclose is given.
 #include "options/ooOptions.h"
 #include "platform/ooIO.h"
 
@@ -60,6 +60,35 @@ TEST(InterruptibleIO, CloseWakesAThreadBlockedInRead) {
   EXPECT_EQ(reader.result, -1);
   EXPECT_EQ(reader.error, EINTR);
   EXPECT_EQ(ooIO_GetBlockingOwner(pair[0]), 0);
+  close(pair[1]);
+}
+
+// The close made for a thread that may only be about to block: the blocked reader wakes, a
+// read that starts afterwards ends at once, and the number is not handed out again until its
+// owner closes it.
+TEST(InterruptibleIO, CloseUnderBlockedKeepsTheNumberTaken) {
+  int pair[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  Reader reader = {pair[0], 0, 1, 0, 0};
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, 0, ReadBlocked, &reader), 0);
+  ASSERT_TRUE(WaitUntil([&] { return reader.tid != 0 && ooIO_GetBlockingOwner(pair[0]) == reader.tid; }));
+  ASSERT_TRUE(WaitUntil([&] { return SettledInRead(reader.tid); }));
+  EXPECT_EQ(ooIO_CloseUnderBlocked(pair[0]), 0);
+  bool woken = WaitUntil([&] { return reader.done == 1; });
+  if (!woken) send(pair[1], "x", 1, MSG_NOSIGNAL);
+  pthread_join(thread, 0);
+  EXPECT_TRUE(woken);
+  EXPECT_EQ(reader.error, EINTR);
+
+  char byte;
+  EXPECT_EQ(read(pair[0], &byte, 1), 0);  // late reader: end of stream, no wait
+  int opened = open("/dev/null", O_RDONLY);
+  EXPECT_NE(opened, pair[0]);
+  close(opened);
+  EXPECT_EQ(send(pair[1], "y", 1, MSG_NOSIGNAL), -1);  // the old socket is let go: its peer sees it closed
+  EXPECT_EQ(errno, EPIPE);
+  EXPECT_EQ(close(pair[0]), 0);           // the owner's close frees the number
   close(pair[1]);
 }
 
