@@ -10,6 +10,16 @@ public final class Inet4Address extends InetAddress {
         this.family = IPV4;
     }
 
+    /* Written as a plain InetAddress, the form JDKs write and read for IPv4 addresses; its family
+       field then carries AF_INET's number, as theirs does. */
+    private Object writeReplace() throws java.io.ObjectStreamException {
+        InetAddress plain = new InetAddress();
+        plain.hostName = hostName;
+        plain.address = address;
+        plain.family = 2;
+        return plain;
+    }
+
     private int top() {
         return address >>> 24;
     }

@@ -26,6 +26,11 @@ public class InetAddress implements java.io.Serializable {
         out.defaultWriteObject();
     }
 
+    /* A plain InetAddress read from a stream is an IPv4 address. */
+    private Object readResolve() throws java.io.ObjectStreamException {
+        return new Inet4Address(hostName, address);
+    }
+
     private static native boolean nativePreferIPv4Stack();
 
     private static native boolean nativePreferIPv6Addresses();
