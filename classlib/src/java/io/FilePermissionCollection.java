@@ -50,18 +50,10 @@ final class FilePermissionCollection extends PermissionCollection implements Ser
     }
 
     private void writeObject(ObjectOutputStream out) throws IOException {
-        ObjectOutputStream.PutField fields = out.putFields();
-        synchronized (permissions) {
-            fields.put("permissions", new Vector<Permission>(permissions));
-        }
-        out.writeFields();
+        norq.security.PermissionVector.write(out, permissions);
     }
 
     private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
-        ObjectInputStream.GetField fields = in.readFields();
-        permissions = (Vector<Permission>) fields.get("permissions", null);
-        if (permissions == null) {
-            permissions = new Vector<Permission>();
-        }
+        permissions = norq.security.PermissionVector.read(in, FilePermission.class);
     }
 }

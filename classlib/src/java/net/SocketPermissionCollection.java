@@ -5,14 +5,12 @@
 package java.net;
 
 import java.io.IOException;
-import java.io.InvalidObjectException;
 import java.io.ObjectInputStream;
 import java.io.ObjectOutputStream;
 import java.io.ObjectStreamField;
 import java.security.Permission;
 import java.security.PermissionCollection;
 import java.util.Enumeration;
-import java.util.Iterator;
 import java.util.Vector;
 
 final class SocketPermissionCollection extends PermissionCollection implements java.io.Serializable {
@@ -47,29 +45,10 @@ final class SocketPermissionCollection extends PermissionCollection implements j
     }
 
     private void writeObject(ObjectOutputStream out) throws IOException {
-        ObjectOutputStream.PutField fields = out.putFields();
-        synchronized (permissions) {
-            fields.put("permissions", new Vector<Permission>(permissions));
-        }
-        out.writeFields();
+        norq.security.PermissionVector.write(out, permissions);
     }
 
     private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
-        ObjectInputStream.GetField fields = in.readFields();
-        Object read = fields.get("permissions", null);
-        if (read != null && !(read instanceof Vector)) {
-            throw new InvalidObjectException("permissions: Vector expected");
-        }
-        Vector<Permission> list = new Vector<Permission>();
-        if (read != null) {
-            for (Iterator<?> i = ((Vector<?>) read).iterator(); i.hasNext();) {
-                Object permission = i.next();
-                if (!(permission instanceof SocketPermission)) {
-                    throw new InvalidObjectException("permissions: SocketPermission expected");
-                }
-                list.add((Permission) permission);
-            }
-        }
-        permissions = list;
+        permissions = norq.security.PermissionVector.read(in, SocketPermission.class);
     }
 }
