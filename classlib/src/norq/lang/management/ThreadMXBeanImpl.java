@@ -49,6 +49,9 @@ public class ThreadMXBeanImpl implements ThreadMXBean {
             return null;
         }
         Object lock = getObjectThreadIsBlockedOnImpl(thread);
+        if (lock == null && (state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING)) {
+            lock = java.util.concurrent.locks.LockSupport.getBlocker(thread);  // parked on a synchronizer
+        }
         String lockName = lock == null ? null : lock.getClass().getName() + '@' + Integer.toHexString(System.identityHashCode(lock));
         Thread owner = lock == null ? null : getThreadOwningObjectImpl(lock);
         StackTraceElement[] trace = new StackTraceElement[0];
