@@ -23,12 +23,12 @@ public class ParkedThreadInfo {
         return name == null ? "none" : name.substring(0, name.indexOf('@'));
     }
 
-    static ThreadInfo waitFor(ThreadMXBean bean, Thread thread, boolean withLock) throws InterruptedException {
+    static ThreadInfo waitFor(ThreadMXBean bean, Thread thread) throws InterruptedException {
         for (int i = 0; i < 6000; i++) {
             ThreadInfo info = bean.getThreadInfo(thread.getId());
             Thread.State state = info.getThreadState();
             if ((state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING)
-                    && (info.getLockName() != null) == withLock) {
+                    && info.getLockName() != null) {
                 return info;
             }
             Thread.sleep(10);
@@ -52,8 +52,8 @@ public class ParkedThreadInfo {
                 }
             }
         });
-        System.out.println("locker: " + lockClass(waitFor(bean, locker, true)));
-        System.out.println("parker: " + lockClass(waitFor(bean, parker, true)));
+        System.out.println("locker: " + lockClass(waitFor(bean, locker)));
+        System.out.println("parker: " + lockClass(waitFor(bean, parker)));
         System.out.println("main: " + lockClass(bean.getThreadInfo(Thread.currentThread().getId())));
         lock.unlock();
         locker.join();
