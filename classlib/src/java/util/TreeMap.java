@@ -792,9 +792,6 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public Comparator<? super K> comparator() {
-            if (descending) {
-                return Collections.reverseOrder((Comparator<K>) m.comparator());
-            }
             return m.comparator();
         }
 
@@ -987,13 +984,17 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     static final class DescendingSubMap<K, V> extends NavigableSubMap<K, V> {
         private static final long serialVersionUID = 912986545866120460L;
 
-        private final Comparator<? super K> reverseComparator;  // the view's order, kept for the serialized form
+        private final Comparator<? super K> reverseComparator;  // the view's order (also in the serialized form)
 
         @SuppressWarnings("unchecked")
         DescendingSubMap(TreeMap<K, V> m, boolean fromStart, K lo, boolean loInclusive, boolean toEnd, K hi,
                 boolean hiInclusive) {
             super(m, fromStart, lo, loInclusive, toEnd, hi, hiInclusive, true);
             reverseComparator = Collections.reverseOrder((Comparator<K>) m.comparator());
+        }
+
+        public Comparator<? super K> comparator() {
+            return reverseComparator;
         }
 
         private Object readResolve() throws java.io.ObjectStreamException {
