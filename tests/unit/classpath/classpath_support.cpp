@@ -8,6 +8,7 @@
 #include "tests/unit/common/vm_world.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
+#include "tests/unit/common/scratch_dir.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ std::vector<std::string> Describe(ooClassPath* path) {
 }
 
 std::string MakeDirectory() {
-  char pattern[] = "/tmp/quirn-classpath-XXXXXX";
-  return std::string(mkdtemp(pattern));
+  return ScratchDirectory("quirn-classpath-");
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {

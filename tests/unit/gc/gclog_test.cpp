@@ -20,13 +20,13 @@
 #include "platform/ooOutputStream.h"
 #include "platform/ooSysMem.h"
 #include "threads/ooThreadQueue.h"
+#include "tests/unit/common/scratch_dir.h"
 
 namespace {
 
 std::string MakeTempDir() {
-  char pattern[] = "/tmp/gclogXXXXXX";
-  const char* dir = mkdtemp(pattern);
-  return dir != nullptr ? dir : "/tmp";
+  std::string dir = ScratchDirectory("quirn-gclog-");
+  return !dir.empty() ? dir : "/tmp";
 }
 
 std::string ReadFile(const std::string& path) {

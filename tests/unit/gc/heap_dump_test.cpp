@@ -17,6 +17,7 @@
 #include "objects/ooString.h"
 #include "options/ooOptions.h"
 #include "platform/ooOutputStream.h"
+#include "tests/unit/common/scratch_dir.h"
 
 namespace {
 
@@ -36,9 +37,8 @@ std::string Captured(F write) {
 }
 
 std::string MakeTempDir() {
-  char pattern[] = "/tmp/heapdumpXXXXXX";
-  const char* dir = mkdtemp(pattern);
-  return dir != nullptr ? dir : "/tmp";
+  std::string dir = ScratchDirectory("quirn-heapdump-");
+  return !dir.empty() ? dir : "/tmp";
 }
 
 std::string ReadFile(const std::string& path) {

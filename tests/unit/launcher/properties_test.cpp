@@ -10,12 +10,12 @@
 #include "options/ooOptions.h"
 #include "options/ooPropertyList.h"
 #include "options/ooSystemProperties.h"
+#include "tests/unit/common/scratch_dir.h"
 
 namespace {
 
 std::string makeDirectory() {
-  char pattern[] = "/tmp/quirn-cp-XXXXXX";
-  return std::string(mkdtemp(pattern));
+  return ScratchDirectory("quirn-cp-");
 }
 
 void touch(const std::string& path) { fclose(fopen(path.c_str(), "w")); }

@@ -13,6 +13,7 @@
 
 #include "classes/ooQARReader.h"
 #include "qar_builder.h"
+#include "tests/unit/common/scratch_dir.h"
 
 using namespace qartest;
 
@@ -20,10 +21,7 @@ namespace {
 
 std::string TempPath(const char* name) {
   static std::string dir;
-  if (dir.empty()) {
-    char pattern[] = "/tmp/qarXXXXXX";
-    dir = mkdtemp(pattern);
-  }
+  if (dir.empty()) dir = ScratchDirectory("quirn-qar-");
   return dir + "/" + name;
 }
 

@@ -27,13 +27,12 @@
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThreadQueue.h"
 #include "tests/unit/common/thread_waits.h"
+#include "tests/unit/common/scratch_dir.h"
 
 namespace {
 
 std::string TempDirectory() {
-  char pattern[] = "/tmp/quirn-signals-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  return made != nullptr ? made : "";
+  return ScratchDirectory("quirn-signals-");
 }
 
 std::string ReadFile(const std::string& path) {
