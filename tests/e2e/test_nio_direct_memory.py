@@ -23,19 +23,35 @@ class DirectMemoryTest(unittest.TestCase):
             with open(log, encoding="utf-8", errors="replace") as handle:
                 text = handle.read()
         # The log names a block by its caller's address when made and by its header (4 bytes
-        # lower) when disposed.
-        big = [int(address, 16) for size, address in ALLOCATED.findall(text) if size == str(777777 + 4)]
-        small = [int(address, 16) for size, address in ALLOCATED.findall(text) if size == str(555555 + 4)]
-        disposed = [int(address, 16) + 4 for address in DISPOSED.findall(text)]
+        # lower) when disposed. An address can be handed out again once freed, so each disposal
+        # is matched to the allocation live at its address, in the order of the log.
+        EVENT = re.compile(ALLOCATED.pattern + "|" + DISPOSED.pattern)
+        allocations = []  # (size, address, times disposed)
+        live = {}
+        stray = []
+        for size, made, gone in EVENT.findall(text):
+            if made:
+                live[int(made, 16)] = len(allocations)
+                allocations.append([int(size), int(made, 16), 0])
+            else:
+                index = live.pop(int(gone, 16) + 4, None)
+                if index is None:
+                    stray.append(int(gone, 16) + 4)
+                else:
+                    allocations[index][2] += 1
+        big = [a for a in allocations if a[0] == 777777 + 4]
+        small = [a for a in allocations if a[0] == 555555 + 4]
         self.assertEqual(21, len(big), text[-2000:])
         self.assertEqual(1, len(small))
+        # A second disposal of a block would find no live allocation at its address.
+        watched = set(a[1] for a in big + small)
+        self.assertEqual([], [hex(a) for a in stray if a in watched])
         kept, dropped = big[0], big[1:]
-        self.assertNotIn(kept, disposed)
+        self.assertEqual(0, kept[2])
         # A conservative stack scan may keep a stray one or two alive.
-        freed = [address for address in dropped if address in disposed]
+        freed = [a for a in dropped if a[2] == 1]
         self.assertGreaterEqual(len(freed), 15, "dropped blocks freed: %d" % len(freed))
-        self.assertEqual(1, disposed.count(small[0]))
-
+        self.assertEqual(1, small[0][2])
 
 if __name__ == "__main__":
     vmrun.main()
