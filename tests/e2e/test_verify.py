@@ -87,7 +87,7 @@ class Verify(unittest.TestCase):
         for major in TARGETS:
             with self.subTest(major=major):
                 directory = os.path.join(self.root, str(major))
-                plain = vmrun.quirn("-cp", directory, "Main")
+                plain = vmrun.quirn("-noverify", "-cp", directory, "Main")
                 checked = vmrun.quirn("-verify", "-cp", directory, "Main")
                 self.assertEqual(0, plain.status, plain)
                 self.assertEqual((plain.status, plain.stdout, plain.stderr),
