@@ -11,6 +11,7 @@
 #include "debug/jdwp/ooJDWPPacket.h"
 #include "debug/jdwp/ooJDWPValue.h"
 #include "debug/jdwp/ooTransport.h"
+#include "options/ooOptions.h"
 #include "engine/ooCatchHandler.h"
 #include "memory/ooCollector.h"
 #include "tests/unit/gc/gc_support.h"
@@ -283,18 +284,42 @@ TEST(Packets, LengthsOutsideTheLimitsEndTheConnection) {
 
 TEST(Packets, StatisticsAreResetWhenDumped) {
   StartVM();
+  ooJDWPPacket::DumpStatistics(stderr);  // what earlier cases counted
+  // Count one packet each way of each kind, then read what the dump says of them and of the
+  // counts it leaves behind.
+  const u8 command[] = {0, 0, 0, 13, 0, 0, 0, 7, 0, 1, 1, 0x55, 0x66};
   ooMemoryTransport transport;
-  ooJDWPPacket packet(&transport, 1, 1, 1);
-  packet.SendReply(0);
-  EXPECT_GT(ooJDWPPacket::sBytesSent, 0u);
-  FILE* sink = fopen("/dev/null", "w");
-  ASSERT_NE(nullptr, sink);
-  ooJDWPPacket::DumpStatistics(sink);
-  fclose(sink);
-  EXPECT_EQ(0u, ooJDWPPacket::sRepliesSent);
-  EXPECT_EQ(0u, ooJDWPPacket::sCommandsSent);
-  EXPECT_EQ(0u, ooJDWPPacket::sBytesSent);
-  EXPECT_EQ(0u, ooJDWPPacket::sBytesReceived);
+  transport.SetInput(command, sizeof(command));
+  { ooJDWPPacket received(&transport); }
+  ooJDWPPacket reply(&transport, 1, 1, 1);
+  reply.SendReply(0);
+  ooJDWPPacket event(&transport, 2, 64, 100);
+  event.SendCommand();
+
+  auto dump = [] {
+    u8 saved = ooOptions::sInstance.fDebug;
+    ooOptions::sInstance.fDebug = 1;
+    FILE* sink = tmpfile();
+    EXPECT_NE(nullptr, sink);
+    ooJDWPPacket::DumpStatistics(sink);
+    ooOptions::sInstance.fDebug = saved;
+    rewind(sink);
+    std::string text;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, sink) != nullptr) text += buffer;
+    fclose(sink);
+    return text;
+  };
+  std::string first = dump();
+  EXPECT_NE(std::string::npos, first.find("   Replies       : 00000001\n")) << first;
+  EXPECT_NE(std::string::npos, first.find("   Initiates     : 00000001\n")) << first;
+  EXPECT_NE(std::string::npos, first.find("   Bytes sent    : 00000022\n")) << first;
+  EXPECT_NE(std::string::npos, first.find("   Bytes received: 00000013\n")) << first;
+  std::string second = dump();
+  EXPECT_NE(std::string::npos, second.find("   Replies       : 00000000\n")) << second;
+  EXPECT_NE(std::string::npos, second.find("   Initiates     : 00000000\n")) << second;
+  EXPECT_NE(std::string::npos, second.find("   Bytes sent    : 00000000\n")) << second;
+  EXPECT_NE(std::string::npos, second.find("   Bytes received: 00000000\n")) << second;
 }
 
 }  // namespace
