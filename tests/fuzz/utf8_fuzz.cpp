@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (mode == kConversionReplace) check(result != kConversionSourceIllegal && result != kConversionSourceExhausted);
     if (mode == kConversionStrict && standard && reference.size() <= targetUnits) {
       check(result == kConversionOK && (size_t)(unit - target) == reference.size());
-      check(memcmp(target, reference.data(), reference.size() * sizeof(u16)) == 0);
+      check(reference.empty() || memcmp(target, reference.data(), reference.size() * sizeof(u16)) == 0);
     }
     if (mode == kConversionStrict && result == kConversionOK) check(standard || memchr(counted, 0xC0, length) != 0);
     free(target);
