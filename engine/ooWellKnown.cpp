@@ -135,7 +135,7 @@ void ooWellKnown_ResolveCoreReferences() {
       kWK_ClassLoader_classesData, kWK_ClassLoader_classesCount,
       // The thread core reads and writes these under "ThreadQueue::Lock"; priority as well, when
       // a thread starts.
-      kWK_Thread_nativeThread, kWK_Thread_dead, kWK_Thread_stopping, kWK_Thread_priority,
+      kWK_Thread_nativeThread, kWK_Thread_dead, kWK_Thread_stopping, kWK_Thread_priority, kWK_Thread_id,
       kWK_ThreadDeath, kWK_Runtime_shutdownStarted,
   };
   for (ooWellKnownIndex index : kCore) ooTransitionVector_Resolve(ooWellKnown_Slot(index), 0);
@@ -166,6 +166,10 @@ i32 ooWellKnown_GetThreadPriority(ooObject* javaThread) {
 
 void ooWellKnown_SetThreadNativeThread(ooObject* javaThread, ooThreadUnix* record) {
   if (hasThreadObject(javaThread)) ooWellKnown_SetInt(kWK_Thread_nativeThread, javaThread, (i32)(uintptr_t)record);
+}
+
+i64 ooWellKnown_GetThreadID(ooObject* javaThread) {
+  return hasThreadObject(javaThread) ? ooWellKnown_GetLong(kWK_Thread_id, javaThread) : 0;
 }
 
 ooString* ooWellKnown_GetThreadName(ooObject* javaThread) {

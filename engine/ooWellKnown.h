@@ -77,12 +77,14 @@ void ooWellKnown_SetStaticObject(ooWellKnownIndex index, ooObject* value);
 void ooWellKnown_ResolveCoreReferences();
 
 // java/lang/Thread members. A null Thread object, or any object before the class world exists,
-// gives the defaults: not dead, not daemon, priority 5, no name; stores and calls do nothing.
+// gives the defaults: not dead, not daemon, priority 5, id 0, no name; stores and calls do nothing.
 bool ooWellKnown_GetThreadDead(ooObject* javaThread);
 void ooWellKnown_SetThreadDead(ooObject* javaThread, bool dead);
 bool ooWellKnown_GetThreadDaemon(ooObject* javaThread);
 i32 ooWellKnown_GetThreadPriority(ooObject* javaThread);
 void ooWellKnown_SetThreadNativeThread(ooObject* javaThread, ooThreadUnix* record);
+// The Java thread id Thread.init gave the object (0 before init).
+i64 ooWellKnown_GetThreadID(ooObject* javaThread);
 ooString* ooWellKnown_GetThreadName(ooObject* javaThread);
 // Thread.run (virtual), Thread.handleUncaughtException and Thread.end (non-virtual); each
 // throws what the Java code throws.

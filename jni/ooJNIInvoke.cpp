@@ -90,6 +90,7 @@ bool makeThreadObject(ooThreadUnix* thread, bool daemon) {
     ooCatchHandler_Pop(&handler);
     ooThreadQueue::Enter();
     thread->fJavaThread = 0;
+    thread->fThreadID = 0;
     ooThreadQueue::Leave();
     return false;
   }
@@ -108,6 +109,9 @@ bool makeThreadObject(ooThreadUnix* thread, bool daemon) {
   ooWellKnown_Resolve(kWK_Thread_Constructor, &roots[0], &roots[2]);
   ooJValue ignored;
   ooWellKnown_Call(&ignored, kWK_Thread_Constructor, roots[0], roots[2], roots[1]);
+  ooThreadQueue::Enter();
+  thread->fThreadID = (u64)ooWellKnown_GetThreadID(roots[0]);
+  ooThreadQueue::Leave();
   ooLinkFrame_Pop(&frame);
   ooCatchHandler_Pop(&handler);
   return true;
@@ -137,6 +141,7 @@ void endAttachedThread(ooThreadUnix* thread) {
     ooThreadQueue::Enter();
     ooWellKnown_SetThreadNativeThread(thread->fJavaThread, 0);
     thread->fJavaThread = 0;
+    thread->fThreadID = 0;
     ooThreadQueue::Leave();
   }
   thread->fJNIException = 0;

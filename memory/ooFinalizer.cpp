@@ -60,6 +60,9 @@ void makeThreadObject(ooThreadUnix* self, const char* name) {
   ooThreadQueue::Leave();
   ooJValue ignored;
   ooWellKnown_Call(&ignored, kWK_Thread_init, self->fJavaThread, roots[2], (ooObject*)0, roots[1], (i64)0);
+  ooThreadQueue::Enter();
+  self->fThreadID = (u64)ooWellKnown_GetThreadID(self->fJavaThread);
+  ooThreadQueue::Leave();
   ooLinkFrame_Pop(&frame);
 }
 

@@ -314,7 +314,6 @@ void ooThreadUnix::Release(ooThreadUnix* thread) {
 // Identity of the calling thread in its record.
 static void BindCurrent(ooThreadUnix* thread) {
   thread->fPID = KernelThreadID();
-  thread->fThreadID = (u64)thread->fPID;
   thread->fHandle = pthread_self();
   tCurrent = thread;
 }
@@ -496,6 +495,7 @@ ooThreadUnix* ooThreadUnix::NewJavaThread(ooObject* javaThread, ooJavaThreadEntr
   ooThreadQueue::Enter();
   ooThreadQueue::AddStartingThread(thread);
   ooWellKnown_SetThreadNativeThread(javaThread, thread);
+  thread->fThreadID = (u64)ooWellKnown_GetThreadID(javaThread);
   thread->fJavaPriority = ooWellKnown_GetThreadPriority(javaThread);
   ooThreadQueue::Leave();
   if (CreateOSThread(thread, size) != 0) {

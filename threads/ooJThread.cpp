@@ -289,6 +289,9 @@ static void MakeMainThreadObjects(ooThreadUnix* thread) {
   ooWellKnown_SetBoolean(kWK_Thread_ismain, roots[2], true);
   ooWellKnown_Resolve(kWK_Thread_Constructor, &roots[2], &roots[1]);
   ooWellKnown_Call(&result, kWK_Thread_Constructor, roots[2], roots[1], roots[0]);
+  ooThreadQueue::Enter();
+  thread->fThreadID = (u64)ooWellKnown_GetThreadID(roots[2]);
+  ooThreadQueue::Leave();
   ooLinkFrame_Pop(&frame);
 }
 

@@ -70,7 +70,7 @@ struct ooThread {
 struct ooJThread : ooThread {
   ooString* fName;          // GC root; 0 until the name exists as a String
   u32 fThreadNumber;        // from the VM-wide counter, 1 for the first record
-  u64 fThreadID;            // kernel thread id (fPID) widened; Thread.getId
+  u64 fThreadID;            // Thread.getId of fJavaThread, taken when the record gets it; 0 without one
   ooObject* fJavaThread;    // the java.lang.Thread, 0 when none; GC root
   ooObject* fException;     // GC root
   ooObject* fLastBacktrace; // GC root

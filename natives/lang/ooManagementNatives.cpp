@@ -353,11 +353,14 @@ extern "C" i32 ooMgmt_poolIsValidImpl(ooObject*) { return 1; }
 
 extern "C" ooObject* ooMgmt_findMonitorDeadlockedThreadsImpl(ooObject*) { return 0; }
 
-// Never more ids than the count read first: threads started meanwhile are left out.
+// Never more ids than the count read first: threads started meanwhile are left out. Records
+// without a Thread (id 0) are no Java threads; when fewer ids than the count remain (those, or
+// threads that ended meanwhile), the answer is cut to the ids found, so that every id in it is
+// one getThreadInfo accepts.
 extern "C" ooObject* ooMgmt_getAllThreadIdsImpl(ooObject*) {
   i32 count = ooThreadQueue::GetThreadCount();
   if (count < 0) count = 0;
-  ooNativeRoots<1> roots;
+  ooNativeRoots<2> roots;
   roots.Push();
   roots[0] = ooArray_New(ooNameSpace::sInstance->fLongArrayClass, count);
   QueueLock lock;
@@ -366,10 +369,14 @@ extern "C" ooObject* ooMgmt_getAllThreadIdsImpl(ooObject*) {
   i32 filled = 0;
   for (ooThreadUnix* thread = ooThreadQueue::sAllThreads.fHead; thread && filled < count;
        thread = thread->fThreadQueue_next) {
-    ids->fLong[filled++] = (i64)thread->fThreadID;
+    if (thread->fThreadID != 0) ids->fLong[filled++] = (i64)thread->fThreadID;
   }
   lock.Leave();
-  return roots.PopResult(roots[0]);
+  if (filled == count) return roots.PopResult(roots[0]);
+  roots[1] = ooArray_New(ooNameSpace::sInstance->fLongArrayClass, filled);
+  ids = (ooArray*)roots[0];
+  for (i32 i = 0; i < filled; i++) ((ooArray*)roots[1])->fLong[i] = ids->fLong[i];
+  return roots.PopResult(roots[1]);
 }
 
 extern "C" i32 ooMgmt_getDaemonThreadCountImpl(ooObject*) { return ooThreadQueue::GetDaemonCount(); }

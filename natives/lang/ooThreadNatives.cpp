@@ -88,14 +88,9 @@ void ooThreadNative_setNameNative(ooObject* javaThread, ooObject* name) {
   ooThread_SetOSName();
 }
 
-i64 ooThreadNative_getId(ooObject* javaThread) {
-  QueueLock lock;
-  lock.Enter();
-  ooThreadUnix* record = recordOf(javaThread);
-  i64 id = record ? (i64)record->fThreadID : 0;
-  lock.Leave();
-  return id;
-}
+// The id init gave the Thread: the same before start, while it runs and after its end (the
+// record, which copies it, exists only in between).
+i64 ooThreadNative_getId(ooObject* javaThread) { return ooWellKnown_GetThreadID(javaThread); }
 
 void ooThreadNative_sleep(i64 ms) {
   ooThreadUnix* self = ooThread_GetCurrent();

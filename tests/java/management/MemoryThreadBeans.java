@@ -44,9 +44,6 @@ public class MemoryThreadBeans {
     }
 
     static boolean ownerKnown(ThreadMXBean threads, Thread thread) {
-        if (thread.getId() == 0) {
-            return false;  // not running yet: its id is not known
-        }
         ThreadInfo info = threads.getThreadInfo(thread.getId());
         return info != null && info.getLockOwnerName() != null;
     }

@@ -29,8 +29,7 @@ public class RuntimeBeanVM {
         };
         synchronized (held) {
             blocked.start();
-            // A thread's id is its kernel task id, known once it runs.
-            while (blocked.getId() == 0 || threads.getThreadInfo(blocked.getId()) == null
+            while (threads.getThreadInfo(blocked.getId()) == null
                     || threads.getThreadInfo(blocked.getId()).getLockOwnerName() == null) {
                 Thread.yield();
             }

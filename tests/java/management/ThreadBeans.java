@@ -10,7 +10,6 @@ import java.lang.reflect.Method;
 
 public class ThreadBeans {
     static volatile boolean stop;
-    static volatile boolean running;
     static volatile long sink;
 
     static Object callNative(ThreadMXBean bean, String name, Class<?> type, Object argument) throws Exception {
@@ -41,7 +40,6 @@ public class ThreadBeans {
         Thread busy = new Thread("busy") {
             public void run() {
                 long x = 0;
-                running = true;
                 while (!stop) {
                     x += x * 31 + 7;
                 }
@@ -49,9 +47,6 @@ public class ThreadBeans {
             }
         };
         busy.start();
-        while (!running) {
-            Thread.sleep(10); // the id is the kernel's task id, known once the thread runs
-        }
         long id = busy.getId();
         long firstUser = bean.getThreadUserTime(id);
         long firstCpu = bean.getThreadCpuTime(id);
@@ -85,7 +80,7 @@ public class ThreadBeans {
             long until = System.currentTimeMillis() + 120000;
             while ((waiting == null || waiting.getLockName() == null) && System.currentTimeMillis() < until) {
                 Thread.sleep(10);
-                waiting = blocked.getId() == 0 ? null : bean.getThreadInfo(blocked.getId());
+                waiting = bean.getThreadInfo(blocked.getId());
             }
             System.out.println("blocked thread: on "
                     + (waiting.getLockName() != null && waiting.getLockName().startsWith("java.lang.Object@"))

@@ -34,7 +34,7 @@ TEST(ThreadUnix, PrimordialRecordDescribesTheCallingThread) {
   EXPECT_EQ(thread->fIsMain, 1);
   EXPECT_EQ(thread->fIsSystem, 0);
   EXPECT_EQ(thread->fPID, Gettid());
-  EXPECT_EQ(thread->fThreadID, (u64)thread->fPID);
+  EXPECT_EQ(thread->fThreadID, 0u) << "no Thread object, no Java id";
   EXPECT_EQ(thread->fCSECThreadID, ooThread_GetCurrentID());
   EXPECT_EQ(thread->fMCCounter, 1);
   EXPECT_EQ(thread->fMustComplete, &thread->fMustCompleteLock);

@@ -13,13 +13,14 @@ namespace {
 TestClass* ThreadClass() {
   static TestClass* sThread;
   if (sThread != nullptr) return sThread;
-  sThread = new TestClass("java/lang/Thread", nullptr, 32);
+  sThread = new TestClass("java/lang/Thread", nullptr, 40);
   sThread->AddField("name", "Ljava/lang/String;", ooField::PRIVATE | ooField::OBJECTREF, 8);
   sThread->AddField("priority", "I", ooField::PRIVATE, 12);
   sThread->AddField("dead", "Z", ooField::PRIVATE, 16);
   sThread->AddField("stopping", "Z", ooField::PRIVATE, 20);
   sThread->AddField("daemon", "Z", ooField::PRIVATE, 24);
   sThread->AddField("nativeThread", "I", ooField::PRIVATE, 28);
+  sThread->AddField("id", "J", ooField::PRIVATE, 32);
   return sThread;
 }
 
@@ -45,6 +46,7 @@ TEST(WellKnownHelpers, BeforeTheClassWorldNothingIsTouched) {
     EXPECT_FALSE(ooWellKnown_GetThreadDead(notAnObject));
     EXPECT_FALSE(ooWellKnown_GetThreadDaemon(notAnObject));
     EXPECT_EQ(ooWellKnown_GetThreadPriority(notAnObject), 5);
+    EXPECT_EQ(ooWellKnown_GetThreadID(notAnObject), 0);
     EXPECT_EQ(ooWellKnown_GetThreadName(notAnObject), nullptr);
     ooWellKnown_SetThreadDead(notAnObject, true);
     ooWellKnown_SetThreadNativeThread(notAnObject, ooThread_GetCurrent());
@@ -68,6 +70,8 @@ TEST(WellKnownHelpers, ThreadFieldsThroughTheTable) {
   i32* words = (i32*)thread;
   words[3] = 7;
   EXPECT_EQ(ooWellKnown_GetThreadPriority(thread), 7);
+  ((i64*)thread)[4] = 0x100000002LL;
+  EXPECT_EQ(ooWellKnown_GetThreadID(thread), 0x100000002LL);
   EXPECT_FALSE(ooWellKnown_GetThreadDead(thread));
   ooWellKnown_SetThreadDead(thread, true);
   EXPECT_EQ(words[4], 1);
@@ -85,6 +89,7 @@ TEST(WellKnownHelpers, ThreadFieldsThroughTheTable) {
   // A null Thread object keeps the defaults.
   EXPECT_FALSE(ooWellKnown_GetThreadDead(nullptr));
   EXPECT_EQ(ooWellKnown_GetThreadPriority(nullptr), 5);
+  EXPECT_EQ(ooWellKnown_GetThreadID(nullptr), 0);
   EXPECT_EQ(ooWellKnown_GetThreadName(nullptr), nullptr);
   ooWellKnown_SetThreadDead(nullptr, true);
   // The typed accessors themselves refuse a null object.
@@ -122,7 +127,7 @@ TEST(WellKnownHelpers, CoreReferencesResolveAtStartUp) {
       kWK_Reference_target,   kWK_Reference_queue,     kWK_Reference_link,           kWK_Reference_queued,
       kWK_Reference_state,    kWK_Reference_mNext,     kWK_ClassLoader_classesData,  kWK_ClassLoader_classesCount,
       kWK_Thread_nativeThread, kWK_Thread_dead,        kWK_Thread_stopping,          kWK_Thread_priority,
-      kWK_ThreadDeath,        kWK_Runtime_shutdownStarted,
+      kWK_Thread_id,          kWK_ThreadDeath,        kWK_Runtime_shutdownStarted,
   };
   for (ooWellKnownIndex index : kResolved) {
     EXPECT_TRUE(ooTransitionVector_IsResolved(ooWellKnown_Slot(index))) << kWellKnownEntries[index].fClassName << " " << index;

@@ -73,8 +73,8 @@ TEST(WellKnownTable, CountsByKind) {
   EXPECT_EQ(counts[ooTransitionVector::kVirtualMethod], 46);
   EXPECT_EQ(counts[5], 0);
   EXPECT_EQ(counts[ooTransitionVector::kStaticField], 7);
-  EXPECT_EQ(counts[ooTransitionVector::kInstanceField], 159);
-  EXPECT_EQ((int)kWK_Count, 438);
+  EXPECT_EQ(counts[ooTransitionVector::kInstanceField], 160);
+  EXPECT_EQ((int)kWK_Count, 439);
 }
 
 TEST(WellKnownTable, EntriesAreWellFormedAndDistinct) {

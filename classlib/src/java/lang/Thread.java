@@ -37,8 +37,11 @@ public class Thread implements Runnable {
     /** The inheritable thread locals that have held a value for this thread; the thread's own. */
     private InheritableThreadLocal<?>[] inheritables;
     private int inheritableCount;
+    /** Fixed by init, positive and never handed out twice; the VM copies it into the record at start. */
+    private long id;
 
     private static int threadNumber;
+    private static long lastThreadID;
     private static volatile UncaughtExceptionHandler defaultUncaughtExceptionHandler;
 
     /** Called with the exception that ends a thread, when the thread has no handler of its own. */
@@ -85,6 +88,7 @@ public class Thread implements Runnable {
     /** Also run by the VM on Thread objects it allocates for its own threads. */
     private void init(ThreadGroup group, Runnable target, String name, long stackSize) {
         Thread parent = ismain ? null : currentThread();
+        id = nextThreadID();
         if (group == null) {
             group = parent != null ? parent.group : ThreadGroup.system;
         }
@@ -119,6 +123,10 @@ public class Thread implements Runnable {
 
     private static synchronized int nextThreadNumber() {
         return threadNumber++;
+    }
+
+    private static synchronized long nextThreadID() {
+        return ++lastThreadID;
     }
 
     public void run() {
