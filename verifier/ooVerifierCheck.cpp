@@ -430,8 +430,10 @@ bool namesEqual(const char* a, u32 aLength, const char* b) { return strlen(b) ==
 
 const char* verifiedName(ooVerifierContext* context) { return ooString_EnsureUTF8(context->fClass->fName); }
 
-// A protected member of a superclass in another package may be used on objects of the verified
-// class (or its subclasses) only; clone() of an array is public.
+// A protected member declared in another package, named through a superclass, may be used on
+// objects of the verified class (or its subclasses) only; clone() of an array is public. The
+// package that counts is the declaring class's: a subclass in another package between the two
+// does not make a member of the verified class's own package protected from it.
 void checkProtected(ooVerifierContext* context, u16 objectCode, const ooVerifierMemberRef* ref, bool isMethod) {
   if (objectCode < kTypeFirstReference) return;
   ooVerifierType* objectType = ooVerifier_TypeOf(context, objectCode);
@@ -445,23 +447,26 @@ void checkProtected(ooVerifierContext* context, u16 objectCode, const ooVerifier
   local[ref->fClassLength] = 0;
   if (!ooVerifier_IsSubclassName(context, super, local)) return;
   ooClass* owner = ooVerifier_LoadName(context, ooVerifier_Name(context, ref->fClassName, ref->fClassLength));
-  if (owner->fClassLoader == self->fClassLoader && ooClass::IsSamePackage(owner, self)) return;
   ooNameSpace* nameSpace = self->fNameSpace;
   ooString* name = ooNameSpace::FindConstString(nameSpace, ref->fName, -1);
   ooString* descriptor = ooNameSpace::FindConstString(nameSpace, ref->fDescriptor, -1);
   if (name == 0 || descriptor == 0) return;
   u16 flags;
+  ooClass* declaring;
   if (isMethod) {
     ooMethod* method = ooClass::FindMethod(owner, name, descriptor, 0, 0);
     if (method == 0) return;
     flags = method->fFlags;
+    declaring = method->fClass;
     if (objectType->fKind == kKindArray && strcmp(ref->fName, "clone") == 0) return;
   } else {
     ooField* field = ooClass::FindField(owner, name, descriptor, 0, 0);
     if (field == 0) return;
     flags = field->fFlags;
+    declaring = field->fClass;
   }
   if ((flags & ooMethod::ACCESS_MASK) != ooMethod::PROTECTED) return;
+  if (declaring->fClassLoader == self->fClassLoader && ooClass::IsSamePackage(declaring, self)) return;
   if (!ooVerifier_IsAssignable(context, objectCode, context->fClassType)) {
     ooVerifier_TypeMismatch(context, context->fClassType, objectCode);
   }
@@ -699,20 +704,17 @@ void arrayStore(ooVerifierContext* context, u8 op) {
   if (state->fDepth < 3) ooVerifier_Error(kVerifyStackUnderflow);
   u16 arrayCode = state->fStack[state->fDepth - 3].fCode;
   bool referenceArray = arrayCode == kTypeNull;
-  ooVerifierType* arrayType = 0;
   if (arrayCode >= kTypeFirstReference) {
-    arrayType = ooVerifier_TypeOf(context, arrayCode);
+    ooVerifierType* arrayType = ooVerifier_TypeOf(context, arrayCode);
     referenceArray = arrayType->fKind == kKindArray &&
                      (arrayType->fElementKind == kKindClass || arrayType->fElementKind == kKindArray);
   }
   if (!referenceArray) ooVerifier_Error(kVerifyArrayStoreType);
-  ooVerifierSlot value = ooVerifier_Pop(context, kTypeNull);
+  // Any reference will do: whether it fits the elements is the store's run-time check
+  // (ArrayStoreException), for arrays of arrays as for arrays of classes.
+  ooVerifier_Pop(context, kTypeNull);
   ooVerifier_Pop(context, kTypeInt);
   ooVerifier_Pop(context, kTypeNull);
-  // The store checks class elements at run time; an array of arrays takes arrays that fit.
-  if (arrayType != 0 && arrayType->fElementKind == kKindArray) {
-    ooVerifier_CheckType(context, value.fCode, ooVerifier_Element(context, arrayType)->fCode);
-  }
 }
 
 // Word operations: the lowest slot of each group moved must not be the upper half of a long
