@@ -46,8 +46,9 @@ struct ooByteCode {
   // class-file bytes starting with the big-endian count (holding all its counted entries), or
   // 0. The method's class supplies the constant-pool count. Throws ClassFormatError for empty
   // code or a length, max_stack or max_locals above 0xFFFF, VerifyError for malformed
-  // instructions; on a throw the record is freed and nothing is attached to the method.
-  // The result is booked under ByteCode.
+  // instructions and for opcodes no class file holds (186 and the VM's own 202-255); on a
+  // throw the record is freed and nothing is attached to the method. The result is booked
+  // under ByteCode.
   static ooByteCode* Create(ooMethod* method, const u8* code, u32 length, u32 maxStack, u32 maxLocals,
                             const u8* exceptionTable, const u8* lineTable, const u8* localTable);
   // The pass itself, into a record with room for the padded code and the tables.
@@ -68,7 +69,7 @@ struct ooByteCode {
   // instruction after it, which keeps its own bytes (a jump to it runs it alone). A reader of
   // code takes a pair's opcode as its first instruction's, length included. Pairs are only
   // formed in a VM without a debugger, so no patch ever covers one. In class files the five
-  // opcodes are reserved, and the verifier refuses them.
+  // opcodes are reserved, and normalisation refuses them.
   enum : u8 {
     kPairAload0Getfield = 0xD0,  // aload_0, then getfield_qr or getfielda_qr
     kPairIloadLoad = 0xEB,       // iload n, then iload, fload or aload m (or a load pair)

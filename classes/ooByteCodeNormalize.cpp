@@ -38,6 +38,7 @@ enum : u8 {
   kReturn = 177,
   kGetstatic = 178,
   kInvokeinterface = 185,
+  kInvokedynamic = 186,
   kNew = 187,
   kAnewarray = 189,
   kAthrow = 191,
@@ -49,6 +50,7 @@ enum : u8 {
   kIfnonnull = 199,
   kGotoW = 200,
   kJsrW = 201,
+  kFirstVMOpcode = 202,
   kWideRet = 209,
   kWideIload = 216,
   kWideIstore = 221,
@@ -275,6 +277,12 @@ void ooByteCode::Normalize(ooByteCode* record, ooMethod* method, const u8* code,
       case kWide:
         step = foldWide(c, pc, length);
         break;
+      case kInvokedynamic:
+      case kFirstVMOpcode ... kBreakpoint:
+        // The VM's own forms (quick, pair, combined wide, breakpoint) run on operands that
+        // quickening resolved and on pairs it checked: from a class file, verified or not,
+        // they would run on anything.
+        throwVerifyError();
       default:
         break;
     }

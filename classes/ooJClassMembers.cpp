@@ -128,12 +128,44 @@ bool IsEmptyFinalizer(ooMethod* method) {
   return (op == 0xFB || op == 0xCC || op == 0xCD) && size != 0 && length == size + 1 && code->fCode[size] == kReturn;
 }
 
+// A local-variable row {start, length, name, descriptor, slot}: its range lies in the code, its
+// name and descriptor are texts, the descriptor a field type by its grammar, and its slot (two
+// for long and double) is one of the frame's locals, which debuggers read by these rows.
+// Verified classes also need a legal name and type.
+bool IsLocalVariable(ooJClass* klass, const u32* v, u32 codeLength, u32 maxLocals, bool verified) {
+  if (v[0] >= codeLength || v[0] + v[1] > codeLength) return false;
+  if (!IsIndex(klass, v[2], kUtf8) || !IsIndex(klass, v[3], kUtf8)) return false;
+  const char* descriptor = TextOf(SymbolAt(klass, v[3], kUtf8));
+  if (!ooNameCheck_FieldDescriptorFormat(descriptor)) return false;
+  u32 slots = descriptor[0] == 'J' || descriptor[0] == 'D' ? 2 : 1;
+  if (v[4] + slots > maxLocals) return false;
+  return !verified ||
+         (ooNameCheck_FieldName(TextOf(SymbolAt(klass, v[2], kUtf8))) && ooNameCheck_FieldSignature(descriptor));
+}
+
+// Whether two local-variable rows share start, length, name and slot. Rows that name one
+// text through two constant-pool entries are not told apart.
+bool HasDuplicateLocals(const u8* bytes, u32 count) {
+  if (count < 2) return false;
+  u64* keys = (u64*)::operator new(count * sizeof(u64));
+  const u8* p = bytes + 2;
+  for (u32 e = 0; e < count; e++, p += 10) {
+    u64 start = (u32)p[0] << 8 | p[1], length = (u32)p[2] << 8 | p[3], name = (u32)p[4] << 8 | p[5];
+    u64 slot = (u32)p[8] << 8 | p[9];
+    keys[e] = start << 48 | length << 32 | slot << 16 | name;
+  }
+  bool repeated = ooNameCheck_HasDuplicates(keys, count);
+  ::operator delete(keys);
+  return repeated;
+}
+
 // The u16 values of a code table's entries, checked: exception entries {start, end, handler,
 // catch type} cover code and name a Class or nothing; lines start inside the code; local
-// variables name their name and descriptor texts. bytes: the table, starting with its count.
-void CheckCodeTable(ooJClass* klass, const u8* bytes, u32 entryWords, u32 codeLength) {
+// variables as IsLocalVariable says, each row once. bytes: the table, starting with its count.
+void CheckCodeTable(ooJClass* klass, const u8* bytes, u32 entryWords, u32 codeLength, u32 maxLocals) {
   u32 count = (u32)bytes[0] << 8 | bytes[1];
   const u8* p = bytes + 2;
+  bool verified = entryWords == 5 && ooJClass::IsVerified(klass);
   for (u32 e = 0; e < count; e++) {
     u32 v[5];
     for (u32 w = 0; w < entryWords; w++, p += 2) v[w] = (u32)p[0] << 8 | p[1];
@@ -143,19 +175,20 @@ void CheckCodeTable(ooJClass* klass, const u8* bytes, u32 entryWords, u32 codeLe
     } else if (entryWords == 2) {
       ok = v[0] < codeLength;
     } else {
-      ok = IsIndex(klass, v[2], kUtf8) && IsIndex(klass, v[3], kUtf8);
+      ok = IsLocalVariable(klass, v, codeLength, maxLocals, verified);
     }
     if (!ok) Refuse();
   }
+  if (entryWords == 5 && HasDuplicateLocals(bytes, count)) Refuse();
 }
 
 // A LineNumberTable or LocalVariableTable attribute: a count and exactly that many entries.
-const u8* ReadCodeTable(ooJClass* klass, ooClassReader* inner, u32 entryWords, u32 codeLength) {
+const u8* ReadCodeTable(ooJClass* klass, ooClassReader* inner, u32 entryWords, u32 codeLength, u32 maxLocals) {
   const u8* table = inner->fPosition;
   u32 count = U2(inner);
   Skip(inner, count * entryWords * 2);
   ExpectEnd(inner);
-  CheckCodeTable(klass, table, entryWords, codeLength);
+  CheckCodeTable(klass, table, entryWords, codeLength, maxLocals);
   return table;
 }
 
@@ -441,7 +474,7 @@ void ooJClass::ParseCode(ooJClass* klass, ooClassReader* reader, ooMethod* metho
   const u8* exceptions = reader->fPosition;
   u32 handlers = U2(reader);
   Skip(reader, handlers * 8);
-  CheckCodeTable(klass, exceptions, 4, length);
+  CheckCodeTable(klass, exceptions, 4, length, maxLocals);
 
   const u8* lines = 0;
   const u8* locals = 0;
@@ -451,9 +484,9 @@ void ooJClass::ParseCode(ooJClass* klass, ooClassReader* reader, ooMethod* metho
     u32 attributeLength = U4(reader);
     ooClassReader inner = AttributeReader(reader, attributeLength);
     if (name == nameSpace->fAttrib_LineNumberTable) {
-      lines = ReadCodeTable(klass, &inner, 2, length);
+      lines = ReadCodeTable(klass, &inner, 2, length, maxLocals);
     } else if (name == nameSpace->fAttrib_LocalVariableTable) {
-      locals = ReadCodeTable(klass, &inner, 5, length);
+      locals = ReadCodeTable(klass, &inner, 5, length, maxLocals);
     }
   }
   ExpectEnd(reader);

@@ -102,8 +102,23 @@ static const char* findHeader(const char* manifest, const char* name) {
   return 0;
 }
 
+// Whether every continuation line continues a header: none comes first or right after an
+// empty line, which ends a section.
+static bool continuationsFollowHeaders(const char* manifest) {
+  bool afterHeader = false;
+  for (const char* line = manifest; *line != 0;) {
+    if (*line == ' ' && !afterHeader) return false;
+    const char* end = line;
+    while (*end != 0 && *end != '\r' && *end != '\n') end++;
+    afterHeader = end != line;
+    line = pastLineEnd(end);
+  }
+  return true;
+}
+
 char* ooJar_FindAttribute(const char* manifest, const char* name) {
   if (manifest == 0 || name == 0 || name[0] == 0) return 0;
+  if (!continuationsFollowHeaders(manifest)) return 0;
   const char* p = findHeader(manifest, name);
   if (p == 0) return 0;
   while (*p == ' ') p++;

@@ -16,6 +16,8 @@ bool ooJar_Inflate(u32 sourceLength, const u8* source, u32 targetLength, u8* tar
 // and has ':' right after its name, so a longer name or text inside a value never matches;
 // blanks follow; the value runs to CR, LF or the end, and on through every following line
 // that begins with a blank (the blank dropped: writers fold lines at 72 bytes that way).
+// A manifest with a continuation line that continues no header (the first line, or one right
+// after an empty line) is malformed: 0 for every name.
 char* ooJar_FindAttribute(const char* manifest, const char* name);
 
 // Splits a "Main-Class-Args" value in place and appends the pieces (at most 52) to the

@@ -126,7 +126,23 @@ int CompareKeys(const void* a, const void* b) {
 }  // namespace
 
 bool ooNameCheck_ModifiedUTF8(const u8* text, u32 length) {
-  return ooUTF8_ValidPrefixLength(text, length) == length;
+  if (ooUTF8_ValidPrefixLength(text, length) != length) return false;
+  // The sequences are whole; only the shortest form of each char is taken, but for U+0000,
+  // whose form is C0 80. Decoders map longer forms to the same chars, so a name checked in
+  // one form would be found or compared as another.
+  for (u32 i = 0; i < length;) {
+    u32 lead = text[i];
+    if (lead < 0x80) {
+      i++;
+    } else if (lead < 0xE0) {
+      if (lead < 0xC2 && !(lead == 0xC0 && text[i + 1] == 0x80)) return false;
+      i += 2;
+    } else {
+      if (lead == 0xE0 && text[i + 1] < 0xA0) return false;
+      i += 3;
+    }
+  }
+  return true;
 }
 
 bool ooNameCheck_FieldDescriptorFormat(const char* descriptor) {

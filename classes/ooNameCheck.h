@@ -23,8 +23,8 @@ bool ooNameCheck_MethodSignature(const char* descriptor);
 const u32 kMaxDescriptorDimensions = 255;
 
 // Modified UTF-8 as a class file must hold it: no NUL byte, no byte 0xF0-0xFF, no
-// continuation byte where a character starts, and every two- or three-byte lead followed by
-// all its continuation bytes.
+// continuation byte where a character starts, every two- or three-byte lead followed by all
+// its continuation bytes, and no overlong form (C0 and C1 leads, E0 80-9F) but C0 80.
 bool ooNameCheck_ModifiedUTF8(const u8* text, u32 length);
 // A field descriptor by its grammar: at most 255 '[', then B C D F I J S Z or L, a class name
 // of nonempty '/'-separated parts without '.', ';' or '[', and ';'; nothing after it.

@@ -1,8 +1,9 @@
 """Programs from JAR files: stored and deflated entries on the class path (from the file and, with
 -Xfastloadjars, from memory), a corrupt JAR next to good sources, -jar alone with the manifest's
-Main-Class, Main-Class-Args, Class-Path and System-Properties; a missing JAR and one without a
-main class; the -verbose lines of a program's own class loaders; manifests folded at 72 bytes,
-and Class-Path entries taken from the JAR's own directory and followed for -cp JARs too."""
+Main-Class, Main-Class-Args, Class-Path and System-Properties; a missing JAR, one without a
+main class and one whose manifest starts with a continuation line; the -verbose lines of a
+program's own class loaders; manifests folded at 72 bytes, and Class-Path entries taken from the
+JAR's own directory and followed for -cp JARs too."""
 import os
 import shutil
 import subprocess
@@ -73,6 +74,9 @@ class Jars(unittest.TestCase):
         jar(os.path.join(cls.root, "helper.jar"), [("p/Helper.class", cls.helper_class, True)])
         jar(os.path.join(cls.root, "plain.jar"), [("p/Main.class", cls.main_class, False)],
             "Manifest-Version: 1.0\r\n")
+        # A first line that continues nothing: the host JVM refuses the manifest.
+        jar(os.path.join(cls.root, "misplaced.jar"), [("p/Main.class", cls.main_class, False)],
+            " x\r\nMain-Class: p.Main\r\n")
         with open(os.path.join(cls.root, "lib", "app.jar"), "rb") as f:
             data = f.read()
         with open(os.path.join(cls.root, "corrupt.jar"), "wb") as f:
@@ -176,7 +180,8 @@ class Jars(unittest.TestCase):
     def test_jars_that_cannot_run(self):
         cases = [("x.jar", "x.jar does not exist or is not a valid JAR file."),
                  ("corrupt.jar", "corrupt.jar does not exist or is not a valid JAR file."),
-                 ("plain.jar", "plain.jar is not an executable JAR file.")]
+                 ("plain.jar", "plain.jar is not an executable JAR file."),
+                 ("misplaced.jar", "misplaced.jar is not an executable JAR file.")]
         for name, message in cases:
             with self.subTest(jar=name):
                 result = self.quirn("-jar", name)

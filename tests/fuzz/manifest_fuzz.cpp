@@ -2,7 +2,8 @@
 // -jar reads and for a name taken from the input. Each value found must match a second,
 // independent reading of the header rules (a header starts a line, its name is matched without
 // case and followed by ':', spaces follow, the value runs to the line's end and on through each
-// continuation line that starts with a space, that space dropped; an empty value is absent),
+// continuation line that starts with a space, that space dropped; an empty value is absent;
+// nothing is found in a manifest where a continuation line comes first or after an empty line),
 // and its split into system properties must give the pairs an independent split gives.
 // Input: a name length (u8), the name, then the manifest text (a NUL ends either early).
 #include <ctype.h>
@@ -35,7 +36,20 @@ size_t NextLine(const std::string& text, size_t at) {
   return at;
 }
 
+// Every line that starts with a space follows a line that is not empty.
+bool ContinuationsFollowLines(const std::string& text) {
+  size_t before = 0;  // length of the line before, 0 at the start
+  for (size_t line = 0; line < text.size(); line = NextLine(text, line)) {
+    if (text[line] == ' ' && before == 0) return false;
+    size_t end = line;
+    while (end < text.size() && !LineEnd(text[end])) end++;
+    before = end - line;
+  }
+  return true;
+}
+
 bool Reference(const std::string& text, const std::string& name, std::string* value) {
+  if (!ContinuationsFollowLines(text)) return false;
   for (size_t line = 0; line < text.size(); line = NextLine(text, line)) {
     if (text.size() - line <= name.size() || text[line + name.size()] != ':') continue;
     bool same = true;

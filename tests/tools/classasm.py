@@ -16,6 +16,10 @@ Source (.jasm), one statement a line, '#' starts a comment:
       label:                        (a label names the next instruction's offset)
       line N                        (a LineNumberTable row for the next instruction)
       catch from to handler pkg/Exc (or 'any'; from/to/handler are labels)
+      var from to slot name descriptor
+                                    (a LocalVariableTable row; from and to are labels or raw
+                                    pcs, the row's length is to - from)
+      bytes N...                    (raw code bytes, each a number: opcodes no compiler writes)
       <instruction>
     end
 
@@ -235,6 +239,10 @@ def parse(text, path="<source>"):
                 if len(words) != 5:
                     raise AsmError("%s: catch FROM TO HANDLER CLASS|any" % where)
                 method.items.append(("catch", words[1], words[2], words[3], words[4], where))
+            elif head == "var":
+                if len(words) != 6:
+                    raise AsmError("%s: var FROM TO SLOT NAME DESCRIPTOR" % where)
+                method.items.append(("var", words[1], words[2], int(words[3]), words[4], words[5], where))
             else:
                 method.items.append(("insn", line, where))
             continue
@@ -308,6 +316,8 @@ class _Assembler:
         self.method, self.pool = method, pool
 
     def _instruction_size(self, pc, mnemonic, operand, where):
+        if mnemonic == "bytes":
+            return len(operand.split())
         if mnemonic not in OPCODES:
             raise AsmError("%s: unknown instruction %r" % (where, mnemonic))
         kind = OPCODES[mnemonic][1]
@@ -330,7 +340,7 @@ class _Assembler:
         return 1 + pad + 8 + 8 * (len(words) - 1)
 
     def assemble(self):
-        labels, lines, handlers, layout = {}, [], [], []
+        labels, lines, handlers, variables, layout = {}, [], [], [], []
         pc = 0
         for item in self.method.items:
             if item[0] == "label":
@@ -341,6 +351,8 @@ class _Assembler:
                 lines.append((pc, item[1]))
             elif item[0] == "catch":
                 handlers.append(item[1:])
+            elif item[0] == "var":
+                variables.append(item[1:])
             else:
                 mnemonic, _, operand = item[1].partition(" ")
                 operand = operand.strip()
@@ -356,7 +368,14 @@ class _Assembler:
             index = 0 if catch_type == "any" else self.pool.klass(catch_type)
             table.append((self._label(start, where), self._label(end, where),
                           self._label(handler, where), index))
-        return bytes(code), table, lines
+        rows = []
+        for start, end, slot, name, descriptor, where in variables:
+            start, end = self._pc(start, where), self._pc(end, where)
+            rows.append((start, (end - start) & 0xFFFF, self.pool.utf8(name), self.pool.utf8(descriptor), slot))
+        return bytes(code), table, lines, rows
+
+    def _pc(self, name, where):
+        return int(name) if name.isdigit() else self._label(name, where)
 
     def _label(self, name, where):
         if name not in self.labels:
@@ -372,6 +391,11 @@ class _Assembler:
         return offset
 
     def _encode(self, at, mnemonic, operand, where):
+        if mnemonic == "bytes":
+            try:
+                return bytes(int(word, 0) for word in operand.split())
+            except ValueError as e:
+                raise AsmError("%s: bad bytes %r (%s)" % (where, operand, e))
         opcode, kind = OPCODES[mnemonic]
         out = bytearray([opcode])
         pool, method = self.pool, self.method
@@ -500,7 +524,7 @@ def build(cls):
     for method in cls.methods:
         attributes = []
         if method.items:
-            code, handlers, lines = _Assembler(method, pool).assemble()
+            code, handlers, lines, variables = _Assembler(method, pool).assemble()
             args = argument_slots(method.descriptor) + (0 if method.access & ACCESS["static"] else 1)
             max_locals = method.max_locals
             if max_locals is None:
@@ -515,6 +539,11 @@ def build(cls):
                 for pc, line in lines:
                     table += struct.pack(">HH", pc, line)
                 code_attributes.append(_attribute(pool, "LineNumberTable", table))
+            if variables:
+                table = struct.pack(">H", len(variables))
+                for row in variables:
+                    table += struct.pack(">HHHHH", *row)
+                code_attributes.append(_attribute(pool, "LocalVariableTable", table))
             body += struct.pack(">H", len(code_attributes)) + b"".join(code_attributes)
             attributes.append(_attribute(pool, "Code", body))
         methods += struct.pack(">HHHH", method.access, pool.utf8(method.name),

@@ -115,7 +115,12 @@ const Exit kExits[] = {
 
 TEST_F(ByteCodeTest, GetLineExit) {
   for (const Exit& e : kExits) {
-    ooByteCode* record = Build(e.fCode, 16, {}, e.fLines);
+    // A breakpoint is written into normalised code, as the debugger does; no class file holds one.
+    Bytes code = e.fCode;
+    bool breakpoint = !code.empty() && code[0] == 255;
+    if (breakpoint) code[0] = 0;
+    ooByteCode* record = Build(code, 16, {}, e.fLines);
+    if (breakpoint) record->fCode[0] = 255;
     u8* end = (u8*)1;
     int flag = 7;
     EXPECT_EQ(e.fResult, ooByteCode::GetLineExit(record, nullptr, record->fCode + e.fFrom, &end, &flag)) << e.fName;

@@ -93,8 +93,14 @@ TEST(JarManifest, FindAttribute) {
       {"Class-Path: a.jar\n  b.jar\rX: c.jar\n", "Class-Path", "a.jar b.jar"},
       {"Class-Path: a.j\r\n ar b.j\r ar\r\n", "Class-Path", "a.jar b.jar"},
       {"Main-Class:\r\n p.Main\r\n", "Main-Class", "p.Main"},
-      {"Main-Class: p.Main\r\n\r\n more\r\n", "Main-Class", "p.Main"},
       {"Main-Class: p.Main\r\n", "Main-Class", "p.Main"},
+      // A continuation line that continues no header makes the whole manifest malformed.
+      {" x\r\nMain-Class: p.Main\r\n", "Main-Class", nullptr},
+      {" Main-Class: p.Main\nMain-Class: p.Main\n", "Main-Class", nullptr},
+      {"\nClass-Path: a.jar\n", "Class-Path", "a.jar"},
+      {"Main-Class: p.Main\r\n\r\n more\r\n", "Main-Class", nullptr},
+      {"Class-Path: a.jar\n\n x\nName: p/\n", "Class-Path", nullptr},
+      {"Class-Path: a.jar\n\nName: p/\n\n", "Class-Path", "a.jar"},
   };
   for (const Case& c : cases) {
     char* value = ooJar_FindAttribute(c.manifest, c.name);

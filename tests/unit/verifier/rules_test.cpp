@@ -166,9 +166,13 @@ TEST_F(VerifierTest, ControlFlowAndBlocks) {
       {"depths 0 and 1 at a join", "i1", "(I)V", 1, 1, {ILOAD_0, IFEQ, 0, 4, ICONST_0, RETURN},
        "inconsistent stack depths"},
       {"ifeq of a float", "v", "()V", 1, 0, {FCONST_0, IFEQ, 0, 3, RETURN}, Mismatch("int", "float")},
-      {"an illegal opcode reached", "v", "()V", 0, 0, {INVOKEDYNAMIC, 0, 0, 0, 0, RETURN}, "illegal opcode"},
-      {"a quick opcode reached", "v", "()V", 1, 0, {ACONST_NULL, INVOKEVIRTUAL_RTQ, 0, 0, RETURN}, "illegal opcode"},
-      {"dead code after a return", "v", "()V", 0, 0, {RETURN, INVOKEVIRTUAL_RTQ, 0, 0}, ""},
+      // Opcodes no class file holds are refused before verification, reached or not.
+      {"an illegal opcode reached", "v", "()V", 0, 0, {INVOKEDYNAMIC, 0, 0, 0, 0, RETURN},
+       "normalising: java/lang/VerifyError"},
+      {"a quick opcode reached", "v", "()V", 1, 0, {ACONST_NULL, INVOKEVIRTUAL_RTQ, 0, 0, RETURN},
+       "normalising: java/lang/VerifyError"},
+      {"a quick opcode after a return", "v", "()V", 0, 0, {RETURN, INVOKEVIRTUAL_RTQ, 0, 0},
+       "normalising: java/lang/VerifyError"},
   });
 }
 
