@@ -6,7 +6,6 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
-#include <sys/select.h>
 
 #include "classes/ooByteCode.h"
 #include "classes/ooClass.h"
@@ -164,17 +163,6 @@ void ooDebugServer::Handshake(ooDebugServer* server) {
   server->fTransport->WriteString(kHandshake);
 }
 
-static void pauseHalfSecond() {
-  for (;;) {
-    timeval wait = {0, 500000};
-    int levels = ooThread_ReleaseMustComplete();
-    int result = select(0, 0, 0, 0, &wait);
-    int error = errno;
-    if (levels > 0) ooThread_RestoreMustComplete(levels);
-    if (result >= 0 || error != EINTR) break;
-  }
-}
-
 // The Dispose work for a connection that ended (not by VirtualMachine.Exit), in a try frame of
 // its own: nothing may escape the server loop.
 static void disposeQuietly() {
@@ -247,7 +235,7 @@ void ooDebugServer::Run(ooDebugServer* server) {
     // and the next debugger starts from scratch.
     if (inSession && !stop && !disposed) disposeQuietly();
     transport->Close();
-    pauseHalfSecond();
+    transport->PauseBeforeAccept();
     if (stop) ooVM_Exit(exitCode, 0);
   }
 }

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
@@ -46,6 +47,19 @@ ooSocketTransport::ooSocketTransport(int port, const char* address)
     ooFormat_fdprintf(2, "[JDWP] Warning: the debug server listens on %s, reachable from other machines\n", address);
   }
 }
+
+void ooTransport_PauseHalfSecond() {
+  for (;;) {
+    timeval wait = {0, 500000};
+    int levels = ooThread_ReleaseMustComplete();
+    int result = select(0, 0, 0, 0, &wait);
+    int error = errno;
+    if (levels > 0) ooThread_RestoreMustComplete(levels);
+    if (result >= 0 || error != EINTR) break;
+  }
+}
+
+void ooTransport::PauseBeforeAccept() { ooTransport_PauseHalfSecond(); }
 
 void ooSocketTransport::PreAccept() {}
 
@@ -143,6 +157,29 @@ static u64 monotonicMillis() {
   return (u64)now.tv_sec * 1000 + (u64)now.tv_nsec / 1000000;
 }
 
+// Half a second, or less when a connection waits on the listening socket (without one: the
+// plain pause, e.g. after a failed set-up).
+void ooSocketTransport::PauseBeforeAccept() {
+  if (fServer == -1) {
+    ooTransport_PauseHalfSecond();
+    return;
+  }
+  u64 deadline = monotonicMillis() + 500;
+  for (;;) {
+    u64 now = monotonicMillis();
+    if (now >= deadline) return;
+    pollfd watched;
+    watched.fd = fServer;
+    watched.events = POLLIN;
+    watched.revents = 0;
+    ooBlockingCall call;
+    int ready = poll(&watched, 1, (int)(deadline - now));
+    int error = errno;
+    call.End();
+    if (ready > 0 || (ready < 0 && error != EINTR)) return;
+  }
+}
+
 // A connection that arrives while one is open is accepted and closed: the client sees the end
 // of its connection at once instead of waiting unanswered.
 static void refuseNewcomer(int server) {
@@ -158,6 +195,8 @@ void ooSocketTransport::WaitReadable(int connection, u64 deadline) {
     watched[0].fd = connection;
     watched[0].events = POLLIN;
     watched[0].revents = 0;
+    // Newcomers are refused only in a session; a handshake's reads have a deadline.
+    bool refusing = deadline == 0 && fServer != -1;
     watched[1].fd = fServer;
     watched[1].events = POLLIN;
     watched[1].revents = 0;
@@ -169,14 +208,14 @@ void ooSocketTransport::WaitReadable(int connection, u64 deadline) {
     }
     ooBlockingCall call;
     ooIO_SetBlockingOwner(connection, false);
-    int ready = poll(watched, fServer != -1 ? 2 : 1, wait);
+    int ready = poll(watched, refusing ? 2 : 1, wait);
     int error = errno;
     ooIO_SetBlockingOwner(connection, true);
     call.End();
     if (fConnection != connection) ooTransport_Throw(EBADF);
     if (ready < 0 && error != EINTR) ooTransport_Throw((u32)error);
     if (ready <= 0) continue;
-    if ((watched[1].revents & POLLIN) != 0) refuseNewcomer(fServer);
+    if (refusing && (watched[1].revents & POLLIN) != 0) refuseNewcomer(fServer);
     if (watched[0].revents != 0) return;
   }
 }

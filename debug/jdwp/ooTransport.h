@@ -42,12 +42,20 @@ class ooTransport {
   // Milliseconds a read may wait for its next byte before it fails with ETIMEDOUT; 0 waits
   // without a limit. The handshake is read with a limit, commands without.
   virtual void SetReadTimeout(u32 milliseconds) {}
+  // The pause between two connections: half a second. A transport that sees a debugger waiting
+  // to connect ends it at once, so that connections given up in numbers never delay the next.
+  virtual void PauseBeforeAccept();
 };
 
+// Half a second, resumed after a signal.
+void ooTransport_PauseHalfSecond();
+
 // TCP: listens on address:port (127.0.0.1 unless an address is given) from the first Accept
-// on; the listening socket stays open between debuggers. While a connection is open, a reader
-// also watches the listening socket and closes every further connection at once: one debugger
-// at a time, and nobody waits in the backlog for a session that may last for hours.
+// on; the listening socket stays open between debuggers. While a session is open (its reads
+// have no time-out), a reader also watches the listening socket and closes every further
+// connection at once: one debugger at a time, and nobody waits in the backlog for a session
+// that may last for hours. During a handshake (read with its time-out) newcomers wait in the
+// backlog for their turn: a connection given up halfway must not cost the next its own.
 class ooSocketTransport : public ooTransport {
  public:
   // address: dotted IPv4 text, 0 for the loopback address. Prints the port line.
@@ -63,6 +71,7 @@ class ooSocketTransport : public ooTransport {
   void WriteBytes(const u8* buffer, u32 count) override;
   bool IsConnected() override { return fConnection != -1; }
   void SetReadTimeout(u32 milliseconds) override { fReadTimeout = milliseconds; }
+  void PauseBeforeAccept() override;
 
   int fConnection;        // -1 when none
   int fServer;            // -1 until set up

@@ -366,12 +366,100 @@ i32 ooObjectInputStream_invokeObjectReader(ooObject* stream, ooObject* object, o
   return invokeHook(stream, object, klass, true);
 }
 
-ooObject* ooObjectInputStream_getUserClassLoaderOnStack() {
-  ooFrameIterator frames(0);
-  while (frames.NextJavaFrame(1) && frames.fClass != 0) {
-    if (frames.fClass->fClassLoader != 0) return frames.fClass->fClassLoader;
+namespace {
+
+// The loader walk's view of ObjectInputStream. A "call" (readTop, defaultReadObject,
+// readFields) pushes a word on the stream's callerLoaders: the first class loader below the
+// call's frame once known, the stream itself before. readObject0 and readClassDesc run only
+// inside the innermost call with nothing but the stream's own frames (no class loader) between
+// them and the call's frame, so the call's word answers for them too.
+enum StreamFrame { kOtherFrame, kCallFrame, kInnerFrame };
+
+StreamFrame streamFrameKind(ooMethod* method) {
+  const char* name = ooString_EnsureUTF8(method->fName);
+  if (strcmp(name, "readObject0") == 0 || strcmp(name, "readClassDesc") == 0) return kInnerFrame;
+  if (strcmp(name, "readTop") == 0 || strcmp(name, "defaultReadObject") == 0 || strcmp(name, "readFields") == 0) {
+    return kCallFrame;
+  }
+  return kOtherFrame;
+}
+
+ooField* streamField(ooClass* klass, const char* name, const char* signature) {
+  for (u32 i = 0; i < klass->fFieldCount; i++) {
+    ooField* field = &klass->fFields[i];
+    if ((field->fFlags & ooField::STATIC) == 0 && strcmp(ooString_EnsureUTF8(field->fName), name) == 0 &&
+        strcmp(ooString_EnsureUTF8(field->fSignature), signature) == 0) {
+      return field;
+    }
   }
   return 0;
+}
+
+// One stream met on the walk: its words, the innermost call's index when first met, and the
+// call the walk is in now (-1: below them all).
+struct StreamCalls {
+  ooObject* fStream;
+  ooArray* fLoaders;
+  i32 fFirst;
+  i32 fLevel;
+};
+
+const u32 kTrackedStreams = 4;
+
+}  // namespace
+
+// The first class loader from the innermost frame down. Without the streams' words this walks
+// the whole stack; with them it ends at the first frame of a stream call whose answer is known,
+// and writes the answer into the words of the calls it went below (a later walk ends there).
+// Streams beyond kTrackedStreams, or whose words do not fit, are walked through as plain frames.
+ooObject* ooObjectInputStream_getUserClassLoaderOnStack() {
+  ooClass* streamClass = ooWellKnown_Class(kWK_ObjectInputStream);
+  ooField* loadersField = streamField(streamClass, "callerLoaders", "[Ljava/lang/Object;");
+  ooField* countField = streamField(streamClass, "callerCount", "I");
+  StreamCalls streams[kTrackedStreams];
+  u32 streamCount = 0;
+  ooObject* answer = 0;
+  ooFrameIterator frames(0);
+  while (frames.NextJavaFrame(1) && frames.fClass != 0) {
+    if (frames.fClass->fClassLoader != 0) {
+      answer = frames.fClass->fClassLoader;
+      break;
+    }
+    if (frames.fClass != streamClass || loadersField == 0 || countField == 0 || frames.fFSP == 0) continue;
+    StreamFrame kind = streamFrameKind(frames.fMethod);
+    if (kind == kOtherFrame) continue;
+    ooObject* stream = (ooObject*)(uintptr_t)frames.fFSP[0];
+    if (stream == 0 || !ooClass::IsSubclassOf(ooObject_Class(stream), streamClass)) continue;
+    StreamCalls* calls = 0;
+    for (u32 i = 0; i < streamCount && calls == 0; i++) {
+      if (streams[i].fStream == stream) calls = &streams[i];
+    }
+    if (calls == 0) {
+      if (streamCount == kTrackedStreams) continue;
+      ooArray* loaders = *(ooArray**)slotOf(stream, loadersField);
+      i32 count = *(i32*)slotOf(stream, countField);
+      if (loaders == 0 || count <= 0 || count > loaders->fLength) continue;
+      calls = &streams[streamCount++];
+      calls->fStream = stream;
+      calls->fLoaders = loaders;
+      calls->fFirst = count - 1;
+      calls->fLevel = count - 1;
+    }
+    if (calls->fLevel < 0) continue;
+    ooObject* known = calls->fLoaders->fObject[calls->fLevel];
+    if (known != stream) {
+      answer = known;
+      break;
+    }
+    if (kind == kCallFrame) calls->fLevel--;
+  }
+  for (u32 i = 0; i < streamCount; i++) {
+    StreamCalls* calls = &streams[i];
+    for (i32 level = calls->fLevel + 1; level <= calls->fFirst; level++) {
+      ooMemory_SetReference(calls->fLoaders, &calls->fLoaders->fObject[level], answer);
+    }
+  }
+  return answer;
 }
 
 i32 ooObjectInputStream_getFieldCount(ooClass* klass) { return checkedClass(klass)->fFieldCount; }

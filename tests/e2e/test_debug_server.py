@@ -86,6 +86,10 @@ class DebugVM:
                 raise AssertionError("VM not listening in time: %r %r" % (self.stdout, self.stderr))
             time.sleep(0.1)
 
+    def descriptors(self):
+        """Descriptors the VM's process holds open (the emulator's own included)."""
+        return len(os.listdir("/proc/%d/fd" % self.process.pid))
+
     def report(self):
         with self.lock:
             return "VM standard output:\n%s\nVM standard error:\n%s" % (
@@ -453,6 +457,51 @@ class RawClientTest(unittest.TestCase):
                 vm.write_line()
                 self.assertEqual(0, vm.finish())
                 self.assertIn(b"Main says 42 after 3\n", vm.stdout)
+        finally:
+            vm.kill()
+
+    def test_a_debugger_after_many_abandoned_connections_is_answered(self):
+        # 150 connections that end before or halfway through the handshake, while one that
+        # says nothing holds the server; then a debugger. It waits for its turn (it is not
+        # closed), and is answered as soon as the abandoned ones are gone, with no pause for
+        # each of them; the server keeps no descriptor of theirs.
+        vm = DebugVM(wait=True)
+        try:
+            vm.wait_listening()
+            port = vm.port
+            before = vm.descriptors()
+            with explained(vm) as clients:
+                warm = Client(port)
+                clients.append(warm)
+                self.assertEqual(b"JDWP-Handshake", warm.read_exactly(14))
+                warm.read_packet()
+                warm.ok(1, 1)
+                warm.close()
+                vm.wait_for("[JDWP] Transport error, error code = 0")
+                idle = Client(port, handshake=None)
+                clients.append(idle)
+                for n in range(150):
+                    abandoned = socket.create_connection(("127.0.0.1", port), timeout=WAIT)
+                    if n % 3 == 1:
+                        abandoned.sendall(b"JDWP-Ha")
+                    elif n % 3 == 2:
+                        abandoned.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                    abandoned.close()
+                client = Client(port)
+                clients.append(client)
+                idle.close()
+                client.socket.settimeout(60)  # 150 pauses of half a second would take 75 s
+                self.assertEqual(b"JDWP-Handshake", client.read_exactly(14))
+                client.read_packet()
+                version = client.ok(1, 1)
+                self.assertIn(b"Quirn", version)
+                client.close()
+                deadline = time.time() + WAIT
+                while vm.descriptors() > before and time.time() < deadline:
+                    time.sleep(0.1)
+                self.assertLessEqual(vm.descriptors(), before)
+                vm.write_line()
+                self.assertEqual(0, vm.finish())
         finally:
             vm.kill()
 

@@ -50,6 +50,14 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
     // The object arrays being read in pieces, innermost first.
     private Growing partial;
 
+    // One word per active call of readTop, defaultReadObject and readFields, outermost first:
+    // the first class loader on the stack below that call's frame, or the stream itself while
+    // not looked up yet. getUserClassLoaderOnStack reads and fills them, so that its walk ends
+    // at the first frame of this stream's reading whose call has its answer, instead of going
+    // down through every level of a deep stream for each class descriptor.
+    private Object[] callerLoaders = new Object[4];
+    private int callerCount;
+
     public ObjectInputStream(InputStream in) throws IOException {
         if (in == null) throw new NullPointerException();
         this.in = in;
@@ -97,6 +105,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
     private Object readTop(boolean unshared) throws IOException, ClassNotFoundException {
         int outerHandle = passHandle;
         boolean top = depth == 0;
+        enterCall();
         try {
             Object obj = readObject0(unshared);
             if (top) {
@@ -109,6 +118,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
             }
             return obj;
         } finally {
+            leaveCall();
             passHandle = outerHandle;
             if (top) {
                 validations = null;
@@ -120,7 +130,12 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
     public void defaultReadObject() throws IOException, ClassNotFoundException {
         if (!inReadObject) throw new NotActiveException("not in call to readObject");
         boolean oldMode = setBlockDataMode(false);
-        defaultReadFields(curObj, curDesc);
+        enterCall();
+        try {
+            defaultReadFields(curObj, curDesc);
+        } finally {
+            leaveCall();
+        }
         setBlockDataMode(oldMode);
         if (!curDesc.hasWriteObjectData) defaultDataEnd = true;
     }
@@ -129,10 +144,31 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
         if (!inReadObject) throw new NotActiveException("not in call to readObject");
         boolean oldMode = setBlockDataMode(false);
         GetFieldImpl fields = new GetFieldImpl(curDesc);
-        fields.readFields();
+        enterCall();
+        try {
+            fields.readFields();
+        } finally {
+            leaveCall();
+        }
         setBlockDataMode(oldMode);
         if (!curDesc.hasWriteObjectData) defaultDataEnd = true;
         return fields;
+    }
+
+    // Entered by every method through which a caller reaches readObject0; the frames between
+    // such a method and a later readObject0 or readClassDesc of the same call are this class's
+    // own, so the caller's loader stands for theirs.
+    private void enterCall() {
+        if (callerCount == callerLoaders.length) {
+            Object[] grown = new Object[callerCount * 2];
+            System.arraycopy(callerLoaders, 0, grown, 0, callerCount);
+            callerLoaders = grown;
+        }
+        callerLoaders[callerCount++] = this;
+    }
+
+    private void leaveCall() {
+        callerLoaders[--callerCount] = null;
     }
 
     public void registerValidation(ObjectInputValidation obj, int prio) throws NotActiveException,
