@@ -311,6 +311,12 @@ void ooPlainDatagramSocketImpl_natReceive(ooObject* self, ooObject* packet, i32 
   ooNet_EndBlocking(&bracket, false);
   mode.Restore();
 
+  // Woken because another thread closed the socket: its shutdown ends the call with 0 bytes
+  // and no sender, or with an error.
+  if (descriptorObject(roots[0]) == 0) {
+    ooMemory_Free(buffer);
+    throwObject(ooException::SocketException("Socket closed"));
+  }
   if (error == EMSGSIZE) {
     count = room;
     error = 0;
@@ -320,8 +326,6 @@ void ooPlainDatagramSocketImpl_natReceive(ooObject* self, ooObject* packet, i32 
     if (error == EAGAIN) {
       throwObject(ooException::SocketTimeoutException(blocking ? "socket timeout" : "no data available"));
     }
-    // Woken because another thread closed the socket.
-    if (descriptorObject(roots[0]) == 0) throwObject(ooException::SocketException("Socket closed"));
     ooNet_ThrowSocketError(error);
   }
   data = (ooArray*)ooWellKnown_GetObject(kWK_DatagramPacket_data, roots[1]);
