@@ -1,8 +1,10 @@
 // Interruptible blocking I/O through a table from descriptor to the kernel id of the thread
 // blocked on it. F_SETOWN/F_GETOWN cannot serve: under qemu-i386 7.2 (and on these kernels)
-// F_GETOWN answers 0 after F_SETOWN with a thread id. Checked under qemu-i386 7.2: a no-op
-// SIGRTMAX-3 handler installs, tgkill delivers the signal to the guest thread and its
-// blocked read returns EINTR; closing the descriptor alone does not wake the reader.
+// F_GETOWN answers 0 after F_SETOWN with a thread id. A blocked thread is woken by shutting its
+// socket down, never by a signal: under qemu-i386 7.2 a handler run on a thread blocked in a
+// system call returns with the thread-pointer (%gs) base of the newest thread, so the woken
+// thread goes on with another thread's thread-local words (its VM record, errno). Closing the
+// descriptor alone wakes nobody: the blocked call keeps the open file.
 #include "platform/ooIO.h"
 
 #include "options/ooOptions.h"
@@ -10,13 +12,14 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <pthread.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+// One thread in a call on one descriptor; a descriptor has as many entries as threads in calls
+// on it (a reader and a writer, two acceptors).
 struct ooIOOwner {
   int fDescriptor;
   i32 fThreadID;
@@ -28,27 +31,11 @@ static pthread_mutex_t sOwnerMutex = PTHREAD_MUTEX_INITIALIZER;
 static ooIOOwner* sOwners;
 static int sOwnerCount;
 static int sOwnerCapacity;
-static pthread_once_t sHandlerOnce = PTHREAD_ONCE_INIT;
 
-static int WakeSignal() { return SIGRTMAX - 3; }
-
-static void WakeHandler(int) {}
-
-// The signal handlers of the VM install the same empty handler at start-up; this covers
-// callers that run before them, and never replaces a handler that is already there.
-static void InstallWakeHandler() {
-  struct sigaction current;
-  if (sigaction(WakeSignal(), 0, &current) != 0 || current.sa_handler != SIG_DFL) return;
-  struct sigaction action;
-  memset(&action, 0, sizeof(action));
-  action.sa_handler = WakeHandler;  // no SA_RESTART: the blocked call must return EINTR
-  sigemptyset(&action.sa_mask);
-  sigaction(WakeSignal(), &action, 0);
-}
-
-static int FindOwner(int descriptor) {
-  for (int i = 0; i < sOwnerCount; i++) {
-    if (sOwners[i].fDescriptor == descriptor) return i;
+// Under sOwnerMutex: the entry of descriptor and threadID (threadID 0: any thread's), or -1.
+static int FindOwner(int descriptor, i32 threadID) {
+  for (int i = sOwnerCount - 1; i >= 0; i--) {
+    if (sOwners[i].fDescriptor == descriptor && (threadID == 0 || sOwners[i].fThreadID == threadID)) return i;
   }
   return -1;
 }
@@ -58,15 +45,12 @@ static void RemoveOwnerAt(int index) { sOwners[index] = sOwners[--sOwnerCount]; 
 void ooIO_SetBlockingOwner(int descriptor, bool clear) {
   if (ooOptions::sInstance.fNoSigOnNetClose || descriptor < 0) return;
   i32 self = (i32)syscall(SYS_gettid);
-  if (!clear) pthread_once(&sHandlerOnce, InstallWakeHandler);
   pthread_mutex_lock(&sOwnerMutex);
-  int index = FindOwner(descriptor);
+  int index = FindOwner(descriptor, self);
   if (clear) {
-    // Another thread may have become the owner meanwhile; its claim stays.
-    if (index >= 0 && sOwners[index].fThreadID == self) RemoveOwnerAt(index);
-  } else if (index >= 0) {
-    sOwners[index].fThreadID = self;
-  } else {
+    // The entries of other threads still in calls on it stay.
+    if (index >= 0) RemoveOwnerAt(index);
+  } else if (index < 0) {
     if (sOwnerCount == sOwnerCapacity) {
       int capacity = sOwnerCapacity ? sOwnerCapacity * 2 : 16;
       ooIOOwner* grown = (ooIOOwner*)realloc(sOwners, capacity * sizeof(ooIOOwner));
@@ -87,31 +71,32 @@ void ooIO_SetBlockingOwner(int descriptor, bool clear) {
 
 i32 ooIO_GetBlockingOwner(int descriptor) {
   pthread_mutex_lock(&sOwnerMutex);
-  int index = FindOwner(descriptor);
+  int index = FindOwner(descriptor, 0);
   i32 owner = index >= 0 ? sOwners[index].fThreadID : 0;
   pthread_mutex_unlock(&sOwnerMutex);
   return owner;
 }
 
-// Under sOwnerMutex: the descriptor's owner to wake (0: none), no longer registered.
-static i32 TakeOwner(int descriptor) {
-  if (ooOptions::sInstance.fNoSigOnNetClose) return 0;
-  int index = FindOwner(descriptor);
-  if (index < 0) return 0;
-  i32 owner = sOwners[index].fThreadID;
-  RemoveOwnerAt(index);
-  return owner;
+// Under sOwnerMutex: whether a thread is in a call on descriptor; its entries are removed.
+static bool TakeOwners(int descriptor) {
+  if (ooOptions::sInstance.fNoSigOnNetClose) return false;
+  bool found = false;
+  for (int index = FindOwner(descriptor, 0); index >= 0; index = FindOwner(descriptor, 0)) {
+    RemoveOwnerAt(index);
+    found = true;
+  }
+  return found;
 }
 
 int ooIO_CloseInterruptible(int descriptor) {
   // Closed under the table's mutex: ooIO_ShutdownBlocked, which checks the owner under it,
-  // never acts on a number closed and handed out again meanwhile.
+  // never acts on a number closed and handed out again meanwhile. The shutdown wakes every
+  // thread in a call on the socket (reads and receives end, accept and poll fail or report a
+  // hang-up).
   pthread_mutex_lock(&sOwnerMutex);
-  i32 owner = TakeOwner(descriptor);
+  if (TakeOwners(descriptor)) shutdown(descriptor, SHUT_RDWR);
   int result = close(descriptor) == 0 ? 0 : errno;
   pthread_mutex_unlock(&sOwnerMutex);
-  // Close first: a woken reader that retries then finds the descriptor gone.
-  if (owner > 0) syscall(SYS_tgkill, getpid(), owner, WakeSignal());
   return result;
 }
 
@@ -131,7 +116,9 @@ static int DeadSocket() {
 int ooIO_CloseUnderBlocked(int descriptor) {
   if (descriptor < 0) return EBADF;
   pthread_mutex_lock(&sOwnerMutex);
-  i32 owner = TakeOwner(descriptor);
+  TakeOwners(descriptor);
+  // The caller saw a thread in a call on it, with or without a table entry: wake it.
+  if (!ooOptions::sInstance.fNoSigOnNetClose) shutdown(descriptor, SHUT_RDWR);
   int dead = DeadSocket();
   int result;
   if (dead >= 0) {
@@ -140,19 +127,14 @@ int ooIO_CloseUnderBlocked(int descriptor) {
     result = close(descriptor) == 0 ? 0 : errno;
   }
   pthread_mutex_unlock(&sOwnerMutex);
-  if (owner > 0) syscall(SYS_tgkill, getpid(), owner, WakeSignal());
   return result;
 }
 
 bool ooIO_ShutdownBlocked(int descriptor, i32 threadID) {
   if (descriptor < 0 || threadID <= 0) return false;
   pthread_mutex_lock(&sOwnerMutex);
-  int index = FindOwner(descriptor);
-  bool owned = index >= 0 && sOwners[index].fThreadID == threadID;
-  if (owned) {
-    shutdown(descriptor, SHUT_RDWR);
-    syscall(SYS_tgkill, getpid(), threadID, WakeSignal());
-  }
+  bool owned = FindOwner(descriptor, threadID) >= 0;
+  if (owned) shutdown(descriptor, SHUT_RDWR);
   pthread_mutex_unlock(&sOwnerMutex);
   return owned;
 }

@@ -1,5 +1,5 @@
 // Socket routines of the status server. A blocked call is woken by ooIO_CloseInterruptible
-// on its descriptor (EINTR), which ends the call like any other failure.
+// on its descriptor (its shutdown ends a receive with 0 bytes and a send with an error).
 #include "debug/status/ooSocketOutputStream.h"
 
 #include <errno.h>

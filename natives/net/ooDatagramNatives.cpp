@@ -311,6 +311,12 @@ void ooPlainDatagramSocketImpl_natReceive(ooObject* self, ooObject* packet, i32 
   ooNet_EndBlocking(&bracket, false);
   mode.Restore();
 
+  // Woken because another thread closed the socket: its shutdown ends the call with 0 bytes
+  // and no sender, or with an error.
+  if (descriptorObject(roots[0]) == 0) {
+    ooMemory_Free(buffer);
+    throwObject(ooException::SocketException("Socket closed"));
+  }
   if (error == EMSGSIZE) {
     count = room;
     error = 0;
@@ -320,8 +326,6 @@ void ooPlainDatagramSocketImpl_natReceive(ooObject* self, ooObject* packet, i32 
     if (error == EAGAIN) {
       throwObject(ooException::SocketTimeoutException(blocking ? "socket timeout" : "no data available"));
     }
-    // Woken because another thread closed the socket.
-    if (descriptorObject(roots[0]) == 0) throwObject(ooException::SocketException("Socket closed"));
     ooNet_ThrowSocketError(error);
   }
   data = (ooArray*)ooWellKnown_GetObject(kWK_DatagramPacket_data, roots[1]);
@@ -340,18 +344,24 @@ void ooPlainDatagramSocketImpl_natReceive(ooObject* self, ooObject* packet, i32 
 }
 
 i32 ooPlainDatagramSocketImpl_natPeek(ooObject* self, ooObject*) {
-  resolveFields(&self, 0);
-  if (descriptorObject(self) == 0) throwObject(ooException::NullPointer());
-  i32 descriptor = descriptorOf(self);
+  ooNativeRoots<1> roots;
+  roots.Push();
+  roots[0] = self;
+  resolveFields(&roots[0], 0);
+  if (descriptorObject(roots[0]) == 0) throwObject(ooException::NullPointer());
+  i32 descriptor = descriptorOf(roots[0]);
   u8 source[128];
   memset(source, 0, sizeof(source));
-  socklen_t sourceLength = isIPv6Socket(self) ? sizeof(source) : sizeof(sockaddr_in);
+  socklen_t sourceLength = isIPv6Socket(roots[0]) ? sizeof(source) : sizeof(sockaddr_in);
   ooNetBracket bracket;
   ooNet_BeginBlocking(&bracket, kNetBracketFull, descriptor);
   ssize_t count = recvfrom(descriptor, 0, 0, MSG_PEEK, (sockaddr*)source, &sourceLength);
   i32 error = count < 0 ? errno : 0;
   ooNet_EndBlocking(&bracket, false);
+  // Woken because another thread closed the socket (its shutdown ends the call with 0 bytes).
+  if (descriptorObject(roots[0]) == 0) throwObject(ooException::SocketException("Socket closed"));
   ooNet_ThrowSocketError(error);
+  roots.Pop();
   return (i32)count;
 }
 

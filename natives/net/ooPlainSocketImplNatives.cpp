@@ -195,6 +195,9 @@ ooObject* ooPlainSocketImpl_nativeAccept(ooObject* self, ooObject* target) {
     return 0;
   }
   ooNet_ThrowSocketError(error);
+  // A close from another thread shuts the socket down, which ends the wait as a hang-up; the
+  // number may already belong to another file.
+  if (ooWellKnown_GetObject(kWK_SocketImpl_fd, roots[0]) == 0) throwObject(ooException::SocketException("Socket closed"));
   sockaddr_in6 peer;
   memset(&peer, 0, sizeof(peer));
   socklen_t length = sizeof(peer);

@@ -1,8 +1,8 @@
 // expected: vm
 // VMSupport.closeSocket closes the socket a thread is blocked on and wakes it; before the
 // thread blocks it does nothing, so the call is repeated until the reader has ended. A reader
-// woken in its wait reports a time-out; one that reaches its read only after the close finds
-// end of stream: either way the read ends without data.
+// woken in its call, or one that reaches its read only after the close, finds end of stream:
+// either way the read ends without data.
 import java.io.InputStream;
 import java.net.InetAddress;
 import java.net.ServerSocket;

@@ -1,5 +1,6 @@
 // Interruptible blocking I/O: closing a descriptor through ooIO_CloseInterruptible (or
-// ooIO_CloseUnderBlocked) wakes the thread blocked on it, unless -Xnosigonnetclose is given.
+// ooIO_CloseUnderBlocked) wakes every thread blocked on it, unless -Xnosigonnetclose is given,
+// and each woken thread goes on with its own thread-local state.
 #include "options/ooOptions.h"
 #include "platform/ooIO.h"
 
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <string.h>
 #include <sys/syscall.h>
 
 namespace {
@@ -21,15 +23,21 @@ struct Reader {
   volatile ssize_t result;
   volatile int error;
   volatile int done;
+  volatile int ownMark;  // the thread's own thread-local mark, read after the call
 };
+
+__thread int tMark;
 
 void* ReadBlocked(void* argument) {
   Reader* reader = (Reader*)argument;
-  reader->tid = (int)syscall(SYS_gettid);
+  tMark = (int)syscall(SYS_gettid);
+  reader->tid = tMark;
   ooIO_SetBlockingOwner(reader->descriptor, false);
   char byte;
+  errno = 0;
   reader->result = read(reader->descriptor, &byte, 1);
   reader->error = errno;
+  reader->ownMark = tMark;
   ooIO_SetBlockingOwner(reader->descriptor, true);
   reader->done = 1;
   return 0;
@@ -57,10 +65,37 @@ TEST(InterruptibleIO, CloseWakesAThreadBlockedInRead) {
   if (!woken) write(pair[1], "x", 1);  // the close alone does not end the read
   pthread_join(thread, 0);
   EXPECT_TRUE(woken);
-  EXPECT_EQ(reader.result, -1);
-  EXPECT_EQ(reader.error, EINTR);
+  EXPECT_EQ(reader.result, 0);  // shut down: end of stream
   EXPECT_EQ(ooIO_GetBlockingOwner(pair[0]), 0);
   close(pair[1]);
+}
+
+// Several threads blocked at once, on their own sockets and two on one socket: the closes wake
+// every one, and each goes on with its own thread-local words (a wake-up signal handled in a
+// blocked call left a thread with the newest thread's under qemu-i386).
+TEST(InterruptibleIO, ClosesWakeManyBlockedThreadsEachWithItsOwnThreadState) {
+  enum { kSockets = 4, kReaders = kSockets + 1 };
+  int pairs[kSockets][2];
+  Reader readers[kReaders];
+  pthread_t threads[kReaders];
+  for (int i = 0; i < kSockets; i++) ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pairs[i]), 0);
+  for (int i = 0; i < kReaders; i++) {
+    memset((void*)&readers[i], 0, sizeof(Reader));
+    readers[i].descriptor = pairs[i < kSockets ? i : 0][0];
+    ASSERT_EQ(pthread_create(&threads[i], 0, ReadBlocked, &readers[i]), 0);
+    ASSERT_TRUE(WaitUntil([&] { return readers[i].tid != 0 && SettledInRead(readers[i].tid); }));
+  }
+  for (int i = 0; i < kSockets; i++) EXPECT_EQ(ooIO_CloseInterruptible(pairs[i][0]), 0);
+  for (int i = 0; i < kReaders; i++) {
+    bool woken = WaitUntil([&] { return readers[i].done == 1; });
+    if (!woken) send(pairs[i < kSockets ? i : 0][1], "xx", 2, MSG_NOSIGNAL);
+    pthread_join(threads[i], 0);
+    EXPECT_TRUE(woken) << "reader " << i;
+    EXPECT_EQ(readers[i].result, 0) << "reader " << i;
+    EXPECT_EQ(readers[i].error, 0) << "reader " << i;
+    EXPECT_EQ(readers[i].ownMark, readers[i].tid) << "reader " << i;
+  }
+  for (int i = 0; i < kSockets; i++) close(pairs[i][1]);
 }
 
 // The close made for a thread that may only be about to block: the blocked reader wakes, a
@@ -79,7 +114,8 @@ TEST(InterruptibleIO, CloseUnderBlockedKeepsTheNumberTaken) {
   if (!woken) send(pair[1], "x", 1, MSG_NOSIGNAL);
   pthread_join(thread, 0);
   EXPECT_TRUE(woken);
-  EXPECT_EQ(reader.error, EINTR);
+  EXPECT_EQ(reader.result, 0);
+  EXPECT_EQ(reader.ownMark, reader.tid);
 
   char byte;
   EXPECT_EQ(read(pair[0], &byte, 1), 0);  // late reader: end of stream, no wait

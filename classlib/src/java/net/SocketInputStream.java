@@ -50,6 +50,10 @@ class SocketInputStream extends InputStream {
             throw impl.failure(e);
         }
         if (count == -1) {
+            // A close from another thread ends a blocked read as if the peer had closed.
+            if (impl.isClosed()) {
+                throw new SocketException("Socket closed");
+            }
             atEnd = true;
         }
         return count;
