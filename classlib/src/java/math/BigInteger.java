@@ -654,8 +654,9 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (sign >= 0) {
             return BitLevel.testBit(digits, n);
         }
-        int[] twos = BitLevel.toTwos(sign, digits, Math.max(digits.length, (n >>> 5) + 1) + 1);
-        return (twos[n >>> 5] & (1 << (n & 31))) != 0;
+        // -m = ~(m - 1): below m's lowest set bit m - 1 has ones, at it a zero, above it m's bits
+        int low = BitLevel.lowestSetBit(digits);
+        return n <= low ? n == low : !BitLevel.testBit(digits, n);
     }
 
     public BigInteger setBit(int n) {
