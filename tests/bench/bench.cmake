@@ -38,7 +38,8 @@ quirn_executable(bench_verify ${CMAKE_SOURCE_DIR}/tests/bench/verify_bench.cpp)
 add_dependencies(bench_verify quirn_classlib_classes)
 target_compile_definitions(bench_verify PRIVATE QUIRN_CLASSLIB_CLASSES_DIR="${QUIRN_CLASSLIB_CLASSES}")
 
-# Number formatting and parsing, StrictMath and a 1024-bit modPow; tools/bench_numbers.sh runs
+# Number formatting and parsing, StrictMath, a 1024-bit modPow and a BigInteger parsed from
+# count digits; tools/bench_numbers.sh runs
 # it beside the host's java -Xint under qemu-x86_64 and prints the ratios:
 #   qemu-i386 -R 0xc0000000 build/product/bench_numbers [count]
 quirn_executable(bench_numbers ${CMAKE_SOURCE_DIR}/tests/bench/numbers_bench.cpp)

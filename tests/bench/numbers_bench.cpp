@@ -1,8 +1,9 @@
-// Number throughput on the VM: formatting and parsing doubles, StrictMath and a 1024-bit
-// modPow, timed through calls into Java (benchnum/NumberKernels). Prints milliseconds per
+// Number throughput on the VM: formatting and parsing doubles, StrictMath, a 1024-bit modPow
+// and parsing a BigInteger of count decimal digits, timed through calls into Java (benchnum/NumberKernels). Prints milliseconds per
 // kernel; tools/bench_numbers.sh sets them beside the host's java -Xint under qemu-x86_64.
 //   qemu-i386 -R 0xc0000000 build/product/bench_numbers [count] [kernel]
-// A kernel name runs only that kernel (parse after its untimed parseTexts); none runs nothing.
+// A kernel name runs only that kernel (parse after its untimed parseTexts, parseBig after its
+// untimed bigText); none runs nothing.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -61,12 +62,18 @@ int main(int argc, char** argv) {
       {"parse", "(I)D", count},
       {"strictMath", "(I)D", count},
       {"modPow", "(I)I", 1},
+      {"bigText", "(I)I", count},
+      {"parseBig", "(I)I", count},
   };
   bool all = strcmp(which, "all") == 0;
   bool failed = false;
   ooJValue result;
   if (strcmp(which, "parse") == 0 && !callJava("parseTexts", "(I)I", count, &result)) {
     printf("parseTexts threw\n");
+    return 1;
+  }
+  if (strcmp(which, "parseBig") == 0 && !callJava("bigText", "(I)I", count, &result)) {
+    printf("bigText threw\n");
     return 1;
   }
   for (const Kernel& kernel : kernels) {

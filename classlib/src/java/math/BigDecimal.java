@@ -1029,7 +1029,15 @@ public class BigDecimal extends Number implements Comparable<BigDecimal> {
     /** Without an exponent. */
     public String toPlainString() {
         String digits = intVal.abs().toString();
-        StringBuilder b = new StringBuilder(digits.length() + 4);
+        int n = digits.length();
+        // the exact length first, so that a text too long for the heap fails its allocation
+        // instead of after appending zeros
+        long length = (intVal.signum() < 0 ? 1 : 0)
+                + (scale <= 0 ? n + (intVal.signum() != 0 ? -(long) scale : 0) : n > scale ? n + 1 : 2L + scale);
+        if (length > Integer.MAX_VALUE) {
+            throw new OutOfMemoryError("Plain string of " + length + " characters");
+        }
+        StringBuilder b = new StringBuilder((int) length);
         if (intVal.signum() < 0) {
             b.append('-');
         }

@@ -2,7 +2,9 @@
  * Immutable arbitrary-precision integers: a sign and a magnitude of int digits (least
  * significant first, no leading zero digits; zero has none). Arithmetic runs in the helper
  * classes BitLevel, Division and Multiplication, whose inner loops are built-in natives.
- * Bit operations act as if on the infinite two's complement form.
+ * Bit operations act as if on the infinite two's complement form. Magnitudes stay below
+ * 2^Integer.MAX_VALUE: an operation whose result would not throws ArithmeticException before it
+ * starts its work, and one whose result cannot fit the heap fails its first allocation.
  * The VM reaches `magnitude` (a big-endian byte buffer some natives fill) and allocateBuffer
  * by name. The serialized form is the documented one: signum and the big-endian magnitude,
  * with the four old cache fields written as -1 and -2.
@@ -62,7 +64,11 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     final int[] digits;  // the magnitude
     byte[] magnitude;    // big-endian magnitude bytes for natives, made by allocateBuffer
 
+    // The most digits a magnitude has; with all of them its top bit is clear.
+    private static final int MAX_DIGITS = 1 << 26;
+
     BigInteger(int sign, int[] digits) {
+        checkRange(digits);
         this.digits = digits;
         this.sign = digits.length == 0 ? 0 : sign;
     }
@@ -123,31 +129,88 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
                 throw new NumberFormatException("Zero length BigInteger");
             }
         }
-        // digits taken in groups that fit an int: value = value * radix^group + group value
+        // groups of digits that fit an int, from the least significant end: the digits of the
+        // magnitude in base radix^group, joined by halves
         int group = 1;
         int groupFactor = radix;
         while ((long) groupFactor * radix <= Integer.MAX_VALUE) {
             groupFactor *= radix;
             group++;
         }
-        int[] d = new int[0];
-        while (index < length) {
-            int end = Math.min(length, index + group);
+        int count = (length - index + group - 1) / group;
+        int[] groups = new int[count];
+        int end = length;
+        for (int g = 0; g < count; g++) {
+            int start = Math.max(index, end - group);
             int chunk = 0;
-            int factor = 1;
-            for (int i = index; i < end; i++) {
+            for (int i = start; i < end; i++) {
                 int digit = Character.digit(val.charAt(i), radix);
                 if (digit < 0) {
                     throw new NumberFormatException("Illegal digit");
                 }
                 chunk = chunk * radix + digit;
-                factor *= radix;
             }
-            d = Multiplication.multiplyAdd(d, factor, chunk);
-            index = end;
+            groups[g] = chunk;
+            end = start;
         }
-        this.digits = d;
+        int[][] powers = new int[32][];
+        if (radix == 10) {
+            synchronized (DECIMAL_GROUP_POWERS) {
+                System.arraycopy(DECIMAL_GROUP_POWERS, 0, powers, 0, DECIMAL_GROUP_POWERS.length);
+            }
+        }
+        if (powers[0] == null) {
+            powers[0] = new int[] {groupFactor};
+        }
+        int[] d = fromGroups(groups, 0, count, powers);
+        if (radix == 10) {
+            synchronized (DECIMAL_GROUP_POWERS) {
+                System.arraycopy(powers, 0, DECIMAL_GROUP_POWERS, 0, DECIMAL_GROUP_POWERS.length);
+            }
+        }
+        this.digits = checkRange(d);
         this.sign = d.length == 0 ? 0 : s;
+    }
+
+    // Up to this many groups Horner's rule (value * factor + group) beats splitting.
+    private static final int HORNER_GROUPS = 16;
+
+    // 10^(9 * 2^k) for k below its length, kept from earlier decimal texts (small ones only).
+    private static final int[][] DECIMAL_GROUP_POWERS = new int[13][];
+
+    /**
+     * The magnitude of groups[from..from + count) in base powers[0][0], least significant first:
+     * the low 2^k groups (the largest power of two below count) and the rest, joined as
+     * high * base^(2^k) + low, which makes the cost that of a few multiplications of halves.
+     */
+    private static int[] fromGroups(int[] groups, int from, int count, int[][] powers) {
+        int factor = powers[0][0];
+        if (count <= HORNER_GROUPS) {
+            int[] d = new int[0];
+            for (int g = from + count - 1; g >= from; g--) {
+                d = Multiplication.multiplyAdd(d, factor, groups[g]);
+            }
+            return d;
+        }
+        int k = 0;
+        while ((2 << k) < count) {
+            k++;
+        }
+        int half = 1 << k;
+        int[] low = fromGroups(groups, from, half, powers);
+        int[] high = fromGroups(groups, from + half, count - half, powers);
+        return Division.add(Multiplication.multiply(high, groupPower(powers, k)), low);
+    }
+
+    /** powers[k] = powers[0]^(2^k), made from the one below on first use. */
+    private static int[] groupPower(int[][] powers, int k) {
+        int[] p = powers[k];
+        if (p == null) {
+            int[] below = groupPower(powers, k - 1);
+            p = Multiplication.multiply(below, below);
+            powers[k] = p;
+        }
+        return p;
     }
 
     /** A random number in 0 .. 2^numBits - 1. */
@@ -322,7 +385,37 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             int position = n - 1 - i;  // from the least significant byte
             d[i >>> 2] |= (bytes[position] & 0xff) << (8 * (i & 3));
         }
-        return BitLevel.trim(d);
+        return checkRange(BitLevel.trim(d));
+    }
+
+    static ArithmeticException overflow() {
+        return new ArithmeticException("BigInteger would overflow supported range");
+    }
+
+    /** The trimmed magnitude, when it is below 2^Integer.MAX_VALUE. */
+    private static int[] checkRange(int[] digits) {
+        if (digits.length >= MAX_DIGITS && (digits.length > MAX_DIGITS || digits[MAX_DIGITS - 1] < 0)) {
+            throw overflow();
+        }
+        return digits;
+    }
+
+    /** Throws when a magnitude of at least this many bits leaves the supported range. */
+    static void checkBits(long bits) {
+        if (bits > Integer.MAX_VALUE) {
+            throw overflow();
+        }
+    }
+
+    /**
+     * Fails as the final allocation would when a magnitude of at least this many bits cannot fit
+     * the heap, before the work that leads to it; small results need no test.
+     */
+    static void reserveBits(long bits) {
+        if (bits > (1 << 20)) {
+            int[] probe = new int[(int) ((bits + 31) >>> 5)];
+            probe[0] = 0;
+        }
     }
 
     public static BigInteger valueOf(long val) {
@@ -384,6 +477,7 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (sign == 0 || val.sign == 0) {
             return ZERO;
         }
+        checkBits((long) BitLevel.bitLength(digits) + BitLevel.bitLength(val.digits) - 1);
         int[] product = Multiplication.multiply(digits, val == this ? digits : val.digits);
         return new BigInteger(sign * val.sign, product);
     }
@@ -395,8 +489,31 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (sign == 0) {
             return exponent == 0 ? ONE : ZERO;
         }
-        int[] d = Multiplication.pow(digits, exponent);
-        return new BigInteger(sign < 0 && (exponent & 1) == 1 ? -1 : 1, d);
+        int resultSign = sign < 0 && (exponent & 1) == 1 ? -1 : 1;
+        // this = odd * 2^twos: the power is odd^exponent shifted by twos * exponent bits, its size
+        // known closely enough to refuse it before any squaring
+        int twos = BitLevel.lowestSetBit(digits);
+        int[] odd = BitLevel.shiftRight(digits, twos);
+        long shift = (long) twos * exponent;
+        long bits = shift + powBits(odd, exponent);
+        checkBits(bits);
+        reserveBits(bits);
+        int[] d = BitLevel.shiftLeft(Multiplication.pow(odd, exponent), (int) shift);
+        return new BigInteger(resultSign, d);
+    }
+
+    /** A lower bound of the bits of odd^exponent (odd a trimmed odd magnitude), within a few bits. */
+    private static long powBits(int[] odd, int exponent) {
+        int bits = BitLevel.bitLength(odd);
+        if (bits == 1 || exponent == 0) {
+            return 1;
+        }
+        // log2(odd) from its top 53 bits, cut short: it can only be too small
+        int[] top = BitLevel.shiftRight(odd, Math.max(0, bits - 53));
+        double value = (top[0] & 0xffffffffL) + (top.length > 1 ? (top[1] & 0xffffffffL) * 4294967296.0 : 0);
+        double log2 = Math.log(value) / Math.log(2) + Math.max(0, bits - 53);
+        long lower = (long) (exponent * log2 * (1 - 1e-9)) + 1;
+        return Math.max(lower, (long) (bits - 1) * exponent + 1);
     }
 
     public BigInteger[] divideAndRemainder(BigInteger val) {
@@ -537,8 +654,9 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (sign >= 0) {
             return BitLevel.testBit(digits, n);
         }
-        int[] twos = BitLevel.toTwos(sign, digits, Math.max(digits.length, (n >>> 5) + 1) + 1);
-        return (twos[n >>> 5] & (1 << (n & 31))) != 0;
+        // -m = ~(m - 1): below m's lowest set bit m - 1 has ones, at it a zero, above it m's bits
+        int low = BitLevel.lowestSetBit(digits);
+        return n <= low ? n == low : !BitLevel.testBit(digits, n);
     }
 
     public BigInteger setBit(int n) {
@@ -556,6 +674,13 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     private BigInteger changeBit(int n, int how) {
         if (n < 0) {
             throw new ArithmeticException("Negative bit address");
+        }
+        if (n >= BitLevel.bitLength(digits)) {
+            // the bit is 1 when negative, 0 otherwise, as are all above it
+            if (how == (sign < 0 ? 1 : 0)) {
+                return this;
+            }
+            checkBits(n + 1L);
         }
         int words = Math.max(digits.length, (n >>> 5) + 1) + 1;
         int[] twos = BitLevel.toTwos(sign, digits, words);
@@ -614,22 +739,29 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     }
 
     public BigInteger shiftLeft(int n) {
-        if (n < 0) {
-            return shiftRight(-n);
-        }
         if (sign == 0 || n == 0) {
             return this;
         }
+        if (n < 0) {
+            if (n == Integer.MIN_VALUE) {
+                return sign < 0 ? valueOf(-1) : ZERO;  // right by 2^31, past every bit
+            }
+            return shiftRight(-n);
+        }
+        checkBits((long) BitLevel.bitLength(digits) + n);
         return new BigInteger(sign, BitLevel.shiftLeft(digits, n));
     }
 
     /** floor(this / 2^n). */
     public BigInteger shiftRight(int n) {
-        if (n < 0) {
-            return shiftLeft(-n);
-        }
         if (sign == 0 || n == 0) {
             return this;
+        }
+        if (n < 0) {
+            if (n == Integer.MIN_VALUE) {
+                throw overflow();  // left by 2^31
+            }
+            return shiftLeft(-n);
         }
         int[] shifted = BitLevel.shiftRight(digits, n);
         if (sign < 0 && BitLevel.anyBitBelow(digits, n)) {

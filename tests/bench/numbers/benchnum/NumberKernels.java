@@ -62,6 +62,27 @@ public class NumberKernels {
         return sum;
     }
 
+    static String bigText;
+
+    // The text parseBig reads: n seeded random decimal digits (the first not 0); its length.
+    public static int bigText(int n) {
+        Random random = new Random(5);
+        char[] text = new char[n];
+        for (int i = 0; i < n; i++) {
+            text[i] = (char) ('0' + (i == 0 ? 1 + random.nextInt(9) : random.nextInt(10)));
+        }
+        bigText = new String(text);
+        return n;
+    }
+
+    // Parses the n-digit text of bigText (made first when it is not there) as a BigInteger; its bits.
+    public static int parseBig(int n) {
+        if (bigText == null || bigText.length() != n) {
+            bigText(n);
+        }
+        return new BigInteger(bigText).bitLength();
+    }
+
     // count modPows of 1024-bit numbers.
     public static int modPow(int count) {
         Random random = new Random(3);
@@ -81,9 +102,12 @@ public class NumberKernels {
     public static void main(String[] args) {
         int n = args.length > 0 ? Integer.parseInt(args[0]) : 100000;
         String which = args.length > 1 ? args[1] : "all";
-        String[] names = {"format", "formatFloat", "parseTexts", "parse", "strictMath", "modPow"};
+        String[] names = {"format", "formatFloat", "parseTexts", "parse", "strictMath", "modPow", "bigText", "parseBig"};
         if (which.equals("parse")) {
             parseTexts(n);
+        }
+        if (which.equals("parseBig")) {
+            bigText(n);
         }
         for (int i = 0; i < names.length; i++) {
             if (!which.equals("all") && !which.equals(names[i])) {
@@ -101,6 +125,8 @@ public class NumberKernels {
         if (name.equals("parseTexts")) return String.valueOf(parseTexts(n));
         if (name.equals("parse")) return String.valueOf(parse(n));
         if (name.equals("strictMath")) return String.valueOf(strictMath(n));
+        if (name.equals("bigText")) return String.valueOf(bigText(n));
+        if (name.equals("parseBig")) return String.valueOf(parseBig(n));
         return String.valueOf(modPow(1));
     }
 }
