@@ -89,14 +89,17 @@ public class SecureRandom extends java.util.Random {
         secureRandomSpi.engineSetSeed(seed);
     }
 
-    /** Adds the eight bytes of seed (big-endian); the call java.util.Random's constructor makes is ignored. */
+    /**
+     * Adds the eight bytes of seed, least significant first, as other implementations do. A zero
+     * seed is ignored as they ignore it, and so is the call java.util.Random's constructor makes.
+     */
     public void setSeed(long seed) {
-        if (secureRandomSpi == null) {
+        if (secureRandomSpi == null || seed == 0) {
             return;
         }
         byte[] b = new byte[8];
         for (int i = 0; i < 8; i++) {
-            b[i] = (byte) (seed >>> (56 - 8 * i));
+            b[i] = (byte) (seed >>> (8 * i));
         }
         setSeed(b);
     }

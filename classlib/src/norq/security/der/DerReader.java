@@ -1,6 +1,10 @@
 /*
  * Reads DER elements from a byte range or from a stream. Only the definite form is accepted;
- * a length is checked against the bytes present before anything is sized from it.
+ * a length is checked against the bytes present before anything is sized from it. A strict
+ * reader (and every value and nested reader it gives) also refuses the encodings that BER
+ * allows and DER does not: lengths not in their shortest form and INTEGERs with redundant
+ * leading bytes. Signature values are read strictly; certificates, CRLs and the inside of keys
+ * keep the lenient reading that other implementations accept.
  */
 package norq.security.der;
 
@@ -14,18 +18,34 @@ public final class DerReader {
     private final byte[] data;
     private int pos;
     private final int end;
+    private final boolean strict;   // DER only: shortest lengths, minimal INTEGERs
 
     public DerReader(byte[] data) {
-        this(data, 0, data.length);
+        this(data, 0, data.length, false);
     }
 
     public DerReader(byte[] data, int from, int to) {
+        this(data, from, to, false);
+    }
+
+    DerReader(byte[] data, int from, int to, boolean strict) {
         if (from < 0 || to > data.length || from > to) {
             throw new IndexOutOfBoundsException();
         }
         this.data = data;
         this.pos = from;
         this.end = to;
+        this.strict = strict;
+    }
+
+    /** A reader that accepts DER only, in the elements it reads and in everything nested in them. */
+    public static DerReader strict(byte[] data) {
+        return new DerReader(data, 0, data.length, true);
+    }
+
+    /** Fails unless the length of the element that starts data is in its shortest form. */
+    public static void checkShortestLength(byte[] data) throws IOException {
+        new DerReader(data, 0, data.length, true).read();
     }
 
     public boolean hasMore() {
@@ -64,6 +84,9 @@ public final class DerReader {
             if (end - pos < count) {
                 throw new IOException("Truncated DER length");
             }
+            if (strict && data[pos] == 0) {
+                throw new IOException("Redundant leading zero in DER length");
+            }
             long l = 0;
             for (int i = 0; i < count; i++) {
                 l = (l << 8) | (data[pos++] & 0xff);
@@ -72,13 +95,16 @@ public final class DerReader {
                 throw new IOException("DER length too large");
             }
             length = (int) l;
+            if (strict && length < 0x80) {
+                throw new IOException("DER length " + length + " not in the short form");
+            }
         }
         if (length > end - pos) {
             throw new IOException("DER length " + length + " exceeds the " + (end - pos) + " bytes present");
         }
         int contentStart = pos;
         pos += length;
-        return new DerValue(tag, data, start, contentStart, pos);
+        return new DerValue(tag, data, start, contentStart, pos, strict);
     }
 
     /** Reads the next element if it has the given tag, else returns null and reads nothing. */

@@ -42,13 +42,15 @@ public final class DerValue {
     private final int start;        // index of the identifier octet
     private final int contentStart;
     private final int end;          // one past the last content byte
+    private final boolean strict;   // read by a strict reader: nested reads and INTEGERs are DER only
 
-    DerValue(int tag, byte[] data, int start, int contentStart, int end) {
+    DerValue(int tag, byte[] data, int start, int contentStart, int end, boolean strict) {
         this.tag = tag;
         this.data = data;
         this.start = start;
         this.contentStart = contentStart;
         this.end = end;
+        this.strict = strict;
     }
 
     /** Parses exactly one element covering all of encoded. */
@@ -63,6 +65,7 @@ public final class DerValue {
         this.start = v.start;
         this.contentStart = v.contentStart;
         this.end = v.end;
+        this.strict = false;
     }
 
     public int getTag() { return tag; }
@@ -86,7 +89,7 @@ public final class DerValue {
         if (!isConstructed()) {
             throw new IOException("DER element with tag 0x" + Integer.toHexString(tag) + " is not constructed");
         }
-        return new DerReader(data, contentStart, end);
+        return new DerReader(data, contentStart, end, strict);
     }
 
     /** The elements of a SEQUENCE (or SET with setTag) as an array. */
@@ -112,7 +115,7 @@ public final class DerValue {
 
     /** This element's content read as if its tag were newTag (implicit tagging). */
     public DerValue withTag(int newTag) {
-        return new DerValue(newTag, data, start, contentStart, end);
+        return new DerValue(newTag, data, start, contentStart, end, strict);
     }
 
     public void expect(int expected) throws IOException {
@@ -148,6 +151,13 @@ public final class DerValue {
     public BigInteger integerContent() throws IOException {
         if (length() == 0) {
             throw new IOException("Empty DER INTEGER");
+        }
+        if (strict && length() > 1) {
+            int first = data[contentStart];
+            int sign = data[contentStart + 1] >> 7;  // 0 or -1
+            if ((first == 0 && sign == 0) || (first == -1 && sign == -1)) {
+                throw new IOException("Redundant leading byte in DER INTEGER");
+            }
         }
         return new BigInteger(getContent());
     }

@@ -1,7 +1,8 @@
 /*
  * SHA1withDSA (FIPS 186-2): r = (g^k mod p) mod q, s = k^-1 (SHA-1(m) + x r) mod q with a fresh
  * k from the SecureRandom for every signature, encoded as the DER SEQUENCE { r, s }. Verification
- * reads that encoding strictly (no trailing bytes); an r or s of 0 or q and above is a bad
+ * reads that encoding as DER only (shortest lengths, minimal integers, no trailing bytes), so a
+ * signature has one accepted encoding; an r or s of 0 or q and above is a bad
  * encoding (SignatureException), a negative one simply does not verify.
  */
 package norq.security.provider;
@@ -113,7 +114,7 @@ public final class DSASignature extends SignatureSpi {
         BigInteger h = new BigInteger(1, md.digest());
         BigInteger[] rs;
         try {
-            rs = KeyEncoding.integers(sigBytes, 2);
+            rs = KeyEncoding.strictIntegers(sigBytes, 2);
         } catch (IOException e) {
             SignatureException s = new SignatureException("Invalid encoding for signature");
             s.initCause(e);

@@ -1,7 +1,8 @@
 /*
  * The two key encodings of the RSA and DSA keys: X.509 SubjectPublicKeyInfo for public keys and
  * PKCS #8 PrivateKeyInfo (version 0, no attributes) for private keys. Decoding checks the whole
- * structure, trailing bytes included, and reports every fault as InvalidKeyException.
+ * structure, trailing bytes included, and reports every fault as InvalidKeyException. The outer
+ * length must be in its shortest form; inside, BER lengths and integers are read as elsewhere.
  */
 package norq.security.provider;
 
@@ -51,6 +52,7 @@ final class KeyEncoding {
             throw new InvalidKeyException("Missing key encoding");
         }
         try {
+            DerReader.checkShortestLength(encoded);
             DerValue info = new DerValue(encoded);
             info.expect(DerValue.TAG_SEQUENCE);
             DerReader in = info.contents();
@@ -72,6 +74,7 @@ final class KeyEncoding {
             throw new InvalidKeyException("Missing key encoding");
         }
         try {
+            DerReader.checkShortestLength(encoded);
             DerValue info = new DerValue(encoded);
             info.expect(DerValue.TAG_SEQUENCE);
             DerReader in = info.contents();
@@ -102,7 +105,19 @@ final class KeyEncoding {
 
     /** The INTEGERs of a SEQUENCE that must hold exactly count of them. */
     static BigInteger[] integers(byte[] encoded, int count) throws IOException {
-        DerValue sequence = new DerValue(encoded);
+        return integers(new DerReader(encoded), count);
+    }
+
+    /** The same in DER only: a signature value has exactly one encoding. */
+    static BigInteger[] strictIntegers(byte[] encoded, int count) throws IOException {
+        return integers(DerReader.strict(encoded), count);
+    }
+
+    private static BigInteger[] integers(DerReader top, int count) throws IOException {
+        DerValue sequence = top.read();
+        if (top.hasMore()) {
+            throw new IOException("Extra data after DER element");
+        }
         sequence.expect(DerValue.TAG_SEQUENCE);
         DerReader in = sequence.contents();
         BigInteger[] values = new BigInteger[count];

@@ -19,8 +19,12 @@ final class RSACore {
         if (n == null || e == null) {
             throw new InvalidKeyException("Missing RSA key value");
         }
-        if (n.signum() <= 0 || e.signum() <= 0) {
-            throw new InvalidKeyException("RSA modulus and exponent must be positive");
+        if (n.signum() <= 0) {
+            throw new InvalidKeyException("RSA modulus must be positive");
+        }
+        // with e = 1 the public operation is the identity: any padded block would verify
+        if (e.compareTo(BigInteger.valueOf(3)) < 0) {
+            throw new InvalidKeyException("exponent is smaller than 3");
         }
     }
 

@@ -1,8 +1,11 @@
 /*
- * The "SHA1PRNG" generator. State V is 20 bytes: seeding sets V = SHA-1(V || seed) (V empty
- * at first), each output block is SHA-1(0x00 || V) followed by V = SHA-1(0x01 || V), and bytes
- * left over from a block serve the next call, so the output stream does not depend on how it
- * is requested. Without a seed given before the first output, V comes from /dev/urandom.
+ * The "SHA1PRNG" generator, giving the standard output for a given seed. State V is 20 bytes:
+ * seeding sets V = SHA-1(V || seed) (V empty at first) and drops the bytes left over from the
+ * last block; each output block is B = SHA-1(V), after which V = V + B + 1, added byte by byte
+ * from byte 0 with each byte and the carry taken as signed values (the carry is the sum shifted
+ * arithmetically). Left-over bytes of a block serve the next call, so the output stream does
+ * not depend on how it is requested. Without a seed given before the first output, V comes
+ * from /dev/urandom.
  */
 package norq.security.provider;
 
@@ -36,6 +39,10 @@ public final class SHA1PRNG extends SecureRandomSpi {
         }
         sha.update(seed);
         state = sha.digest();
+        for (int i = used; i < 20; i++) {
+            block[i] = 0;
+        }
+        used = 20;
     }
 
     protected synchronized void engineNextBytes(byte[] bytes) {
@@ -48,12 +55,9 @@ public final class SHA1PRNG extends SecureRandomSpi {
         int at = 0;
         while (at < bytes.length) {
             if (used == 20) {
-                sha.update((byte) 0);
                 sha.update(state);
                 System.arraycopy(sha.digest(), 0, block, 0, 20);
-                sha.update((byte) 1);
-                sha.update(state);
-                state = sha.digest();
+                advance(state, block);
                 used = 0;
             }
             int n = Math.min(20 - used, bytes.length - at);
@@ -64,6 +68,16 @@ public final class SHA1PRNG extends SecureRandomSpi {
             }
             used += n;
             at += n;
+        }
+    }
+
+    /** v = v + b + 1 over 20 bytes, byte 0 first, in signed byte arithmetic. */
+    private static void advance(byte[] v, byte[] b) {
+        int carry = 1;
+        for (int i = 0; i < 20; i++) {
+            int sum = v[i] + b[i] + carry;
+            v[i] = (byte) sum;
+            carry = sum >> 8;
         }
     }
 

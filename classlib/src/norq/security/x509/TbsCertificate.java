@@ -110,7 +110,8 @@ public final class TbsCertificate {
         }
         keyAlgorithm = AlgorithmId.parse(spkiParts[0]);
         spkiParts[1].getBitString();
-        publicKeyInfo = spki.getEncoded();
+        // key factories want the outer length in its shortest form; a certificate may have any
+        publicKeyInfo = new DerWriter().put(DerValue.TAG_SEQUENCE, spki.getContent()).toByteArray();
         if (in.peekTag() == (DerValue.CLASS_CONTEXT | 1)) {
             requireVersion(2, "issuer unique ID");
             issuerUniqueId = in.read().bitsContent();
