@@ -2,14 +2,18 @@
  * A class loader over a list of URLs: after its parent, it looks for classes and resources in
  * the local JAR files (file: URLs not ending in '/', read through the VM's JAR reader) and the
  * local directories (file: URLs ending in '/') of its list, in order. Each JAR is opened on
- * first use and stays open for the loader's life.
+ * first use and stays open for the loader's life. A class is defined with the code source of
+ * the URL it came from, so the policy decides what it may do.
  */
 package java.net;
 
 import java.io.IOException;
 import java.io.InputStream;
+import java.security.CodeSource;
+import java.security.PermissionCollection;
+import java.security.SecureClassLoader;
 
-public class URLClassLoader extends ClassLoader {
+public class URLClassLoader extends SecureClassLoader {
     private URL[] urls;
     private norq.util.JarFile[] jars;
     private boolean[] tried;
@@ -105,10 +109,32 @@ public class URLClassLoader extends ClassLoader {
             }
             if (bytes != null) {
                 definePackageOf(name, jar);
-                return defineClass(name, bytes, 0, bytes.length);
+                CodeSource source = new CodeSource(urls[i], (java.security.cert.Certificate[]) null);
+                return defineClass(name, bytes, 0, bytes.length, source);
             }
         }
         throw new ClassNotFoundException(name);
+    }
+
+    /**
+     * What the policy's grant is added to: reading the URL's file or, for a directory, everything
+     * below it; for a URL of another protocol, connecting to and accepting from its host.
+     */
+    protected PermissionCollection getPermissions(CodeSource codesource) {
+        PermissionCollection permissions = super.getPermissions(codesource);
+        URL url = codesource.getLocation();
+        if (url == null) {
+            return permissions;
+        }
+        String path = URL.localPath(url);
+        if (path != null) {
+            String file = path.replace('/', java.io.File.separatorChar);
+            String below = file.endsWith(java.io.File.separator) ? file + "-" : file;
+            permissions.add(new java.io.FilePermission(below, "read"));
+        } else if (!url.getProtocol().equals("file") && url.getHost().length() > 0) {
+            permissions.add(new SocketPermission(url.getHost(), "connect,accept"));
+        }
+        return permissions;
     }
 
     /**
