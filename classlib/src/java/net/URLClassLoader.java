@@ -17,6 +17,7 @@ public class URLClassLoader extends SecureClassLoader {
     private URL[] urls;
     private norq.util.JarFile[] jars;
     private boolean[] tried;
+    private CodeSource[] sources; // the code source of each URL's classes, made on first use
 
     public URLClassLoader(URL[] urls, ClassLoader parent) {
         super(parent);
@@ -46,6 +47,7 @@ public class URLClassLoader extends SecureClassLoader {
         }
         jars = new norq.util.JarFile[urls.length];
         tried = new boolean[urls.length];
+        sources = new CodeSource[urls.length];
     }
 
     protected synchronized void addURL(URL url) {
@@ -58,10 +60,13 @@ public class URLClassLoader extends SecureClassLoader {
         System.arraycopy(urls, 0, moreUrls, 0, urls.length);
         System.arraycopy(jars, 0, moreJars, 0, urls.length);
         System.arraycopy(tried, 0, moreTried, 0, urls.length);
+        CodeSource[] moreSources = new CodeSource[urls.length + 1];
+        System.arraycopy(sources, 0, moreSources, 0, urls.length);
         moreUrls[urls.length] = url;
         urls = moreUrls;
         jars = moreJars;
         tried = moreTried;
+        sources = moreSources;
     }
 
     public URL[] getURLs() {
@@ -93,6 +98,13 @@ public class URLClassLoader extends SecureClassLoader {
         return jars[index];
     }
 
+    private synchronized CodeSource source(int index) {
+        if (sources[index] == null) {
+            sources[index] = new CodeSource(urls[index], (java.security.cert.Certificate[]) null);
+        }
+        return sources[index];
+    }
+
     private synchronized int count() {
         return urls.length;
     }
@@ -109,8 +121,7 @@ public class URLClassLoader extends SecureClassLoader {
             }
             if (bytes != null) {
                 definePackageOf(name, jar);
-                CodeSource source = new CodeSource(urls[i], (java.security.cert.Certificate[]) null);
-                return defineClass(name, bytes, 0, bytes.length, source);
+                return defineClass(name, bytes, 0, bytes.length, source(i));
             }
         }
         throw new ClassNotFoundException(name);
