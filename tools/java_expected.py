@@ -13,9 +13,13 @@ and with Name.stdin present reads a pipe kept open until it has ended, as the te
 The token @NATIVE_DIR@ in Name.args and Name.options names a directory of the JNI test
 libraries (tests/native/*.c) built for the host with `gcc -shared -fPIC` against the
 project's own jni.h; that directory is written back as the token in what the program prints.
+The host's warning that System.setSecurityManager is deprecated (Java 17 prints it on
+stderr; Java SE 6 and this VM print nothing) is left out of Name.err; a program that installs a
+manager runs on the host with "-Djava.security.manager=allow" in its Name.options.
 Stops at the first program the host cannot run.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -24,6 +28,11 @@ import tempfile
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SOURCE = os.path.join(ROOT, "tests", "java")
 NATIVE_TOKEN = "@NATIVE_DIR@"
+SECURITY_MANAGER_WARNING = re.compile(
+    rb"WARNING: A terminally deprecated method in java\.lang\.System has been called\n"
+    rb"WARNING: System::setSecurityManager has been called by [^\n]*\n"
+    rb"WARNING: Please consider reporting this to the maintainers of [^\n]*\n"
+    rb"WARNING: System::setSecurityManager will be removed in a future release\n")
 
 
 def lines_of(path):
@@ -107,6 +116,7 @@ def run_areas(build, areas, environment, native_dir):
                 sys.exit("the host java could not run %s/%s:\n%s" % (area, name, completed.stderr.decode()))
             completed.stdout = completed.stdout.replace(native_dir.encode(), NATIVE_TOKEN.encode())
             completed.stderr = completed.stderr.replace(native_dir.encode(), NATIVE_TOKEN.encode())
+            completed.stderr = SECURITY_MANAGER_WARNING.sub(b"", completed.stderr)
             write_or_remove(base + ".out", completed.stdout, True)
             write_or_remove(base + ".err", completed.stderr, len(completed.stderr) > 0)
             write_or_remove(base + ".status", b"%d\n" % completed.returncode, completed.returncode != 0)

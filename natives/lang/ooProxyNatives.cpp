@@ -215,13 +215,15 @@ bool isJavaFrame(const ooFrameIterator& frames) {
 
 // The walk of getStackProtectionDomains: Java frames and privileged frames from the
 // innermost outward, the first Java frame (the native's caller) left out; after a privileged
-// frame two more frames are visited. visit(class or 0, context or 0) for each.
+// frame two more frames are visited (AccessController.doPrivileged and its caller, whose
+// domain still counts). visit(class or 0, context or 0) for each. True when a privileged
+// frame ended the walk.
 template <typename Visit>
-void walkProtectionStack(Visit visit) {
+bool walkProtectionStack(Visit visit) {
   ooFrameIterator frames(0);
   bool found = false;
   while (!found && frames.NextJavaFrame(0)) found = isJavaFrame(frames);
-  if (!found) return;
+  if (!found) return false;
   i32 left = -1;
   while (left != 0 && frames.NextJavaFrame(0)) {
     if (frames.fMethod == 0) {
@@ -236,6 +238,7 @@ void walkProtectionStack(Visit visit) {
     visit(frames.fClass, (ooObject*)0, false);
     if (left > 0) left--;
   }
+  return left >= 0;
 }
 
 ooObject* protectionDomainOf(ooClass* klass) {
@@ -260,10 +263,13 @@ ooObject* ooAccessControllerNative_getStackProtectionDomains(ooObject* thread) {
   ooWellKnown_Resolve(kWK_Class_createProtectionDomain, &roots[0], 0);
   // Every class's domain exists before the second walk: it allocates nothing else.
   u32 count = 0;
-  walkProtectionStack([&](ooClass* klass, ooObject* context, bool privileged) {
+  bool privileged = walkProtectionStack([&](ooClass* klass, ooObject* context, bool isPrivileged) {
     if (klass != 0) protectionDomainOf(klass);
-    count += privileged ? (context != 0 ? 2 : 1) : 1;
+    count += isPrivileged ? (context != 0 ? 2 : 1) : 1;
   });
+  // A privileged action runs with the domains up to its caller and its own context only: the
+  // context the thread inherited from its creator no longer counts.
+  if (privileged) roots[0] = 0;
   ooObject* inherited =
       roots[0] != 0 ? ooWellKnown_GetObject(kWK_Thread_inheritedAccessControlContext, roots[0]) : 0;
   if (inherited != 0) count++;

@@ -97,16 +97,25 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     native void setProtectionDomain(ProtectionDomain domain);
 
-    /** Called by the VM when a class without a protection domain is asked for one. */
+    /**
+     * Called by the VM when a class without a protection domain is asked for one. System classes
+     * share the system domain, which holds every permission; a class its loader defined without
+     * a domain gets that loader's default one.
+     */
     private void createProtectionDomain() {
-        ProtectionDomain domain = systemDomain;
+        ClassLoader loader = nativeGetClassLoader();
+        ProtectionDomain domain = loader != null ? loader.defaultDomain() : systemDomain;
         if (domain == null) {
             java.security.Permissions all = new java.security.Permissions();
             all.add(new java.security.AllPermission());
             domain = new ProtectionDomain(null, all);
             systemDomain = domain;
         }
-        setProtectionDomain(domain);
+        try {
+            setProtectionDomain(domain);
+        } catch (IllegalArgumentException setMeanwhile) {
+            // another thread asked at the same time and gave the class its domain first
+        }
     }
 
     public native boolean isAnonymousClass();

@@ -30,6 +30,8 @@ public abstract class ClassLoader {
     private Hashtable<String, Boolean> classAssertionStatus;
     /** Packages this loader defined, by name; guarded by the loader. */
     HashMap<String, Package> packages;
+    /** The domain of the classes this loader defines without one; made on first use. */
+    private ProtectionDomain defaultDomain;
 
     protected ClassLoader() {
         this(getSystemClassLoader());
@@ -401,6 +403,21 @@ public abstract class ClassLoader {
 
     protected Package[] getPackages() {
         return ClassLoaderSupport.getPackages(this, parent);
+    }
+
+    /**
+     * The domain of a class of this loader that was defined without one: no code location and no
+     * permissions of its own, so the Policy decides what it holds.
+     */
+    ProtectionDomain defaultDomain() {
+        synchronized (ClassLoader.class) {
+            if (defaultDomain == null) {
+                java.security.CodeSource nowhere = new java.security.CodeSource(null,
+                        (java.security.cert.Certificate[]) null);
+                defaultDomain = new ProtectionDomain(nowhere, null, this, null);
+            }
+            return defaultDomain;
+        }
     }
 
     private native void addClassLoader();

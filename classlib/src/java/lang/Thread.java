@@ -101,7 +101,10 @@ public class Thread implements Runnable {
         this.stackSize = stackSize;
         if (parent != null) {
             daemon = parent.daemon;
-            inheritedAccessControlContext = parent.inheritedAccessControlContext;
+            // The creator's context, its own inherited one included. Without a security manager
+            // the stack is not walked: the creator's inherited context is passed on as it is.
+            inheritedAccessControlContext = System.getSecurityManager() != null
+                    ? java.security.AccessController.getContext() : parent.inheritedAccessControlContext;
             contextClassLoader = parent.contextClassLoader;
             contextClassLoaderSet = parent.contextClassLoaderSet;
             for (int i = 0; i < parent.inheritableCount; i++) {

@@ -2,17 +2,22 @@
  * A class loader over a list of URLs: after its parent, it looks for classes and resources in
  * the local JAR files (file: URLs not ending in '/', read through the VM's JAR reader) and the
  * local directories (file: URLs ending in '/') of its list, in order. Each JAR is opened on
- * first use and stays open for the loader's life.
+ * first use and stays open for the loader's life. A class is defined with the code source of
+ * the URL it came from, so the policy decides what it may do.
  */
 package java.net;
 
 import java.io.IOException;
 import java.io.InputStream;
+import java.security.CodeSource;
+import java.security.PermissionCollection;
+import java.security.SecureClassLoader;
 
-public class URLClassLoader extends ClassLoader {
+public class URLClassLoader extends SecureClassLoader {
     private URL[] urls;
     private norq.util.JarFile[] jars;
     private boolean[] tried;
+    private CodeSource[] sources; // the code source of each URL's classes, made on first use
 
     public URLClassLoader(URL[] urls, ClassLoader parent) {
         super(parent);
@@ -42,6 +47,7 @@ public class URLClassLoader extends ClassLoader {
         }
         jars = new norq.util.JarFile[urls.length];
         tried = new boolean[urls.length];
+        sources = new CodeSource[urls.length];
     }
 
     protected synchronized void addURL(URL url) {
@@ -54,10 +60,13 @@ public class URLClassLoader extends ClassLoader {
         System.arraycopy(urls, 0, moreUrls, 0, urls.length);
         System.arraycopy(jars, 0, moreJars, 0, urls.length);
         System.arraycopy(tried, 0, moreTried, 0, urls.length);
+        CodeSource[] moreSources = new CodeSource[urls.length + 1];
+        System.arraycopy(sources, 0, moreSources, 0, urls.length);
         moreUrls[urls.length] = url;
         urls = moreUrls;
         jars = moreJars;
         tried = moreTried;
+        sources = moreSources;
     }
 
     public URL[] getURLs() {
@@ -89,6 +98,13 @@ public class URLClassLoader extends ClassLoader {
         return jars[index];
     }
 
+    private synchronized CodeSource source(int index) {
+        if (sources[index] == null) {
+            sources[index] = new CodeSource(urls[index], (java.security.cert.Certificate[]) null);
+        }
+        return sources[index];
+    }
+
     private synchronized int count() {
         return urls.length;
     }
@@ -105,10 +121,31 @@ public class URLClassLoader extends ClassLoader {
             }
             if (bytes != null) {
                 definePackageOf(name, jar);
-                return defineClass(name, bytes, 0, bytes.length);
+                return defineClass(name, bytes, 0, bytes.length, source(i));
             }
         }
         throw new ClassNotFoundException(name);
+    }
+
+    /**
+     * What the policy's grant is added to: reading the URL's file or, for a directory, everything
+     * below it; for a URL of another protocol, connecting to and accepting from its host.
+     */
+    protected PermissionCollection getPermissions(CodeSource codesource) {
+        PermissionCollection permissions = super.getPermissions(codesource);
+        URL url = codesource.getLocation();
+        if (url == null) {
+            return permissions;
+        }
+        String path = URL.localPath(url);
+        if (path != null) {
+            String file = path.replace('/', java.io.File.separatorChar);
+            String below = file.endsWith(java.io.File.separator) ? file + "-" : file;
+            permissions.add(new java.io.FilePermission(below, "read"));
+        } else if (!url.getProtocol().equals("file") && url.getHost().length() > 0) {
+            permissions.add(new SocketPermission(url.getHost(), "connect,accept"));
+        }
+        return permissions;
     }
 
     /**

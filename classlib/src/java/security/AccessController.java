@@ -27,10 +27,11 @@ public final class AccessController {
     }
 
     /**
-     * The domains of the calling stack, up to two frames past the nearest privileged call, with
-     * that call's context (and the thread's inherited one). When one of those contexts has a
-     * combiner, the combiner decides the domains from the stack's and its own, and the result
-     * keeps the combiner.
+     * The domains of the calling stack, up to two frames past the nearest privileged call (its
+     * caller's domain counts), with that call's context; without a privileged call, every
+     * frame's and the context the thread inherited from its creator. When one of those contexts
+     * has a combiner, the combiner decides the domains from the stack's and its own, and the
+     * result keeps the combiner.
      */
     public static AccessControlContext getContext() {
         return effectiveContext(getStackProtectionDomains(Thread.currentThread()));
@@ -86,8 +87,8 @@ public final class AccessController {
     }
 
     /**
-     * AccessControlException unless every protection domain of the calling stack, up to two
-     * frames past the nearest privileged call and that call's context, implies the permission.
+     * AccessControlException unless every protection domain of the context getContext gives
+     * implies the permission.
      */
     public static void checkPermission(Permission permission) throws AccessControlException {
         if (permission == null) {

@@ -56,11 +56,12 @@ public class ProtectionDomain {
         return permissions;
     }
 
+    /** A domain made with a class loader holds what the Policy grants it and its own permissions. */
     public boolean implies(Permission permission) {
-        if (staticPermissions) {
-            return permissions != null && permissions.implies(permission);
+        if (!staticPermissions && Policy.current().implies(this, permission)) {
+            return true;
         }
-        return Policy.current().implies(this, permission);
+        return permissions != null && permissions.implies(permission);
     }
 
     public String toString() {
