@@ -11,6 +11,7 @@
 #include "engine/ooNativeCall.h"
 #include "engine/ooTransitionVector.h"
 #include "interp_support.h"
+#include "tests/unit/gc/gc_support.h"
 #include "threads/ooThread.h"
 #include "threads/ooThreadRecord.h"
 
@@ -126,11 +127,12 @@ TEST_F(CallsTest, NewInstanceThrowsWhatTheConstructorThrows) {
 
 // What fails before the method runs: the thrown class and message.
 TEST_F(CallsTest, LookupAndReceiverFailures) {
-  ooObject* bird = NewJavaObject("interp/Bird");
-  ooArray* ints = NewJavaArray("[I", 1);
+  // The calls below allocate: the receivers are held as roots, never as bare pointers alone.
+  GlobalRoot bird(NewJavaObject("interp/Bird"));
+  GlobalRoot ints((ooObject*)NewJavaArray("[I", 1));
   ooMethod* legs = JavaMethod("interp/Animal", "legs", "()I");
   ooClass* animal = JavaClass("interp/Animal");
-  ASSERT_TRUE(bird != nullptr && ints != nullptr && legs != nullptr && animal != nullptr);
+  ASSERT_TRUE(bird.Get() != nullptr && ints.Get() != nullptr && legs != nullptr && animal != nullptr);
 
   auto virtualCall = [&](ooObject* receiver) {
     JavaResult result;
@@ -152,10 +154,10 @@ TEST_F(CallsTest, LookupAndReceiverFailures) {
       {"descriptor never interned", CallStatic(kCalls, "add", "(II)Iquirn", 1, 2),
        "java/lang/NoSuchMethodError: interp/Calls.add(II)Iquirn"},
       {"instance method without receiver", CallMethod(legs, nullptr), "java/lang/NullPointerException"},
-      {"receiver of another class", CallMethod(legs, ints), "java/lang/IllegalArgumentException"},
+      {"receiver of another class", CallMethod(legs, ints.Get()), "java/lang/IllegalArgumentException"},
       {"virtual call without receiver", virtualCall(nullptr), "java/lang/NullPointerException"},
       // The int[]'s method table has no legs() in that slot: nothing of it may run.
-      {"virtual call on a receiver of another class", virtualCall(ints),
+      {"virtual call on a receiver of another class", virtualCall(ints.Get()),
        "java/lang/IncompatibleClassChangeError: legs"},
   };
   for (auto& c : cases) EXPECT_EQ(c.result.Thrown(), c.thrown) << c.what;
