@@ -401,6 +401,7 @@ public final class Formatter implements Closeable, Flushable {
             if ((flags & LEFT) != 0 && (flags & ZERO) != 0) {
                 throw new IllegalFormatFlagsException(flagText(flags));
             }
+            checkSigns(flags);   // before the argument's type is looked at
             int argument;
             if ((flags & PREVIOUS) != 0) {
                 argument = previous;
@@ -701,6 +702,21 @@ public final class Formatter implements Closeable, Flushable {
         char[] digits;
         int count;
         int point;
+        int zeroExponent;   // the exponent a zero shows in scientific form
+
+        /** The exact value of a non-negative unscaled value (decimal digits) * 10^-scale. */
+        Decimal(String unscaled, int scale) {
+            digits = unscaled.toCharArray();
+            count = digits.length;
+            point = count - scale;
+            while (count > 0 && digits[count - 1] == '0') {
+                count--;
+            }
+            if (count == 0) {
+                point = 0;
+                zeroExponent = -scale;
+            }
+        }
 
         Decimal(double magnitude) {
             String text = Double.toString(magnitude);
@@ -801,7 +817,7 @@ public final class Formatter implements Closeable, Flushable {
             for (int k = 1; k <= fraction; k++) {
                 sb.append(digit(k));
             }
-            int exponent = count == 0 ? 0 : point - 1;
+            int exponent = count == 0 ? zeroExponent : point - 1;
             sb.append(exponent < 0 ? "e-" : "e+");
             int magnitude = Math.abs(exponent);
             if (magnitude < 10) {
@@ -816,11 +832,14 @@ public final class Formatter implements Closeable, Flushable {
         if (arg == null) {
             return "null";
         }
-        double value;
+        double value = 0.0;
+        java.math.BigDecimal big = null;
         if (arg instanceof Double) {
             value = ((Double) arg).doubleValue();
         } else if (arg instanceof Float) {
             value = ((Float) arg).floatValue();
+        } else if (arg instanceof java.math.BigDecimal) {
+            big = (java.math.BigDecimal) arg;
         } else {
             throw new IllegalFormatConversionException(conversion, arg.getClass());
         }
@@ -832,9 +851,9 @@ public final class Formatter implements Closeable, Flushable {
             checkFlags(flags, LEFT | ALTERNATE | PLUS | SPACE | ZERO | GROUP | PAREN, conversion);
         }
         checkSigns(flags);
-        boolean negative = Double.compare(value, 0.0) < 0;
+        boolean negative = big != null ? big.signum() < 0 : Double.compare(value, 0.0) < 0;
         StringBuilder sb = new StringBuilder();
-        if (value != value || Double.isInfinite(value)) {
+        if (big == null && (value != value || Double.isInfinite(value))) {
             // no zero padding for these
             String word = value != value ? "NaN" : "Infinity";
             if (value != value) {
@@ -848,7 +867,9 @@ public final class Formatter implements Closeable, Flushable {
             }
             return sb.toString();
         }
-        Decimal d = new Decimal(Math.abs(value));
+        // a BigDecimal's digits are exact, so rounding them half up is its documented rounding
+        Decimal d = big != null ? new Decimal(big.unscaledValue().abs().toString(), big.scale())
+                : new Decimal(Math.abs(value));
         int prec = precision == -1 ? 6 : precision;
         boolean alternate = (flags & ALTERNATE) != 0;
         String digits;
@@ -864,8 +885,10 @@ public final class Formatter implements Closeable, Flushable {
                 prec = 1;
             }
             d.round(prec);
-            // after rounding: 10^-4 <= m < 10^prec in plain form, else scientific
-            if (d.count == 0 || (d.point - 1 >= -4 && d.point - 1 < prec)) {
+            // after rounding: 10^-4 <= m < 10^prec in plain form, else scientific; a BigDecimal
+            // zero is plain only at scale 0, otherwise it shows its scale as the exponent
+            boolean plainZero = d.count == 0 && (big == null || big.scale() == 0);
+            if (plainZero || (d.count != 0 && d.point - 1 >= -4 && d.point - 1 < prec)) {
                 digits = d.plain(d.count == 0 ? prec - 1 : prec - d.point, false);
             } else {
                 digits = d.scientific(prec - 1, false);
