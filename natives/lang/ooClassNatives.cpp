@@ -137,11 +137,8 @@ ooObject* ooClassNative_newInstance(ooClass* klass) {
   }
   ooClass* caller = ooJThread_GetCallingClass(0, 1);
   ooMethod* constructor = ooClass::FindDefaultConstructor(klass);
-  if (constructor == 0) {
-    char name[512];
-    ooString_GetUTFChars(klass->fName, name, sizeof(name), 0, 0);
-    ooCatchHandler_Throw(kCatchTypeObject, ooException::NoSuchMethodException(name, "<init>()V"));
-  }
+  // No nullary constructor: InstantiationException, the only kind newInstance declares for it.
+  if (constructor == 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::InstantiationException(klass->fName));
   if (!ooReflect_CheckMethodAccess(klass, constructor, caller != 0 ? caller : klass)) {
     ooCatchHandler_Throw(kCatchTypeObject, ooException::IllegalAccess("<init>()V"));
   }

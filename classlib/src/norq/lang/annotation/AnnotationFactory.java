@@ -1,16 +1,21 @@
 /*
  * Annotation instances: a proxy of the annotation type whose handler answers each element
- * from the members the VM made, or from the element's default.
+ * from the members the VM made, or from the element's default. The handler is serializable, so an
+ * annotation can be written and read back.
  */
 package norq.lang.annotation;
 
+import java.io.Serializable;
 import java.lang.annotation.Annotation;
 import java.lang.annotation.IncompleteAnnotationException;
 import java.lang.reflect.InvocationHandler;
 import java.lang.reflect.Method;
 import java.lang.reflect.Proxy;
+import java.util.Arrays;
 
-public final class AnnotationFactory implements InvocationHandler {
+public final class AnnotationFactory implements InvocationHandler, Serializable {
+    private static final long serialVersionUID = 1L;
+
     private final Class<? extends Annotation> type;
     private final AnnotationMember[] elements;
 
@@ -41,7 +46,7 @@ public final class AnnotationFactory implements InvocationHandler {
         String name = method.getName();
         int count = args == null ? 0 : args.length;
         if (count == 1 && name.equals("equals")) {
-            return Boolean.valueOf(equalTo(args[0]));
+            return Boolean.valueOf(equalTo(proxy, args[0]));
         }
         if (count == 0 && name.equals("hashCode")) {
             return Integer.valueOf(hash());
@@ -91,58 +96,119 @@ public final class AnnotationFactory implements InvocationHandler {
         return value;
     }
 
-    private boolean equalTo(Object other) {
+    private boolean equalTo(Object proxy, Object other) {
+        if (other == proxy) {
+            return true;
+        }
         if (!type.isInstance(other)) {
             return false;
         }
+        AnnotationFactory theirHandler = null;
+        if (Proxy.isProxyClass(other.getClass())) {
+            InvocationHandler h = Proxy.getInvocationHandler(other);
+            if (h instanceof AnnotationFactory && ((AnnotationFactory) h).type == type) {
+                theirHandler = (AnnotationFactory) h;
+            }
+        }
         for (int i = 0; i < elements.length; i++) {
-            try {
-                Object theirs = elements[i].method.invoke(other);
-                if (!valueEquals(elements[i].value, theirs)) {
+            Object theirs;
+            if (theirHandler != null) {
+                theirs = theirHandler.valueOf(elements[i].name);
+            } else {
+                try {
+                    Method m = elements[i].method();
+                    m.setAccessible(true);
+                    theirs = m.invoke(other);
+                } catch (Exception e) {
                     return false;
                 }
-            } catch (Exception e) {
+            }
+            if (!valueEquals(elements[i].value, theirs)) {
                 return false;
             }
         }
         return true;
     }
 
+    private Object valueOf(String name) {
+        for (int i = 0; i < elements.length; i++) {
+            if (elements[i].name.equals(name)) {
+                return elements[i].value;
+            }
+        }
+        return null;
+    }
+
+    /** Members compare as their kind says: arrays element by element, wrappers by their equals. */
     private static boolean valueEquals(Object a, Object b) {
         if (a == null || b == null) {
             return a == b;
         }
-        if (a.getClass().isArray() && b.getClass().isArray()) {
-            int n = java.lang.reflect.Array.getLength(a);
-            if (n != java.lang.reflect.Array.getLength(b)) {
-                return false;
-            }
-            for (int i = 0; i < n; i++) {
-                if (!valueEquals(java.lang.reflect.Array.get(a, i), java.lang.reflect.Array.get(b, i))) {
-                    return false;
-                }
-            }
-            return true;
+        if (a instanceof Object[] && b instanceof Object[]) {
+            return Arrays.equals((Object[]) a, (Object[]) b);
+        }
+        if (a instanceof int[] && b instanceof int[]) {
+            return Arrays.equals((int[]) a, (int[]) b);
+        }
+        if (a instanceof long[] && b instanceof long[]) {
+            return Arrays.equals((long[]) a, (long[]) b);
+        }
+        if (a instanceof byte[] && b instanceof byte[]) {
+            return Arrays.equals((byte[]) a, (byte[]) b);
+        }
+        if (a instanceof char[] && b instanceof char[]) {
+            return Arrays.equals((char[]) a, (char[]) b);
+        }
+        if (a instanceof short[] && b instanceof short[]) {
+            return Arrays.equals((short[]) a, (short[]) b);
+        }
+        if (a instanceof boolean[] && b instanceof boolean[]) {
+            return Arrays.equals((boolean[]) a, (boolean[]) b);
+        }
+        if (a instanceof float[] && b instanceof float[]) {
+            return Arrays.equals((float[]) a, (float[]) b);
+        }
+        if (a instanceof double[] && b instanceof double[]) {
+            return Arrays.equals((double[]) a, (double[]) b);
         }
         return a.equals(b);
+    }
+
+    private static int valueHash(Object v) {
+        if (v instanceof Object[]) {
+            return Arrays.hashCode((Object[]) v);
+        }
+        if (v instanceof int[]) {
+            return Arrays.hashCode((int[]) v);
+        }
+        if (v instanceof long[]) {
+            return Arrays.hashCode((long[]) v);
+        }
+        if (v instanceof byte[]) {
+            return Arrays.hashCode((byte[]) v);
+        }
+        if (v instanceof char[]) {
+            return Arrays.hashCode((char[]) v);
+        }
+        if (v instanceof short[]) {
+            return Arrays.hashCode((short[]) v);
+        }
+        if (v instanceof boolean[]) {
+            return Arrays.hashCode((boolean[]) v);
+        }
+        if (v instanceof float[]) {
+            return Arrays.hashCode((float[]) v);
+        }
+        if (v instanceof double[]) {
+            return Arrays.hashCode((double[]) v);
+        }
+        return v == null ? 0 : v.hashCode();
     }
 
     private int hash() {
         int h = 0;
         for (int i = 0; i < elements.length; i++) {
-            Object v = elements[i].value;
-            int valueHash = 0;
-            if (v != null && v.getClass().isArray()) {
-                int n = java.lang.reflect.Array.getLength(v);
-                valueHash = 1;
-                for (int k = 0; k < n; k++) {
-                    Object e = java.lang.reflect.Array.get(v, k);
-                    valueHash = 31 * valueHash + (e == null ? 0 : e.hashCode());
-                }
-            } else if (v != null) {
-                valueHash = v.hashCode();
-            }
-            h += (127 * elements[i].name.hashCode()) ^ valueHash;
+            h += (127 * elements[i].name.hashCode()) ^ valueHash(elements[i].value);
         }
         return h;
     }
