@@ -92,7 +92,9 @@ void ooThreadNative_setNameNative(ooObject* javaThread, ooObject* name) {
 // record, which copies it, exists only in between).
 i64 ooThreadNative_getId(ooObject* javaThread) { return ooWellKnown_GetThreadID(javaThread); }
 
-void ooThreadNative_sleep(i64 ms) {
+// Thread.sleep is a Java method over this one, as Object.wait is over its native: a trace made
+// here has no native frames and starts at sleep, not at its caller.
+void ooThreadNative_nativeSleep(i64 ms) {
   ooThreadUnix* self = ooThread_GetCurrent();
   if (self) ooJThread::Sleep(self, ms);
 }
@@ -356,7 +358,7 @@ ooNativeMethodEntry kRows[] = {
     {"yield", "()V", (void*)ooThreadNative_yield},
     {"setNameNative", "(Ljava/lang/String;)V", (void*)ooThreadNative_setNameNative},
     {"getId", "()J", (void*)ooThreadNative_getId},
-    {"sleep", "(J)V", (void*)ooThreadNative_sleep},
+    {"nativeSleep", "(J)V", (void*)ooThreadNative_nativeSleep},
     {"isAlive", "()Z", (void*)ooThreadNative_isAlive},
     {"setPriorityNative", "(I)V", (void*)ooThreadNative_setPriorityNative},
     {"start_native", "()V", (void*)ooThreadNative_start_native},

@@ -419,7 +419,11 @@ public class Thread implements Runnable {
 
     public static native void yield();
 
-    public static native void sleep(long millis) throws InterruptedException;
+    public static void sleep(long millis) throws InterruptedException {
+        nativeSleep(millis);
+    }
+
+    private static native void nativeSleep(long millis) throws InterruptedException;
 
     public static native boolean holdsLock(Object object);
 
