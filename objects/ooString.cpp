@@ -662,6 +662,13 @@ i32 ooString_Compare(ooString* a, ooString* b) {
   return la < lb ? -1 : 1;
 }
 
+// Chars equal when case is ignored: their upper cases match, or else the lower cases of
+// those (U+0130 and 'i' differ in upper case only; this also covers chars whose lower cases match).
+static bool sameIgnoringCase(u32 x, u32 y) {
+  u32 upperX = (u32)ooCharacter_toUpperCase(x), upperY = (u32)ooCharacter_toUpperCase(y);
+  return upperX == upperY || ooCharacter_toLowerCase(upperX) == ooCharacter_toLowerCase(upperY);
+}
+
 i32 ooString_RegionCompare(ooString* a, ooString* b, int exactCase, i32 offsetA, i32 offsetB, i32 length) {
   if (a == 0 || b == 0) throwObject(ooException::NullPointer());
   if (offsetA < 0 || offsetB < 0 || (u32)offsetA > a->fCharLength || (u32)offsetB > b->fCharLength) return -1;
@@ -682,7 +689,7 @@ i32 ooString_RegionCompare(ooString* a, ooString* b, int exactCase, i32 offsetA,
     for (i32 i = 0; i < n; i++) {
       u32 x = ca[i], y = cb[i];
       if (x == y) continue;
-      if (exactCase || ooCharacter_toUpperCase(x) != ooCharacter_toUpperCase(y)) return (i32)x - (i32)y;
+      if (exactCase || !sameIgnoringCase(x, y)) return (i32)x - (i32)y;
     }
   } else {
     const u8* ta = (const u8*)ooString_EnsureUTF8(a);
@@ -694,8 +701,8 @@ i32 ooString_RegionCompare(ooString* a, ooString* b, int exactCase, i32 offsetA,
       u32 y = *tb != 0 ? ooUTF8_DecodeChar(&tb) : 0;
       if (x == y) continue;
       if (exactCase) return (i32)x - (i32)y;
-      i32 upperX = ooCharacter_toUpperCase(x), upperY = ooCharacter_toUpperCase(y);
-      if (upperX != upperY) return upperX - upperY;
+      if (sameIgnoringCase(x, y)) continue;
+      return ooCharacter_toUpperCase(x) - ooCharacter_toUpperCase(y);
     }
   }
   return lengthGiven ? 0 : remainingA - remainingB;

@@ -147,9 +147,10 @@ i32 ooStringNative_compareToIgnoreCase(ooString* string, ooString* other) {
 i32 ooStringNative_regionMatchesCase(ooString* string, i32 ignoreCase, i32 offset, ooString* other, i32 otherOffset,
                                      i32 length) {
   if (other == 0) throwNull();
-  if (length < 1) return 1;
+  // The offsets are checked even for an empty region (a negative length widens the range).
   if (offset < 0 || otherOffset < 0) return 0;
   if ((i64)offset + length > string->fCharLength || (i64)otherOffset + length > other->fCharLength) return 0;
+  if (length < 1) return 1;
   return ooString_RegionCompare(string, other, ignoreCase ? 0 : 1, offset, otherOffset, length) == 0 ? 1 : 0;
 }
 
@@ -322,9 +323,11 @@ i32 ooStringNative_indexOfString(ooString* string, ooString* target, i32 from) {
 
 i32 ooStringNative_lastIndexOfStringFrom(ooString* string, ooString* target, i32 from) {
   if (target == 0) throwNull();
-  // An empty target: the start itself, a start beyond the end (a negative one read as
-  // unsigned) the length.
-  if (target->fCharLength == 0) return (u32)from <= string->fCharLength ? from : (i32)string->fCharLength;
+  // An empty target: -1 before the start, the length beyond the end, else the start itself.
+  if (target->fCharLength == 0) {
+    if (from < 0) return -1;
+    return (u32)from <= string->fCharLength ? from : (i32)string->fCharLength;
+  }
   ooNativeRoots<2> roots;
   ensureBoth(roots, string, target);
   string = (ooString*)roots[0];

@@ -1,6 +1,5 @@
 // expected: vm
-// What this VM's strings do where the host's differ: an empty search from a negative start
-// finds the end, a zero-length region always matches, and getBytes(int, int, byte[], int) narrows every
+// What this VM's strings do where the host's differ: getBytes(int, int, byte[], int) narrows every
 // char above 0xFF to '?'.
 public class StringsVM {
     static String num(int value) {
@@ -17,9 +16,7 @@ public class StringsVM {
     }
 
     public static void main(String[] args) {
-        System.out.println("lastIndexOf empty from -1: " + num("abc".lastIndexOf("", -1)));
         System.out.println("lastIndexOf empty from 1: " + num("abc".lastIndexOf("", 1)));
-        System.out.println("regionMatches zero length at bad offsets: " + "abc".regionMatches(-5, "x", 99, 0));
         byte[] region = new byte[4];
         "x\u0141y".getBytes(0, 3, region, 1);
         System.out.println("getBytes region: " + num(region[0]) + " " + num(region[1]) + " " + num(region[2])

@@ -86,7 +86,10 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
 
     public HashMap(Map<? extends K, ? extends V> m) {
         this(Math.max((int) (m.size() / 0.75f) + 1, 16), 0.75f);
-        putAll(m);
+        for (Iterator<? extends Map.Entry<? extends K, ? extends V>> it = m.entrySet().iterator(); it.hasNext();) {
+            Map.Entry<? extends K, ? extends V> e = it.next();
+            putValue(e.getKey(), e.getValue(), false);
+        }
     }
 
     /** Set-up for subclasses, run by every constructor and by clone. */
@@ -135,6 +138,14 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
     }
 
     public V put(K key, V value) {
+        return putValue(key, value, true);
+    }
+
+    /**
+     * The work of put, which subclasses may override: copies (the copy constructor, clone) call
+     * this instead, and pass evict false so that removeEldestEntry is not consulted.
+     */
+    final V putValue(K key, V value, boolean evict) {
         int hash = hash(key);
         int index = hash & (table.length - 1);
         for (Entry<K, V> e = table[index]; e != null; e = e.next) {
@@ -150,7 +161,9 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         if (size++ >= threshold) {
             resize(2 * table.length);
         }
-        afterInsertion();
+        if (evict) {
+            afterInsertion();
+        }
         return null;
     }
 
@@ -268,7 +281,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         copy.size = 0;
         copy.init();
         for (Entry<K, V> e = firstInOrder(); e != null; e = nextInOrder(e)) {
-            copy.put(e.key, e.value);
+            copy.putValue(e.key, e.value, false);
         }
         return copy;
     }

@@ -423,13 +423,31 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         return hash;
     }
 
+    /** A copy of the same class whose chains are copied entry by entry (put is not called). */
     public synchronized Object clone() {
-        Hashtable<K, V> copy = new Hashtable<K, V>(table.length, loadFactor);
+        Hashtable<K, V> copy;
+        try {
+            copy = (Hashtable<K, V>) super.clone();
+        } catch (CloneNotSupportedException e) {
+            throw new InternalError();
+        }
+        copy.table = new Entry[table.length];
         for (int i = 0; i < table.length; i++) {
+            Entry last = null;
             for (Entry e = table[i]; e != null; e = e.next) {
-                copy.put((K) e.key, (V) e.value);
+                Entry added = new Entry(e.key, e.hash, e.value, null);
+                if (last == null) {
+                    copy.table[i] = added;
+                } else {
+                    last.next = added;
+                }
+                last = added;
             }
         }
+        copy.modCount = 0;
+        copy.keySet = null;
+        copy.entrySet = null;
+        copy.values = null;
         return copy;
     }
 

@@ -222,9 +222,29 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V
         return h;
     }
 
+    /** A copy of the same class whose chains are copied entry by entry (put is not called). */
     public Object clone() {
-        IdentityHashMap<K, V> copy = new IdentityHashMap<K, V>(size + 1);
-        copy.putAll(this);
+        IdentityHashMap<K, V> copy;
+        try {
+            copy = (IdentityHashMap<K, V>) super.clone();
+        } catch (CloneNotSupportedException e) {
+            throw new InternalError();
+        }
+        copy.table = new Entry[table.length];
+        for (int i = 0; i < table.length; i++) {
+            Entry<K, V> last = null;
+            for (Entry<K, V> e = table[i]; e != null; e = e.next) {
+                Entry<K, V> added = new Entry<K, V>(e.key, e.value, e.hash, null);
+                if (last == null) {
+                    copy.table[i] = added;
+                } else {
+                    last.next = added;
+                }
+                last = added;
+            }
+        }
+        copy.modCount = 0;
+        copy.entrySet = null;
         return copy;
     }
 

@@ -77,7 +77,27 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
     public TreeMap(SortedMap<K, ? extends V> m) {
         comparator = m.comparator();
-        putAll(m);
+        insertAll(m);
+    }
+
+    /** An empty map takes the entries of a SortedMap of the same order without calling put. */
+    public void putAll(Map<? extends K, ? extends V> m) {
+        if (size == 0 && m instanceof SortedMap<?, ?> && sameComparator(((SortedMap<?, ?>) m).comparator())) {
+            insertAll(m);
+        } else {
+            super.putAll(m);
+        }
+    }
+
+    boolean sameComparator(Comparator<?> other) {
+        return comparator == null ? other == null : comparator.equals(other);
+    }
+
+    private void insertAll(Map<? extends K, ? extends V> m) {
+        for (Iterator<? extends Map.Entry<? extends K, ? extends V>> it = m.entrySet().iterator(); it.hasNext();) {
+            Map.Entry<? extends K, ? extends V> e = it.next();
+            insert(e.getKey(), e.getValue());
+        }
     }
 
     final int compare(Object k1, Object k2) {
@@ -242,6 +262,11 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     public V put(K key, V value) {
+        return insert(key, value);
+    }
+
+    /** The work of put, which subclasses may override; copies call this instead. */
+    private V insert(K key, V value) {
         Node<K, V> n = root;
         if (n == null) {
             compare(key, key);  // the type and null check of the first key
@@ -308,7 +333,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         copy.navigableKeySet = null;
         copy.descendingMap = null;
         for (Node<K, V> n = firstNode(); n != null; n = successor(n)) {
-            copy.put(n.key, n.value);
+            copy.insert(n.key, n.value);
         }
         return copy;
     }

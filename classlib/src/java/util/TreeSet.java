@@ -29,6 +29,20 @@ public class TreeSet<E> extends AbstractSet<E> implements NavigableSet<E>, Clone
         addAll(s);
     }
 
+    /** An empty set takes the elements of a SortedSet of the same order without calling add. */
+    public boolean addAll(Collection<? extends E> c) {
+        if (m.size() == 0 && c.size() > 0 && c instanceof SortedSet<?> && m instanceof TreeMap<?, ?>) {
+            TreeMap<E, Object> map = (TreeMap<E, Object>) m;
+            if (map.sameComparator(((SortedSet<?>) c).comparator())) {
+                for (Iterator<? extends E> it = c.iterator(); it.hasNext();) {
+                    map.put(it.next(), PRESENT);
+                }
+                return true;
+            }
+        }
+        return super.addAll(c);
+    }
+
     public Iterator<E> iterator() {
         return m.navigableKeySet().iterator();
     }
