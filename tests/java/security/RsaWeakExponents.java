@@ -12,8 +12,8 @@ import java.security.spec.RSAKeyGenParameterSpec;
 import java.security.spec.RSAPublicKeySpec;
 import java.security.spec.X509EncodedKeySpec;
 
-// RSA public keys by exponent: below 3 they are refused wherever a key is made or taken (key spec,
-// X.509 encoding, another provider's key to a signature or the key factory), so a "signature"
+// RSA public keys by exponent: below 3 they are refused wherever a key is made or taken (from
+// numbers, an X.509 encoding, another provider's key to a signature or the key factory), so a "signature"
 // that is just the padded block never verifies under e = 1; even exponents of 4 and more make
 // keys, which verify nothing, and only key generation refuses them.
 public class RsaWeakExponents {
@@ -111,7 +111,7 @@ public class RsaWeakExponents {
         long[] exponents = {1, 2, 0, -1, 3, 4, 6, 65536, 65537};
         for (long value : exponents) {
             BigInteger e = BigInteger.valueOf(value);
-            StringBuilder line = new StringBuilder("e = " + value + ": spec ");
+            StringBuilder line = new StringBuilder("e = " + value + ": numbers ");
             try {
                 factory.generatePublic(new RSAPublicKeySpec(n, e));
                 line.append("made");
