@@ -42,6 +42,15 @@ add_custom_command(OUTPUT ${QUIRN_NORMALIZER_DATA}
           ${QUIRN_UNICODE_DIR}/DerivedNormalizationProps.txt
   COMMENT "Writing java.text's normalization data"
   VERBATIM)
+# The available locales' date names and separators, from Debian's locales package.
+set(QUIRN_LOCALE_SOURCES /usr/share/i18n/locales)
+set(QUIRN_LOCALE_DATA ${QUIRN_CLASSLIB_GENSRC}/norq/util/LocaleTables.java)
+add_custom_command(OUTPUT ${QUIRN_LOCALE_DATA}
+  COMMAND ${QUIRN_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/gen_locale_data.py ${QUIRN_LOCALE_DATA}
+          ${QUIRN_LOCALE_SOURCES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/gen_locale_data.py ${QUIRN_LOCALE_SOURCES}/sv_SE
+  COMMENT "Writing the locale tables"
+  VERBATIM)
 file(GLOB_RECURSE QUIRN_CLASSLIB_RESOURCE_FILES CONFIGURE_DEPENDS ${QUIRN_CLASSLIB_RESOURCES}/*)
 # Rewritten only when a source or resource is added or removed, so that a removed file
 # reruns the steps below (the compile step starts from an empty directory).
@@ -54,7 +63,7 @@ add_custom_command(OUTPUT ${QUIRN_CLASSLIB_DIR}/classes.stamp
   COMMAND ${QUIRN_ECJ} ${QUIRN_ECJ_FLAGS} -bootclasspath ${QUIRN_CLASSLIB_CLASSES}
           -d ${QUIRN_CLASSLIB_CLASSES} ${QUIRN_CLASSLIB_SRC} ${QUIRN_CLASSLIB_GENSRC}
   COMMAND ${CMAKE_COMMAND} -E touch ${QUIRN_CLASSLIB_DIR}/classes.stamp
-  DEPENDS ${QUIRN_CLASSLIB_SOURCES} ${QUIRN_NIO_GENERATED} ${QUIRN_NORMALIZER_DATA}
+  DEPENDS ${QUIRN_CLASSLIB_SOURCES} ${QUIRN_NIO_GENERATED} ${QUIRN_NORMALIZER_DATA} ${QUIRN_LOCALE_DATA}
           ${QUIRN_CLASSLIB_DIR}/inputs.txt
   COMMENT "Compiling the Java class library"
   VERBATIM)

@@ -119,7 +119,7 @@ public abstract class DateFormat extends Format {
     }
 
     public static Locale[] getAvailableLocales() {
-        return DateFormatData.availableLocales();
+        return Locale.getAvailableLocales();
     }
 
     private static int checkTime(int style) {

@@ -1,11 +1,13 @@
 /*
- * Date names and default patterns of the locales Locale names as constants; every other
- * locale falls back to its language and then to English. Rows are looked up by
- * "language_COUNTRY", then "language"; a country row holds only what differs from its language.
+ * Date names and default patterns of the locales Locale names as constants. Rows are looked up
+ * by "language_COUNTRY", then "language"; a country row holds only what differs from its
+ * language. Other languages take their names from the generated locale tables, and everything
+ * else from English.
  */
 package java.text;
 
 import java.util.Locale;
+import norq.util.LocaleTables;
 
 final class DateFormatData {
     private DateFormatData() {
@@ -120,30 +122,43 @@ final class DateFormatData {
             TIME_PATTERNS, "ahh'\u6642'mm'\u5206'ss'\u79d2' z|ahh'\u6642'mm'\u5206'ss'\u79d2'|a hh:mm:ss|a h:mm"},
     };
 
-    private static final String[] LOCALES = {"en", "fr", "de", "it", "ja", "ko", "zh", "en_US", "en_GB", "en_CA",
-        "fr_FR", "fr_CA", "de_DE", "it_IT", "ja_JP", "ko_KR", "zh_CN", "zh_TW"};
-
-    /** The locales that have date data of their own. */
-    static Locale[] availableLocales() {
-        Locale[] result = new Locale[LOCALES.length];
-        for (int i = 0; i < LOCALES.length; i++) {
-            String key = LOCALES[i];
-            result[i] = key.length() > 2 ? new Locale(key.substring(0, 2), key.substring(3)) : new Locale(key);
-        }
-        return result;
-    }
-
-    /** One item of a locale: the country row, else the language row, else English. */
+    /**
+     * One item of a locale: the country row, else the language row, else (for the names a
+     * language has no row for) the generated tables, else English.
+     */
     static String[] get(Locale locale, int item) {
         String language = locale.getLanguage();
         String value = find(language + "_" + locale.getCountry(), item);
         if (value == null) {
             value = find(language, item);
         }
+        if (value == null && item <= AMPM && find(language, MONTHS) == null) {
+            value = generated(language, locale.getCountry(), item);
+        }
         if (value == null) {
             value = find("en", item);
         }
         return item == PATTERN_CHARS ? new String[] {value} : split(value);
+    }
+
+    /** The locale tables' field of each item up to AMPM; -1: not there. */
+    private static final int[] TABLE_FIELDS = {LocaleTables.MONTHS, LocaleTables.SHORT_MONTHS, LocaleTables.WEEKDAYS,
+        LocaleTables.SHORT_WEEKDAYS, -1, LocaleTables.AMPM};
+
+    /** Names from the locale tables, in this class's shape (months with a 13th empty name, weekdays from 1). */
+    private static String generated(String language, String country, int item) {
+        int field = TABLE_FIELDS[item];
+        if (field < 0) {
+            return null;
+        }
+        String value = LocaleTables.get(language, country, field);
+        if (value == null) {
+            return null;
+        }
+        if (item == MONTHS || item == SHORT_MONTHS) {
+            return value + "|";
+        }
+        return item == AMPM ? value : "|" + value;
     }
 
     private static String find(String key, int item) {

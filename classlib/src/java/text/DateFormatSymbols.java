@@ -47,7 +47,7 @@ public class DateFormatSymbols implements Serializable, Cloneable {
     }
 
     public static Locale[] getAvailableLocales() {
-        return DateFormatData.availableLocales();
+        return Locale.getAvailableLocales();
     }
 
     public static final DateFormatSymbols getInstance() {

@@ -118,7 +118,7 @@ public class DecimalFormatSymbols implements Cloneable, Serializable {
     }
 
     public static Locale[] getAvailableLocales() {
-        return NumberLocaleData.availableLocales();
+        return Locale.getAvailableLocales();
     }
 
     public static final DecimalFormatSymbols getInstance() {

@@ -130,7 +130,7 @@ public abstract class NumberFormat extends Format {
     }
 
     public static Locale[] getAvailableLocales() {
-        return NumberLocaleData.availableLocales();
+        return Locale.getAvailableLocales();
     }
 
     /** The formats made so far by locale and style; callers get clones. */

@@ -1,10 +1,12 @@
 /*
  * Number patterns and separators of the locales Locale names as constants. A locale not listed
- * takes its language's row, else the English one.
+ * takes its separators from the generated locale tables, and the rest from its language's row,
+ * else the English one.
  */
 package java.text;
 
 import java.util.Locale;
+import norq.util.LocaleTables;
 
 final class NumberLocaleData {
     private NumberLocaleData() {
@@ -61,20 +63,24 @@ final class NumberLocaleData {
     }
 
     static char groupingSeparator(Locale locale) {
-        return row(locale)[4].charAt(0);
+        return separators(locale).charAt(0);
     }
 
     static char decimalSeparator(Locale locale) {
-        return row(locale)[4].charAt(1);
+        return separators(locale).charAt(1);
     }
 
-    static Locale[] availableLocales() {
-        Locale[] locales = new Locale[ROWS.length];
+    /** The row of exactly this locale, else the generated tables, else the language's or English row. */
+    private static String separators(Locale locale) {
+        String language = locale.getLanguage();
+        String country = locale.getCountry();
+        String full = country.length() == 0 ? language : language + "_" + country;
         for (int i = 0; i < ROWS.length; i++) {
-            String key = ROWS[i][0];
-            int bar = key.indexOf('_');
-            locales[i] = bar < 0 ? new Locale(key) : new Locale(key.substring(0, bar), key.substring(bar + 1));
+            if (ROWS[i][0].equals(full)) {
+                return ROWS[i][4];
+            }
         }
-        return locales;
+        String generated = LocaleTables.get(language, country, LocaleTables.SEPARATORS);
+        return generated != null ? generated : row(locale)[4];
     }
 }

@@ -11,6 +11,7 @@ import java.io.IOException;
 import java.io.ObjectInputStream;
 import java.io.ObjectStreamException;
 import java.io.Serializable;
+import norq.util.LocaleTables;
 
 public final class Locale implements Cloneable, Serializable {
     static final long serialVersionUID = 9149081749638150636L;
@@ -138,23 +139,14 @@ public final class Locale implements Cloneable, Serializable {
         defaultLocale = newLocale;
     }
 
-    /** The locales this library has data for: each language and country it names in English. */
+    /** The root locale and every locale of the generated locale tables. */
     public static Locale[] getAvailableLocales() {
-        String[][] pairs = {
-            {"", ""}, {"ar", ""}, {"ar", "EG"}, {"ar", "SA"}, {"cs", ""}, {"cs", "CZ"}, {"da", ""}, {"da", "DK"},
-            {"de", ""}, {"de", "AT"}, {"de", "CH"}, {"de", "DE"}, {"el", ""}, {"el", "GR"}, {"en", ""},
-            {"en", "AU"}, {"en", "CA"}, {"en", "GB"}, {"en", "IE"}, {"en", "IN"}, {"en", "NZ"}, {"en", "US"},
-            {"en", "ZA"}, {"es", ""}, {"es", "AR"}, {"es", "ES"}, {"es", "MX"}, {"es", "US"}, {"fi", ""},
-            {"fi", "FI"}, {"fr", ""}, {"fr", "BE"}, {"fr", "CA"}, {"fr", "CH"}, {"fr", "FR"}, {"hu", ""},
-            {"hu", "HU"}, {"it", ""}, {"it", "CH"}, {"it", "IT"}, {"iw", ""}, {"iw", "IL"}, {"ja", ""},
-            {"ja", "JP"}, {"ko", ""}, {"ko", "KR"}, {"nl", ""}, {"nl", "BE"}, {"nl", "NL"}, {"no", ""},
-            {"no", "NO"}, {"pl", ""}, {"pl", "PL"}, {"pt", ""}, {"pt", "BR"}, {"pt", "PT"}, {"ru", ""},
-            {"ru", "RU"}, {"sv", ""}, {"sv", "SE"}, {"tr", ""}, {"tr", "TR"}, {"zh", ""}, {"zh", "CN"},
-            {"zh", "TW"}
-        };
-        Locale[] locales = new Locale[pairs.length];
-        for (int i = 0; i < pairs.length; i++) {
-            locales[i] = new Locale(pairs[i][0], pairs[i][1]);
+        String[] keys = LocaleTables.locales();
+        Locale[] locales = new Locale[keys.length + 1];
+        locales[0] = ROOT;
+        for (int i = 0; i < keys.length; i++) {
+            String key = keys[i];
+            locales[i + 1] = key.length() > 2 ? new Locale(key.substring(0, 2), key.substring(3)) : new Locale(key);
         }
         return locales;
     }

@@ -90,12 +90,11 @@ public abstract class TimeZone implements Serializable, Cloneable {
             if (style == SHORT) {
                 return name;
             }
-            String longName = ZoneNames.longName(ID, name);
+            // Where daylight time has no name of its own (none, or the standard one as with SAST),
+            // its long name is made from the standard one.
+            String longName = daylight && name.equals(standard) ? null : ZoneNames.longName(ID, name);
             if (longName == null && daylight && standard != null) {
-                String standardLong = ZoneNames.longName(ID, standard);
-                if (standardLong != null && standardLong.endsWith(" Standard Time")) {
-                    longName = standardLong.substring(0, standardLong.length() - 14) + " Daylight Time";
-                }
+                longName = ZoneNames.daylightLongName(ID, ZoneNames.longName(ID, standard));
             }
             if (longName != null) {
                 return longName;

@@ -107,4 +107,23 @@ final class ZoneNames {
         }
         return null;
     }
+
+    /**
+     * The daylight name made from a standard long name: "Standard Time" becomes "Summer Time"
+     * in Europe and Africa and "Daylight Time" elsewhere; a plain "X Time" becomes "X Summer Time".
+     * The time scales GMT and UTC keep their one name.
+     */
+    static String daylightLongName(String id, String standardLong) {
+        if (standardLong == null || !standardLong.endsWith(" Time")) {
+            return null;
+        }
+        if (standardLong.endsWith(" Mean Time") || standardLong.endsWith(" Universal Time")) {
+            return standardLong;
+        }
+        if (standardLong.endsWith(" Standard Time")) {
+            String region = standardLong.substring(0, standardLong.length() - 14);
+            return region + (id.startsWith("Europe/") || id.startsWith("Africa/") ? " Summer Time" : " Daylight Time");
+        }
+        return standardLong.substring(0, standardLong.length() - 5) + " Summer Time";
+    }
 }
