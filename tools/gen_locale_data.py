@@ -57,6 +57,8 @@ class Source:
         lines = []
         pending = ""
         for raw in text.split("\n"):
+            if re.match(r"\s*(comment_char|escape_char)\s", raw):
+                continue  # "escape_char /" ends in the escape char but continues nothing
             line = strip_comment(raw, comment, escape)
             if line.rstrip().endswith(escape) and not line.rstrip().endswith(escape + escape):
                 pending += line.rstrip()[:-1]
