@@ -18,10 +18,11 @@ java.lang.Character;
 
 writes the ranges of Character.UnicodeBlock's blocks from Blocks.txt (the blocks that have a
 constant in Character.java; the others are gaps). The class-library build runs these forms.
-Only the 16-bit chars are covered. The output is deterministic; the generated file is committed,
-so the build never runs this tool. Before writing, the lookup rules of objects/ooCharacter.cpp are
-replayed here over every char and compared with the data's simple case mappings (non-strict
-mode); any difference stops the generator.
+The C++ tables cover the 16-bit chars only; their file is committed, so the build never runs
+the first form. Every output is deterministic. Before writing the C++ tables, the lookup rules
+of objects/ooCharacter.cpp are replayed here over every char and compared with the data's
+simple case mappings (non-strict mode); the --planes form likewise replays CharacterPlanes'
+lookup over every supplementary code point. Any difference stops the generator.
 """
 import bisect
 import os
