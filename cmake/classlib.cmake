@@ -51,6 +51,23 @@ add_custom_command(OUTPUT ${QUIRN_LOCALE_DATA}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/gen_locale_data.py ${QUIRN_LOCALE_SOURCES}/sv_SE
   COMMENT "Writing the locale tables"
   VERBATIM)
+# java.lang.Character's properties of the supplementary code points, from the Unicode data.
+set(QUIRN_PLANE_DATA ${QUIRN_CLASSLIB_GENSRC}/java/lang/CharacterPlaneData.java)
+add_custom_command(OUTPUT ${QUIRN_PLANE_DATA}
+  COMMAND ${QUIRN_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/gen_unicode_tables.py --planes
+          ${QUIRN_PLANE_DATA} ${QUIRN_UNICODE_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/gen_unicode_tables.py ${QUIRN_UNICODE_DIR}/UnicodeData.txt
+  COMMENT "Writing java.lang.Character's supplementary-plane data"
+  VERBATIM)
+# Character.UnicodeBlock's ranges, from Blocks.txt for the constants Character.java declares.
+set(QUIRN_BLOCK_DATA ${QUIRN_CLASSLIB_GENSRC}/java/lang/UnicodeBlockData.java)
+add_custom_command(OUTPUT ${QUIRN_BLOCK_DATA}
+  COMMAND ${QUIRN_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/gen_unicode_tables.py --blocks
+          ${QUIRN_BLOCK_DATA} ${QUIRN_UNICODE_DIR} ${QUIRN_CLASSLIB_SRC}/java/lang/Character.java
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/gen_unicode_tables.py ${QUIRN_UNICODE_DIR}/Blocks.txt
+          ${QUIRN_CLASSLIB_SRC}/java/lang/Character.java
+  COMMENT "Writing Character.UnicodeBlock's ranges"
+  VERBATIM)
 file(GLOB_RECURSE QUIRN_CLASSLIB_RESOURCE_FILES CONFIGURE_DEPENDS ${QUIRN_CLASSLIB_RESOURCES}/*)
 # Rewritten only when a source or resource is added or removed, so that a removed file
 # reruns the steps below (the compile step starts from an empty directory).
@@ -64,6 +81,7 @@ add_custom_command(OUTPUT ${QUIRN_CLASSLIB_DIR}/classes.stamp
           -d ${QUIRN_CLASSLIB_CLASSES} ${QUIRN_CLASSLIB_SRC} ${QUIRN_CLASSLIB_GENSRC}
   COMMAND ${CMAKE_COMMAND} -E touch ${QUIRN_CLASSLIB_DIR}/classes.stamp
   DEPENDS ${QUIRN_CLASSLIB_SOURCES} ${QUIRN_NIO_GENERATED} ${QUIRN_NORMALIZER_DATA} ${QUIRN_LOCALE_DATA}
+          ${QUIRN_PLANE_DATA} ${QUIRN_BLOCK_DATA}
           ${QUIRN_CLASSLIB_DIR}/inputs.txt
   COMMENT "Compiling the Java class library"
   VERBATIM)

@@ -7,13 +7,26 @@ Defaults: /usr/share/unicode/UnicodeData.txt and objects/ooUnicodeTables.cpp bes
   tools/gen_unicode_tables.py --normalizer output.java [UCD directory]
 
 writes java.text's normalization data (combining classes, full decompositions, primary
-composites) as a Java class; the class-library build runs this form.
-Only the 16-bit chars are covered. The output is deterministic; the generated file is committed,
-so the build never runs this tool. Before writing, the lookup rules of objects/ooCharacter.cpp are
-replayed here over every char and compared with the data's simple case mappings (non-strict
-mode); any difference stops the generator.
+composites) as a Java class;
+
+  tools/gen_unicode_tables.py --planes output.java [UCD directory]
+
+writes the properties of the supplementary code points (U+10000..U+10FFFF) as runs for
+java.lang.Character;
+
+  tools/gen_unicode_tables.py --blocks output.java UCD-directory Character.java
+
+writes the ranges of Character.UnicodeBlock's blocks from Blocks.txt (the blocks that have a
+constant in Character.java; the others are gaps). The class-library build runs these forms.
+The C++ tables cover the 16-bit chars only; their file is committed, so the build never runs
+the first form. Every output is deterministic. Before writing the C++ tables, the lookup rules
+of objects/ooCharacter.cpp are replayed here over every char and compared with the data's
+simple case mappings (non-strict mode); the --planes form likewise replays CharacterPlanes'
+lookup over every supplementary code point. Any difference stops the generator.
 """
+import bisect
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -509,10 +522,222 @@ def emit_normalizer(directory):
             "}\n")
 
 
+# Supplementary planes: one run per stretch of code points with equal properties. A run is
+# three ints {first code point, properties, value}; properties hold the type (bits 0-4), the
+# directionality + 1 (bits 5-9, 0 undefined), the mirrored flag (bit 10) and the value kind
+# (bits 11-12): 0 none, 1 a decimal digit run (value of the run's first code point, rising by
+# one), 2 a numeric value, 3 a value that is no non-negative int (-2). Without a value kind the
+# value is the case word: the upper-case delta (bits 15-29) and the lower-case delta (bits
+# 0-14), each a 15-bit two's complement number.
+BIDI_VALUE = {b: i for i, b in enumerate(BIDI_ORDER)}
+BIDI_VALUE.update({"LRE": 14, "LRO": 15, "RLE": 16, "RLO": 17, "PDF": 18})
+PLANE_KIND_DIGIT = 1
+PLANE_KIND_NUMBER = 2
+PLANE_KIND_OTHER = 3
+CASE_LIMIT = 1 << 14
+
+
+def parse_planes(path):
+    """Rows of UnicodeData.txt by code point, the supplementary ones only."""
+    rows = {}
+    pending_first = None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split(";")
+            if len(fields) < 15:
+                continue
+            cp = int(fields[0], 16)
+            if fields[1].endswith(", First>"):
+                pending_first = cp
+                continue
+            first = cp
+            if fields[1].endswith(", Last>"):
+                first = pending_first
+            for code in range(max(first, 0x10000), cp + 1):
+                rows[code] = fields
+    return rows
+
+
+def plane_record(code, fields):
+    """(properties, value, digit) of one assigned supplementary code point."""
+    cat = fields[2]
+    upper = int(fields[12], 16) if fields[12] else code
+    lower = int(fields[13], 16) if fields[13] else code
+    title = int(fields[14], 16) if fields[14] else upper
+    if title != upper:
+        raise ValueError("U+%04X: title case differs from upper case" % code)
+    bidi = BIDI_VALUE.get(fields[4], -1)
+    props = TYPE_OF_CATEGORY[cat] | (bidi + 1) << 5 | (fields[9] == "Y") << 10
+    digit = None
+    if cat == "Nd":
+        digit = int(fields[6])
+        kind, value = PLANE_KIND_DIGIT, digit
+    elif fields[8]:
+        if "/" in fields[8] or not 0 <= int(fields[8]) <= 0x3FFFFFFF:
+            kind, value = PLANE_KIND_OTHER, 0
+        else:
+            kind, value = PLANE_KIND_NUMBER, int(fields[8])
+    else:
+        kind = 0
+        if not (abs(upper - code) < CASE_LIMIT and abs(lower - code) < CASE_LIMIT):
+            raise ValueError("U+%04X: case delta out of range" % code)
+        value = ((upper - code) & 0x7FFF) << 15 | ((lower - code) & 0x7FFF)
+    if kind and (upper != code or lower != code):
+        raise ValueError("U+%04X: both a value and a case mapping" % code)
+    return props | kind << 11, value, digit
+
+
+def build_planes(rows):
+    runs = []
+    unassigned = (0, 0)
+    for code in range(0x10000, 0x110000):
+        fields = rows.get(code)
+        if fields is None:
+            props, value, digit = unassigned + (None,)
+        else:
+            props, value, digit = plane_record(code, fields)
+        if runs:
+            first, last_props, last_value = runs[-1]
+            if last_props == props:
+                if digit is None and last_value == value:
+                    continue
+                if digit is not None and last_value + (code - first) == digit:
+                    continue
+        runs.append((code, props, value))
+    return runs
+
+
+def plane_lookup(starts, runs, code):
+    return runs[bisect.bisect_right(starts, code) - 1]
+
+
+def check_planes(rows, runs):
+    """Replays CharacterPlanes' lookup over every supplementary code point."""
+    problems = []
+    starts = [run[0] for run in runs]
+    for code in range(0x10000, 0x110000):
+        first, props, value = plane_lookup(starts, runs, code)
+        fields = rows.get(code)
+        want = plane_record(code, fields)[:2] if fields else (0, 0)
+        got = (props, value + (code - first) if props >> 11 == PLANE_KIND_DIGIT else value)
+        if got != want:
+            problems.append("U+%05X %r/%r" % (code, got, want))
+    return problems
+
+
+def java_int30_string(values):
+    """Ints of 0 to 2^30 - 1 as two chars each, 15 bits per char offset by 0x100 (no NUL, no
+    surrogates)."""
+    out = []
+    for v in values:
+        assert 0 <= v < (1 << 30)
+        out.append("\\u%04x\\u%04x" % (0x100 + (v >> 15), 0x100 + (v & 0x7FFF)))
+    return out
+
+
+def emit_planes(directory):
+    rows = parse_planes(os.path.join(directory, "UnicodeData.txt"))
+    runs = build_planes(rows)
+    problems = check_planes(rows, runs)
+    if problems:
+        raise ValueError("supplementary runs disagree with the data:\n  " + "\n  ".join(problems[:20]))
+    values = []
+    for run in runs:
+        values.extend(run)
+    chars = java_int30_string(values)
+    chunks = []
+    for i in range(0, len(chars), 3000):
+        chunks.append("        \"%s\"" % "".join(chars[i:i + 3000]))
+    return ("// Written by tools/gen_unicode_tables.py --planes from the Unicode data; do not edit.\n"
+            "package java.lang;\n\n"
+            "/** The properties of the supplementary code points as runs (see CharacterPlanes). */\n"
+            "final class CharacterPlaneData {\n"
+            "    private CharacterPlaneData() {}\n\n"
+            "    /** %d runs {first code point, properties, value}, each int as two chars. */\n"
+            "    static final String[] RUNS = {\n%s\n    };\n"
+            "}\n" % (len(runs), ",\n".join(chunks)))
+
+
+# Constants whose Blocks.txt name has changed since the constant was named.
+BLOCK_RENAMED = {
+    "GREEK_AND_COPTIC": "GREEK",
+    "CYRILLIC_SUPPLEMENT": "CYRILLIC_SUPPLEMENTARY",
+    "COMBINING_DIACRITICAL_MARKS_FOR_SYMBOLS": "COMBINING_MARKS_FOR_SYMBOLS",
+}
+# A constant of no block of its own (of never returns it).
+BLOCK_NO_RANGE = {"SURROGATES_AREA"}
+
+
+def emit_blocks(directory, character_source):
+    with open(character_source, encoding="utf-8") as f:
+        constants = re.findall(r"public static final UnicodeBlock (\w+) = new UnicodeBlock\(", f.read())
+    wanted = [c for c in constants if c not in BLOCK_NO_RANGE]
+    starts = []
+    blocks = []
+    end = 0
+    with open(os.path.join(directory, "Blocks.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if not line:
+                continue
+            span, name = line.split(";")
+            first, last = (int(x, 16) for x in span.split(".."))
+            constant = re.sub(r"[ -]", "_", name.strip()).upper()
+            constant = BLOCK_RENAMED.get(constant, constant)
+            if constant not in wanted:
+                constant = None
+            if first != end and not (blocks and blocks[-1] is None):
+                starts.append(end)
+                blocks.append(None)
+            if blocks and blocks[-1] is None and constant is None:
+                end = last + 1
+                continue
+            starts.append(first)
+            blocks.append(constant)
+            end = last + 1
+    if end <= 0x10FFFF and blocks[-1] is not None:
+        starts.append(end)
+        blocks.append(None)
+    found = [b for b in blocks if b]
+    if found != wanted:
+        raise ValueError("blocks of Blocks.txt and the constants differ: %s" %
+                         sorted(set(wanted) ^ set(found)))
+    out = ["// Written by tools/gen_unicode_tables.py --blocks from the Unicode data; do not edit.",
+           "package java.lang;",
+           "",
+           "/** The ranges of Character.UnicodeBlock's blocks. */",
+           "final class UnicodeBlockData {",
+           "    private UnicodeBlockData() {}",
+           "",
+           "    /** The first code point of each block or gap, ascending; each ends where the next starts. */",
+           "    static final int[] STARTS = {"]
+    items = ["0x%X," % s for s in starts]
+    for i in range(0, len(items), 12):
+        out.append("        " + " ".join(items[i:i + 12]))
+    out += ["    };",
+            "",
+            "    /** The block of each entry of STARTS, null for a gap; called once the constants exist. */",
+            "    static Character.UnicodeBlock[] blocks() {",
+            "        return new Character.UnicodeBlock[] {"]
+    for b in blocks:
+        out.append("            %s," % ("Character.UnicodeBlock." + b if b else "null"))
+    out += ["        };", "    }", "}", ""]
+    return "\n".join(out)
+
+
 def main():
-    if len(sys.argv) > 1 and sys.argv[1] == "--normalizer":
+    if len(sys.argv) > 4 and sys.argv[1] == "--blocks":
+        text = emit_blocks(sys.argv[3], sys.argv[4])
+        os.makedirs(os.path.dirname(os.path.abspath(sys.argv[2])), exist_ok=True)
+        with open(sys.argv[2], "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        return 0
+    if len(sys.argv) > 1 and sys.argv[1] in ("--normalizer", "--planes"):
         directory = sys.argv[3] if len(sys.argv) > 3 else os.path.dirname(DEFAULT_INPUT)
-        text = emit_normalizer(directory)
+        if sys.argv[1] == "--normalizer":
+            text = emit_normalizer(directory)
+        else:
+            text = emit_planes(directory)
         os.makedirs(os.path.dirname(os.path.abspath(sys.argv[2])), exist_ok=True)
         with open(sys.argv[2], "w", encoding="utf-8", newline="\n") as f:
             f.write(text)

@@ -288,110 +288,168 @@ public final class Character implements java.io.Serializable, Comparable<Charact
         return (char) ((c << 8) | (c >> 8));
     }
 
-    // Code point forms: the tables answer the basic plane; above it only the defaults hold.
+    // Code point forms: the VM's tables answer the basic plane (codePoint >>> 16 == 0, one test
+    // on the common path), CharacterPlanes the others.
+    private static boolean isSupplementary(int codePoint) {
+        return codePoint >= MIN_SUPPLEMENTARY_CODE_POINT && codePoint <= MAX_CODE_POINT;
+    }
+
     public static boolean isDigit(int codePoint) {
-        return codePoint < MIN_SUPPLEMENTARY_CODE_POINT && codePoint >= 0 && isDigit((char) codePoint);
+        return codePoint >>> 16 == 0 ? isDigit((char) codePoint) : getType(codePoint) == DECIMAL_DIGIT_NUMBER;
     }
 
     public static boolean isLetter(int codePoint) {
-        return codePoint < MIN_SUPPLEMENTARY_CODE_POINT ? codePoint >= 0 && isLetter((char) codePoint)
-                : getType(codePoint) <= OTHER_LETTER && getType(codePoint) != UNASSIGNED;
+        if (codePoint >>> 16 == 0) {
+            return isLetter((char) codePoint);
+        }
+        int type = getType(codePoint);
+        return type >= UPPERCASE_LETTER && type <= OTHER_LETTER;
     }
 
     public static boolean isLetterOrDigit(int codePoint) {
         return isLetter(codePoint) || isDigit(codePoint);
     }
 
+    /** Above the basic plane: the space separators; there are no controls there. */
     public static boolean isWhitespace(int codePoint) {
-        return codePoint < MIN_SUPPLEMENTARY_CODE_POINT && codePoint >= 0 && isWhitespace((char) codePoint);
+        return codePoint >>> 16 == 0 ? isWhitespace((char) codePoint) : isSpaceChar(codePoint);
     }
 
     public static boolean isSpaceChar(int codePoint) {
-        return codePoint < MIN_SUPPLEMENTARY_CODE_POINT && codePoint >= 0 && isSpaceChar((char) codePoint);
+        if (codePoint >>> 16 == 0) {
+            return isSpaceChar((char) codePoint);
+        }
+        int type = getType(codePoint);
+        return type >= SPACE_SEPARATOR && type <= PARAGRAPH_SEPARATOR;
     }
 
     public static boolean isUpperCase(int codePoint) {
-        return codePoint < MIN_SUPPLEMENTARY_CODE_POINT && codePoint >= 0 && isUpperCase((char) codePoint);
+        return codePoint >>> 16 == 0 ? isUpperCase((char) codePoint) : getType(codePoint) == UPPERCASE_LETTER;
     }
 
     public static boolean isLowerCase(int codePoint) {
-        return codePoint < MIN_SUPPLEMENTARY_CODE_POINT && codePoint >= 0 && isLowerCase((char) codePoint);
+        return codePoint >>> 16 == 0 ? isLowerCase((char) codePoint) : getType(codePoint) == LOWERCASE_LETTER;
+    }
+
+    public static boolean isTitleCase(int codePoint) {
+        return codePoint >>> 16 == 0 ? isTitleCase((char) codePoint) : getType(codePoint) == TITLECASE_LETTER;
     }
 
     public static int toUpperCase(int codePoint) {
-        return codePoint < MIN_SUPPLEMENTARY_CODE_POINT && codePoint >= 0 ? toUpperCase((char) codePoint) : codePoint;
+        if (codePoint >>> 16 == 0) {
+            return toUpperCase((char) codePoint);
+        }
+        return isSupplementary(codePoint) ? CharacterPlanes.toUpperCase(codePoint) : codePoint;
     }
 
     public static int toLowerCase(int codePoint) {
-        return codePoint < MIN_SUPPLEMENTARY_CODE_POINT && codePoint >= 0 ? toLowerCase((char) codePoint) : codePoint;
+        if (codePoint >>> 16 == 0) {
+            return toLowerCase((char) codePoint);
+        }
+        return isSupplementary(codePoint) ? CharacterPlanes.toLowerCase(codePoint) : codePoint;
     }
 
+    /** Above the basic plane no letter has a title case of its own: it is the upper case. */
+    public static int toTitleCase(int codePoint) {
+        return codePoint >>> 16 == 0 ? toTitleCase((char) codePoint) : toUpperCase(codePoint);
+    }
+
+    /** Above the basic plane only the decimal digits have a digit value. */
     public static int digit(int codePoint, int radix) {
-        return codePoint < MIN_SUPPLEMENTARY_CODE_POINT && codePoint >= 0 ? digit((char) codePoint, radix) : -1;
+        if (codePoint >>> 16 == 0) {
+            return digit((char) codePoint, radix);
+        }
+        if (radix < MIN_RADIX || radix > MAX_RADIX || !isSupplementary(codePoint)) {
+            return -1;
+        }
+        int value = CharacterPlanes.digitValue(codePoint);
+        return value < radix ? value : -1;
     }
 
-    /** Above the basic plane: private use in planes 15 and 16, unassigned otherwise. */
+    public static int getNumericValue(int codePoint) {
+        if (codePoint >>> 16 == 0) {
+            return getNumericValue((char) codePoint);
+        }
+        return isSupplementary(codePoint) ? CharacterPlanes.numericValue(codePoint) : -1;
+    }
+
+    /** UNASSIGNED for a value that is no code point. */
     public static int getType(int codePoint) {
-        if (codePoint >= 0 && codePoint < MIN_SUPPLEMENTARY_CODE_POINT) {
+        if (codePoint >>> 16 == 0) {
             return getType((char) codePoint);
         }
-        return codePoint >= 0xF0000 && codePoint <= 0x10FFFD && (codePoint & 0xFFFE) != 0xFFFE ? PRIVATE_USE : UNASSIGNED;
-    }
-
-    private static boolean isBasic(int codePoint) {
-        return codePoint >= 0 && codePoint < MIN_SUPPLEMENTARY_CODE_POINT;
+        return isSupplementary(codePoint) ? CharacterPlanes.type(codePoint) : UNASSIGNED;
     }
 
     public static boolean isDefined(int codePoint) {
-        return isBasic(codePoint) ? isDefined((char) codePoint) : getType(codePoint) != UNASSIGNED;
+        return codePoint >>> 16 == 0 ? isDefined((char) codePoint) : getType(codePoint) != UNASSIGNED;
     }
 
     public static boolean isISOControl(int codePoint) {
         return (codePoint >= 0 && codePoint <= 0x1F) || (codePoint >= 0x7F && codePoint <= 0x9F);
     }
 
+    /** Above the basic plane: the format chars. */
     public static boolean isIdentifierIgnorable(int codePoint) {
-        return isBasic(codePoint) && isIdentifierIgnorable((char) codePoint);
+        return codePoint >>> 16 == 0 ? isIdentifierIgnorable((char) codePoint) : getType(codePoint) == FORMAT;
     }
 
     public static boolean isJavaIdentifierStart(int codePoint) {
-        return isBasic(codePoint) ? isJavaIdentifierStart((char) codePoint) : isLetter(codePoint);
+        if (codePoint >>> 16 == 0) {
+            return isJavaIdentifierStart((char) codePoint);
+        }
+        int type = getType(codePoint);
+        return isLetterType(type) || type == LETTER_NUMBER || type == CURRENCY_SYMBOL || type == CONNECTOR_PUNCTUATION;
     }
 
     public static boolean isJavaIdentifierPart(int codePoint) {
-        return isBasic(codePoint) ? isJavaIdentifierPart((char) codePoint) : isLetter(codePoint);
+        if (codePoint >>> 16 == 0) {
+            return isJavaIdentifierPart((char) codePoint);
+        }
+        int type = getType(codePoint);
+        return isLetterType(type) || type == LETTER_NUMBER || type == CURRENCY_SYMBOL || type == CONNECTOR_PUNCTUATION
+                || isPartType(type);
     }
 
     public static boolean isUnicodeIdentifierStart(int codePoint) {
-        return isBasic(codePoint) ? isUnicodeIdentifierStart((char) codePoint) : isLetter(codePoint);
+        if (codePoint >>> 16 == 0) {
+            return isUnicodeIdentifierStart((char) codePoint);
+        }
+        int type = getType(codePoint);
+        return isLetterType(type) || type == LETTER_NUMBER;
     }
 
     public static boolean isUnicodeIdentifierPart(int codePoint) {
-        return isBasic(codePoint) ? isUnicodeIdentifierPart((char) codePoint) : isLetter(codePoint);
+        if (codePoint >>> 16 == 0) {
+            return isUnicodeIdentifierPart((char) codePoint);
+        }
+        int type = getType(codePoint);
+        return isLetterType(type) || type == LETTER_NUMBER || type == CONNECTOR_PUNCTUATION || isPartType(type);
+    }
+
+    private static boolean isLetterType(int type) {
+        return type >= UPPERCASE_LETTER && type <= OTHER_LETTER;
+    }
+
+    /** Digits, combining marks and the ignorable format chars: identifier parts but no starts. */
+    private static boolean isPartType(int type) {
+        return type == DECIMAL_DIGIT_NUMBER || type == NON_SPACING_MARK || type == COMBINING_SPACING_MARK
+                || type == FORMAT;
     }
 
     public static boolean isMirrored(int codePoint) {
-        return isBasic(codePoint) && isMirrored((char) codePoint);
+        if (codePoint >>> 16 == 0) {
+            return isMirrored((char) codePoint);
+        }
+        return isSupplementary(codePoint) && CharacterPlanes.isMirrored(codePoint);
     }
 
-    public static boolean isTitleCase(int codePoint) {
-        return isBasic(codePoint) && isTitleCase((char) codePoint);
-    }
-
-    public static int toTitleCase(int codePoint) {
-        return isBasic(codePoint) ? toTitleCase((char) codePoint) : codePoint;
-    }
-
-    public static int getNumericValue(int codePoint) {
-        return isBasic(codePoint) ? getNumericValue((char) codePoint) : -1;
-    }
-
-    /** Above the basic plane: left-to-right for private use, undefined otherwise. */
+    /** DIRECTIONALITY_UNDEFINED for an unassigned code point or a value that is no code point. */
     public static byte getDirectionality(int codePoint) {
-        if (isBasic(codePoint)) {
+        if (codePoint >>> 16 == 0) {
             return getDirectionality((char) codePoint);
         }
-        return getType(codePoint) == PRIVATE_USE ? DIRECTIONALITY_LEFT_TO_RIGHT : DIRECTIONALITY_UNDEFINED;
+        return isSupplementary(codePoint) ? (byte) CharacterPlanes.directionality(codePoint) : DIRECTIONALITY_UNDEFINED;
     }
 
     /** @deprecated the Java identifier rules: isJavaIdentifierStart */
@@ -643,59 +701,8 @@ public final class Character implements java.io.Serializable, Comparable<Charact
         /** @deprecated both surrogate areas: HIGH_SURROGATES, HIGH_PRIVATE_USE_SURROGATES or LOW_SURROGATES */
         public static final UnicodeBlock SURROGATES_AREA = new UnicodeBlock("SURROGATES_AREA");
 
-        /** The first code point of each block, ascending; a block ends where the next starts or a gap does. */
-        private static final int[] STARTS = {
-            0x0, 0x80, 0x100, 0x180, 0x250, 0x2B0, 0x300, 0x370, 0x400, 0x500, 0x530, 0x590, 0x600,
-            0x700, 0x750, 0x780, 0x7C0, 0x900, 0x980, 0xA00, 0xA80, 0xB00, 0xB80, 0xC00, 0xC80,
-            0xD00, 0xD80, 0xE00, 0xE80, 0xF00, 0x1000, 0x10A0, 0x1100, 0x1200, 0x1380, 0x13A0,
-            0x1400, 0x1680, 0x16A0, 0x1700, 0x1720, 0x1740, 0x1760, 0x1780, 0x1800, 0x18B0, 0x1900,
-            0x1950, 0x1980, 0x19E0, 0x1A00, 0x1D00, 0x1D80, 0x1E00, 0x1F00, 0x2000, 0x2070, 0x20A0,
-            0x20D0, 0x2100, 0x2150, 0x2190, 0x2200, 0x2300, 0x2400, 0x2440, 0x2460, 0x2500, 0x2580,
-            0x25A0, 0x2600, 0x2700, 0x27C0, 0x27F0, 0x2800, 0x2900, 0x2980, 0x2A00, 0x2B00, 0x2C00,
-            0x2E80, 0x2F00, 0x2FE0, 0x2FF0, 0x3000, 0x3040, 0x30A0, 0x3100, 0x3130, 0x3190, 0x31A0,
-            0x31C0, 0x31F0, 0x3200, 0x3300, 0x3400, 0x4DC0, 0x4E00, 0xA000, 0xA490, 0xA4D0, 0xAC00,
-            0xD7B0, 0xD800, 0xDB80, 0xDC00, 0xE000, 0xF900, 0xFB00, 0xFB50, 0xFE00, 0xFE10, 0xFE20,
-            0xFE30, 0xFE50, 0xFE70, 0xFF00, 0xFFF0, 0x10000, 0x10080, 0x10100, 0x10140, 0x10300,
-            0x10330, 0x10350, 0x10380, 0x103A0, 0x10400, 0x10450, 0x10480, 0x104B0, 0x10800,
-            0x10840, 0x1D000, 0x1D100, 0x1D200, 0x1D300, 0x1D360, 0x1D400, 0x1D800, 0x20000,
-            0x2A6E0, 0x2F800, 0x2FA20, 0xE0000, 0xE0080, 0xE0100, 0xE01F0, 0xF0000, 0x100000,
-        };
-
-        /** The block of each entry of STARTS; null for a gap between blocks. */
-        private static final UnicodeBlock[] BLOCKS = {
-            BASIC_LATIN, LATIN_1_SUPPLEMENT, LATIN_EXTENDED_A, LATIN_EXTENDED_B, IPA_EXTENSIONS,
-            SPACING_MODIFIER_LETTERS, COMBINING_DIACRITICAL_MARKS, GREEK, CYRILLIC,
-            CYRILLIC_SUPPLEMENTARY, ARMENIAN, HEBREW, ARABIC, SYRIAC, null, THAANA, null,
-            DEVANAGARI, BENGALI, GURMUKHI, GUJARATI, ORIYA, TAMIL, TELUGU, KANNADA, MALAYALAM,
-            SINHALA, THAI, LAO, TIBETAN, MYANMAR, GEORGIAN, HANGUL_JAMO, ETHIOPIC, null, CHEROKEE,
-            UNIFIED_CANADIAN_ABORIGINAL_SYLLABICS, OGHAM, RUNIC, TAGALOG, HANUNOO, BUHID, TAGBANWA,
-            KHMER, MONGOLIAN, null, LIMBU, TAI_LE, null, KHMER_SYMBOLS, null, PHONETIC_EXTENSIONS,
-            null, LATIN_EXTENDED_ADDITIONAL, GREEK_EXTENDED, GENERAL_PUNCTUATION,
-            SUPERSCRIPTS_AND_SUBSCRIPTS, CURRENCY_SYMBOLS, COMBINING_MARKS_FOR_SYMBOLS,
-            LETTERLIKE_SYMBOLS, NUMBER_FORMS, ARROWS, MATHEMATICAL_OPERATORS,
-            MISCELLANEOUS_TECHNICAL, CONTROL_PICTURES, OPTICAL_CHARACTER_RECOGNITION,
-            ENCLOSED_ALPHANUMERICS, BOX_DRAWING, BLOCK_ELEMENTS, GEOMETRIC_SHAPES,
-            MISCELLANEOUS_SYMBOLS, DINGBATS, MISCELLANEOUS_MATHEMATICAL_SYMBOLS_A,
-            SUPPLEMENTAL_ARROWS_A, BRAILLE_PATTERNS, SUPPLEMENTAL_ARROWS_B,
-            MISCELLANEOUS_MATHEMATICAL_SYMBOLS_B, SUPPLEMENTAL_MATHEMATICAL_OPERATORS,
-            MISCELLANEOUS_SYMBOLS_AND_ARROWS, null, CJK_RADICALS_SUPPLEMENT, KANGXI_RADICALS, null,
-            IDEOGRAPHIC_DESCRIPTION_CHARACTERS, CJK_SYMBOLS_AND_PUNCTUATION, HIRAGANA, KATAKANA,
-            BOPOMOFO, HANGUL_COMPATIBILITY_JAMO, KANBUN, BOPOMOFO_EXTENDED, null,
-            KATAKANA_PHONETIC_EXTENSIONS, ENCLOSED_CJK_LETTERS_AND_MONTHS, CJK_COMPATIBILITY,
-            CJK_UNIFIED_IDEOGRAPHS_EXTENSION_A, YIJING_HEXAGRAM_SYMBOLS, CJK_UNIFIED_IDEOGRAPHS,
-            YI_SYLLABLES, YI_RADICALS, null, HANGUL_SYLLABLES, null, HIGH_SURROGATES,
-            HIGH_PRIVATE_USE_SURROGATES, LOW_SURROGATES, PRIVATE_USE_AREA,
-            CJK_COMPATIBILITY_IDEOGRAPHS, ALPHABETIC_PRESENTATION_FORMS,
-            ARABIC_PRESENTATION_FORMS_A, VARIATION_SELECTORS, null, COMBINING_HALF_MARKS,
-            CJK_COMPATIBILITY_FORMS, SMALL_FORM_VARIANTS, ARABIC_PRESENTATION_FORMS_B,
-            HALFWIDTH_AND_FULLWIDTH_FORMS, SPECIALS, LINEAR_B_SYLLABARY, LINEAR_B_IDEOGRAMS,
-            AEGEAN_NUMBERS, null, OLD_ITALIC, GOTHIC, null, UGARITIC, null, DESERET, SHAVIAN,
-            OSMANYA, null, CYPRIOT_SYLLABARY, null, BYZANTINE_MUSICAL_SYMBOLS, MUSICAL_SYMBOLS,
-            null, TAI_XUAN_JING_SYMBOLS, null, MATHEMATICAL_ALPHANUMERIC_SYMBOLS, null,
-            CJK_UNIFIED_IDEOGRAPHS_EXTENSION_B, null, CJK_COMPATIBILITY_IDEOGRAPHS_SUPPLEMENT, null,
-            TAGS, null, VARIATION_SELECTORS_SUPPLEMENT, null, SUPPLEMENTARY_PRIVATE_USE_AREA_A,
-            SUPPLEMENTARY_PRIVATE_USE_AREA_B,
-        };
+        /** The block of each entry of UnicodeBlockData.STARTS, null for a gap; made on first use. */
+        private static UnicodeBlock[] blocks;
 
         /** The Unicode names of the blocks, in the order of their constants; other names are aliases. */
         private static final String[] NAMES = {
@@ -748,17 +755,18 @@ public final class Character implements java.io.Serializable, Comparable<Charact
             if (!isValidCodePoint(codePoint)) {
                 throw new IllegalArgumentException();
             }
+            int[] starts = UnicodeBlockData.STARTS;
             int low = 0;
-            int high = STARTS.length - 1;
+            int high = starts.length - 1;
             while (low < high) {
                 int middle = (low + high + 1) >>> 1;
-                if (STARTS[middle] <= codePoint) {
+                if (starts[middle] <= codePoint) {
                     low = middle;
                 } else {
                     high = middle - 1;
                 }
             }
-            return BLOCKS[low];
+            return blocks()[low];
         }
 
         /** NullPointerException for null, IllegalArgumentException for a name of no block. */
@@ -776,12 +784,21 @@ public final class Character implements java.io.Serializable, Comparable<Charact
             return block;
         }
 
+        private static synchronized UnicodeBlock[] blocks() {
+            if (blocks == null) {
+                blocks = UnicodeBlockData.blocks();
+            }
+            return blocks;
+        }
+
+        /** NAMES pairs with the blocks of UnicodeBlockData in their order, which is the constants'. */
         private static java.util.HashMap<String, UnicodeBlock> namesTable() {
             java.util.HashMap<String, UnicodeBlock> table = new java.util.HashMap<String, UnicodeBlock>();
             UnicodeBlock[] blocks = new UnicodeBlock[NAMES.length];
-            for (int i = 0, n = 0; i < BLOCKS.length; i++) {
-                if (BLOCKS[i] != null) {
-                    blocks[n++] = BLOCKS[i];
+            UnicodeBlock[] all = blocks();
+            for (int i = 0, n = 0; i < all.length; i++) {
+                if (all[i] != null) {
+                    blocks[n++] = all[i];
                 }
             }
             for (int i = 0; i < blocks.length; i++) {

@@ -453,8 +453,6 @@ public final class Pattern implements java.io.Serializable {
         }
 
         boolean has(int c) {
-            boolean bmp = c < 0x10000;
-            char ch = (char) c;
             switch (type) {
                 case P_DIGIT:
                     return c >= '0' && c <= '9';
@@ -499,33 +497,33 @@ public final class Pattern implements java.io.Serializable {
                 case P_JAVA_UPPER:
                     return Character.isUpperCase(c);
                 case P_JAVA_TITLE:
-                    return bmp ? Character.isTitleCase(ch) : Character.getType(c) == Character.TITLECASE_LETTER;
+                    return Character.isTitleCase(c);
                 case P_JAVA_DIGIT:
                     return Character.isDigit(c);
                 case P_JAVA_DEFINED:
-                    return bmp ? Character.isDefined(ch) : Character.getType(c) != Character.UNASSIGNED;
+                    return Character.isDefined(c);
                 case P_JAVA_LETTER:
                     return Character.isLetter(c);
                 case P_JAVA_LETTER_OR_DIGIT:
                     return Character.isLetterOrDigit(c);
                 case P_JAVA_ID_START:
-                    return bmp && Character.isJavaIdentifierStart(ch);
+                    return Character.isJavaIdentifierStart(c);
                 case P_JAVA_ID_PART:
-                    return bmp && Character.isJavaIdentifierPart(ch);
+                    return Character.isJavaIdentifierPart(c);
                 case P_UNICODE_ID_START:
-                    return bmp && Character.isUnicodeIdentifierStart(ch);
+                    return Character.isUnicodeIdentifierStart(c);
                 case P_UNICODE_ID_PART:
-                    return bmp && Character.isUnicodeIdentifierPart(ch);
+                    return Character.isUnicodeIdentifierPart(c);
                 case P_ID_IGNORABLE:
-                    return bmp && Character.isIdentifierIgnorable(ch);
+                    return Character.isIdentifierIgnorable(c);
                 case P_SPACE_CHAR:
                     return Character.isSpaceChar(c);
                 case P_WHITESPACE:
                     return Character.isWhitespace(c);
                 case P_ISO_CONTROL:
-                    return bmp && Character.isISOControl(ch);
+                    return Character.isISOControl(c);
                 case P_MIRRORED:
-                    return bmp && Character.isMirrored(ch);
+                    return Character.isMirrored(c);
                 default:
                     return false;
             }
@@ -542,6 +540,19 @@ public final class Pattern implements java.io.Serializable {
 
         boolean has(int c) {
             return (mask & (1 << Character.getType(c))) != 0;
+        }
+    }
+
+    /** A Unicode block, \\p{InName}: a name Character.UnicodeBlock.forName knows. */
+    static final class Block extends CharSet {
+        final Character.UnicodeBlock block;
+
+        Block(Character.UnicodeBlock block) {
+            this.block = block;
+        }
+
+        boolean has(int c) {
+            return Character.UnicodeBlock.of(c) == block;
         }
     }
 
@@ -1170,7 +1181,11 @@ public final class Pattern implements java.io.Serializable {
 
         static CharSet propertyNamed(String name) {
             if (name.startsWith("In")) {
-                return null;  // Unicode blocks are not known
+                try {
+                    return new Block(Character.UnicodeBlock.forName(name.substring(2)));
+                } catch (IllegalArgumentException e) {
+                    return null;
+                }
             }
             if (name.startsWith("Is")) {
                 name = name.substring(2);
