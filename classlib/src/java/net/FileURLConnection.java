@@ -2,7 +2,8 @@
  * A connection to a local file: URL. A file answers its length, the type its name suggests
  * and its modification time; a directory reads as its entry names, one a line, in collation
  * order, with type text/plain. The fields are read from the file system once, at the first
- * request, whether or not the file exists.
+ * request, whether or not the file exists. A resource URL the VM made reads as the bytes
+ * the VM gave it.
  */
 package java.net;
 
@@ -22,6 +23,7 @@ final class FileURLConnection extends URLConnection {
     private static final String[] KEYS = {"content-type", "content-length", "last-modified"};
 
     private final String path;  // null when the URL names another host
+    private final byte[] bytes;  // the bytes the VM read for a resource URL it made, else null
     private InputStream in;
     private boolean statted;
     private boolean exists;
@@ -29,9 +31,10 @@ final class FileURLConnection extends URLConnection {
     private long length;
     private long modified;
 
-    FileURLConnection(URL url, String path) {
+    FileURLConnection(URL url, String path, byte[] bytes) {
         super(url);
         this.path = path;
+        this.bytes = bytes;
     }
 
     public void connect() throws IOException {
@@ -42,7 +45,9 @@ final class FileURLConnection extends URLConnection {
             throw new IOException("not a local file: " + url);
         }
         File file = new File(path);
-        if (file.isDirectory()) {
+        if (bytes != null) {
+            in = new ByteArrayInputStream(bytes);
+        } else if (file.isDirectory()) {
             String[] names = file.list();
             if (names == null) {
                 throw new FileNotFoundException(path + " (Permission denied)");
@@ -75,7 +80,7 @@ final class FileURLConnection extends URLConnection {
         File file = new File(path);
         exists = file.exists();
         directory = file.isDirectory();
-        length = file.length();
+        length = bytes != null ? bytes.length : file.length();
         modified = file.lastModified();
         statted = true;
     }

@@ -560,7 +560,7 @@ public final class URL implements java.io.Serializable {
             return new ResourceURLConnection(this, resourceBytes);
         }
         if (protocol.equals("file")) {
-            return new FileURLConnection(this, localPath(this));
+            return new FileURLConnection(this, localPath(this), resourceBytes);
         }
         if (protocol.equals("jar")) {
             return new JarFileURLConnection(this);
