@@ -1,7 +1,8 @@
 /*
- * A jar: connection to a local JAR file. Each connection opens the JAR itself and closes it
- * once the entry is read, unless getJarFile handed it out. The header fields and the
- * modification time are the JAR file's own (the time to the second, as a header gives it).
+ * A jar: connection to a local JAR file (or class archive). Each connection opens the JAR
+ * itself and closes it once the entry is read, unless getJarFile handed it out. The header
+ * fields and the modification time are the JAR file's own (the time to the second, as a
+ * header gives it).
  */
 package java.net;
 
@@ -15,7 +16,7 @@ import java.util.jar.JarFile;
 
 final class JarFileURLConnection extends JarURLConnection {
     private JarFile jar;
-    private JarEntry entry;
+    private JarEntry entry;  // null until asked for, or for the JAR itself
     private byte[] data;  // the entry's bytes once read
     private boolean handedOut;  // the caller holds the JarFile: only the caller closes it
 
@@ -23,32 +24,73 @@ final class JarFileURLConnection extends JarURLConnection {
         super(url);
     }
 
+    /**
+     * Reads the entry through the VM's own archive reader, which is fast and also reads the
+     * class archives on a class path; only a name it does not find (a directory entry, a
+     * missing one) is looked up in a JarFile.
+     */
     public void connect() throws IOException {
         if (connected) {
             return;
         }
-        JarFile opened = open();
         String name = getEntryName();
-        if (name != null) {
-            entry = opened.getJarEntry(name);
-            if (entry == null && !name.endsWith("/")) {
-                entry = opened.getJarEntry(name + "/");
-            }
-            if (entry == null) {
-                opened.close();
-                throw new FileNotFoundException("JAR entry " + name + " not found in " + opened.getName());
+        if (name == null) {
+            jar = open();
+            connected = true;
+            return;
+        }
+        norq.util.JarFile archive = new norq.util.JarFile(localPath());
+        boolean loaded;
+        try {
+            loaded = archive.ensureLoaded();
+            data = loaded ? archive.getResource(name) : null;
+        } finally {
+            archive.close();
+        }
+        if (data == null) {
+            try {
+                findEntry();
+            } catch (java.util.zip.ZipException e) {
+                if (!loaded) {
+                    throw e;
+                }
+                // A class archive, which only the VM's reader reads, without the entry.
+                throw new FileNotFoundException("JAR entry " + name + " not found in " + localPath());
             }
         }
-        jar = opened;
         connected = true;
     }
 
-    private JarFile open() throws IOException {
+    private String localPath() throws IOException {
         String path = URL.localPath(getJarFileURL());
         if (path == null) {
             throw new IOException("not a local JAR: " + getJarFileURL());
         }
-        return new JarFile(path);
+        return path;
+    }
+
+    private JarFile open() throws IOException {
+        return new JarFile(localPath());
+    }
+
+    // Looks the entry up (the name as a directory too) in the connection's JarFile, or in one
+    // opened for this and closed again.
+    private synchronized void findEntry() throws IOException {
+        JarFile opened = jar != null ? jar : open();
+        String name = getEntryName();
+        try {
+            entry = opened.getJarEntry(name);
+            if (entry == null && !name.endsWith("/")) {
+                entry = opened.getJarEntry(name + "/");
+            }
+        } finally {
+            if (opened != jar) {
+                opened.close();
+            }
+        }
+        if (entry == null) {
+            throw new FileNotFoundException("JAR entry " + name + " not found in " + opened.getName());
+        }
     }
 
     public synchronized JarFile getJarFile() throws IOException {
@@ -62,23 +104,21 @@ final class JarFileURLConnection extends JarURLConnection {
 
     public JarEntry getJarEntry() throws IOException {
         connect();
+        if (entry == null && getEntryName() != null) {
+            findEntry();
+        }
         return entry;
     }
 
-    /**
-     * The entry's bytes, read at once so that the JAR need not stay open for a stream the
-     * caller may never close.
-     */
+    /** The entry's bytes, read at once: the JAR is not held open for a stream never closed. */
     public synchronized InputStream getInputStream() throws IOException {
         connect();
-        if (entry == null) {
+        if (getEntryName() == null) {
             throw new IOException("no entry name specified");
         }
         if (data == null) {
-            if (jar == null) {
-                jar = open();
-            }
-            InputStream entryIn = jar.getInputStream(entry);
+            JarFile opened = jar != null ? jar : open();
+            InputStream entryIn = opened.getInputStream(entry);
             try {
                 ByteArrayOutputStream bytes = new ByteArrayOutputStream(entry.getSize() > 0 ? (int) entry.getSize() : 64);
                 byte[] buffer = new byte[4096];
@@ -89,9 +129,8 @@ final class JarFileURLConnection extends JarURLConnection {
                 data = bytes.toByteArray();
             } finally {
                 entryIn.close();
-                if (!handedOut) {
-                    jar.close();
-                    jar = null;
+                if (opened != jar) {
+                    opened.close();
                 }
             }
         }
@@ -115,11 +154,11 @@ final class JarFileURLConnection extends JarURLConnection {
         } catch (IOException e) {
             return -1;
         }
-        if (entry == null) {
+        if (getEntryName() == null) {
             URLConnection file = fileConnection();
             return file == null ? -1 : file.getContentLength();
         }
-        long size = entry.getSize();
+        long size = data != null ? data.length : entry.getSize();
         return size > Integer.MAX_VALUE ? -1 : (int) size;
     }
 
