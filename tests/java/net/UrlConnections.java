@@ -42,6 +42,10 @@ public class UrlConnections {
                 + " modified as File " + (c.getLastModified() == file.lastModified())
                 + " header date " + (c.getHeaderFieldDate("last-modified", -1) == file.lastModified() / 1000 * 1000));
         System.out.println("  read [" + read(c.getInputStream()) + "]");
+        java.security.Permission permission = c.getPermission();
+        System.out.println("  permission " + permission.getClass().getName() + " " + permission.getActions() + " "
+                + permission.getName().endsWith("/t.txt") + "; content [" + read((InputStream) file.toURI().toURL().openConnection().getContent())
+                + "] as String " + file.toURI().toURL().getContent(new Class[] {String.class}));
         try {
             c.setUseCaches(false);
         } catch (IllegalStateException e) {
@@ -97,7 +101,7 @@ public class UrlConnections {
             System.out.println("jar [" + entries[i] + "]: entry " + j.getEntryName() + " file URL "
                     + j.getJarFileURL().equals(jarURL) + " type " + j.getContentType() + " modified as JAR "
                     + (j.getLastModified() == jarFile.lastModified() / 1000 * 1000) + " JAR type "
-                    + j.getHeaderField("content-type"));
+                    + j.getHeaderField("content-type") + " permission " + j.getPermission().getName().endsWith("/x.jar"));
             try {
                 JarEntry entry = j.getJarEntry();
                 int length = j.getContentLength();

@@ -68,6 +68,10 @@ final class FileURLConnection extends URLConnection {
         connected = true;
     }
 
+    public java.security.Permission getPermission() {
+        return new java.io.FilePermission(path != null ? path : url.getPath(), "read");
+    }
+
     public InputStream getInputStream() throws IOException {
         connect();
         return in;

@@ -148,6 +148,12 @@ final class JarFileURLConnection extends JarURLConnection {
         return jarFileURLConnection;
     }
 
+    /** Reading the JAR file. */
+    public java.security.Permission getPermission() throws IOException {
+        URLConnection file = fileConnection();
+        return file != null ? file.getPermission() : super.getPermission();
+    }
+
     public int getContentLength() {
         try {
             connect();

@@ -571,4 +571,12 @@ public final class URL implements java.io.Serializable {
     public final InputStream openStream() throws IOException {
         return openConnection().getInputStream();
     }
+
+    public final Object getContent() throws IOException {
+        return openConnection().getContent();
+    }
+
+    public final Object getContent(Class[] classes) throws IOException {
+        return openConnection().getContent(classes);
+    }
 }

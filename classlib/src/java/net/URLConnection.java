@@ -51,6 +51,27 @@ public abstract class URLConnection {
         throw new UnknownServiceException("protocol doesn't support output");
     }
 
+    /** There are no content handlers: the content of every type is its input stream. */
+    public Object getContent() throws IOException {
+        return getInputStream();
+    }
+
+    /** The content when it is an instance of one of the classes, else null. */
+    public Object getContent(Class[] classes) throws IOException {
+        Object content = getContent();
+        for (int i = 0; i < classes.length; i++) {
+            if (classes[i].isInstance(content)) {
+                return content;
+            }
+        }
+        return null;
+    }
+
+    /** What connecting needs; without a narrower answer, every permission. */
+    public java.security.Permission getPermission() throws IOException {
+        return new java.security.AllPermission();
+    }
+
     public int getContentLength() {
         return getHeaderFieldInt("content-length", -1);
     }
