@@ -1,12 +1,10 @@
 /*
  * Uniform resource locators: parsing into protocol, authority (user information, host, port),
  * path, query and reference, resolving against a context URL, "jar:<url>!/<entry>" URLs, and
- * reading local files and the entry a jar: URL of a local JAR names.
+ * connections to local files and to the entries a jar: URL of a local JAR names.
  */
 package java.net;
 
-import java.io.ByteArrayInputStream;
-import java.io.FileNotFoundException;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.ObjectInputStream;
@@ -519,64 +517,66 @@ public final class URL implements java.io.Serializable {
         if (!url.protocol.equals("file") || (url.host.length() > 0 && !url.host.equals("localhost"))) {
             return null;
         }
-        String path = url.getPath();
-        if (path.indexOf('%') < 0) {
-            return path;
+        return decodeEscapes(url.getPath());
+    }
+
+    /**
+     * The text with its %XX escapes decoded as UTF-8; text that holds other non-ASCII chars or
+     * whose escapes are no UTF-8 is taken as already decoded and returned as it is.
+     */
+    static String decodeEscapes(String text) {
+        if (text.indexOf('%') < 0) {
+            return text;
         }
-        byte[] bytes = new byte[path.length()];
+        byte[] bytes = new byte[text.length()];
         int count = 0;
-        for (int i = 0; i < path.length(); i++) {
-            char c = path.charAt(i);
-            int high = i + 2 < path.length() ? Character.digit(path.charAt(i + 1), 16) : -1;
-            int low = i + 2 < path.length() ? Character.digit(path.charAt(i + 2), 16) : -1;
+        for (int i = 0; i < text.length(); i++) {
+            char c = text.charAt(i);
+            int high = i + 2 < text.length() ? Character.digit(text.charAt(i + 1), 16) : -1;
+            int low = i + 2 < text.length() ? Character.digit(text.charAt(i + 2), 16) : -1;
             if (c == '%' && high >= 0 && low >= 0) {
                 bytes[count++] = (byte) (high * 16 + low);
                 i += 2;
             } else if (c < 0x80) {
                 bytes[count++] = (byte) c;
             } else {
-                return path;  // already decoded text
+                return text;
             }
         }
         try {
             return norq.util.UTF.nativeDecodeString(bytes, 0, count);
         } catch (java.io.UTFDataFormatException e) {
-            return path;
+            return text;
         }
     }
 
-    /** The bytes of a local file (file: URLs) or of the entry a jar: URL of a local JAR names. */
-    public InputStream openStream() throws IOException {
-        if (resourceBytes != null) {
-            return new ByteArrayInputStream(resourceBytes);
+    /**
+     * A connection to what this URL names: a local file or directory (file:), an entry of a
+     * local JAR (jar:) or a resource of the embedded archives. Network protocols are not
+     * supported: they fail here with an IOException.
+     */
+    public URLConnection openConnection() throws IOException {
+        if (resourceBytes != null && protocol.equals("resource")) {
+            return new ResourceURLConnection(this, resourceBytes);
         }
         if (protocol.equals("file")) {
-            String local = localPath(this);
-            if (local == null) {
-                throw new IOException("not a local file: " + this);
-            }
-            return new java.io.FileInputStream(local);
+            return new FileURLConnection(this, localPath(this), resourceBytes);
         }
-        if (!protocol.equals("jar")) {
-            throw new IOException("no stream for " + protocol + ": URLs: " + this);
+        if (protocol.equals("jar")) {
+            return new JarFileURLConnection(this);
         }
-        int bang = file.indexOf("!/");
-        URL archive = new URL(file.substring(0, bang));
-        String path = localPath(archive);
-        if (path == null) {
-            throw new IOException("not a local JAR: " + archive);
-        }
-        String entry = file.substring(bang + 2);
-        byte[] data = null;
-        norq.util.JarFile jar = new norq.util.JarFile(path);
-        try {
-            data = jar.ensureLoaded() && entry.length() > 0 ? jar.getResource(entry) : null;
-        } finally {
-            jar.close();
-        }
-        if (data == null) {
-            throw new FileNotFoundException("JAR entry " + entry + " not found in " + path);
-        }
-        return new ByteArrayInputStream(data);
+        throw new IOException("protocol not supported: " + protocol + " (only file: and jar: URLs can be opened)");
+    }
+
+    public final InputStream openStream() throws IOException {
+        return openConnection().getInputStream();
+    }
+
+    public final Object getContent() throws IOException {
+        return openConnection().getContent();
+    }
+
+    public final Object getContent(Class[] classes) throws IOException {
+        return openConnection().getContent(classes);
     }
 }
