@@ -107,7 +107,7 @@ abstract class BlockCipherBase extends CipherSpi {
 
     protected void engineInit(int opmode, Key key, SecureRandom random) throws InvalidKeyException {
         try {
-            engineInit(opmode, key, (AlgorithmParameterSpec) null, random);
+            init(opmode, key, null, false, random);
         } catch (InvalidAlgorithmParameterException e) {
             throw new InvalidKeyException(e.getMessage(), e);
         }
@@ -128,6 +128,15 @@ abstract class BlockCipherBase extends CipherSpi {
 
     protected void engineInit(int opmode, Key key, AlgorithmParameterSpec params, SecureRandom random)
             throws InvalidKeyException, InvalidAlgorithmParameterException {
+        init(opmode, key, params, true, random);
+    }
+
+    /**
+     * A CBC decryption needs an IV: missing, it is a key error when no parameters were asked for
+     * (init with a key alone), a parameter error when they were passed as null.
+     */
+    private void init(int opmode, Key key, AlgorithmParameterSpec params, boolean paramsGiven, SecureRandom random)
+            throws InvalidKeyException, InvalidAlgorithmParameterException {
         boolean decrypt = opmode == Cipher.DECRYPT_MODE || opmode == Cipher.UNWRAP_MODE;
         byte[] raw = keyBytes(key);
         byte[] newIv = null;
@@ -143,6 +152,9 @@ abstract class BlockCipherBase extends CipherSpi {
                 throw new InvalidAlgorithmParameterException("Wrong IV length: must be " + blockSize + " bytes long");
             }
         } else if (cbc) {
+            if (decrypt && paramsGiven) {
+                throw new InvalidAlgorithmParameterException("Parameters missing");
+            }
             if (decrypt) {
                 throw new InvalidKeyException("Parameters missing");
             }

@@ -1,6 +1,6 @@
 /*
  * The parameters of the CBC ciphers: an IV, encoded in DER as an OCTET STRING. The nested
- * classes are the registered implementations for AES (16-byte IVs) and DESede (8-byte IVs).
+ * classes are the registered implementations for AES (16-byte IVs), DES and DESede (8-byte IVs).
  */
 package norq.security.provider;
 
@@ -83,6 +83,12 @@ public class IvParameters extends AlgorithmParametersSpi {
     public static final class AES extends IvParameters {
         public AES() {
             super(16);
+        }
+    }
+
+    public static final class DES extends IvParameters {
+        public DES() {
+            super(8);
         }
     }
 

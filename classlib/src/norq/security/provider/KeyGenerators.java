@@ -1,6 +1,6 @@
 /*
- * The secret key generators: random keys of the algorithm's sizes. DESede keys have their
- * parity bits set; a 112-bit DESede key repeats its first DES key as the third.
+ * The secret key generators: random keys of the algorithm's sizes. DES and DESede keys have
+ * their parity bits set; a 112-bit DESede key repeats its first DES key as the third.
  */
 package norq.security.provider;
 
@@ -74,6 +74,35 @@ public abstract class KeyGenerators extends KeyGeneratorSpi {
         }
     }
 
+    /** Sets each byte's low bit so that the byte has an odd number of one bits. */
+    static void setParity(byte[] key) {
+        for (int i = 0; i < key.length; i++) {
+            int b = key[i] & 0xfe;
+            key[i] = (byte) (b | ((Integer.bitCount(b) & 1) ^ 1));
+        }
+    }
+
+    public static final class DES extends KeyGenerators {
+        public DES() {
+            super("DES", 56);
+        }
+
+        void checkSize(int bits) {
+            if (bits != 56) {
+                throw new InvalidParameterException("Wrong keysize: must be equal to 56");
+            }
+        }
+
+        int keyBytes() {
+            return 8;
+        }
+
+        byte[] finish(byte[] key) {
+            setParity(key);
+            return key;
+        }
+    }
+
     public static final class DESede extends KeyGenerators {
         public DESede() {
             super("DESede", 168);
@@ -94,10 +123,7 @@ public abstract class KeyGenerators extends KeyGeneratorSpi {
                 System.arraycopy(key, 0, full, 0, 24);
             }
             java.util.Arrays.fill(key, (byte) 0);
-            for (int i = 0; i < 24; i++) {
-                int b = full[i] & 0xfe;
-                full[i] = (byte) (b | ((Integer.bitCount(b) & 1) ^ 1));
-            }
+            setParity(full);
             return full;
         }
 

@@ -13,7 +13,7 @@ public final class NorqProvider extends Provider {
     private static final String P = "norq.security.provider.";
 
     public NorqProvider() {
-        super("NORQ", 1.0, "NORQ provider (digests, MACs, SHA1PRNG, RSA, DSA, X.509, JKS, AES, DESede, RC4)");
+        super("NORQ", 1.0, "NORQ provider (digests, MACs, SHA1PRNG, RSA, DSA, X.509, JKS, AES, DES, DESede, RC4)");
 
         digest("MD2", P + "MD2", "1.2.840.113549.2.2");
         digest("MD5", P + "MD5", "1.2.840.113549.2.5");
@@ -38,6 +38,9 @@ public final class NorqProvider extends Provider {
         alias("Cipher", "Rijndael", "AES");
         put("Cipher.AES SupportedModes", "ECB|CBC");
         put("Cipher.AES SupportedPaddings", "NOPADDING|PKCS5PADDING");
+        put("Cipher.DES", P + "DESCipher");
+        put("Cipher.DES SupportedModes", "ECB|CBC");
+        put("Cipher.DES SupportedPaddings", "NOPADDING|PKCS5PADDING");
         put("Cipher.DESede", P + "DESedeCipher");
         alias("Cipher", "TripleDES", "DESede");
         alias("Cipher", "1.2.840.113549.3.7", "DESede");
@@ -48,6 +51,7 @@ public final class NorqProvider extends Provider {
         alias("KeyGenerator", "ARCFOUR", "RC4");
         put("KeyGenerator.AES", P + "KeyGenerators$AES");
         alias("KeyGenerator", "Rijndael", "AES");
+        put("KeyGenerator.DES", P + "KeyGenerators$DES");
         put("KeyGenerator.DESede", P + "KeyGenerators$DESede");
         alias("KeyGenerator", "TripleDES", "DESede");
         put("KeyGenerator.HmacMD5", P + "KeyGenerators$HmacMD5");
@@ -56,10 +60,12 @@ public final class NorqProvider extends Provider {
         put("KeyGenerator.HmacSHA384", P + "KeyGenerators$HmacSHA384");
         put("KeyGenerator.HmacSHA512", P + "KeyGenerators$HmacSHA512");
 
+        put("SecretKeyFactory.DES", P + "DESKeyFactory");
         put("SecretKeyFactory.DESede", P + "DESedeKeyFactory");
         alias("SecretKeyFactory", "TripleDES", "DESede");
 
         put("AlgorithmParameters.AES", P + "IvParameters$AES");
+        put("AlgorithmParameters.DES", P + "IvParameters$DES");
         put("AlgorithmParameters.DESede", P + "IvParameters$DESede");
         alias("AlgorithmParameters", "TripleDES", "DESede");
 
