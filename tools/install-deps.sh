@@ -2,7 +2,7 @@
 # Installs every Debian package the build and the tests need; with the argument "fuzz" also
 # clang and its sanitizer runtimes for the libFuzzer build (tools/fuzz.sh). Idempotent.
 set -euo pipefail
-packages=(g++-multilib lib32z1-dev qemu-user ecj cmake python3 googletest unicode-data openjdk-17-jdk-headless curl tzdata)
+packages=(g++-multilib lib32z1-dev qemu-user ecj cmake python3 googletest unicode-data openjdk-17-jdk-headless curl tzdata locales)
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
