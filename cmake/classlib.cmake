@@ -68,6 +68,16 @@ add_custom_command(OUTPUT ${QUIRN_BLOCK_DATA}
           ${QUIRN_CLASSLIB_SRC}/java/lang/Character.java
   COMMENT "Writing Character.UnicodeBlock's ranges"
   VERBATIM)
+# The one-byte charsets' tables, from the C library's charmaps (Debian's locales package).
+set(QUIRN_CHARMAP_DIR /usr/share/i18n/charmaps)
+set(QUIRN_CHARSET_TABLES ${QUIRN_CLASSLIB_GENSRC}/norq/io/CharsetTables.java)
+file(GLOB QUIRN_CHARMAP_FILES ${QUIRN_CHARMAP_DIR}/*.gz)
+add_custom_command(OUTPUT ${QUIRN_CHARSET_TABLES}
+  COMMAND ${QUIRN_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/gen_charset_tables.py ${QUIRN_CHARMAP_DIR}
+          ${QUIRN_CHARSET_TABLES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/gen_charset_tables.py ${QUIRN_CHARMAP_FILES}
+  COMMENT "Writing the one-byte charsets' tables"
+  VERBATIM)
 file(GLOB_RECURSE QUIRN_CLASSLIB_RESOURCE_FILES CONFIGURE_DEPENDS ${QUIRN_CLASSLIB_RESOURCES}/*)
 # Rewritten only when a source or resource is added or removed, so that a removed file
 # reruns the steps below (the compile step starts from an empty directory).
@@ -81,7 +91,7 @@ add_custom_command(OUTPUT ${QUIRN_CLASSLIB_DIR}/classes.stamp
           -d ${QUIRN_CLASSLIB_CLASSES} ${QUIRN_CLASSLIB_SRC} ${QUIRN_CLASSLIB_GENSRC}
   COMMAND ${CMAKE_COMMAND} -E touch ${QUIRN_CLASSLIB_DIR}/classes.stamp
   DEPENDS ${QUIRN_CLASSLIB_SOURCES} ${QUIRN_NIO_GENERATED} ${QUIRN_NORMALIZER_DATA} ${QUIRN_LOCALE_DATA}
-          ${QUIRN_PLANE_DATA} ${QUIRN_BLOCK_DATA}
+          ${QUIRN_PLANE_DATA} ${QUIRN_BLOCK_DATA} ${QUIRN_CHARSET_TABLES}
           ${QUIRN_CLASSLIB_DIR}/inputs.txt
   COMMENT "Compiling the Java class library"
   VERBATIM)

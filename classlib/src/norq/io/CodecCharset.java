@@ -37,15 +37,23 @@ public final class CodecCharset extends Charset {
     }
 
     private boolean unicode() {
-        return name().startsWith("UTF-") || name().startsWith("x-UTF-");
+        return name().startsWith("UTF-") || name().regionMatches(true, 0, "x-UTF-", 0, 6);
     }
 
-    /** Unicode charsets hold every char; the one-byte ones hold US-ASCII and themselves. */
+    /**
+     * Unicode charsets hold every char; the others hold themselves, and US-ASCII when their
+     * bytes 0-0x7F are its chars (not so in EBCDIC).
+     */
     public boolean contains(Charset cs) {
         if (unicode() || cs.equals(this)) {
             return true;
         }
-        return cs.name().equals("US-ASCII");
+        return cs.name().equals("US-ASCII") && codec().asciiCompatible();
+    }
+
+    /** Bytes per code unit: 2 for UTF-16, 4 for UTF-32, else 1. */
+    private int units() {
+        return name().indexOf("UTF-16") >= 0 ? 2 : name().indexOf("UTF-32") >= 0 ? 4 : 1;
     }
 
     private TextCodec codec() {
@@ -64,8 +72,7 @@ public final class CodecCharset extends Charset {
 
     public CharsetEncoder newEncoder() {
         TextCodec codec = codec();
-        boolean utf16 = name().startsWith("UTF-16") || name().startsWith("x-UTF-16");
-        float average = utf16 ? 2.0f : name().equals("UTF-8") ? 1.1f : 1.0f;
+        float average = name().equals("UTF-8") ? 1.1f : units();
         return new Encoder(this, codec, average, codec.maxBytesPerChar());
     }
 
@@ -97,7 +104,7 @@ public final class CodecCharset extends Charset {
         private final char[] chars = new char[CHUNK];
 
         Decoder(Charset cs, TextCodec codec) {
-            super(cs, cs.name().indexOf("UTF-16") >= 0 ? 0.5f : 1.0f, 1.0f);
+            super(cs, 1.0f / ((CodecCharset) cs).units(), 1.0f);
             this.codec = codec;
         }
 

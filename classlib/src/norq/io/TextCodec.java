@@ -1,13 +1,15 @@
 /*
  * The encodings of the readers, writers, Strings and java.nio.charset: UTF-8, ISO-8859-1,
- * US-ASCII, windows-1252, ISO-8859-15 and UTF-16 (big-endian, little-endian, or by its
- * byte-order mark). A codec converts as much of its input as fits and says how much it took
- * and gave (`consumed`, `produced`); state left between calls (a byte-order mark seen, a high
- * surrogate waiting for its partner) stays in the codec, so each reader or writer has its own.
+ * US-ASCII, UTF-16 and UTF-32 (big-endian, little-endian, or by a byte-order mark), and the
+ * one-byte encodings whose tables the build writes from the C library's charmaps (ISO-8859-x,
+ * windows-125x, KOI8-R/U, IBM037/IBM1047). A codec converts as much of its input as fits and
+ * says how much it took and gave (`consumed`, `produced`); state left between calls (a
+ * byte-order mark seen, a high surrogate waiting for its partner) stays in the codec, so each
+ * reader or writer has its own.
  *
  * Two modes. Replacing (the default): each malformed part of the input decodes to one U+FFFD,
  * and a char the encoding cannot hold encodes to the encoding's replacement ('?', or U+FFFD
- * for UTF-16). Reporting (`report` set, what the charset coders use): coding stops before the
+ * for UTF-16 and UTF-32). Reporting (`report` set, what the charset coders use): coding stops before the
  * bad part and `malformed` or `unmappable` gives its length; input cut off at the end is left
  * unconsumed with `needInput` set.
  */
@@ -31,16 +33,52 @@ public abstract class TextCodec {
             {"UTF-16BE", "UnicodeBigUnmarked", "ISO-10646-UCS-2", "UTF_16BE", "UnicodeBigUnmarked", "X-UTF-16BE"},
             {"UTF-16LE", "UnicodeLittleUnmarked", "UTF_16LE", "UnicodeLittleUnmarked", "X-UTF-16LE"},
             {"x-UTF-16LE-BOM", "UnicodeLittle", "UnicodeLittle"},
+            {"UTF-32", "UTF-32", "UTF32", "UTF_32"},
+            {"UTF-32BE", "UTF-32BE", "UTF_32BE", "X-UTF-32BE"},
+            {"UTF-32LE", "UTF-32LE", "UTF_32LE", "X-UTF-32LE"},
+            {"X-UTF-32BE-BOM", "X-UTF-32BE-BOM", "UTF-32BE-BOM", "UTF_32BE_BOM"},
+            {"X-UTF-32LE-BOM", "X-UTF-32LE-BOM", "UTF-32LE-BOM", "UTF_32LE_BOM"},
             {"windows-1252", "Cp1252", "cp1252", "cp5348", "ibm-1252", "ibm1252"},
-            {"ISO-8859-15", "ISO8859_15", "8859_15", "923", "IBM-923", "IBM923", "ISO-8859-15", "ISO8859-15", "ISO8859_15",
-                "ISO8859_15_FDIS", "ISO_8859-15", "L9", "LATIN0", "LATIN9", "Latin-9", "cp923", "csISO885915",
-                "csISOlatin0", "csISOlatin9"},
+            {"ISO-8859-15", "ISO8859_15", "8859_15", "923", "IBM-923", "IBM923", "ISO-8859-15", "ISO8859-15",
+                "ISO8859_15", "ISO8859_15_FDIS", "ISO_8859-15", "L9", "LATIN0", "LATIN9", "Latin-9", "cp923",
+                "csISO885915", "csISOlatin0", "csISOlatin9"},
+            {"ISO-8859-2", "ISO8859_2", "8859_2", "912", "ISO8859-2", "ISO_8859-2", "ISO_8859-2:1987", "cp912",
+                "csISOLatin2", "ibm-912", "ibm912", "iso-ir-101", "iso8859_2", "l2", "latin2"},
+            {"ISO-8859-3", "ISO8859_3", "8859_3", "913", "ISO8859-3", "ISO_8859-3", "ISO_8859-3:1988", "cp913",
+                "csISOLatin3", "ibm-913", "ibm913", "iso-ir-109", "iso8859_3", "l3", "latin3"},
+            {"ISO-8859-4", "ISO8859_4", "8859_4", "914", "ISO_8859-4", "ISO_8859-4:1988", "cp914",
+                "csISOLatin4", "ibm-914", "ibm914", "iso-ir-110", "iso8859-4", "iso8859_4", "l4", "latin4"},
+            {"ISO-8859-5", "ISO8859_5", "8859_5", "915", "ISO8859-5", "ISO_8859-5", "ISO_8859-5:1988", "cp915",
+                "csISOLatinCyrillic", "cyrillic", "ibm-915", "ibm915", "iso-ir-144", "iso8859_5"},
+            {"ISO-8859-6", "ISO8859_6", "1089", "8859_6", "ASMO-708", "ECMA-114", "ISO8859-6", "ISO_8859-6",
+                "ISO_8859-6:1987", "arabic", "cp1089", "csISOLatinArabic", "ibm-1089", "ibm1089", "iso-ir-127",
+                "iso8859_6"},
+            {"ISO-8859-7", "ISO8859_7", "813", "8859_7", "ECMA-118", "ELOT_928", "ISO_8859-7",
+                "ISO_8859-7:1987", "cp813", "csISOLatinGreek", "greek", "greek8", "ibm-813", "ibm813",
+                "iso-ir-126", "iso8859-7", "iso8859_7", "sun_eu_greek"},
+            {"ISO-8859-8", "ISO8859_8", "8859_8", "916", "ISO8859-8", "ISO_8859-8", "ISO_8859-8:1988", "cp916",
+                "csISOLatinHebrew", "hebrew", "ibm-916", "ibm916", "iso-ir-138", "iso8859_8"},
+            {"ISO-8859-9", "ISO8859_9", "8859_9", "920", "ISO8859-9", "ISO_8859-9", "ISO_8859-9:1989", "cp920",
+                "csISOLatin5", "ibm-920", "ibm920", "iso-ir-148", "iso8859_9", "l5", "latin5"},
+            {"x-iso-8859-11", "x-iso-8859-11", "iso-8859-11", "iso8859_11"},
+            {"ISO-8859-13", "ISO8859_13", "8859_13", "ISO8859-13", "iso8859_13", "iso_8859-13"},
+            {"ISO-8859-16", "ISO8859_16", "ISO8859_16", "ISO_8859-16", "ISO_8859-16:2001", "csISO885916",
+                "iso-ir-226", "l10", "latin10"},
+            {"windows-1250", "Cp1250", "cp1250", "cp5346"},
+            {"windows-1251", "Cp1251", "ansi-1251", "cp1251", "cp5347"},
+            {"windows-1253", "Cp1253", "cp1253", "cp5349"},
+            {"windows-1254", "Cp1254", "cp1254", "cp5350"},
+            {"windows-1255", "Cp1255", "cp1255"},
+            {"windows-1256", "Cp1256", "cp1256"},
+            {"windows-1257", "Cp1257", "cp1257", "cp5353"},
+            {"windows-1258", "Cp1258", "cp1258"},
+            {"KOI8-R", "KOI8_R", "cskoi8r", "koi8", "koi8_r"},
+            {"KOI8-U", "KOI8_U", "koi8_u"},
+            {"IBM037", "Cp037", "037", "cp037", "cpibm37", "cs-ebcdic-cp-ca", "cs-ebcdic-cp-nl",
+                "cs-ebcdic-cp-us", "cs-ebcdic-cp-wt", "csIBM037", "ebcdic-cp-ca", "ebcdic-cp-nl",
+                "ebcdic-cp-us", "ebcdic-cp-wt", "ibm-037", "ibm-37", "ibm037"},
+            {"IBM1047", "Cp1047", "1047", "cp1047", "ibm-1047"},
         };
-
-        /** The chars of windows-1252's bytes 0x80-0x9F (U+FFFD: not assigned). */
-        static final String CP1252_HIGH = "\u20AC\uFFFD\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160"
-                + "\u2039\u0152\uFFFD\u017D\uFFFD\uFFFD\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A"
-                + "\u0153\uFFFD\u017E\u0178";
     }
 
     private static String defaultName;
@@ -78,6 +116,24 @@ public abstract class TextCodec {
         return -1;
     }
 
+    /** The one-byte tables by row (rows 12 on, each with a generated table), made on first use and shared by the codecs, which never change them. */
+    private static Table.Map[] maps;
+
+    private static synchronized Table.Map map(int index) {
+        if (maps == null) {
+            maps = new Table.Map[Names.ENCODINGS.length];
+        }
+        Table.Map map = maps[index];
+        if (map == null) {
+            String chars = CharsetTables.chars(Names.ENCODINGS[index][0]);
+            if (chars == null) {
+                throw new InternalError(Names.ENCODINGS[index][0]);
+            }
+            maps[index] = map = new Table.Map(chars.toCharArray());
+        }
+        return map;
+    }
+
     private static TextCodec make(int index) {
         TextCodec codec;
         switch (index) {
@@ -103,10 +159,22 @@ public abstract class TextCodec {
                 codec = new Utf16(Utf16.MARKED, true);
                 break;
             case 7:
-                codec = new Table(cp1252(), 0x100);
+                codec = new Utf32(Utf32.EITHER, false);
+                break;
+            case 8:
+                codec = new Utf32(Utf32.OWN, false);
+                break;
+            case 9:
+                codec = new Utf32(Utf32.OWN, true);
+                break;
+            case 10:
+                codec = new Utf32(Utf32.WRITTEN, false);
+                break;
+            case 11:
+                codec = new Utf32(Utf32.WRITTEN, true);
                 break;
             default:
-                codec = new Table(iso885915(), 0x100);
+                codec = new Table(map(index), 0x100);
                 break;
         }
         codec.index = index;
@@ -202,6 +270,11 @@ public abstract class TextCodec {
 
     /** Most bytes one char can produce (a first char of a marked form comes with its mark). */
     public abstract int maxBytesPerChar();
+
+    /** Whether bytes 0-0x7F stand for the US-ASCII chars of their value. */
+    public boolean asciiCompatible() {
+        return false;
+    }
 
     /** The bytes that stand for a char the encoding cannot hold. */
     public abstract byte[] replacementBytes();
@@ -409,34 +482,13 @@ public abstract class TextCodec {
         return written < 0 ? 0 : written;
     }
 
-    private static char[] cp1252() {
-        char[] table = new char[256];
-        for (int i = 0; i < 256; i++) {
-            table[i] = (char) i;
-        }
-        Names.CP1252_HIGH.getChars(0, 32, table, 0x80);
-        return table;
-    }
-
-    private static char[] iso885915() {
-        char[] table = new char[256];
-        for (int i = 0; i < 256; i++) {
-            table[i] = (char) i;
-        }
-        table[0xA4] = '\u20AC';
-        table[0xA6] = '\u0160';
-        table[0xA8] = '\u0161';
-        table[0xB4] = '\u017D';
-        table[0xB8] = '\u017E';
-        table[0xBC] = '\u0152';
-        table[0xBD] = '\u0153';
-        table[0xBE] = '\u0178';
-        return table;
-    }
-
     private static final byte[] QUESTION = {(byte) '?'};
 
     public static final class Utf8 extends TextCodec {
+        public boolean asciiCompatible() {
+            return true;
+        }
+
         public int maxBytesPerChar() {
             return 3;
         }
@@ -565,6 +617,10 @@ public abstract class TextCodec {
     public static final class Latin1 extends TextCodec {
         private final TextEncodingConverter converter = new TextEncodingConverter();
 
+        public boolean asciiCompatible() {
+            return true;
+        }
+
         public int maxBytesPerChar() {
             return 1;
         }
@@ -593,17 +649,78 @@ public abstract class TextCodec {
     }
 
     /**
-     * A one-byte encoding by a table of the chars of bytes 0-255; U+FFFD marks a byte with no
-     * char, and bytes from `limit` on are malformed (US-ASCII has no table and limit 0x80).
+     * A one-byte encoding by a map of the chars of bytes 0-255; bytes from `limit` on are
+     * malformed (US-ASCII has no map and limit 0x80).
      */
     public static final class Table extends TextCodec {
-        private final char[] chars;
-        private final int limit;
-        private char[] highChars;  // chars from 0x80 on that have a byte, sorted, with their bytes
-        private byte[] highBytes;
+        /**
+         * The chars of the bytes (U+FFFD: the byte has none) and, for encoding, every char a
+         * byte other than its own value stands for, sorted, with its byte.
+         */
+        static final class Map {
+            final char[] chars;
+            final char[] keys;
+            final byte[] values;
+            final boolean ascii;  // bytes 0-0x7F are the chars of their value
 
-        Table(char[] chars, int limit) {
-            this.chars = chars;
+            Map(char[] chars) {
+                this.chars = chars;
+                boolean same = true;
+                int n = 0;
+                for (int b = 0; b < 256; b++) {
+                    char c = chars[b];
+                    same &= b >= 0x80 || c == b;
+                    if (c != b && c != REPLACEMENT) {
+                        n++;
+                    }
+                }
+                char[] keys = new char[n];
+                byte[] values = new byte[n];
+                n = 0;
+                for (int b = 0; b < 256; b++) {
+                    char c = chars[b];
+                    if (c != b && c != REPLACEMENT) {
+                        int k = n++;
+                        while (k > 0 && keys[k - 1] > c) {
+                            keys[k] = keys[k - 1];
+                            values[k] = values[k - 1];
+                            k--;
+                        }
+                        keys[k] = c;
+                        values[k] = (byte) b;
+                    }
+                }
+                this.keys = keys;
+                this.values = values;
+                this.ascii = same;
+            }
+
+            /** The byte of a char, or -1. */
+            int byteOf(int c) {
+                if (c < 0x100 && chars[c] == c) {
+                    return c;
+                }
+                int low = 0;
+                int high = keys.length - 1;
+                while (low <= high) {
+                    int mid = (low + high) >>> 1;
+                    if (keys[mid] < c) {
+                        low = mid + 1;
+                    } else if (keys[mid] > c) {
+                        high = mid - 1;
+                    } else {
+                        return values[mid] & 0xFF;
+                    }
+                }
+                return -1;
+            }
+        }
+
+        private final Map map;
+        private final int limit;
+
+        Table(Map map, int limit) {
+            this.map = map;
             this.limit = limit;
         }
 
@@ -615,58 +732,16 @@ public abstract class TextCodec {
             return QUESTION;
         }
 
-        private void buildIndex() {
-            int n = 0;
-            for (int b = 0; b < limit; b++) {
-                char c = chars[b];
-                if (c >= 0x80 && c != REPLACEMENT) {
-                    n++;
-                }
-            }
-            char[] keys = new char[n];
-            byte[] values = new byte[n];
-            n = 0;
-            for (int b = 0; b < limit; b++) {
-                char c = chars[b];
-                if (c >= 0x80 && c != REPLACEMENT) {
-                    int k = n++;
-                    while (k > 0 && keys[k - 1] > c) {
-                        keys[k] = keys[k - 1];
-                        values[k] = values[k - 1];
-                        k--;
-                    }
-                    keys[k] = c;
-                    values[k] = (byte) b;
-                }
-            }
-            highBytes = values;
-            highChars = keys;
+        public boolean asciiCompatible() {
+            return map == null || map.ascii;
         }
 
         protected int put(int c, byte[] out, int at, int end) {
             int b;
-            if (chars == null) {
+            if (map == null) {
                 b = c < 0x80 ? c : -1;
-            } else if (c < 0x80 && chars[c] == c) {
-                b = c;
             } else {
-                if (highChars == null) {
-                    buildIndex();
-                }
-                b = -1;
-                int low = 0;
-                int high = highChars.length - 1;
-                while (low <= high) {
-                    int mid = (low + high) >>> 1;
-                    if (highChars[mid] < c) {
-                        low = mid + 1;
-                    } else if (highChars[mid] > c) {
-                        high = mid - 1;
-                    } else {
-                        b = highBytes[mid] & 0xFF;
-                        break;
-                    }
-                }
+                b = map.byteOf(c);
             }
             if (b < 0) {
                 return -2;
@@ -681,6 +756,7 @@ public abstract class TextCodec {
         protected void decodeRun(byte[] in, int i, int inEnd, char[] out, int o, int outEnd) {
             int start = i;
             int outStart = o;
+            char[] chars = map == null ? null : map.chars;
             while (i < inEnd && o < outEnd) {
                 int b = in[i] & 0xFF;
                 if (b >= limit) {
@@ -841,6 +917,130 @@ public abstract class TextCodec {
             int first = in[at] & 0xFF;
             int second = in[at + 1] & 0xFF;
             return (char) (little ? (second << 8 | first) : (first << 8 | second));
+        }
+    }
+
+    /**
+     * UTF-32 in one byte order. Every form takes away a byte-order mark that starts the
+     * input in its own order; UTF-32 itself takes either order's mark and reads big-endian
+     * without one. Only the forms named for their mark write it, before the first char.
+     * Words above U+10FFFF are malformed; surrogate values pass as chars.
+     */
+    public static final class Utf32 extends TextCodec {
+        static final int EITHER = 0;
+        static final int OWN = 1;
+        static final int WRITTEN = 2;
+
+        private final int form;
+        private final boolean defaultLittle;
+        private boolean little;
+        private boolean started;  // the mark is read or written
+
+        Utf32(int form, boolean defaultLittle) {
+            this.form = form;
+            this.defaultLittle = defaultLittle;
+            little = defaultLittle;
+        }
+
+        public void reset() {
+            super.reset();
+            little = defaultLittle;
+            started = false;
+        }
+
+        public int maxBytesPerChar() {
+            return form == WRITTEN ? 8 : 4;
+        }
+
+        public byte[] replacementBytes() {
+            return little ? new byte[] {(byte) 0xFD, (byte) 0xFF, 0, 0} : new byte[] {0, 0, (byte) 0xFF, (byte) 0xFD};
+        }
+
+        protected int putReplacement(byte[] out, int at, int end) {
+            return put(0xFFFD, out, at, end);
+        }
+
+        protected int startRun(byte[] out, int at, int end) {
+            if (started || form != WRITTEN) {
+                return 0;
+            }
+            if (at + 4 > end) {
+                return -1;
+            }
+            started = true;
+            word(0xFEFF, out, at);
+            return 4;
+        }
+
+        protected int put(int c, byte[] out, int at, int end) {
+            int mark = started || form != WRITTEN ? 0 : 4;
+            if (at + mark + 4 > end) {
+                return -1;
+            }
+            if (mark > 0) {
+                started = true;
+                word(0xFEFF, out, at);
+            }
+            word(c, out, at + mark);
+            return mark + 4;
+        }
+
+        private void word(int w, byte[] out, int at) {
+            for (int k = 0; k < 4; k++) {
+                out[at + (little ? k : 3 - k)] = (byte) (w >> (8 * k));
+            }
+        }
+
+        private static int read(byte[] in, int at, boolean little) {
+            int w = 0;
+            for (int k = 0; k < 4; k++) {
+                w |= (in[at + (little ? k : 3 - k)] & 0xFF) << (8 * k);
+            }
+            return w;
+        }
+
+        protected void decodeRun(byte[] in, int i, int inEnd, char[] out, int o, int outEnd) {
+            int start = i;
+            int outStart = o;
+            if (!started) {
+                if (inEnd - i < 4) {
+                    needInput = i < inEnd;
+                    consumed = 0;
+                    produced = 0;
+                    return;
+                }
+                started = true;
+                if (read(in, i, little) == 0xFEFF) {
+                    i += 4;
+                } else if (form == EITHER && read(in, i, !little) == 0xFEFF) {
+                    little = !little;
+                    i += 4;
+                }
+            }
+            while (o < outEnd) {
+                if (inEnd - i < 4) {
+                    needInput = i < inEnd;
+                    break;
+                }
+                int c = read(in, i, little);
+                if (c < 0 || c > 0x10FFFF) {
+                    malformed = 4;
+                    break;
+                }
+                if (c >= 0x10000) {
+                    if (o + 2 > outEnd) {
+                        break;
+                    }
+                    c -= 0x10000;
+                    out[o++] = (char) (0xD800 + (c >> 10));
+                    out[o++] = (char) (0xDC00 + (c & 0x3FF));
+                } else {
+                    out[o++] = (char) c;
+                }
+                i += 4;
+            }
+            consumed = i - start;
+            produced = o - outStart;
         }
     }
 }

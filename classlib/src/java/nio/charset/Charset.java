@@ -1,8 +1,8 @@
 /*
- * A named character encoding. The built-in ones (UTF-8, ISO-8859-1, US-ASCII, UTF-16 and its
- * byte orders, windows-1252, ISO-8859-15) are found by name or alias, case ignored; other
- * names are asked of the providers that the system class loader's
- * "META-INF/services/java.nio.charset.spi.CharsetProvider" lists.
+ * A named character encoding. The built-in ones (UTF-8, ISO-8859-1, US-ASCII, UTF-16 and
+ * UTF-32 with their byte orders, the ISO-8859-x, windows-125x, KOI8 and EBCDIC tables) are
+ * found by name or alias, case ignored; other names are asked of the providers that the
+ * system class loader's "META-INF/services/java.nio.charset.spi.CharsetProvider" lists.
  */
 package java.nio.charset;
 
