@@ -923,9 +923,9 @@ op_swap: {
   {                                               \
     u32 aLow = sp[1], aHigh = sp[2];              \
     u32 bLow = top, bHigh = sp[0];                \
-    sp += 2;                                      \
     top = (lowExpression);                        \
-    sp[0] = (highExpression);                     \
+    sp[2] = (highExpression);                     \
+    sp += 2;                                      \
     NEXT(1);                                      \
   }
 
@@ -1115,7 +1115,9 @@ op_i2f:
   top = floatBits((float)(i32)top);
   NEXT(1);
 op_i2d: {
-  double value = (double)(i32)top;
+  // The conversion alone in asm: the compiler's own clears the register first.
+  double value;
+  __asm__("cvtsi2sdl %1, %0" : "=x"(value) : "r"(top));
   memcpy(sp - 2, &value, 8);
   top = sp[-2];
   sp -= 1;
@@ -1218,54 +1220,51 @@ op_log1:
 
   // ---- Branches: offsets are relative to the branch opcode ---------------------------------
 
-#define BRANCH_IF(condition) \
-  if (condition) {           \
-    NEXT(ooCode_S16(pc + 1)); \
-  }                          \
-  NEXT(3)
-#define IF_ZERO(test)     \
-  {                       \
-    i32 value = (i32)top; \
-    bool taken = (test);  \
-    UNSPILL();            \
-    BRANCH_IF(taken);     \
-  }
-#define IF_COMPARE(test)   \
-  {                        \
-    i32 a = (i32)sp[0];    \
-    i32 b = (i32)top;      \
-    bool taken = (test);   \
-    top = sp[1];           \
-    sp += 2;               \
-    BRANCH_IF(taken);      \
-  }
+// The compares branch on the flags of one test or compare of the operands where they are, made
+// before they are popped: in C the compiler kept copies of the words for it.
+#define IF_ZERO_JUMP(jump, taken)                                                  \
+  __asm__ goto("testl %0, %0\n\t" jump " %l[" #taken "]" : : "r"(top) : "cc" : taken); \
+  UNSPILL();                                                                       \
+  NEXT(3);                                                                         \
+  taken:                                                                           \
+  UNSPILL();                                                                       \
+  NEXT(ooCode_S16(pc + 1))
 op_ifeq:
-  IF_ZERO(value == 0);
+  IF_ZERO_JUMP("je", ifeq_taken);
 op_ifne:
-  IF_ZERO(value != 0);
+  IF_ZERO_JUMP("jne", ifne_taken);
 op_iflt:
-  IF_ZERO(value < 0);
+  IF_ZERO_JUMP("js", iflt_taken);
 op_ifge:
-  IF_ZERO(value >= 0);
+  IF_ZERO_JUMP("jns", ifge_taken);
 op_ifgt:
-  IF_ZERO(value > 0);
+  IF_ZERO_JUMP("jg", ifgt_taken);
 op_ifle:
-  IF_ZERO(value <= 0);
+  IF_ZERO_JUMP("jle", ifle_taken);
+#undef IF_ZERO_JUMP
+// value1 in memory against value2 in top.
+#define IF_COMPARE_JUMP(jump, taken)                                                          \
+  __asm__ goto("cmpl %1, %0\n\t" jump " %l[" #taken "]" : : "m"(sp[0]), "r"(top) : "cc" : taken); \
+  top = sp[1];                                                                                \
+  sp += 2;                                                                                    \
+  NEXT(3);                                                                                    \
+  taken:                                                                                      \
+  top = sp[1];                                                                                \
+  sp += 2;                                                                                    \
+  NEXT(ooCode_S16(pc + 1))
 op_if_icmpeq:
-  IF_COMPARE(a == b);
+  IF_COMPARE_JUMP("je", if_icmpeq_taken);
 op_if_icmpne:
-  IF_COMPARE(a != b);
+  IF_COMPARE_JUMP("jne", if_icmpne_taken);
 op_if_icmplt:
-  IF_COMPARE(a < b);
+  IF_COMPARE_JUMP("jl", if_icmplt_taken);
 op_if_icmpge:
-  IF_COMPARE(a >= b);
+  IF_COMPARE_JUMP("jge", if_icmpge_taken);
 op_if_icmpgt:
-  IF_COMPARE(a > b);
+  IF_COMPARE_JUMP("jg", if_icmpgt_taken);
 op_if_icmple:
-  IF_COMPARE(a <= b);
-#undef IF_ZERO
-#undef IF_COMPARE
-#undef BRANCH_IF
+  IF_COMPARE_JUMP("jle", if_icmple_taken);
+#undef IF_COMPARE_JUMP
 op_goto:
   NEXT(ooCode_S16(pc + 1));
 op_goto_w:
