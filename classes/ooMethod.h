@@ -52,6 +52,10 @@ struct ooMethod {
   enum : u16 {
     VM_VERIFYFAILED = 0x4,
     VM_NOWIDEARGS = 0x8,  // no long or double argument: calls skip the word exchange; set on the first call
+    // Bits 8-11: the interpreter's direct path of a bound built-in native (ooNativeDirectKind),
+    // 0 for the general native call; set with the method's own entry (ooNativeCallStub_Generate).
+    VM_DIRECT_SHIFT = 8,
+    VM_DIRECT_MASK = 0xF00,
   };
 
   // Longest signature key with its NUL: 255 argument slots, return and receiver give at most

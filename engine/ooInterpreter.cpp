@@ -31,10 +31,12 @@
 #include "engine/ooLinkFrame.h"
 #include "engine/ooMethodTrace.h"
 #include "engine/ooNativeCall.h"
+#include "engine/ooNativeCallStub.h"
 #include "launcher/ooPendingStages.h"
 #include "memory/ooMemory.h"
 #include "memory/ooTLABNew.h"
 #include "natives/lang/ooDouble.h"
+#include "natives/lang/ooUnsafeNatives.h"
 #include "memory/ooWriteBarrier.h"
 #include "objects/ooArray.h"
 #include "objects/ooObject.h"
@@ -118,6 +120,56 @@ ooField* instanceFieldAt(ooObject* object, u32 wordIndex) {
     }
   }
   return 0;
+}
+
+// invokeinterface's slot caches. The u16 after the instruction's constant index names the
+// entry of the receiver's interface table that ooClass::LookupInterfaceMethod found last; a
+// second, shared table keeps a slot per receiver class and site (hashed from both), so that a
+// site that sees several classes finds each one's slot too. A slot is only a hint: it is taken
+// when the receiver's own table has an entry there with the method's name and descriptor, and
+// that entry is public, else the lookup scans. Other threads rewrite both caches unlocked, u16 at
+// a time; a stale, torn or colliding slot costs a scan, never a wrong target, so no class and
+// target pair has to be updated atomically. A table belongs to the receiver's class, which the
+// live receiver keeps loaded; a class made later at the same address has a table of its own,
+// which the check reads.
+const u32 kInterfaceSlotCount = 2048;
+u16 sInterfaceSlots[kInterfaceSlotCount];
+
+inline const u32* interfaceTableOf(ooObject* receiver) {
+  return (const u32*)((ooVTable*)(receiver->fVTable & kVTableAddressMask))->fITable;
+}
+
+inline u32 interfaceSlotIndex(ooObject* receiver, const u8* pc) {
+  return (((receiver->fVTable & kVTableAddressMask) >> 4) ^ (u32)(uintptr_t)pc) & (kInterfaceSlotCount - 1);
+}
+
+// The entry at slot when it is the target of resolved, else 0.
+inline ooMethod* interfaceEntryAt(const u32* table, u32 slot, ooMethod* resolved) {
+  if (table == 0 || slot - 1 >= table[0] - 1) return 0;
+  ooMethod* entry = (ooMethod*)(uintptr_t)table[slot];
+  if (entry == 0 || entry->fName != resolved->fName || entry->fSignature != resolved->fSignature ||
+      (entry->fFlags & ooMethod::ACCESS_MASK) != ooMethod::PUBLIC) {
+    return 0;
+  }
+  return entry;
+}
+
+inline ooMethod* cachedInterfaceTarget(ooObject* receiver, ooMethod* resolved, const u8* pc) {
+  u16 slot;
+  memcpy(&slot, pc + 3, sizeof(slot));
+  return interfaceEntryAt(interfaceTableOf(receiver), slot, resolved);
+}
+
+inline ooMethod* sharedInterfaceTarget(ooObject* receiver, ooMethod* resolved, const u8* pc) {
+  u32 slot = __atomic_load_n(&sInterfaceSlots[interfaceSlotIndex(receiver, pc)], __ATOMIC_RELAXED);
+  return interfaceEntryAt(interfaceTableOf(receiver), slot, resolved);
+}
+
+// After the lookup: the slot it left in the instruction, for this class at this site.
+inline void rememberInterfaceSlot(ooObject* receiver, const u8* pc) {
+  u16 slot;
+  memcpy(&slot, pc + 3, sizeof(slot));
+  __atomic_store_n(&sInterfaceSlots[interfaceSlotIndex(receiver, pc)], slot, __ATOMIC_RELAXED);
 }
 
 // The field watch of a field instruction, off the fast path: an access (value 0) or a
@@ -466,6 +518,9 @@ void run(ooActivation* act, ooObject* pending) {
   u32 invokeLength = 3;
   // The return routines' flavour: exit hook wanted, monitor to leave.
   bool traced = false;
+  // The direct natives' object and the address of the addressed word in it.
+  ooObject* directObject = 0;
+  u8* directSlot = 0;
   // The standard opcode a resolving handler was dispatched for. The byte at pc is not read
   // again: another thread may have rewritten it meanwhile, or a breakpoint may cover it.
   u8 standard = 0;
@@ -605,7 +660,7 @@ op_load_w:
   NEXT(3);
 op_load2: {
   u32 n = pc[1];
-  PUSH2(LOCAL(n), LOCAL(n + 1));
+  PUSH2(LOCAL_AT(n), locals[negated(n) - 1]);
   NEXT(2);
 }
 op_load2_0:
@@ -661,7 +716,10 @@ op_store_w:
   sp += 2
 op_store2: {
   u32 n = pc[1];
-  STORE2(n);
+  LOCAL_AT(n) = sp[0];
+  locals[negated(n) - 1] = top;
+  top = sp[1];
+  sp += 2;
   NEXT(2);
 }
 op_store2_0:
@@ -865,9 +923,9 @@ op_swap: {
   {                                               \
     u32 aLow = sp[1], aHigh = sp[2];              \
     u32 bLow = top, bHigh = sp[0];                \
-    sp += 2;                                      \
     top = (lowExpression);                        \
-    sp[0] = (highExpression);                     \
+    sp[2] = (highExpression);                     \
+    sp += 2;                                      \
     NEXT(1);                                      \
   }
 
@@ -917,10 +975,29 @@ op_irem: {
   NEXT(1);
 }
 
-op_ladd:
-  LONG_BINARY(a + b);
-op_lsub:
-  LONG_BINARY(a - b);
+// Additive long operations on the words, with the carry or borrow between them: through a
+// 64-bit quantity in memory the compiler took SSE registers, which the emulator runs slowly.
+// The low word is made in top's register (ecx), which leaves eax to the dispatch.
+op_ladd: {
+  u32 high = sp[2];
+  __asm__("addl %[aLow], %[top]\n\tadcl %[bHigh], %[high]"
+          : [top] "+c"(top), [high] "+r"(high)
+          : [aLow] "m"(sp[1]), [bHigh] "m"(sp[0])
+          : "cc");
+  sp[2] = high;
+  sp += 2;
+  NEXT(1);
+}
+op_lsub: {
+  u32 low = sp[1], high = sp[2];
+  __asm__("subl %[top], %[low]\n\tsbbl %[bHigh], %[high]\n\tmovl %[low], %[top]"
+          : [top] "+c"(top), [low] "+r"(low), [high] "+r"(high)
+          : [bHigh] "m"(sp[0])
+          : "cc");
+  sp[2] = high;
+  sp += 2;
+  NEXT(1);
+}
 op_land:
   LONG_WORDS(aLow & bLow, aHigh & bHigh);
 op_lor:
@@ -928,14 +1005,22 @@ op_lor:
 op_lxor:
   LONG_WORDS(aLow ^ bLow, aHigh ^ bHigh);
 op_lmul: {
-  // The low 64 bits of the product: one 32 x 32 -> 64 multiply and the two cross products.
-  u32 aLow = sp[1], aHigh = sp[2];
-  u32 bLow = top, bHigh = sp[0];
-  u32 cross = aLow * bHigh + aHigh * bLow;
-  u64 low = (u64)aLow * bLow;
+  // The low 64 bits of the product: one 32 x 32 -> 64 multiply (aLow in eax, the high half into
+  // edx) and the two cross products added to its high half. Written out, as the compiler's
+  // version of the same kept two temporaries in memory.
+  u32 low = sp[1], high = sp[2];
+  u32 bHigh = sp[0];
+  __asm__("imull %[top], %[high]\n\t"
+          "imull %[low], %[bHigh]\n\t"
+          "addl %[high], %[bHigh]\n\t"
+          "mull %[top]\n\t"
+          "addl %[bHigh], %[high]\n\t"
+          "movl %[low], %[top]"
+          : [top] "+c"(top), [low] "+a"(low), [high] "+d"(high), [bHigh] "+r"(bHigh)
+          :
+          : "cc");
+  sp[2] = high;
   sp += 2;
-  sp[0] = (u32)(low >> 32) + cross;
-  top = (u32)low;
   NEXT(1);
 }
 op_ldiv:
@@ -950,21 +1035,26 @@ op_lneg: {
   sp[0] = 0u - sp[0] - (low != 0 ? 1u : 0u);
   NEXT(1);
 }
-// Long shifts: the long lies below the int count, which is taken & 63.
-#define LONG_SHIFT(expression)       \
-  {                                  \
-    u32 count = top & 63;            \
-    u64 value = load64(sp);          \
-    sp += 1;                         \
-    LONG_RESULT(expression);         \
-    NEXT(1);                         \
+// Long shifts: the long lies below the int count, which is taken & 63. The count is top's
+// register (cl): the double shift and the shift use its low five bits, bit 5 moves one word
+// into the other; the low word of the result goes back there.
+#define LONG_SHIFT(shifts, across)                                                         \
+  {                                                                                        \
+    u32 low = sp[0], high = sp[1];                                                         \
+    __asm__(shifts "\n\ttestb $32, %%cl\n\tje 1f\n\t" across "\n1:\n\tmovl %[low], %[top]" \
+            : [top] "+c"(top), [low] "+r"(low), [high] "+r"(high)                          \
+            :                                                                              \
+            : "cc");                                                                       \
+    sp[1] = high;                                                                          \
+    sp += 1;                                                                               \
+    NEXT(1);                                                                               \
   }
 op_lshl:
-  LONG_SHIFT(value << count);
+  LONG_SHIFT("shldl %%cl, %[low], %[high]\n\tsall %%cl, %[low]", "movl %[low], %[high]\n\txorl %[low], %[low]");
 op_lshr:
-  LONG_SHIFT((u64)((i64)value >> count));
+  LONG_SHIFT("shrdl %%cl, %[high], %[low]\n\tsarl %%cl, %[high]", "movl %[high], %[low]\n\tsarl $31, %[high]");
 op_lushr:
-  LONG_SHIFT(value >> count);
+  LONG_SHIFT("shrdl %%cl, %[high], %[low]\n\tshrl %%cl, %[high]", "movl %[high], %[low]\n\txorl %[high], %[high]");
 #undef LONG_SHIFT
 
 #define FLOAT_BINARY(expression)      \
@@ -1025,7 +1115,9 @@ op_i2f:
   top = floatBits((float)(i32)top);
   NEXT(1);
 op_i2d: {
-  double value = (double)(i32)top;
+  // The conversion alone in asm: the compiler's own clears the register first.
+  double value;
+  __asm__("cvtsi2sdl %1, %0" : "=x"(value) : "r"(top));
   memcpy(sp - 2, &value, 8);
   top = sp[-2];
   sp -= 1;
@@ -1128,54 +1220,51 @@ op_log1:
 
   // ---- Branches: offsets are relative to the branch opcode ---------------------------------
 
-#define BRANCH_IF(condition) \
-  if (condition) {           \
-    NEXT(ooCode_S16(pc + 1)); \
-  }                          \
-  NEXT(3)
-#define IF_ZERO(test)     \
-  {                       \
-    i32 value = (i32)top; \
-    bool taken = (test);  \
-    UNSPILL();            \
-    BRANCH_IF(taken);     \
-  }
-#define IF_COMPARE(test)   \
-  {                        \
-    i32 a = (i32)sp[0];    \
-    i32 b = (i32)top;      \
-    bool taken = (test);   \
-    top = sp[1];           \
-    sp += 2;               \
-    BRANCH_IF(taken);      \
-  }
+// The compares branch on the flags of one test or compare of the operands where they are, made
+// before they are popped: in C the compiler kept copies of the words for it.
+#define IF_ZERO_JUMP(jump, taken)                                                  \
+  __asm__ goto("testl %0, %0\n\t" jump " %l[" #taken "]" : : "r"(top) : "cc" : taken); \
+  UNSPILL();                                                                       \
+  NEXT(3);                                                                         \
+  taken:                                                                           \
+  UNSPILL();                                                                       \
+  NEXT(ooCode_S16(pc + 1))
 op_ifeq:
-  IF_ZERO(value == 0);
+  IF_ZERO_JUMP("je", ifeq_taken);
 op_ifne:
-  IF_ZERO(value != 0);
+  IF_ZERO_JUMP("jne", ifne_taken);
 op_iflt:
-  IF_ZERO(value < 0);
+  IF_ZERO_JUMP("js", iflt_taken);
 op_ifge:
-  IF_ZERO(value >= 0);
+  IF_ZERO_JUMP("jns", ifge_taken);
 op_ifgt:
-  IF_ZERO(value > 0);
+  IF_ZERO_JUMP("jg", ifgt_taken);
 op_ifle:
-  IF_ZERO(value <= 0);
+  IF_ZERO_JUMP("jle", ifle_taken);
+#undef IF_ZERO_JUMP
+// value1 in memory against value2 in top.
+#define IF_COMPARE_JUMP(jump, taken)                                                          \
+  __asm__ goto("cmpl %1, %0\n\t" jump " %l[" #taken "]" : : "m"(sp[0]), "r"(top) : "cc" : taken); \
+  top = sp[1];                                                                                \
+  sp += 2;                                                                                    \
+  NEXT(3);                                                                                    \
+  taken:                                                                                      \
+  top = sp[1];                                                                                \
+  sp += 2;                                                                                    \
+  NEXT(ooCode_S16(pc + 1))
 op_if_icmpeq:
-  IF_COMPARE(a == b);
+  IF_COMPARE_JUMP("je", if_icmpeq_taken);
 op_if_icmpne:
-  IF_COMPARE(a != b);
+  IF_COMPARE_JUMP("jne", if_icmpne_taken);
 op_if_icmplt:
-  IF_COMPARE(a < b);
+  IF_COMPARE_JUMP("jl", if_icmplt_taken);
 op_if_icmpge:
-  IF_COMPARE(a >= b);
+  IF_COMPARE_JUMP("jge", if_icmpge_taken);
 op_if_icmpgt:
-  IF_COMPARE(a > b);
+  IF_COMPARE_JUMP("jg", if_icmpgt_taken);
 op_if_icmple:
-  IF_COMPARE(a <= b);
-#undef IF_ZERO
-#undef IF_COMPARE
-#undef BRANCH_IF
+  IF_COMPARE_JUMP("jle", if_icmple_taken);
+#undef IF_COMPARE_JUMP
 op_goto:
   NEXT(ooCode_S16(pc + 1));
 op_goto_w:
@@ -1424,9 +1513,21 @@ op_invokeinterface_q: {
   SPILL();
   ooObject* receiver = (ooObject*)(uintptr_t)sp[depth];
   NULL_CHECK(receiver);
+  ooMethod* cached = cachedInterfaceTarget(receiver, resolved, pc);
+  if (__builtin_expect(cached == 0, 0)) goto invokeinterface_lookup;
+  callee = cached;
+  goto* cached->fInvoker;
+}
+invokeinterface_lookup: {
+  ooObject* receiver = (ooObject*)(uintptr_t)sp[depth];
+  ooMethod* resolved = (ooMethod*)(uintptr_t)constants[ooCode_U16(pc + 1)];
+  callee = sharedInterfaceTarget(receiver, resolved, pc);
+  if (callee != 0) goto* callee->fInvoker;
   PUBLISH();
   callee = ooClass::LookupInterfaceMethod(classOf(receiver), resolved, pc);
   RELOAD();
+  // The receiver is still at depth: the lookup does not collect.
+  rememberInterfaceSlot((ooObject*)(uintptr_t)sp[depth], pc);
   goto* callee->fInvoker;
 }
 op_invokevirtual_rq: {
@@ -1702,6 +1803,103 @@ invoker_native:
 invoker_native_stub:
   // As the plain native invoker; its own entry point (the no-op keeps the address apart).
   __asm__ volatile("nop");
+  if (__builtin_expect((callee->fVMFlags & ooMethod::VM_DIRECT_MASK) != 0, 0)) goto native_direct;
+  traced = false;
+  goto call_native;
+// The direct kinds (ooNativeCallStub.h): each does what its native does, on the arguments in
+// the operand stack, and pushes the result. The Unsafe ones find the object below the long
+// offset (slots depth - 1 and depth - 3, low word); a null object or offset 0 goes the general
+// way, whose native throws NullPointerException from its own frame. Nothing here collects,
+// blocks or throws, so no state is published.
+native_direct: {
+  static void* const kDirect[16] = {
+      &&native_general, &&direct_cas_int, &&direct_cas_long, &&direct_cas_object, &&direct_get_int,
+      &&direct_put_int, &&direct_put_ordered_int, &&direct_get_long, &&direct_put_long, &&direct_get_object,
+      &&direct_put_object, &&direct_put_object_volatile, &&direct_put_ordered_object, &&direct_current_thread,
+      &&native_general, &&native_general,
+  };
+  u32 kind = (callee->fVMFlags & ooMethod::VM_DIRECT_MASK) >> ooMethod::VM_DIRECT_SHIFT;
+  if (kind == kNativeDirectCurrentThread) goto direct_current_thread;
+  directObject = (ooObject*)(uintptr_t)sp[depth - 1];
+  u32 offset = sp[depth - 3];
+  if (directObject == 0 || offset == 0) goto native_general;
+  directSlot = (u8*)directObject + offset;
+  goto* kDirect[kind];
+}
+// The native's arguments (count words) give way to a one-word result, none, or a long.
+#define DIRECT_WORD(count, value) \
+  {                               \
+    u32 result_ = (value);        \
+    sp += (count);                \
+    top = result_;                \
+    pc += invokeLength;           \
+    DISPATCH();                   \
+  }
+#define DIRECT_VOID(count) \
+  {                        \
+    sp += (count);         \
+    UNSPILL();             \
+    pc += invokeLength;    \
+    DISPATCH();            \
+  }
+direct_cas_int: {
+  i32 expected = (i32)sp[1];
+  DIRECT_WORD(6, __atomic_compare_exchange_n((volatile i32*)directSlot, &expected, (i32)sp[0], false,
+                                             __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST) ? 1u : 0u);
+}
+direct_cas_long:
+  // The long words are only 4-aligned: the native's locked cmpxchg8b.
+  DIRECT_WORD(8, (u32)ooUnsafe_compareAndSwapLong(0, directObject, (i64)(u64)sp[depth - 3], (i64)pair(sp[3], sp[2]),
+                                                  (i64)pair(sp[1], sp[0])));
+direct_cas_object: {
+  ooObject* expected = (ooObject*)(uintptr_t)sp[1];
+  ooObject* value = (ooObject*)(uintptr_t)sp[0];
+  if (!__atomic_compare_exchange_n((ooObject* volatile*)directSlot, &expected, value, false, __ATOMIC_SEQ_CST,
+                                   __ATOMIC_SEQ_CST)) {
+    DIRECT_WORD(6, 0);
+  }
+  ooMemory_WriteBarrier(directObject, value);
+  DIRECT_WORD(6, 1);
+}
+direct_get_int:
+  DIRECT_WORD(4, (u32)__atomic_load_n((volatile i32*)directSlot, __ATOMIC_SEQ_CST));
+direct_put_int:
+  __atomic_store_n((volatile i32*)directSlot, (i32)sp[0], __ATOMIC_SEQ_CST);
+  DIRECT_VOID(5);
+direct_put_ordered_int:
+  __atomic_store_n((volatile i32*)directSlot, (i32)sp[0], __ATOMIC_RELEASE);
+  DIRECT_VOID(5);
+direct_get_long: {
+  // The high word deeper, in memory, the low word cached.
+  u64 value = (u64)ooUnsafe_getLong(0, directObject, (i64)(u64)sp[0]);
+  sp += 3;
+  sp[0] = (u32)(value >> 32);
+  top = (u32)value;
+  pc += invokeLength;
+  DISPATCH();
+}
+direct_put_long:
+  ooUnsafe_putLong(0, directObject, (i64)(u64)sp[2], (i64)pair(sp[1], sp[0]));
+  DIRECT_VOID(6);
+direct_get_object:
+  DIRECT_WORD(4, (u32)(uintptr_t)__atomic_load_n((ooObject* volatile*)directSlot, __ATOMIC_SEQ_CST));
+direct_put_object:
+  __atomic_store_n((ooObject**)directSlot, (ooObject*)(uintptr_t)sp[0], __ATOMIC_RELAXED);
+  ooMemory_WriteBarrier(directObject, (ooObject*)(uintptr_t)sp[0]);
+  DIRECT_VOID(5);
+direct_put_object_volatile:
+  __atomic_store_n((ooObject* volatile*)directSlot, (ooObject*)(uintptr_t)sp[0], __ATOMIC_SEQ_CST);
+  ooMemory_WriteBarrier(directObject, (ooObject*)(uintptr_t)sp[0]);
+  DIRECT_VOID(5);
+direct_put_ordered_object:
+  __atomic_store_n((ooObject* volatile*)directSlot, (ooObject*)(uintptr_t)sp[0], __ATOMIC_RELEASE);
+  ooMemory_WriteBarrier(directObject, (ooObject*)(uintptr_t)sp[0]);
+  DIRECT_VOID(5);
+direct_current_thread:
+  DIRECT_WORD(0, (u32)(uintptr_t)thread->fJavaThread);
+#undef DIRECT_WORD
+#undef DIRECT_VOID
+native_general:
   traced = false;
   goto call_native;
 invoker_native_traced:

@@ -7,6 +7,8 @@
 struct ooObject;
 
 extern "C" {
+// Thread.currentThread "()Ljava/lang/Thread;".
+ooObject* ooThreadNative_currentThread();
 // parkThreadFor "(J)V": nanoseconds, 0 without a time limit.
 void ooVMSupport_parkThreadFor(i64 nanos);
 // parkThreadUntil "(J)V": an absolute time in milliseconds; nothing once it has passed.

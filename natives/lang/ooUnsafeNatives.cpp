@@ -9,6 +9,7 @@
 #include "engine/ooException.h"
 #include "engine/ooWellKnown.h"
 #include "memory/ooWriteBarrier.h"
+#include "natives/lang/ooUnsafeNatives.h"
 #include "natives/ooNativeFrame.h"
 #include "natives/ooNativeTables.h"
 #include "objects/ooObject.h"

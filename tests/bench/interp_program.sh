@@ -24,7 +24,8 @@ bench_runners
 bench_icount
 
 # With QUIRN_ICOUNT, one counted run per kernel (see bench_kernels).
-kernels="fib loops sieve longs doubles virtualCalls interfaceCalls fields allocation catches"
+kernels="fib loops sieve longs doubles virtualCalls interfaceCalls fields allocation catches longArithmetic
+  interfaceMono interfacePoly atomics concurrentMap"
 bench_kernels "$work/vm.txt" "$kernels" "${vm[@]}" -cp "$work/classes" bench.KernelsProgram KERNEL "$scale"
 if [ ${#host[@]} -gt 0 ]; then
   bench_kernels "$work/host.txt" "$kernels" "${host[@]}" -cp "$work/classes" bench.KernelsProgram KERNEL "$scale"

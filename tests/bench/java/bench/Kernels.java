@@ -39,6 +39,20 @@ public class Kernels {
     return x;
   }
 
+  // Long arithmetic of every kind the interpreter does inline: multiply, add, subtract, shifts
+  // and the bit-wise operations, with carries across the two words.
+  public static long longArithmetic(int n) {
+    long a = 0x123456789ABCDEFL;
+    long b = -7L;
+    long sum = 0;
+    for (int i = 0; i < n; i++) {
+      a = a * 31L + b;
+      b = (b - a) ^ (a << 13);
+      sum += (a >> 7) + (b >>> 3) + ((long) i & a);
+    }
+    return sum;
+  }
+
   public static double doubles(int n) {
     double sum = 0;
     for (int i = 1; i <= n; i++) {
@@ -112,6 +126,67 @@ public class Kernels {
     int sum = 0;
     for (int i = 0; i < n; i++) sum += sized[i & 1].size();
     return sum;
+  }
+
+  // One call site, one receiver class.
+  public static int interfaceMono(int n) {
+    Sized sized = new Box();
+    int sum = 0;
+    for (int i = 0; i < n; i++) sum += sized.size();
+    return sum;
+  }
+
+  // One call site, three receiver classes in turn, the interface's method at a different
+  // place in each class's interface table.
+  public static int interfacePoly(int n) {
+    Sized[] sized = {new Box(), new Bag(), new Crate()};
+    int sum = 0;
+    for (int i = 0; i < n; i++) sum += sized[i % 3].size();
+    return sum;
+  }
+
+  interface Stacked {
+    int height();
+  }
+
+  static final class Crate implements Stacked, Sized {
+    public int height() {
+      return 2;
+    }
+
+    public int size() {
+      return 7;
+    }
+  }
+
+  // Compare-and-swap loops on AtomicInteger and AtomicLong, and the volatile reads beside them.
+  public static long atomics(int n) {
+    java.util.concurrent.atomic.AtomicInteger counter = new java.util.concurrent.atomic.AtomicInteger();
+    java.util.concurrent.atomic.AtomicLong total = new java.util.concurrent.atomic.AtomicLong();
+    for (int i = 0; i < n; i++) {
+      counter.incrementAndGet();
+      total.addAndGet(i);
+      counter.compareAndSet(i, i + 1);
+    }
+    return total.get() + counter.get();
+  }
+
+  // ConcurrentHashMap on one thread: put, get and putIfAbsent over 1024 keys (every write locks
+  // its segment: a compare-and-swap and the current thread).
+  public static long concurrentMap(int n) {
+    java.util.concurrent.ConcurrentHashMap<Integer, Integer> map =
+        new java.util.concurrent.ConcurrentHashMap<Integer, Integer>();
+    Integer[] keys = new Integer[1024];
+    for (int i = 0; i < keys.length; i++) keys[i] = Integer.valueOf(i * 7919);
+    long sum = 0;
+    for (int i = 0; i < n; i++) {
+      Integer key = keys[i & 1023];
+      Integer old = map.get(key);
+      map.put(key, old == null ? key : Integer.valueOf(old.intValue() + 1));
+      if (map.putIfAbsent(key, key) == null) sum--;
+      sum += map.get(key).intValue();
+    }
+    return sum + map.size();
   }
 
   public static long fields(int n) {

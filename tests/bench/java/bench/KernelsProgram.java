@@ -6,7 +6,8 @@ package bench;
 // benchmark's own native table and is left out here.
 public class KernelsProgram {
   static final String[] NAMES = {"fib", "loops", "sieve", "longs", "doubles", "virtualCalls", "interfaceCalls",
-      "fields", "allocation", "catches"};
+      "fields", "allocation", "catches", "longArithmetic", "interfaceMono", "interfacePoly", "atomics",
+      "concurrentMap"};
 
   static long run(String name, int scale) {
     if (name.equals("fib")) return Kernels.fib(24 + (scale > 1 ? 2 : 0));
@@ -19,6 +20,11 @@ public class KernelsProgram {
     if (name.equals("fields")) return Kernels.fields(1000000 * scale);
     if (name.equals("allocation")) return Kernels.allocation(200000 * scale);
     if (name.equals("catches")) return Kernels.catches(100000 * scale);
+    if (name.equals("longArithmetic")) return Kernels.longArithmetic(1000000 * scale);
+    if (name.equals("interfaceMono")) return Kernels.interfaceMono(1000000 * scale);
+    if (name.equals("interfacePoly")) return Kernels.interfacePoly(1000000 * scale);
+    if (name.equals("atomics")) return Kernels.atomics(200000 * scale);
+    if (name.equals("concurrentMap")) return Kernels.concurrentMap(100000 * scale);
     throw new IllegalArgumentException("no kernel " + name);
   }
 

@@ -402,7 +402,11 @@ public class ConcurrentHashMap<K, V> extends AbstractMap<K, V> implements Concur
             throw new NullPointerException();
         }
         int h = hash(key);
-        return segmentFor(h).put(key, h, value, true);
+        Segment<K, V> s = segmentFor(h);
+        // A key already there answers without the lock, as a get would: the call takes effect
+        // at that read.
+        V present = s.get(key, h);
+        return present != null ? present : s.put(key, h, value, true);
     }
 
     public void putAll(Map<? extends K, ? extends V> m) {
