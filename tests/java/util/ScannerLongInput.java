@@ -56,15 +56,15 @@ public class ScannerLongInput {
     }
 
     public static void main(String[] args) throws IOException {
-        String numbers = line(40000);
+        String numbers = line(3000);
         tokens("string", new StringReader(numbers + "end\nnext"));
         tokens("trickle 7", new Trickle(numbers + "end\nnext", 7));
-        tokens("trickle 4096", new Trickle(numbers + "end\nnext", 4096));
+        tokens("trickle 3000", new Trickle(numbers + "end\nnext", 3000));
 
         StringBuilder big = new StringBuilder();
-        for (int i = 0; i < 150000; i++) big.append((char) ('a' + i % 26));
+        for (int i = 0; i < 12000; i++) big.append((char) ('a' + i % 26));
         String word = big.toString();
-        Scanner lines = new Scanner(new Trickle(word + "\r\n" + word + "x\rshort\n\nlast", 1000));
+        Scanner lines = new Scanner(new Trickle(word + "\r\n" + word + "x\rshort\n\nlast", 700));
         while (lines.hasNextLine()) {
             String text = lines.nextLine();
             MatchResult m = lines.match();

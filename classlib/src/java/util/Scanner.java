@@ -49,6 +49,7 @@ public final class Scanner implements Iterator<String> {
     private boolean closed;
     private IOException lastException;
     private final CharBuffer chunk = CharBuffer.allocate(1024);
+    private char[] chars;  // what a Reader source reads into
 
     private Pattern delimiter = WHITESPACE;
     private Locale locale;
@@ -134,7 +135,10 @@ public final class Scanner implements Iterator<String> {
         try {
             if (source instanceof Reader) {
                 Reader reader = (Reader) source;
-                char[] chars = new char[Math.min(wanted, 1 << 16)];
+                int size = Math.min(wanted, 1 << 16);
+                if (chars == null || chars.length < size) {
+                    chars = new char[size];
+                }
                 while (got < wanted) {
                     int n = reader.read(chars, 0, Math.min(chars.length, wanted - got));
                     if (n <= 0) {
