@@ -215,7 +215,7 @@ inline ooCriticalSectionMD* monitorOf(ooObject* object) {
 // The uncontended and the recursive enter: false, with nothing changed, when the object has no
 // monitor yet or another thread holds it. Only the owner ever writes its own id into
 // fOwningThread, so reading it there proves ownership.
-inline bool tryMonitorEnter(ooObject* object, u32 ownerID) {
+inline bool tryMonitorEnter(ooThreadUnix* thread, ooObject* object, u32 ownerID) {
   ooCriticalSectionMD* monitor = monitorOf(object);
   if (monitor == 0) return false;
   if (__atomic_load_n(&monitor->fOwningThread, __ATOMIC_RELAXED) == ownerID) {
@@ -230,12 +230,13 @@ inline bool tryMonitorEnter(ooObject* object, u32 ownerID) {
   monitor->fEnterCount = 1;
   __atomic_store_n(&monitor->fOwningThread, ownerID, __ATOMIC_RELAXED);
   monitor->fRetAddr = 0xFFFFFFFF;
+  thread->fHeldSections++;
   return true;
 }
 
 // The same for monitorenter, which mostly takes a free monitor: the swap comes first and the
 // owner test only after it fails.
-inline bool tryMonitorEnterFree(ooObject* object, u32 ownerID) {
+inline bool tryMonitorEnterFree(ooThreadUnix* thread, ooObject* object, u32 ownerID) {
   ooCriticalSectionMD* monitor = monitorOf(object);
   if (monitor == 0) return false;
   i32 free = -1;
@@ -243,6 +244,7 @@ inline bool tryMonitorEnterFree(ooObject* object, u32 ownerID) {
     monitor->fEnterCount = 1;
     __atomic_store_n(&monitor->fOwningThread, ownerID, __ATOMIC_RELAXED);
     monitor->fRetAddr = 0xFFFFFFFF;
+    thread->fHeldSections++;
     return true;
   }
   if (__atomic_load_n(&monitor->fOwningThread, __ATOMIC_RELAXED) != ownerID) return false;
@@ -262,7 +264,7 @@ __attribute__((noinline)) ooArray* newArrayFast(ooThreadUnix* thread, ooClass* a
 }
 
 // May block and throw: the caller has published its state.
-void monitorEnter(ooObject* object, u32 ownerID) {
+void monitorEnter(ooThreadUnix* thread, ooObject* object, u32 ownerID) {
   ooCriticalSectionMD* monitor = monitorOf(object);
   if (monitor == 0) {
     ooObjMonitor_Enter(object);
@@ -273,16 +275,18 @@ void monitorEnter(ooObject* object, u32 ownerID) {
       monitor->fEnterCount++;
       return;
     }
-    ooCriticalSection_Wait(monitor);
+    ooCriticalSection_Wait(monitor);  // hands the monitor over, counted as held
+  } else {
+    monitor->fEnterCount = 1;
+    monitor->fOwningThread = ownerID;
+    thread->fHeldSections++;
   }
-  monitor->fEnterCount = 1;
-  monitor->fOwningThread = ownerID;
   monitor->fRetAddr = 0xFFFFFFFF;
 }
 
 // 0 on success; otherwise the thread does not own the monitor. Wakes a waiting thread; never
 // blocks or throws, so the caller need not publish its state.
-inline int monitorExit(ooObject* object, u32 ownerID) {
+inline int monitorExit(ooThreadUnix* thread, ooObject* object, u32 ownerID) {
   ooCriticalSectionMD* monitor = monitorOf(object);
   if (monitor == 0 || monitor->fOwningThread != ownerID) return ooObjMonitor_Exit(object, 1);
   if (--monitor->fEnterCount != 0) {
@@ -290,6 +294,7 @@ inline int monitorExit(ooObject* object, u32 ownerID) {
     return 0;
   }
   monitor->fOwningThread = 0;
+  thread->fHeldSections--;
   if (__atomic_sub_fetch(&monitor->fLockCount, 1, __ATOMIC_RELEASE) >= 0) ooCriticalSection_Signal(monitor);
   return 0;
 }
@@ -1680,7 +1685,7 @@ op_athrow:
 // take them.
 op_monitorenter:
   if (__builtin_expect(ooObjMonitor::sEnterProc == ooObjMonitor_DoEnter && top != 0 &&
-                           tryMonitorEnterFree((ooObject*)(uintptr_t)top, ownerID),
+                           tryMonitorEnterFree(thread, (ooObject*)(uintptr_t)top, ownerID),
                        1)) {
     UNSPILL();
     NEXT(1);
@@ -1697,7 +1702,7 @@ monitorenter_slow: {
 }
 op_monitorexit:
   if (__builtin_expect(ooObjMonitor::sExitProc == ooObjMonitor_DoExit && top != 0 &&
-                           monitorExit((ooObject*)(uintptr_t)top, ownerID) == 0,
+                           monitorExit(thread, (ooObject*)(uintptr_t)top, ownerID) == 0,
                        1)) {
     UNSPILL();
     NEXT(1);
@@ -1708,7 +1713,7 @@ op_monitorexit:
 op_aload_monitorexit: {
   u32 object = LOCAL_AT(pc[1]);
   if (__builtin_expect(ooObjMonitor::sExitProc == ooObjMonitor_DoExit && object != 0 &&
-                           monitorExit((ooObject*)(uintptr_t)object, ownerID) == 0,
+                           monitorExit(thread, (ooObject*)(uintptr_t)object, ownerID) == 0,
                        1)) {
     NEXT(3);
   }
@@ -1789,9 +1794,9 @@ invoker_interpreted_static_sync_traced:
   frame->fSyncObject = method->fClass;
   goto enter_frame_monitor;
 enter_frame_monitor:
-  if (!tryMonitorEnter(frame->fSyncObject, ownerID)) {
+  if (!tryMonitorEnter(thread, frame->fSyncObject, ownerID)) {
     PUBLISH();
-    monitorEnter(frame->fSyncObject, ownerID);
+    monitorEnter(thread, frame->fSyncObject, ownerID);
     RELOAD();
   }
   DISPATCH();
@@ -1944,7 +1949,7 @@ op_return:
 // The synchronized forms leave the frame's monitor; failing, IllegalMonitorStateException at
 // the return instruction.
 #define EXIT_FRAME_MONITOR()                                                                   \
-  if (monitorExit(frame->fSyncObject, ownerID) != 0) RAISE(ooException::IllegalMonitorState())
+  if (monitorExit(thread, frame->fSyncObject, ownerID) != 0) RAISE(ooException::IllegalMonitorState())
 
 return_void_sync_traced:
   EXIT_FRAME_MONITOR();
@@ -2161,7 +2166,7 @@ void ooInterpreter_Execute(ooMethod* method, u32* args, ooILinkFrame* linkFrame)
   ooMethodTrace_EnterFirstCall(thread, frame, method);
   if ((method->fFlags & ooMethod::SYNC) != 0) {
     frame->fSyncObject = (method->fFlags & ooMethod::STATIC) != 0 ? (ooObject*)method->fClass : (ooObject*)(uintptr_t)locals[0];
-    monitorEnter(frame->fSyncObject, ooThread_GetCurrentID());
+    monitorEnter(ooThread_GetCurrent(), frame->fSyncObject, ooThread_GetCurrentID());
   }
 
   ooActivation act;

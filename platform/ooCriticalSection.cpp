@@ -31,6 +31,13 @@ static void StoreOwner(ooCriticalSectionMD* section, u32 id) {
   __atomic_store_n(&section->fOwningThread, id, __ATOMIC_RELAXED);
 }
 
+// Every outermost enter and last leave is counted in the calling thread's record, so that a
+// thread's exit knows whether it still holds anything without walking the registry.
+static inline void CountHeld(i32 change) {
+  ooThreadUnix* thread = ooThread_GetCurrent();
+  if (thread) thread->fHeldSections += change;
+}
+
 static const char kBadLine[] = "===================================================";
 
 static void ReportBadSection(ooCriticalSectionMD* section) __attribute__((noreturn));
@@ -71,6 +78,7 @@ static ooCriticalSectionMD* EnterAt(ooCriticalSectionMD* section, u32 callerAddr
 #if __ooCRITICALSECTION_RETADDR_key
     section->fRetAddr = callerAddress;
 #endif
+    CountHeld(1);
     return section;
   }
   if (LoadOwner(section) == id) {
@@ -100,6 +108,7 @@ ooCriticalSectionMD* ooCriticalSection_Leave(ooCriticalSectionMD* section) {
   }
   // Clear the owner before the count says free: a new owner's store must not be overwritten.
   StoreOwner(section, 0);
+  CountHeld(-1);
   if (__atomic_sub_fetch(&section->fLockCount, 1, __ATOMIC_ACQ_REL) >= 0) {
     ooCriticalSection_Signal(section);
   }
@@ -123,6 +132,7 @@ __attribute__((no_sanitize("address"))) bool ooCriticalSection_TryEnterFor(ooCri
       section->fEnterCount = 1;
       StoreOwner(section, id);
       section->fRetAddr = (u32)(uintptr_t)__builtin_return_address(0);
+      CountHeld(1);
       return true;
     }
     if (waited >= millis) return false;
@@ -150,6 +160,7 @@ static void WaitAt(ooCriticalSectionMD* section, u32 callerAddress) {
     section->fEnterCount = 1;
     StoreOwner(section, ooThread_GetCurrentID());
     section->fRetAddr = callerAddress;
+    if (thread) thread->fHeldSections++;
   }
   if (thread) ooThread_RestoreMustCompleteWithLock(levels, section);
   if (result != 0) ooCatchHandler_Throw(kCatchTypeObject, ooException::InternalError("sem_wait", __LINE__));

@@ -315,6 +315,7 @@ void ooThreadUnix::Release(ooThreadUnix* thread) {
 static void BindCurrent(ooThreadUnix* thread) {
   thread->fPID = KernelThreadID();
   thread->fHandle = pthread_self();
+  thread->fHeldSections = 0;
   tCurrent = thread;
 }
 

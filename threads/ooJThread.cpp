@@ -397,6 +397,26 @@ void ooJThread::Start(ooThreadUnix* thread) {
 
 // --- Thread exit --------------------------------------------------------------------------
 
+// True when the calling thread's count of held sections says it holds "ThreadQueue::Lock"
+// (taken by the caller) and at most its own MustComplete lock, so the registry need not be
+// walked. The checking build walks it anyway and asserts that the count is right.
+static bool OwnsOnlyItsExitLocks(ooJThread* thread, u32 id) {
+  ooThreadUnix* self = ooThread_GetCurrent();
+  if (self == 0 || self != thread) return false;
+  ooCriticalSectionMD* mustComplete = thread->fMustComplete;
+  bool holdsMustComplete = mustComplete->fOwningThread == id && mustComplete->fEnterCount > 0;
+  if (self->fHeldSections != 1 + (holdsMustComplete ? 1 : 0)) return false;
+#if defined(QUIRN_CHECKING)
+  ooCriticalSectionMD* head = ooCriticalSection::sRegistry.fHead;
+  for (ooCriticalSectionMD* section = head; section; section = section->fNext) {
+    if (section->fNext == section || (section->fNext && section->fNext == head)) break;
+    if (section == ooThreadQueue::sLock || section == mustComplete) continue;
+    ooAssert(!(section->fOwningThread == id && section->fEnterCount > 0));
+  }
+#endif
+  return true;
+}
+
 void ooJThread::ReleaseAllLocks(ooJThread* thread) {
   if (!thread->fIsMain) {
     thread->fMCValid = 0;
@@ -404,6 +424,10 @@ void ooJThread::ReleaseAllLocks(ooJThread* thread) {
   }
   u32 id = ooThread_GetCurrentID();
   ooThreadQueue::Enter();
+  if (OwnsOnlyItsExitLocks(thread, id)) {
+    ooThreadQueue::Leave();
+    return;
+  }
   ooCriticalSectionMD* head = ooCriticalSection::sRegistry.fHead;
   for (ooCriticalSectionMD* section = head; section; section = section->fNext) {
     if (section->fNext == section || (section->fNext && section->fNext == head)) {

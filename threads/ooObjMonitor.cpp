@@ -178,6 +178,7 @@ ooObjMonitor* bindNewMonitor(ooObject** objectSlot, bool mayUseReserve) {
   }
   ooObject* object = *objectSlot;
   monitor->fKey = object;
+  monitor->fWaiters = 0;
   __atomic_store_n(&object->fMonitor, (u32)(uintptr_t)monitor, __ATOMIC_RELEASE);
   return monitor;
 }
@@ -199,23 +200,34 @@ ooObjMonitor* getOrCreate(ooObject* object, bool mayUseReserve) {
   return monitor;
 }
 
-// Under "ThreadQueue::Lock": the first queued thread waiting on object, its wait object
-// cleared so that it is not chosen again; 0 when none.
-ooThreadUnix* takeWaiter(ooObject* object) {
-  for (ooThreadUnix* thread = ooThreadQueue::sWaitQueue.fHead; thread != 0; thread = thread->fWaitQueue_next) {
-    if (thread->fWaitObject == object) {
-      thread->fWaitObject = 0;
-      return thread;
+// Under "ThreadQueue::Lock": the first queued thread waiting on the monitor's object, its wait
+// object cleared so that it is not chosen again; 0 when none. The monitor's count of waits
+// spares the walk when there are none, and a single one is found from the queue's tail (a
+// thread in Thread.join is usually the newest waiter of all).
+ooThreadUnix* takeWaiter(ooObjMonitor* monitor) {
+  if (monitor->fWaiters == 0) return 0;
+  ooObject* object = monitor->fKey;
+  ooThreadUnix* found = 0;
+  if (monitor->fWaiters == 1) {
+    for (ooThreadUnix* thread = ooThreadQueue::sWaitQueue.fTail; thread != 0 && found == 0; thread = thread->fWaitQueue_prev) {
+      if (thread->fWaitObject == object) found = thread;
+    }
+  } else {
+    for (ooThreadUnix* thread = ooThreadQueue::sWaitQueue.fHead; thread != 0 && found == 0; thread = thread->fWaitQueue_next) {
+      if (thread->fWaitObject == object) found = thread;
     }
   }
-  return 0;
+  if (found != 0) {
+    found->fWaitObject = 0;
+    monitor->fWaiters--;
+  }
+  return found;
 }
 
 void notifyCore(ooObjMonitor* monitor, int all) {
   int levels = ooThread_ReleaseMustComplete();
   ooThreadQueue::Enter();
-  ooObject* object = monitor->fKey;
-  for (ooThreadUnix* thread = takeWaiter(object); thread != 0; thread = all ? takeWaiter(object) : 0) {
+  for (ooThreadUnix* thread = takeWaiter(monitor); thread != 0; thread = all ? takeWaiter(monitor) : 0) {
     ooThreadUnix::Notify(thread);
   }
   ooThreadQueue::Leave();
@@ -236,6 +248,7 @@ void waitCore(ooObjMonitor* monitor, i64 ms, int flags) {
   ooThreadQueue::Enter();
   ooThreadQueue::RemoveFromRunQueue(self);
   ooThreadQueue::AddToWaitQueue(self, monitor->fKey);
+  monitor->fWaiters++;
   ooThreadQueue::Leave();
   ooThread_RestoreMustComplete(levels);
 
@@ -249,6 +262,7 @@ void waitCore(ooObjMonitor* monitor, i64 ms, int flags) {
   ooThreadQueue::Enter();
   // A notifier that chose this thread cleared its wait object.
   bool notified = self->fInWaitQueue && self->fWaitObject == 0;
+  if (self->fInWaitQueue && self->fWaitObject != 0) monitor->fWaiters--;  // no notify chose it
   if (ooThreadQueue::RemoveFromWaitQueue(self) && !self->fInRunQueue && self->fIsRunning) {
     ooThreadQueue::AddToRunQueue(self);
   }
@@ -263,7 +277,7 @@ void waitCore(ooObjMonitor* monitor, i64 ms, int flags) {
     __atomic_store_n(&self->fThreadDeathException, (ooObject*)0, __ATOMIC_RELEASE);
     // The wait ends with the exception: a notification it took goes to another waiter.
     if (notified) {
-      ooThreadUnix* other = takeWaiter(monitor->fKey);
+      ooThreadUnix* other = takeWaiter(monitor);
       if (other != 0) ooThreadUnix::Notify(other);
     }
   }

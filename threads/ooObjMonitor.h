@@ -17,12 +17,13 @@ class ooOutputStream;
 
 // One monitor, 64 bytes:
 //   0 fSection (48: fLockCount, fEnterCount, fOwningThread, fRetAddr, semaphore, fName, links)
-//  48 fKey     52 fLink     56 fSpare[2]
+//  48 fKey     52 fLink     56 fWaiters     60 fSpare
 struct ooObjMonitor {
   ooCriticalSectionMD fSection;  // fName is always kObjMonitorName while registered
   ooObject* fKey;                // the bound object; 0 while the monitor is free
   ooObjMonitor* fLink;           // next free monitor while on a free list
-  u32 fSpare[2];
+  u32 fWaiters;                  // queued waits on it no notify has chosen ("ThreadQueue::Lock")
+  u32 fSpare;
 
   // The hook slots every caller goes through: no-ops until InstallHooks (start-up is single
   // threaded) and again after InstallSingleThreadHooks. Exit answers 0 on success.

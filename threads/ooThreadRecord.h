@@ -224,7 +224,8 @@ struct ooThreadUnix : ooJThread {
   u32* fJavaStackTop;       // one past the highest word
   i32 fHolds;               // started records: the thread and its creator's caller; freed at 0
   ooTLAB fTLAB;             // the thread's allocation area (memory/ooTLAB.h); written by the thread
-  u8 fReserved[340];  // room for words of later subsystems
+  i32 fHeldSections;        // critical sections this thread entered and has not left (outermost enters)
+  u8 fReserved[336];  // room for words of later subsystems
 
   static u32 sDefaultStackSize;  // 0 until asked
 
@@ -283,6 +284,7 @@ static_assert(offsetof(ooThreadUnix, fResumeEvent) == 408, "layout");
 static_assert(offsetof(ooThreadUnix, fJavaPriority) == 488, "layout");
 static_assert(offsetof(ooThreadUnix, fHolds) == 524, "taken from the reserved room");
 static_assert(offsetof(ooThreadUnix, fTLAB) == 528, "taken from the reserved room");
+static_assert(offsetof(ooThreadUnix, fHeldSections) == 552, "taken from the reserved room");
 static_assert(sizeof(ooThreadUnix) == kThreadRecordSize, "the thread record is 892 bytes");
 #pragma GCC diagnostic pop
 

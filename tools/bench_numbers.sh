@@ -19,7 +19,7 @@ bench_icount
 
 # Both print "name ms ms ..." lines: keep the name and the milliseconds, with no result (the VM
 # prints none).
-kernels="format formatFloat parseTexts parse:parseTexts strictMath modPow bigText parseBig:bigText"
+kernels="format formatFloat parseTexts parse:parseTexts strictMath modPow bigText parseBig:bigText bigValue printBig:bigValue"
 bench_kernels "$work/vm.raw" "$kernels" qemu-i386 -R 0xc0000000 "$build/bench_numbers" "$count" KERNEL
 awk '{ print $1, $2, "-" }' "$work/vm.raw" > "$work/vm.txt"
 if [ -f "$work/vm.raw.insns" ]; then cp "$work/vm.raw.insns" "$work/vm.txt.insns"; fi

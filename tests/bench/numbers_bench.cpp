@@ -1,9 +1,10 @@
 // Number throughput on the VM: formatting and parsing doubles, StrictMath, a 1024-bit modPow
-// and parsing a BigInteger of count decimal digits, timed through calls into Java (benchnum/NumberKernels). Prints milliseconds per
-// kernel; tools/bench_numbers.sh sets them beside the host's java -Xint under qemu-x86_64.
+// and parsing and printing a BigInteger of count decimal digits, timed through calls into Java
+// (benchnum/NumberKernels). Prints milliseconds per kernel; tools/bench_numbers.sh sets them
+// beside the host's java -Xint under qemu-x86_64.
 //   qemu-i386 -R 0xc0000000 build/product/bench_numbers [count] [kernel]
 // A kernel name runs only that kernel (parse after its untimed parseTexts, parseBig after its
-// untimed bigText); none runs nothing.
+// untimed bigText, printBig after its untimed bigValue); none runs nothing.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
       {"modPow", "(I)I", 1},
       {"bigText", "(I)I", count},
       {"parseBig", "(I)I", count},
+      {"bigValue", "(I)I", count},
+      {"printBig", "(I)I", count},
   };
   bool all = strcmp(which, "all") == 0;
   bool failed = false;
@@ -74,6 +77,10 @@ int main(int argc, char** argv) {
   }
   if (strcmp(which, "parseBig") == 0 && !callJava("bigText", "(I)I", count, &result)) {
     printf("bigText threw\n");
+    return 1;
+  }
+  if (strcmp(which, "printBig") == 0 && !callJava("bigValue", "(I)I", count, &result)) {
+    printf("bigValue threw\n");
     return 1;
   }
   for (const Kernel& kernel : kernels) {

@@ -1,5 +1,6 @@
 // The registry: records join and leave the all-threads list with their counts, the
-// look-ups find live records only, the wait queue, and threads the VM does not know.
+// look-ups find live records only, the wait queue, threads the VM does not know, and the
+// critical sections a thread still holds when it ends.
 #include "platform/ooSemaphore.h"
 
 #include "tcore_support.h"
@@ -124,6 +125,73 @@ TEST(Registry, WaitQueueHandsOutWaitersOfAnObjectInOrder) {
   EXPECT_TRUE(ooThreadQueue::RemoveFromWaitQueue(&a));
   EXPECT_EQ(ooThreadQueue::sWaitQueue.fCount, before);
   ooThreadQueue::Leave();
+}
+
+struct Holder {
+  ooCriticalSectionMD* kept;      // entered twice and kept
+  ooCriticalSectionMD* passed;    // entered and left
+  ooCriticalSectionMD* handed;    // handed over by the main thread, then kept
+  volatile int waiting;
+  i32 heldBefore;
+  i32 heldAtEnd;
+};
+
+void HoldAndEnd(ooThreadUnix* thread, void* argument) {
+  Holder* holder = (Holder*)argument;
+  holder->heldBefore = thread->fHeldSections;
+  ooCriticalSection_Enter(holder->kept);
+  ooCriticalSection_Enter(holder->kept);
+  ooCriticalSection_Enter(holder->passed);
+  ooCriticalSection_Leave(holder->passed);
+  holder->waiting = 1;
+  ooCriticalSection_Enter(holder->handed);  // blocks until the main thread leaves it
+  holder->heldAtEnd = thread->fHeldSections;
+}
+
+void EnterAndLeave(ooThreadUnix* thread, void* argument) {
+  Holder* holder = (Holder*)argument;
+  holder->heldBefore = thread->fHeldSections;
+  ooCriticalSection_Enter(holder->passed);
+  ooCriticalSection_Leave(holder->passed);
+  holder->heldAtEnd = thread->fHeldSections;
+}
+
+bool IsFree(const ooCriticalSectionMD* section) {
+  return section->fOwningThread == 0 && section->fEnterCount == 0 && section->fLockCount == -1;
+}
+
+TEST(ThreadExit, ReleasesWhatTheThreadStillHoldsAndNothingElse) {
+  EnsureVMThreads();
+  static ooCriticalSection kept("test kept"), passed("test passed"), handed("test handed"), mine("test mine");
+  ooThreadQueue::Enter();
+  i32 count = ooThreadQueue::GetThreadCount();
+  ooThreadQueue::Leave();
+  ooCriticalSection_Enter(&mine);
+  ooCriticalSection_Enter(&handed);
+  Holder holder = {&kept, &passed, &handed, 0, 0, 0};
+  TestThread thread;
+  ASSERT_TRUE(StartUserThread(&thread, HoldAndEnd, &holder));
+  ASSERT_TRUE(WaitUntil([&] { return holder.waiting == 1 && handed.fLockCount == 1; }));
+  ooCriticalSection_Leave(&handed);
+  ASSERT_TRUE(WaitForThreadCount(count));
+  EXPECT_EQ(holder.heldAtEnd, holder.heldBefore + 2) << "kept once however deep, handed over once";
+  EXPECT_TRUE(IsFree(&kept)) << "left as often as it was entered";
+  EXPECT_TRUE(IsFree(&handed)) << "a section taken by hand-over is released too";
+  EXPECT_TRUE(IsFree(&passed));
+  EXPECT_EQ(mine.fOwningThread, ooThread_GetCurrentID()) << "another thread's section stays held";
+  EXPECT_EQ(mine.fEnterCount, 1);
+  ooCriticalSection_Leave(&mine);
+
+  // A thread that holds nothing at its end leaves everything else as it is.
+  ooCriticalSection_Enter(&mine);
+  Holder plain = {&kept, &passed, &handed, 0, 0, 0};
+  ASSERT_TRUE(StartUserThread(&thread, EnterAndLeave, &plain));
+  ASSERT_TRUE(WaitForThreadCount(count));
+  EXPECT_EQ(plain.heldAtEnd, plain.heldBefore);
+  EXPECT_EQ(mine.fOwningThread, ooThread_GetCurrentID());
+  EXPECT_TRUE(IsFree(&passed));
+  ooCriticalSection_Leave(&mine);
+  EXPECT_TRUE(IsFree(&mine));
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
     void remove(Thread thread) {
         boolean empty;
         synchronized (this) {
-            for (int i = 0; i < threadCount; i++) {
+            // From the newest: threads that end soon after they start are found at once.
+            for (int i = threadCount - 1; i >= 0; i--) {
                 if (threads[i] == thread) {
                     System.arraycopy(threads, i + 1, threads, i, threadCount - i - 1);
                     threads[--threadCount] = null;

@@ -917,17 +917,7 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         }
         int capacity = BitLevel.bitLength(digits) + 2;  // at least one char per bit
         byte[] text = new byte[capacity];  // ASCII: one byte per char
-        int position = capacity;
-        int[] rest = digits;
-        while (rest.length != 0) {
-            int[] quotient = new int[rest.length];
-            int chunk = Division.divideByDigit(quotient, rest, groupFactor);
-            rest = BitLevel.trim(quotient);
-            for (int i = 0; i < group && (chunk != 0 || rest.length != 0); i++) {
-                text[--position] = (byte) Character.forDigit(chunk % radix, radix);
-                chunk /= radix;
-            }
-        }
+        int position = Conversion.write(digits, radix, group, groupFactor, text, capacity);
         if (sign < 0) {
             text[--position] = (byte) '-';
         }

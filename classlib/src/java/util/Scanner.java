@@ -28,6 +28,7 @@ import java.util.regex.PatternSyntaxException;
 public final class Scanner implements Iterator<String> {
     private static final Pattern WHITESPACE = whitespace();
     private static final Pattern LINE_SEPARATOR = Pattern.compile("\r\n|[\n\r\u2028\u2029\u0085]");
+    private static final Pattern ANYTHING = Pattern.compile(".*", Pattern.DOTALL);
     private static final Pattern BOOLEAN = Pattern.compile("true|false", Pattern.CASE_INSENSITIVE);
 
     private static Pattern whitespace() {
@@ -48,6 +49,7 @@ public final class Scanner implements Iterator<String> {
     private boolean closed;
     private IOException lastException;
     private final CharBuffer chunk = CharBuffer.allocate(1024);
+    private char[] chars;  // what a Reader source reads into
 
     private Pattern delimiter = WHITESPACE;
     private Locale locale;
@@ -115,7 +117,11 @@ public final class Scanner implements Iterator<String> {
         }
     }
 
-    /** Reads one more chunk; false at the end of the input. */
+    /**
+     * Reads more of the input; false at its end. It reads about as much as the buffer holds
+     * unconsumed (as far as the source has it ready), so that a long token or line, scanned
+     * again after every read, is scanned only a few times over in all.
+     */
     private boolean readMore() {
         if (sourceEnded) {
             return false;
@@ -124,31 +130,48 @@ public final class Scanner implements Iterator<String> {
             buffer.delete(0, position);
             position = 0;
         }
+        int wanted = Math.max(chunk.capacity(), buffer.length() - position);
+        int got = 0;
         try {
-            int n;
             if (source instanceof Reader) {
-                char[] chars = new char[1024];
-                n = ((Reader) source).read(chars);
-                if (n > 0) {
+                Reader reader = (Reader) source;
+                int size = Math.min(wanted, 1 << 16);
+                if (chars == null || chars.length < size) {
+                    chars = new char[size];
+                }
+                while (got < wanted) {
+                    int n = reader.read(chars, 0, Math.min(chars.length, wanted - got));
+                    if (n <= 0) {
+                        if (n < 0 && got == 0) {
+                            sourceEnded = true;
+                            return false;
+                        }
+                        break;
+                    }
                     buffer.append(chars, 0, n);
+                    got += n;
+                    if (!reader.ready()) {
+                        break;
+                    }
                 }
             } else {
-                chunk.clear();
-                n = ((Readable) source).read(chunk);
-                if (n > 0) {
-                    chunk.flip();
-                    buffer.append(chunk.toString());
+                CharBuffer into = wanted <= chunk.capacity() ? chunk : CharBuffer.allocate(wanted);
+                into.clear();
+                int n = ((Readable) source).read(into);
+                if (n < 0) {
+                    sourceEnded = true;
+                    return false;
                 }
-            }
-            if (n < 0) {
-                sourceEnded = true;
-                return false;
+                if (n > 0) {
+                    into.flip();
+                    buffer.append(into.toString());
+                }
             }
             return true;
         } catch (IOException e) {
             lastException = e;
             sourceEnded = true;
-            return false;
+            return got > 0;
         }
     }
 
@@ -218,7 +241,7 @@ public final class Scanner implements Iterator<String> {
     }
 
     private MatchResult tokenMatch(int[] token) {
-        Matcher m = matcher(Pattern.compile(".*", Pattern.DOTALL), token[0], token[1]);
+        Matcher m = matcher(ANYTHING, token[0], token[1]);
         m.matches();
         return m.toMatchResult();
     }

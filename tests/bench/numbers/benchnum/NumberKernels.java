@@ -83,6 +83,23 @@ public class NumberKernels {
         return new BigInteger(bigText).bitLength();
     }
 
+    static BigInteger bigValue;
+
+    // The number printBig prints: bigText's n digits parsed; n.
+    public static int bigValue(int n) {
+        bigText(n);
+        bigValue = new BigInteger(bigText);
+        return n;
+    }
+
+    // The decimal text of bigValue (made first when it is not there); its length.
+    public static int printBig(int n) {
+        if (bigValue == null || bigText.length() != n) {
+            bigValue(n);
+        }
+        return bigValue.toString().length();
+    }
+
     // count modPows of 1024-bit numbers.
     public static int modPow(int count) {
         Random random = new Random(3);
@@ -102,12 +119,16 @@ public class NumberKernels {
     public static void main(String[] args) {
         int n = args.length > 0 ? Integer.parseInt(args[0]) : 100000;
         String which = args.length > 1 ? args[1] : "all";
-        String[] names = {"format", "formatFloat", "parseTexts", "parse", "strictMath", "modPow", "bigText", "parseBig"};
+        String[] names = {"format", "formatFloat", "parseTexts", "parse", "strictMath", "modPow", "bigText", "parseBig",
+            "bigValue", "printBig"};
         if (which.equals("parse")) {
             parseTexts(n);
         }
         if (which.equals("parseBig")) {
             bigText(n);
+        }
+        if (which.equals("printBig")) {
+            bigValue(n);
         }
         for (int i = 0; i < names.length; i++) {
             if (!which.equals("all") && !which.equals(names[i])) {
@@ -127,6 +148,8 @@ public class NumberKernels {
         if (name.equals("strictMath")) return String.valueOf(strictMath(n));
         if (name.equals("bigText")) return String.valueOf(bigText(n));
         if (name.equals("parseBig")) return String.valueOf(parseBig(n));
+        if (name.equals("bigValue")) return String.valueOf(bigValue(n));
+        if (name.equals("printBig")) return String.valueOf(printBig(n));
         return String.valueOf(modPow(1));
     }
 }

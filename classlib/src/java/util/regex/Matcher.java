@@ -241,11 +241,23 @@ public final class Matcher implements MatchResult {
         return requireEnd;
     }
 
-    /** A snapshot of the last match, unchanged by what this matcher does later. */
+    /**
+     * A snapshot of the last match, unchanged by what this matcher does later. It keeps only the
+     * stretch of text its groups cover, so that a match in a long text copies little.
+     */
     public MatchResult toMatchResult() {
         final int[] snapshot = groups.clone();
         final boolean found = matched;
-        final String input = found ? text.toString() : null;
+        int low = Integer.MAX_VALUE;
+        int high = 0;
+        for (int i = 0; found && i < snapshot.length; i += 2) {
+            if (snapshot[i] >= 0) {
+                low = Math.min(low, snapshot[i]);
+                high = Math.max(high, snapshot[i + 1]);
+            }
+        }
+        final int offset = found ? low : 0;
+        final String input = found ? text.subSequence(low, high).toString() : null;
         final int count = pattern.groupCount;
         return new MatchResult() {
             private void check(int group, String noMatch) {
@@ -282,7 +294,7 @@ public final class Matcher implements MatchResult {
             public String group(int group) {
                 check(group, "No match found");
                 int start = snapshot[group * 2];
-                return start < 0 ? null : input.substring(start, snapshot[group * 2 + 1]);
+                return start < 0 ? null : input.substring(start - offset, snapshot[group * 2 + 1] - offset);
             }
 
             public int groupCount() {

@@ -134,16 +134,17 @@ final class AESEngine {
 
     private void encrypt(byte[] in, int inOff, byte[] out, int outOff) {
         int[] k = keys;
+        int[] te0 = TE0, te1 = TE1, te2 = TE2, te3 = TE3;  // locals: each use is one load
         int s0 = BlockDigest.readIntBE(in, inOff) ^ k[0];
         int s1 = BlockDigest.readIntBE(in, inOff + 4) ^ k[1];
         int s2 = BlockDigest.readIntBE(in, inOff + 8) ^ k[2];
         int s3 = BlockDigest.readIntBE(in, inOff + 12) ^ k[3];
         int at = 4;
         for (int r = 1; r < rounds; r++) {
-            int t0 = TE0[s0 >>> 24] ^ TE1[(s1 >>> 16) & 0xff] ^ TE2[(s2 >>> 8) & 0xff] ^ TE3[s3 & 0xff] ^ k[at];
-            int t1 = TE0[s1 >>> 24] ^ TE1[(s2 >>> 16) & 0xff] ^ TE2[(s3 >>> 8) & 0xff] ^ TE3[s0 & 0xff] ^ k[at + 1];
-            int t2 = TE0[s2 >>> 24] ^ TE1[(s3 >>> 16) & 0xff] ^ TE2[(s0 >>> 8) & 0xff] ^ TE3[s1 & 0xff] ^ k[at + 2];
-            int t3 = TE0[s3 >>> 24] ^ TE1[(s0 >>> 16) & 0xff] ^ TE2[(s1 >>> 8) & 0xff] ^ TE3[s2 & 0xff] ^ k[at + 3];
+            int t0 = te0[s0 >>> 24] ^ te1[(s1 >>> 16) & 0xff] ^ te2[(s2 >>> 8) & 0xff] ^ te3[s3 & 0xff] ^ k[at];
+            int t1 = te0[s1 >>> 24] ^ te1[(s2 >>> 16) & 0xff] ^ te2[(s3 >>> 8) & 0xff] ^ te3[s0 & 0xff] ^ k[at + 1];
+            int t2 = te0[s2 >>> 24] ^ te1[(s3 >>> 16) & 0xff] ^ te2[(s0 >>> 8) & 0xff] ^ te3[s1 & 0xff] ^ k[at + 2];
+            int t3 = te0[s3 >>> 24] ^ te1[(s0 >>> 16) & 0xff] ^ te2[(s1 >>> 8) & 0xff] ^ te3[s2 & 0xff] ^ k[at + 3];
             s0 = t0;
             s1 = t1;
             s2 = t2;
@@ -158,16 +159,17 @@ final class AESEngine {
 
     private void decrypt(byte[] in, int inOff, byte[] out, int outOff) {
         int[] k = keys;
+        int[] td0 = TD0, td1 = TD1, td2 = TD2, td3 = TD3;
         int s0 = BlockDigest.readIntBE(in, inOff) ^ k[0];
         int s1 = BlockDigest.readIntBE(in, inOff + 4) ^ k[1];
         int s2 = BlockDigest.readIntBE(in, inOff + 8) ^ k[2];
         int s3 = BlockDigest.readIntBE(in, inOff + 12) ^ k[3];
         int at = 4;
         for (int r = 1; r < rounds; r++) {
-            int t0 = TD0[s0 >>> 24] ^ TD1[(s3 >>> 16) & 0xff] ^ TD2[(s2 >>> 8) & 0xff] ^ TD3[s1 & 0xff] ^ k[at];
-            int t1 = TD0[s1 >>> 24] ^ TD1[(s0 >>> 16) & 0xff] ^ TD2[(s3 >>> 8) & 0xff] ^ TD3[s2 & 0xff] ^ k[at + 1];
-            int t2 = TD0[s2 >>> 24] ^ TD1[(s1 >>> 16) & 0xff] ^ TD2[(s0 >>> 8) & 0xff] ^ TD3[s3 & 0xff] ^ k[at + 2];
-            int t3 = TD0[s3 >>> 24] ^ TD1[(s2 >>> 16) & 0xff] ^ TD2[(s1 >>> 8) & 0xff] ^ TD3[s0 & 0xff] ^ k[at + 3];
+            int t0 = td0[s0 >>> 24] ^ td1[(s3 >>> 16) & 0xff] ^ td2[(s2 >>> 8) & 0xff] ^ td3[s1 & 0xff] ^ k[at];
+            int t1 = td0[s1 >>> 24] ^ td1[(s0 >>> 16) & 0xff] ^ td2[(s3 >>> 8) & 0xff] ^ td3[s2 & 0xff] ^ k[at + 1];
+            int t2 = td0[s2 >>> 24] ^ td1[(s1 >>> 16) & 0xff] ^ td2[(s0 >>> 8) & 0xff] ^ td3[s3 & 0xff] ^ k[at + 2];
+            int t3 = td0[s3 >>> 24] ^ td1[(s2 >>> 16) & 0xff] ^ td2[(s1 >>> 8) & 0xff] ^ td3[s0 & 0xff] ^ k[at + 3];
             s0 = t0;
             s1 = t1;
             s2 = t2;
