@@ -82,14 +82,15 @@ static void pushSmall(ooMemory* heap, u32* block) {
 
 // The current free run: taken whole, or split with the rest kept as the run, put on
 // its class list, or left as a headed fragment.
+// `link` is the chain's head or the link word of a run on it.
 OO_NO_SANITIZE_ADDRESS
-static u32* carveRun(ooMemory* heap, u32 size) {
-  u32* run = heap->fSmallRun;
+static u32* carveRunAt(ooMemory* heap, u32** link, u32 size) {
+  u32* run = *link;
   if (run == 0) return 0;
   u32 runSize = sizeOf(run);
   u32* next = (u32*)run[1];
   if (runSize == size) {
-    heap->fSmallRun = next;
+    *link = next;
     return run;
   }
   if (runSize < size) return 0;
@@ -98,14 +99,17 @@ static u32* carveRun(ooMemory* heap, u32 size) {
   *rest = restSize;
   if (restSize >= kSmallMin) rest[1] = (u32)next;
   if (restSize > kSmallLimit) {
-    heap->fSmallRun = rest;
+    *link = rest;
   } else {
     if (restSize >= kSmallMin) pushSmall(heap, rest);
-    heap->fSmallRun = next;
+    *link = next;
   }
   *run = size;
   return run;
 }
+
+OO_NO_SANITIZE_ADDRESS
+static u32* carveRun(ooMemory* heap, u32 size) { return carveRunAt(heap, &heap->fSmallRun, size); }
 
 // The uncarved rest of the newest sub-heap.
 OO_NO_SANITIZE_ADDRESS
@@ -554,7 +558,7 @@ void* ooMemory::AllocClass(ooMemory* heap, u32 size, u32 vtable) {
 }
 
 ooObject* ooMemory::AllocObjectForThread(ooMemory* heap, ooThread* thread, u32 size, int finalizable, u32 vtable) {
-  u32 block = ((size + 3) & ~3u) + 4;
+  u32 block = ooTLAB_BlockSize(size);
   if (heap == sJavaHeap && !finalizable && size <= kTLABMaxBlock && block <= kTLABMaxBlock) {
     // A thread outside MustComplete would not be held by a world stop: it takes the lock.
     ooThreadUnix* self = thread != 0 ? (ooThreadUnix*)thread : ooThread_GetCurrent();
@@ -605,6 +609,7 @@ void* ooMemory_AllocMemNoThrow(ooMemory* heap, u32 size) { return allocMem(heap,
 // Thread-local allocation areas
 
 static const u32 kAreaSize = kSubHeapRequest;  // bytes an area is given when it can be
+static const int kRunSearch = 8;               // runs looked at for an area before the sub-heap rest
 
 // Sets the young cards of every card [from, to) reaches into (heap lock held).
 OO_NO_SANITIZE_ADDRESS
@@ -628,9 +633,13 @@ static void markYoungCards(ooMemory* heap, u32 from, u32 to) {
 // taken, at least `need`; the header address, its size in *outSize, or 0.
 OO_NO_SANITIZE_ADDRESS
 static u32* takeArea(ooMemory* heap, u32 need, u32 want, u32* outSize) {
-  u32* run = heap->fSmallRun;
+  // A medium block may not fit the first runs, which small objects and given-back areas left:
+  // a few more are looked at before a sub-heap is carved or made.
+  u32** link = &heap->fSmallRun;
+  for (int i = 0; i < kRunSearch && *link != 0 && sizeOf(*link) < need; i++) link = (u32**)&(*link)[1];
+  u32* run = *link;
   u32* area = 0;
-  if (run != 0 && sizeOf(run) >= need) area = carveRun(heap, sizeOf(run) < want ? sizeOf(run) : want);
+  if (run != 0 && sizeOf(run) >= need) area = carveRunAt(heap, link, sizeOf(run) < want ? sizeOf(run) : want);
   if (area == 0) {
     u32* rest = heap->fSubHeapRest;
     if (rest == 0 || sizeOf(rest) < need) {
@@ -686,16 +695,15 @@ bool ooTLAB_Refill(ooMemory* heap, ooThreadUnix* thread, u32 blockSize) {
   lock(heap);
   ooTLAB* area = &thread->fTLAB;
   ooTLAB_Retire(heap, area);
-  // Under the stress seam every allocation takes the locked path, which counts it.
-  if (ooOptions::sInstance.fStressGC || ooMemory_sStress.fEvery != 0) {
-    unlock(heap);
-    return false;
-  }
+  // Under the stress seam an area holds one block: every allocation comes here, is counted, and
+  // collects when the seam says so, while areas, small and medium, stay in use.
+  bool stress = ooOptions::sInstance.fStressGC || ooMemory_sStress.fEvery != 0;
+  if (stress && ooMemory_StressDue(heap)) ooMemory::RequestGC(heap, 0);
   collectIfDue(heap);
   checkThreshold(heap, blockSize);
   if (heap->fMaxSize - heap->fUsed < heap->fSoftThreshold) heap->fSoftRequest |= 1;
   u32 size = 0;
-  u32* start = takeArea(heap, blockSize + 4, kAreaSize, &size);
+  u32* start = takeArea(heap, blockSize + 4, stress ? blockSize + 4 : kAreaSize, &size);
   ooMemory::Block* map = start != 0 ? ooMemory::FindBlockMap(heap, (u32)(start + 1)) : 0;
   if (map != 0) {
     ooHeapBlock_Unpoison(start, size);
@@ -767,9 +775,15 @@ void ooMemory::FreeBlock(ooMemory* heap, u32* header) {
     heap->fRawBytes -= size;
   }
   heap->fUsed -= size;
+  bool medium = !isSmall(size) && ooHeapBlock_IsMedium(header);
   ooHeapBlock_Poison(payload, size - 4);
   if (isSmall(size)) {
     if (!heap->fKeepSmallFrees) pushSmall(heap, header);
+    return;
+  }
+  // A medium block lies in a sub-heap: it becomes a free run there.
+  if (medium) {
+    AddFreeSmall(heap, header);
     return;
   }
   Coalesce(heap, header);

@@ -165,19 +165,23 @@ OO_NO_SANITIZE_ADDRESS void appendFree(ooMemory* heap, u32* block, u32 size, boo
   }
 }
 
-// A place for a moving small object of `size` bytes among what this sweep has already freed:
-// the lowest free block of its class, else the front of the first run. 0 when none.
+// A place for a moving small or medium object of `size` bytes among what this sweep has already
+// freed: the lowest free block of its class (small only), else the front of the first run. 0
+// when none.
 OO_NO_SANITIZE_ADDRESS u32* smallDestination(ooMemory* heap, u32 size) {
-  u32 index = ooHeapBlock_SmallClass(size);
-  u32* block = heap->fSmallFree[index];
-  if (block != 0) {
-    heap->fSmallFree[index] = (u32*)block[1];
-    if (heap->fSmallTails[index] == block) heap->fSmallTails[index] = 0;
-    return block;
+  if (size <= kSmallLimit) {
+    u32 index = ooHeapBlock_SmallClass(size);
+    u32* block = heap->fSmallFree[index];
+    if (block != 0) {
+      heap->fSmallFree[index] = (u32*)block[1];
+      if (heap->fSmallTails[index] == block) heap->fSmallTails[index] = 0;
+      return block;
+    }
   }
   u32* run = heap->fSmallRun;
   if (run == 0) return 0;
   u32 runSize = sizeOf(run);
+  if (runSize < size) return 0;
   u32* next = (u32*)run[1];
   if (runSize == size) {
     heap->fSmallRun = next;

@@ -1,6 +1,6 @@
 // The young generation: the young collection (global references, the class world, dirty
 // older cards and the threads marked; finalization and weak handles settled; the young cards
-// swept, neighbouring small dead objects given back as one block), the object-start map search
+// swept, neighbouring small and medium dead objects given back as one block), the object-start map search
 // both card scans use, the mark reset after a mark-only
 // full collection, and the stress seam's check after a young collection. Runs inside Collect
 // with the heap lock held and the world stopped, and never throws. Between collections every
@@ -144,8 +144,8 @@ OO_NO_SANITIZE_ADDRESS void markYoungRoot(ooObject* object, bool evenIfMarked) {
 struct QuickSweeper {
   bool fFree;            // false: survivors and the dead alike are only unmarked
   ooClass* fDeadClasses;
-  // Neighbouring small dead objects are given back as one free block: the span of those met so
-  // far, [fSpanStart, fSpanEnd), with its object count; fSpanStart 0 when none is open.
+  // Neighbouring dead objects of a sub-heap are given back as one free block: the span of those
+  // met so far, [fSpanStart, fSpanEnd), with its object count; fSpanStart 0 when none is open.
   u32* fSpanStart;
   u32* fSpanEnd;
   u32 fSpanObjects;
@@ -179,8 +179,8 @@ OO_NO_SANITIZE_ADDRESS bool isLive(ooMemory* heap, u32* header) {
 }
 
 // One block of a young card: a young survivor keeps its card and loses its mark; a young dead
-// object is freed (a class record waits for the end of the sweep), a small one as part of the
-// span of dead neighbours it belongs to. Old objects stay.
+// object is freed (a class record waits for the end of the sweep), one in a sub-heap as part of
+// the span of dead neighbours it belongs to. Old objects stay.
 OO_NO_SANITIZE_ADDRESS inline u32* sweepBlock(ooMemory* heap, u32* header) {
   u32 word = *header;
   if ((word & (kTypeMask | kYoung)) != (ooHeapBlockHeader::kObject | kYoung) || (header[1] & kVTableAddressMask) == 0) {
@@ -197,9 +197,10 @@ OO_NO_SANITIZE_ADDRESS inline u32* sweepBlock(ooMemory* heap, u32* header) {
   }
   u32 size = word & kSizeMask;
   bool record = heap->fClassClass != 0 && klass == heap->fClassClass;
-  if (!record && size <= kSmallLimit && !ooMemory::sNoSmallHeap) {
-    // A small block lies in a sub-heap. Most deaths owe nothing beyond the block: no log, no
-    // IDs, no monitor, no outline text.
+  bool inSubHeap = size <= kSmallLimit ? !ooMemory::sNoSmallHeap : ooHeapBlock_IsMedium(header);
+  if (!record && inSubHeap) {
+    // A small or medium block lies in a sub-heap. Most deaths owe nothing beyond the block: no
+    // log, no IDs, no monitor, no outline text.
     if (sSweeper.fOwed || object->fMonitor != 0 || klass == heap->fStringClass) {
       ooMemory::ObjectDies(heap, object);
     }
@@ -212,7 +213,7 @@ OO_NO_SANITIZE_ADDRESS inline u32* sweepBlock(ooMemory* heap, u32* header) {
     return sSweeper.fSpanEnd;
   }
   closeSpan(heap);
-  heap->fSweepCursor = size > kSmallLimit ? header : 0;
+  heap->fSweepCursor = size > kSmallLimit && !inSubHeap ? header : 0;
   ooMemory::FreeDeadObject(heap, object, &sSweeper.fDeadClasses);
   u32* next;
   if (record) next = after(header, size);
