@@ -610,6 +610,7 @@ void* ooMemory_AllocMemNoThrow(ooMemory* heap, u32 size) { return allocMem(heap,
 
 static const u32 kAreaSize = kSubHeapRequest;  // bytes an area is given when it can be
 static const int kRunSearch = 8;               // runs looked at for an area before the sub-heap rest
+static const u32 kAreaMin = kTLABMaxBlock + 4;  // a run shorter than this cannot serve every block
 
 // Sets the young cards of every card [from, to) reaches into (heap lock held).
 OO_NO_SANITIZE_ADDRESS
@@ -628,15 +629,39 @@ static void markYoungCards(ooMemory* heap, u32 from, u32 to) {
   if (high > heap->fYoungCardHigh) heap->fYoungCardHigh = high;
 }
 
+// A free block of a sub-heap, not on any list, cut into blocks of the small classes, which the
+// locked small requests (native blocks among them) take.
+OO_NO_SANITIZE_ADDRESS
+static void splitToClasses(ooMemory* heap, u32* block) {
+  u32 size = sizeOf(block);
+  while (size > kSmallLimit) {
+    u32 piece = size - 48 >= kSmallMin ? 48 : size - kSmallMin;
+    *block = piece;
+    pushSmall(heap, block);
+    block = at(block, piece);
+    size -= piece;
+    *block = size;
+  }
+  if (size >= kSmallMin) pushSmall(heap, block);
+}
+
 // A run of the sub-heaps for an area: the first of the run chain, else the rest of the newest
 // sub-heap, else a new sub-heap (which may collect or grow the heap). At most `want` bytes are
 // taken, at least `need`; the header address, its size in *outSize, or 0.
 OO_NO_SANITIZE_ADDRESS
 static u32* takeArea(ooMemory* heap, u32 need, u32 want, u32* outSize) {
-  // A medium block may not fit the first runs, which small objects and given-back areas left:
-  // a few more are looked at before a sub-heap is carved or made.
+  // A medium block may not fit the first runs: a few that cannot hold every block go to the
+  // class lists, out of the way, before a sub-heap is carved or made.
   u32** link = &heap->fSmallRun;
-  for (int i = 0; i < kRunSearch && *link != 0 && sizeOf(*link) < need; i++) link = (u32**)&(*link)[1];
+  for (int i = 0; i < kRunSearch && *link != 0 && sizeOf(*link) < need; i++) {
+    u32* run = *link;
+    if (sizeOf(run) >= kAreaMin) {
+      link = (u32**)&run[1];
+      continue;
+    }
+    *link = (u32*)run[1];
+    splitToClasses(heap, run);
+  }
   u32* run = *link;
   u32* area = 0;
   if (run != 0 && sizeOf(run) >= need) area = carveRunAt(heap, link, sizeOf(run) < want ? sizeOf(run) : want);
@@ -668,7 +693,9 @@ void ooTLAB_Retire(ooMemory* heap, ooTLAB* area) {
     if ((area->fFlags & ooHeapBlockHeader::kYoung) != 0) {
       heap->fYoungBytes -= rest < heap->fYoungBytes ? rest : heap->fYoungBytes;
     }
-    ooMemory::AddFreeSmall(heap, top);
+    // A rest too short for an area would only stand in the way of the runs that are not.
+    if (rest > kSmallLimit && rest < kAreaMin && !heap->fKeepSmallFrees) splitToClasses(heap, top);
+    else ooMemory::AddFreeSmall(heap, top);
   }
   *area = ooTLAB();
 }

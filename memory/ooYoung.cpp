@@ -260,15 +260,19 @@ OO_NO_SANITIZE_ADDRESS void sweepYoungCards(ooMemory* heap, bool free) {
   sSweeper.fOwed = ooGCLog_IsOn(heap) || heap->fIDMap != 0;
   u32 words = heap->fCards->fBytes / 4;
   for (u32 word = low; word <= high && word < words; word++) {
-    // Survivors set their cards again in this word: the bits found first are what is swept.
+    // Survivors set their cards again in this word: the bits found first are what is swept. Each
+    // run of neighbouring cards is walked as one range: one object-start search, not one a card.
     u32 bits = young[word];
     while (bits != 0) {
-      u32 bit = 1u << __builtin_ctz(bits);
-      bits &= ~bit;
-      cardAssert((young[word] & bit) != 0, "QuickSweep", 8029, "CardSetP(fNewerCardTable, card)");
-      young[word] &= ~bit;
-      u32 card = heap->fLowAddress + (word << kCardWordShift) + ((u32)__builtin_ctz(bit) << kCardShift);
-      walkCard(heap, card, card + kCardBytes, SweepVisit());
+      u32 first = (u32)__builtin_ctz(bits);
+      u32 ones = ~(bits >> first);
+      u32 length = ones == 0 ? 32 - first : (u32)__builtin_ctz(ones);
+      u32 run = (length == 32 ? ~0u : (1u << length) - 1) << first;
+      bits &= ~run;
+      cardAssert((young[word] & run) == run, "QuickSweep", 8029, "CardSetP(fNewerCardTable, card)");
+      young[word] &= ~run;
+      u32 card = heap->fLowAddress + (word << kCardWordShift) + (first << kCardShift);
+      walkCard(heap, card, card + length * kCardBytes, SweepVisit());
     }
   }
   closeSpan(heap);

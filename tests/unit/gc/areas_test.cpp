@@ -187,8 +187,14 @@ TEST(Areas, AnAreaTooShortForTheNextMediumBlockIsGivenBackAndANewOneServes) {
     if (oldTop == nullptr) continue;
     refills++;
     EXPECT_LE(oldRest, kBlock) << "an area is given back only when the block does not fit";
-    EXPECT_EQ(oldRest, HeaderWord(oldTop + 1)) << "the old rest is one free block";
-    if (oldRest >= kSmallMin) EXPECT_TRUE(Listed(oldTop)) << oldRest;
+    // The old rest, too short for an area, is cut into free blocks of the small classes.
+    u32 pieces = 0;
+    for (u32* piece = oldTop; pieces + kSmallMin <= oldRest; piece = (u32*)((u8*)piece + BlockOf(piece + 1))) {
+      ASSERT_LE(BlockOf(piece + 1), kSmallLimit);
+      EXPECT_TRUE(Listed(piece));
+      pieces += BlockOf(piece + 1);
+    }
+    EXPECT_LE(oldRest - pieces, 4u) << "at most a headed fragment is left";
     EXPECT_EQ("", VerifierReport());
   }
   EXPECT_EQ(3, refills);
