@@ -730,7 +730,13 @@ bool ooTLAB_Refill(ooMemory* heap, ooThreadUnix* thread, u32 blockSize) {
   checkThreshold(heap, blockSize);
   if (heap->fMaxSize - heap->fUsed < heap->fSoftThreshold) heap->fSoftRequest |= 1;
   u32 size = 0;
-  u32* start = takeArea(heap, blockSize + 4, stress ? blockSize + 4 : kAreaSize, &size);
+  u32* start = takeArea(heap, blockSize + 4, stress ? blockSize + 8 : kAreaSize, &size);
+  // An area ends on an 8-byte boundary where it can, its last word left as a headed fragment:
+  // the address sanitizer's shadow covers 8 bytes, and two owners' areas must not share one.
+  if (start != 0 && (((u32)start + size) & 4) != 0 && size >= blockSize + 8) {
+    size -= 4;
+    *at(start, size) = 4;
+  }
   ooMemory::Block* map = start != 0 ? ooMemory::FindBlockMap(heap, (u32)(start + 1)) : 0;
   if (map != 0) {
     ooHeapBlock_Unpoison(start, size);
