@@ -722,15 +722,16 @@ bool ooTLAB_Refill(ooMemory* heap, ooThreadUnix* thread, u32 blockSize) {
   lock(heap);
   ooTLAB* area = &thread->fTLAB;
   ooTLAB_Retire(heap, area);
-  // Under the stress seam an area holds one block: every allocation comes here, is counted, and
-  // collects when the seam says so, while areas, small and medium, stay in use.
-  bool stress = ooOptions::sInstance.fStressGC || ooMemory_sStress.fEvery != 0;
-  if (stress && ooMemory_StressDue(heap)) ooMemory::RequestGC(heap, 0);
+  // Under the stress seam every allocation takes the locked path, which counts it.
+  if (ooOptions::sInstance.fStressGC || ooMemory_sStress.fEvery != 0) {
+    unlock(heap);
+    return false;
+  }
   collectIfDue(heap);
   checkThreshold(heap, blockSize);
   if (heap->fMaxSize - heap->fUsed < heap->fSoftThreshold) heap->fSoftRequest |= 1;
   u32 size = 0;
-  u32* start = takeArea(heap, blockSize + 4, stress ? blockSize + 8 : kAreaSize, &size);
+  u32* start = takeArea(heap, blockSize + 4, kAreaSize, &size);
   // An area ends on an 8-byte boundary where it can, its last word left as a headed fragment:
   // the address sanitizer's shadow covers 8 bytes, and two owners' areas must not share one.
   if (start != 0 && (((u32)start + size) & 4) != 0 && size >= blockSize + 8) {

@@ -62,10 +62,9 @@ inline void* ooTLAB_Bump(ooTLAB* area, u32 blockSize, u32 vtable) {
 
 // Under the heap lock: gives back the thread's area and takes a new one that holds at least one
 // block of blockSize bytes, running the collection triggers first (the world may be stopped and
-// collected meanwhile). False when no area can be had now: the caller takes the locked path,
-// which collects or throws. Under the stress seam (-Xstressgc, QUIRN_STRESSGC) the area holds
-// that one block and the refill counts as an allocation of the seam, which may collect first.
-// Only for the calling thread, inside MustComplete.
+// collected meanwhile). False when no area can be had now, and always under the stress seam
+// (-Xstressgc, QUIRN_STRESSGC), which counts every allocation: the caller takes the locked path,
+// which collects or throws. Only for the calling thread, inside MustComplete.
 bool ooTLAB_Refill(ooMemory* heap, ooThreadUnix* thread, u32 blockSize);
 // Gives back one area; the heap lock is held or the world stopped (so its owner is not inside
 // ooTLAB_Bump).
