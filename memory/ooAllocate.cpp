@@ -82,14 +82,15 @@ static void pushSmall(ooMemory* heap, u32* block) {
 
 // The current free run: taken whole, or split with the rest kept as the run, put on
 // its class list, or left as a headed fragment.
+// `link` is the chain's head or the link word of a run on it.
 OO_NO_SANITIZE_ADDRESS
-static u32* carveRun(ooMemory* heap, u32 size) {
-  u32* run = heap->fSmallRun;
+static u32* carveRunAt(ooMemory* heap, u32** link, u32 size) {
+  u32* run = *link;
   if (run == 0) return 0;
   u32 runSize = sizeOf(run);
   u32* next = (u32*)run[1];
   if (runSize == size) {
-    heap->fSmallRun = next;
+    *link = next;
     return run;
   }
   if (runSize < size) return 0;
@@ -98,14 +99,17 @@ static u32* carveRun(ooMemory* heap, u32 size) {
   *rest = restSize;
   if (restSize >= kSmallMin) rest[1] = (u32)next;
   if (restSize > kSmallLimit) {
-    heap->fSmallRun = rest;
+    *link = rest;
   } else {
     if (restSize >= kSmallMin) pushSmall(heap, rest);
-    heap->fSmallRun = next;
+    *link = next;
   }
   *run = size;
   return run;
 }
+
+OO_NO_SANITIZE_ADDRESS
+static u32* carveRun(ooMemory* heap, u32 size) { return carveRunAt(heap, &heap->fSmallRun, size); }
 
 // The uncarved rest of the newest sub-heap.
 OO_NO_SANITIZE_ADDRESS
@@ -554,7 +558,7 @@ void* ooMemory::AllocClass(ooMemory* heap, u32 size, u32 vtable) {
 }
 
 ooObject* ooMemory::AllocObjectForThread(ooMemory* heap, ooThread* thread, u32 size, int finalizable, u32 vtable) {
-  u32 block = ((size + 3) & ~3u) + 4;
+  u32 block = ooTLAB_BlockSize(size);
   if (heap == sJavaHeap && !finalizable && size <= kTLABMaxBlock && block <= kTLABMaxBlock) {
     // A thread outside MustComplete would not be held by a world stop: it takes the lock.
     ooThreadUnix* self = thread != 0 ? (ooThreadUnix*)thread : ooThread_GetCurrent();
@@ -605,6 +609,8 @@ void* ooMemory_AllocMemNoThrow(ooMemory* heap, u32 size) { return allocMem(heap,
 // Thread-local allocation areas
 
 static const u32 kAreaSize = kSubHeapRequest;  // bytes an area is given when it can be
+static const int kRunSearch = 8;               // runs looked at for an area before the sub-heap rest
+static const u32 kAreaMin = kTLABMaxBlock + 4;  // a run shorter than this cannot serve every block
 
 // Sets the young cards of every card [from, to) reaches into (heap lock held).
 OO_NO_SANITIZE_ADDRESS
@@ -623,14 +629,42 @@ static void markYoungCards(ooMemory* heap, u32 from, u32 to) {
   if (high > heap->fYoungCardHigh) heap->fYoungCardHigh = high;
 }
 
+// A free block of a sub-heap, not on any list, cut into blocks of the small classes, which the
+// locked small requests (native blocks among them) take.
+OO_NO_SANITIZE_ADDRESS
+static void splitToClasses(ooMemory* heap, u32* block) {
+  u32 size = sizeOf(block);
+  while (size > kSmallLimit) {
+    u32 piece = size - 48 >= kSmallMin ? 48 : size - kSmallMin;
+    *block = piece;
+    pushSmall(heap, block);
+    block = at(block, piece);
+    size -= piece;
+    *block = size;
+  }
+  if (size >= kSmallMin) pushSmall(heap, block);
+}
+
 // A run of the sub-heaps for an area: the first of the run chain, else the rest of the newest
 // sub-heap, else a new sub-heap (which may collect or grow the heap). At most `want` bytes are
 // taken, at least `need`; the header address, its size in *outSize, or 0.
 OO_NO_SANITIZE_ADDRESS
 static u32* takeArea(ooMemory* heap, u32 need, u32 want, u32* outSize) {
-  u32* run = heap->fSmallRun;
+  // A medium block may not fit the first runs: a few that cannot hold every block go to the
+  // class lists, out of the way, before a sub-heap is carved or made.
+  u32** link = &heap->fSmallRun;
+  for (int i = 0; i < kRunSearch && *link != 0 && sizeOf(*link) < need; i++) {
+    u32* run = *link;
+    if (sizeOf(run) >= kAreaMin) {
+      link = (u32**)&run[1];
+      continue;
+    }
+    *link = (u32*)run[1];
+    splitToClasses(heap, run);
+  }
+  u32* run = *link;
   u32* area = 0;
-  if (run != 0 && sizeOf(run) >= need) area = carveRun(heap, sizeOf(run) < want ? sizeOf(run) : want);
+  if (run != 0 && sizeOf(run) >= need) area = carveRunAt(heap, link, sizeOf(run) < want ? sizeOf(run) : want);
   if (area == 0) {
     u32* rest = heap->fSubHeapRest;
     if (rest == 0 || sizeOf(rest) < need) {
@@ -659,7 +693,9 @@ void ooTLAB_Retire(ooMemory* heap, ooTLAB* area) {
     if ((area->fFlags & ooHeapBlockHeader::kYoung) != 0) {
       heap->fYoungBytes -= rest < heap->fYoungBytes ? rest : heap->fYoungBytes;
     }
-    ooMemory::AddFreeSmall(heap, top);
+    // A rest too short for an area would only stand in the way of the runs that are not.
+    if (rest > kSmallLimit && rest < kAreaMin && !heap->fKeepSmallFrees) splitToClasses(heap, top);
+    else ooMemory::AddFreeSmall(heap, top);
   }
   *area = ooTLAB();
 }
@@ -696,6 +732,12 @@ bool ooTLAB_Refill(ooMemory* heap, ooThreadUnix* thread, u32 blockSize) {
   if (heap->fMaxSize - heap->fUsed < heap->fSoftThreshold) heap->fSoftRequest |= 1;
   u32 size = 0;
   u32* start = takeArea(heap, blockSize + 4, kAreaSize, &size);
+  // An area ends on an 8-byte boundary where it can, its last word left as a headed fragment:
+  // the address sanitizer's shadow covers 8 bytes, and two owners' areas must not share one.
+  if (start != 0 && (((u32)start + size) & 4) != 0 && size >= blockSize + 8) {
+    size -= 4;
+    *at(start, size) = 4;
+  }
   ooMemory::Block* map = start != 0 ? ooMemory::FindBlockMap(heap, (u32)(start + 1)) : 0;
   if (map != 0) {
     ooHeapBlock_Unpoison(start, size);
@@ -767,9 +809,15 @@ void ooMemory::FreeBlock(ooMemory* heap, u32* header) {
     heap->fRawBytes -= size;
   }
   heap->fUsed -= size;
+  bool medium = !isSmall(size) && ooHeapBlock_IsMedium(header);
   ooHeapBlock_Poison(payload, size - 4);
   if (isSmall(size)) {
     if (!heap->fKeepSmallFrees) pushSmall(heap, header);
+    return;
+  }
+  // A medium block lies in a sub-heap: it becomes a free run there.
+  if (medium) {
+    AddFreeSmall(heap, header);
     return;
   }
   Coalesce(heap, header);

@@ -59,6 +59,11 @@ static_assert(sizeof(ooHeapBlockHeader) == 4, "a block header is one word");
 // - sub-heap: a large block of type 11 whose payload starts with the header of one
 //   free run and ends with the closing word kSubHeapCloser (a raw 8-byte pseudo-block
 //   made of that word and the sub-heap's footer).
+// - medium: an object block of 56..kMediumMax bytes made in a thread's allocation area,
+//   so inside a sub-heap: header + payload + footer, like a large block of its size, but
+//   its footer is the size tagged with kMediumTag. Only the tag tells it from a large
+//   block: freeing one never coalesces (its neighbours carry no footers), it joins the
+//   sub-heap's free runs. A large block's footer never carries the tag.
 static const u32 kSmallLimit = 51;          // sizes up to this are small
 static const u32 kSmallMin = 8;
 static const u32 kSmallClassCount = 11;     // 8, 12, ..., 48
@@ -67,6 +72,8 @@ static const u32 kSubHeapRequest = 16384;   // size with header asked for a new 
 static const u32 kSubHeapCloser = 0x80000008u;
 static const u32 kSubHeapWalkSize = 0x4000; // size reported for a sub-heap by walks
 static const u32 kYoungLimit = 19999;       // object blocks up to this are made young
+static const u32 kMediumMax = 520;          // largest medium block (an int[124], Object[124])
+static const u32 kMediumTag = 0xC0000000u;  // footer bits of a medium block
 
 inline u32 ooHeapBlock_SmallClass(u32 size) { return (size - 4) / 4 - 1; }
 inline u32 ooHeapBlock_SmallSize(u32 index) { return (index + 1) * 4 + 4; }
@@ -91,5 +98,10 @@ OO_NO_SANITIZE_ADDRESS inline u32 ooHeapBlock_Size(const u32* header) { return *
 OO_NO_SANITIZE_ADDRESS inline u32 ooHeapBlock_Type(const u32* header) { return *header & ooHeapBlockHeader::kTypeMask; }
 OO_NO_SANITIZE_ADDRESS inline u32* ooHeapBlock_Next(u32* header) { return (u32*)((u8*)header + ooHeapBlock_Size(header)); }
 OO_NO_SANITIZE_ADDRESS inline u32* ooHeapBlock_Footer(u32* header) { return (u32*)((u8*)header + ooHeapBlock_Size(header)) - 1; }
+// An allocated block above the small sizes that lies in a sub-heap (its footer is tagged).
+OO_NO_SANITIZE_ADDRESS inline bool ooHeapBlock_IsMedium(u32* header) {
+  u32 size = ooHeapBlock_Size(header);
+  return size > kSmallLimit && size <= kMediumMax && (*ooHeapBlock_Footer(header) & kMediumTag) == kMediumTag;
+}
 
 #endif

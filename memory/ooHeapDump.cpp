@@ -796,9 +796,12 @@ struct ooListing {
       return false;
     }
     describe(object, klass);
-    if (size > 52 && *ooHeapBlock_Footer(header) != size) {
+    // A medium object in a sub-heap has its footer tagged.
+    u32 footer = size > 52 ? *ooHeapBlock_Footer(header) : size;
+    if (inSubHeap) footer &= ~kMediumTag;
+    if (footer != size) {
       stream->Printf("0x%08X BLOCK CORRUPT3 [%d should be %d] [0x%08X]\n", (unsigned)(uintptr_t)header,
-                     (int)*ooHeapBlock_Footer(header), (int)size, (unsigned)(uintptr_t)ooHeapBlock_Footer(header));
+                     (int)footer, (int)size, (unsigned)(uintptr_t)ooHeapBlock_Footer(header));
       fCorrupt++;
     }
     return true;

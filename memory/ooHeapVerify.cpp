@@ -203,7 +203,7 @@ void countAllocated(Verifier* v, u32 type, u32 size) {
   }
 }
 
-// The small blocks of one sub-heap, up to its closing word.
+// The small and medium blocks of one sub-heap, up to its closing word.
 OO_NO_SANITIZE_ADDRESS
 void walkSubHeap(Verifier* v, u32* subHeap, u32 subHeapSize) {
   u32* closer = (u32*)((u8*)subHeap + subHeapSize - 8);
@@ -211,10 +211,18 @@ void walkSubHeap(Verifier* v, u32* subHeap, u32 subHeapSize) {
   while (block < closer) {
     u32 size = *block & kSizeLimit;
     u32 type = *block & ooHeapBlockHeader::kTypeMask;
+    // Above the small sizes only medium objects, whose footers carry the tag.
+    bool medium = type == ooHeapBlockHeader::kObject && size > kSmallLimit;
     if (size == 0 || (u8*)block + size > (u8*)closer || (type != ooHeapBlockHeader::kFree && size < kSmallMin) ||
-        (type != ooHeapBlockHeader::kFree && size > kSmallLimit) || type == ooHeapBlockHeader::kSubHeap) {
+        (type != ooHeapBlockHeader::kFree && size > kSmallLimit && !medium) || type == ooHeapBlockHeader::kSubHeap) {
       ooFormat_printf("0x%08X SMALL BLOCK CORRUPT [0x%08X] IN SUB-HEAP 0x%08X\n", (u32)(block + 1), *block,
              (u32)(subHeap + 1));
+      report(v);
+      return;
+    }
+    if (medium && (size > kMediumMax || footerOf(block, size) != (size | kMediumTag))) {
+      ooFormat_printf("0x%08X MEDIUM BLOCK CORRUPT [0x%08X] [0x%08X] IN SUB-HEAP 0x%08X\n", (u32)(block + 1), *block,
+                      footerOf(block, size), (u32)(subHeap + 1));
       report(v);
       return;
     }

@@ -165,23 +165,35 @@ OO_NO_SANITIZE_ADDRESS void appendFree(ooMemory* heap, u32* block, u32 size, boo
   }
 }
 
-// A place for a moving small object of `size` bytes among what this sweep has already freed:
-// the lowest free block of its class, else the front of the first run. 0 when none.
+// A place for a moving small or medium object of `size` bytes among what this sweep has already
+// freed: the lowest free block of its class (small only), else the front of the first run that
+// holds it among the first few of the chain. 0 when none.
 OO_NO_SANITIZE_ADDRESS u32* smallDestination(ooMemory* heap, u32 size) {
-  u32 index = ooHeapBlock_SmallClass(size);
-  u32* block = heap->fSmallFree[index];
-  if (block != 0) {
-    heap->fSmallFree[index] = (u32*)block[1];
-    if (heap->fSmallTails[index] == block) heap->fSmallTails[index] = 0;
-    return block;
+  if (size <= kSmallLimit) {
+    u32 index = ooHeapBlock_SmallClass(size);
+    u32* block = heap->fSmallFree[index];
+    if (block != 0) {
+      heap->fSmallFree[index] = (u32*)block[1];
+      if (heap->fSmallTails[index] == block) heap->fSmallTails[index] = 0;
+      return block;
+    }
   }
-  u32* run = heap->fSmallRun;
+  // Every run holds a small object; a medium one may pass over runs too short for it.
+  const int kRunSearch = 8;
+  u32** link = &heap->fSmallRun;
+  u32* previous = 0;
+  for (int i = 0; *link != 0 && sizeOf(*link) < size; i++) {
+    if (i == kRunSearch) return 0;
+    previous = *link;
+    link = (u32**)&(*link)[1];
+  }
+  u32* run = *link;
   if (run == 0) return 0;
   u32 runSize = sizeOf(run);
   u32* next = (u32*)run[1];
   if (runSize == size) {
-    heap->fSmallRun = next;
-    if (heap->fSmallRunTail == run) heap->fSmallRunTail = 0;
+    *link = next;
+    if (heap->fSmallRunTail == run) heap->fSmallRunTail = previous;
     return run;
   }
   u32* rest = after(run, size);
@@ -189,11 +201,11 @@ OO_NO_SANITIZE_ADDRESS u32* smallDestination(ooMemory* heap, u32 size) {
   *rest = restSize;
   if (restSize > kSmallLimit) {
     rest[1] = (u32)(uintptr_t)next;
-    heap->fSmallRun = rest;
+    *link = rest;
     if (heap->fSmallRunTail == run) heap->fSmallRunTail = rest;
   } else {
-    heap->fSmallRun = next;
-    if (heap->fSmallRunTail == run) heap->fSmallRunTail = 0;
+    *link = next;
+    if (heap->fSmallRunTail == run) heap->fSmallRunTail = previous;
     if (restSize >= kSmallMin) {
       // Below the sweep's position like everything on the lists; its order there does not
       // matter to later moves.
@@ -207,9 +219,11 @@ OO_NO_SANITIZE_ADDRESS u32* smallDestination(ooMemory* heap, u32 size) {
   return run;
 }
 
+// Small Strings stay where they are; medium ones move like large ones did (settleMoved repoints
+// an inline text).
 OO_NO_SANITIZE_ADDRESS bool smallMovable(ooMemory* heap, u32* header) {
   if ((*header & kPinned) != 0 || isClassRecord(heap, header)) return false;
-  return classOf((ooObject*)(header + 1)) != heap->fStringClass;
+  return sizeOf(header) > kSmallLimit || classOf((ooObject*)(header + 1)) != heap->fStringClass;
 }
 
 OO_NO_SANITIZE_ADDRESS bool isDeadObject(ooMemory* heap, u32* header) {

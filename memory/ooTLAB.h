@@ -1,5 +1,5 @@
 // Thread-local allocation areas: a free run inside a small-block sub-heap from which one thread
-// makes small objects by bumping a pointer, without the heap lock. The area is taken and given
+// makes small and medium objects by bumping a pointer, without the heap lock. The area is taken and given
 // back under the heap lock; every collection gives back all areas while the world is stopped, so
 // nothing but their owners ever writes inside them. Only a thread inside MustComplete bumps.
 #ifndef OO_TLAB_H
@@ -29,12 +29,19 @@ static_assert(sizeof(ooTLAB) == 24, "allocation area record");
 // The header bit of an area's free rest (free blocks never carry age bits otherwise): the heap
 // verifier counts such a block as used.
 static const u32 kTLABRest = ooHeapBlockHeader::kYoung;
-// The largest block (header included) made in an area: small blocks only.
-static const u32 kTLABMaxBlock = kSmallLimit & ~3u;
+// The largest block (header and footer included) made in an area: small and medium blocks.
+static const u32 kTLABMaxBlock = kMediumMax;
 
-// A zeroed object block of blockSize bytes (header included, a multiple of 4, at most
-// kTLABMaxBlock) with its class word, or 0 when the area has no room. The object-start bit is set
-// last, after the header: a reader that finds it finds an object block.
+// The block of an object of `bytes` payload bytes made in an area: small without a footer,
+// medium with one; above kTLABMaxBlock when the area cannot hold it.
+inline u32 ooTLAB_BlockSize(u32 bytes) {
+  u32 block = ((bytes + 3) & ~3u) + 4;
+  return block > kSmallLimit ? block + 4 : block;
+}
+
+// A zeroed object block of blockSize bytes (from ooTLAB_BlockSize, at most kTLABMaxBlock) with
+// its class word, or 0 when the area has no room. The object-start bit is set last, after the
+// header: a reader that finds it finds an object block.
 inline void* ooTLAB_Bump(ooTLAB* area, u32 blockSize, u32 vtable) {
   u32* top = area->fTop;
   u32* next = (u32*)((u8*)top + blockSize);
@@ -43,6 +50,7 @@ inline void* ooTLAB_Bump(ooTLAB* area, u32 blockSize, u32 vtable) {
   *next = (u32)((u8*)area->fEnd - (u8*)next) | kTLABRest;
   area->fTop = next;
   top[1] = vtable;
+  if (blockSize > kSmallLimit) next[-1] = blockSize | kMediumTag;
   // A walker that reads the object's header finds the rest's header and the class word in place.
   __asm__ __volatile__("" ::: "memory");
   *top = blockSize | area->fFlags;

@@ -1,6 +1,6 @@
 // The young generation: the young collection (global references, the class world, dirty
 // older cards and the threads marked; finalization and weak handles settled; the young cards
-// swept, neighbouring small dead objects given back as one block), the object-start map search
+// swept, neighbouring small and medium dead objects given back as one block), the object-start map search
 // both card scans use, the mark reset after a mark-only
 // full collection, and the stress seam's check after a young collection. Runs inside Collect
 // with the heap lock held and the world stopped, and never throws. Between collections every
@@ -144,8 +144,8 @@ OO_NO_SANITIZE_ADDRESS void markYoungRoot(ooObject* object, bool evenIfMarked) {
 struct QuickSweeper {
   bool fFree;            // false: survivors and the dead alike are only unmarked
   ooClass* fDeadClasses;
-  // Neighbouring small dead objects are given back as one free block: the span of those met so
-  // far, [fSpanStart, fSpanEnd), with its object count; fSpanStart 0 when none is open.
+  // Neighbouring dead objects of a sub-heap are given back as one free block: the span of those
+  // met so far, [fSpanStart, fSpanEnd), with its object count; fSpanStart 0 when none is open.
   u32* fSpanStart;
   u32* fSpanEnd;
   u32 fSpanObjects;
@@ -179,8 +179,8 @@ OO_NO_SANITIZE_ADDRESS bool isLive(ooMemory* heap, u32* header) {
 }
 
 // One block of a young card: a young survivor keeps its card and loses its mark; a young dead
-// object is freed (a class record waits for the end of the sweep), a small one as part of the
-// span of dead neighbours it belongs to. Old objects stay.
+// object is freed (a class record waits for the end of the sweep), one in a sub-heap as part of
+// the span of dead neighbours it belongs to. Old objects stay.
 OO_NO_SANITIZE_ADDRESS inline u32* sweepBlock(ooMemory* heap, u32* header) {
   u32 word = *header;
   if ((word & (kTypeMask | kYoung)) != (ooHeapBlockHeader::kObject | kYoung) || (header[1] & kVTableAddressMask) == 0) {
@@ -197,9 +197,10 @@ OO_NO_SANITIZE_ADDRESS inline u32* sweepBlock(ooMemory* heap, u32* header) {
   }
   u32 size = word & kSizeMask;
   bool record = heap->fClassClass != 0 && klass == heap->fClassClass;
-  if (!record && size <= kSmallLimit && !ooMemory::sNoSmallHeap) {
-    // A small block lies in a sub-heap. Most deaths owe nothing beyond the block: no log, no
-    // IDs, no monitor, no outline text.
+  bool inSubHeap = size <= kSmallLimit ? !ooMemory::sNoSmallHeap : ooHeapBlock_IsMedium(header);
+  if (!record && inSubHeap) {
+    // A small or medium block lies in a sub-heap. Most deaths owe nothing beyond the block: no
+    // log, no IDs, no monitor, no outline text.
     if (sSweeper.fOwed || object->fMonitor != 0 || klass == heap->fStringClass) {
       ooMemory::ObjectDies(heap, object);
     }
@@ -212,7 +213,7 @@ OO_NO_SANITIZE_ADDRESS inline u32* sweepBlock(ooMemory* heap, u32* header) {
     return sSweeper.fSpanEnd;
   }
   closeSpan(heap);
-  heap->fSweepCursor = size > kSmallLimit ? header : 0;
+  heap->fSweepCursor = size > kSmallLimit && !inSubHeap ? header : 0;
   ooMemory::FreeDeadObject(heap, object, &sSweeper.fDeadClasses);
   u32* next;
   if (record) next = after(header, size);
@@ -259,15 +260,19 @@ OO_NO_SANITIZE_ADDRESS void sweepYoungCards(ooMemory* heap, bool free) {
   sSweeper.fOwed = ooGCLog_IsOn(heap) || heap->fIDMap != 0;
   u32 words = heap->fCards->fBytes / 4;
   for (u32 word = low; word <= high && word < words; word++) {
-    // Survivors set their cards again in this word: the bits found first are what is swept.
+    // Survivors set their cards again in this word: the bits found first are what is swept. Each
+    // run of neighbouring cards is walked as one range: one object-start search, not one a card.
     u32 bits = young[word];
     while (bits != 0) {
-      u32 bit = 1u << __builtin_ctz(bits);
-      bits &= ~bit;
-      cardAssert((young[word] & bit) != 0, "QuickSweep", 8029, "CardSetP(fNewerCardTable, card)");
-      young[word] &= ~bit;
-      u32 card = heap->fLowAddress + (word << kCardWordShift) + ((u32)__builtin_ctz(bit) << kCardShift);
-      walkCard(heap, card, card + kCardBytes, SweepVisit());
+      u32 first = (u32)__builtin_ctz(bits);
+      u32 ones = ~(bits >> first);
+      u32 length = ones == 0 ? 32 - first : (u32)__builtin_ctz(ones);
+      u32 run = (length == 32 ? ~0u : (1u << length) - 1) << first;
+      bits &= ~run;
+      cardAssert((young[word] & run) == run, "QuickSweep", 8029, "CardSetP(fNewerCardTable, card)");
+      young[word] &= ~run;
+      u32 card = heap->fLowAddress + (word << kCardWordShift) + (first << kCardShift);
+      walkCard(heap, card, card + length * kCardBytes, SweepVisit());
     }
   }
   closeSpan(heap);

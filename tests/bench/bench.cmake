@@ -118,13 +118,17 @@ add_dependencies(bench_jvmpi quirn_classlib_classes)
 # Allocation and the young generation (binary trees with the collectors' counts, small objects and
 # arrays), a Java program run by quirn and by the host's java the same way (its first lines say how):
 #   qemu-i386 -R 0xc0000000 build/product/quirn -Xmx32m -cp build/product/bench_alloc AllocBench trees 16
+# Allocation by size (int[0..64], a builder's char[16], a map's table, an object of many fields, a
+# mixed kernel), instructions per loop turn beside the host's java -Xint:
+#   QUIRN_ICOUNT=<dir of icount.c> tools/bench_alloc_sizes.sh [build dir] [turns] [case...]
 set(QUIRN_ALLOC_BENCH_DIR ${CMAKE_BINARY_DIR}/bench_alloc)
-add_custom_command(OUTPUT ${QUIRN_ALLOC_BENCH_DIR}/AllocBench.class
+add_custom_command(OUTPUT ${QUIRN_ALLOC_BENCH_DIR}/AllocBench.class ${QUIRN_ALLOC_BENCH_DIR}/AllocSizes.class
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRN_ALLOC_BENCH_DIR}
   COMMAND ${QUIRN_ECJ} ${QUIRN_ECJ_FLAGS} -bootclasspath ${QUIRN_CLASSLIB_CLASSES} -d ${QUIRN_ALLOC_BENCH_DIR}
-          ${CMAKE_SOURCE_DIR}/tests/bench/alloc/AllocBench.java
+          ${CMAKE_SOURCE_DIR}/tests/bench/alloc/AllocBench.java ${CMAKE_SOURCE_DIR}/tests/bench/alloc/AllocSizes.java
   DEPENDS ${QUIRN_CLASSLIB_DIR}/classes.stamp ${CMAKE_SOURCE_DIR}/tests/bench/alloc/AllocBench.java
-  COMMENT "Compiling the allocation benchmark"
+          ${CMAKE_SOURCE_DIR}/tests/bench/alloc/AllocSizes.java
+  COMMENT "Compiling the allocation benchmarks"
   VERBATIM)
-add_custom_target(bench_alloc ALL DEPENDS ${QUIRN_ALLOC_BENCH_DIR}/AllocBench.class)
+add_custom_target(bench_alloc ALL DEPENDS ${QUIRN_ALLOC_BENCH_DIR}/AllocBench.class ${QUIRN_ALLOC_BENCH_DIR}/AllocSizes.class)
 add_dependencies(bench_alloc quirn_classlib_classes)

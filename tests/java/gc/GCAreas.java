@@ -1,5 +1,5 @@
-// Small objects and arrays of every size a thread's allocation area serves, made by three threads
-// at once in a small heap while young and full collections run: each new one reads zero and has
+// Objects and arrays of every size a thread's allocation area serves (small and medium blocks)
+// and some beyond it, made by three threads at once in a small heap while young and full collections run: each new one reads zero and has
 // its length, and each one kept for a while still holds what was written into it.
 public class GCAreas {
     static final class Tiny {
@@ -21,7 +21,7 @@ public class GCAreas {
     static Object make(int kind, int r, Object previous) {
         switch (kind) {
             case 0: {
-                int[] a = new int[r % 9];
+                int[] a = new int[r % 140];
                 for (int i = 0; i < a.length; i++) {
                     if (a[i] != 0) return null;
                     a[i] = r * 31 + i;
@@ -52,7 +52,7 @@ public class GCAreas {
                 return p;
             }
             case 4: {
-                Object[] a = new Object[r % 7];
+                Object[] a = new Object[r % 19];
                 for (int i = 0; i < a.length; i++) {
                     if (a[i] != null) return null;
                     a[i] = new Tiny();
@@ -60,7 +60,7 @@ public class GCAreas {
                 return a;
             }
             default: {
-                char[] a = new char[r % 17];
+                char[] a = new char[r % 70];
                 for (int i = 0; i < a.length; i++) {
                     if (a[i] != 0) return null;
                     a[i] = (char) ('a' + (r + i) % 26);
@@ -75,7 +75,7 @@ public class GCAreas {
         switch (kind) {
             case 0: {
                 int[] a = (int[]) o;
-                if (a.length != r % 9) return false;
+                if (a.length != r % 140) return false;
                 for (int i = 0; i < a.length; i++) if (a[i] != r * 31 + i) return false;
                 return true;
             }
@@ -93,13 +93,13 @@ public class GCAreas {
                 return ((Pair) o).y == r;
             case 4: {
                 Object[] a = (Object[]) o;
-                if (a.length != r % 7) return false;
+                if (a.length != r % 19) return false;
                 for (int i = 0; i < a.length; i++) if (!(a[i] instanceof Tiny)) return false;
                 return true;
             }
             default: {
                 char[] a = (char[]) o;
-                if (a.length != r % 17) return false;
+                if (a.length != r % 70) return false;
                 for (int i = 0; i < a.length; i++) if (a[i] != (char) ('a' + (r + i) % 26)) return false;
                 return true;
             }

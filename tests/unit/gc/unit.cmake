@@ -10,8 +10,10 @@ quirn_java_fixtures(test_gc ${CMAKE_CURRENT_LIST_DIR}/java)
 # filled with reachable objects (in the shared VM's default heap the young generation grows to
 # three tenths of 64 MB: the churn and the recursion then run through few collections or none).
 # Marking a million-element list and a stack that cannot grow need their heap sizes, the churn
-# under the stress seam its small heap, and compaction without fragmentation a compacting heap.
+# under the stress seam its small heap, and compaction without fragmentation (and of medium
+# blocks) a compacting heap.
 quirn_unit_alone(test_gc
+  Areas.CompactionMovesMediumSurvivorsIntoTheRunsBelowThem
   CollectorThreads.IncrementalGCCollectsForEveryRequester
   CollectorThreads.IncrementalGCLeavesANestedLockHolderToCollectItself
   Compact.AggressiveCompactionMovesObjectsAndEverythingFollowsThem
