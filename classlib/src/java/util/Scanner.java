@@ -125,10 +125,6 @@ public final class Scanner implements Iterator<String> {
         if (sourceEnded) {
             return false;
         }
-        if (position > 4096 && position > buffer.length() / 2) {
-            buffer.delete(0, position);
-            position = 0;
-        }
         int wanted = Math.max(chunk.capacity(), buffer.length() - position);
         int got = 0;
         try {
@@ -164,14 +160,27 @@ public final class Scanner implements Iterator<String> {
                 if (n > 0) {
                     into.flip();
                     buffer.append(into.toString());
+                    got = n;
                 }
             }
-            return true;
+            return dropConsumed(got);
         } catch (IOException e) {
             lastException = e;
             sourceEnded = true;
-            return got > 0;
+            return got > 0 && dropConsumed(got);
         }
+    }
+
+    /**
+     * Drops what was consumed when it is most of the buffer, once chars were added: callers
+     * look at the buffer anew after a read that added some and keep their places otherwise.
+     */
+    private boolean dropConsumed(int added) {
+        if (added > 0 && position > 4096 && position > buffer.length() / 2) {
+            buffer.delete(0, position);
+            position = 0;
+        }
+        return true;
     }
 
     private Matcher matcher(Pattern pattern, int from, int to) {
