@@ -77,6 +77,24 @@ public class ScannerLongInput {
                 + one.match().group().equals(word));
         System.out.println("token " + one.next().length() + ", more " + one.hasNext());
 
+        // Input that ends just after the scanner drops what it consumed (past 4 KiB).
+        for (int count = 682; count <= 684; count++) {
+            StringBuilder words = new StringBuilder();
+            for (int i = 0; i < count; i++) words.append(10000 + i).append(' ');
+            String[] ends = {"", "\n", " \n", "\n\n"};
+            StringBuilder seen = new StringBuilder(count + ":");
+            for (String end : ends) {
+                Scanner s = new Scanner(new StringReader(words + end));
+                int n = 0;
+                while (s.hasNext()) {
+                    s.next();
+                    n++;
+                }
+                seen.append(' ').append(n);
+            }
+            System.out.println(seen);
+        }
+
         // A snapshot keeps the groups right wherever they lie, also a group before the match.
         Matcher m = Pattern.compile("(?<=(ab))(c+)(d)?").matcher("xxabcccyy abccd");
         while (m.find()) {

@@ -27,7 +27,6 @@ import java.util.regex.PatternSyntaxException;
 
 public final class Scanner implements Iterator<String> {
     private static final Pattern WHITESPACE = whitespace();
-    private static final Pattern LINE_SEPARATOR = Pattern.compile("\r\n|[\n\r\u2028\u2029\u0085]");
     private static final Pattern ANYTHING = Pattern.compile(".*", Pattern.DOTALL);
     private static final Pattern BOOLEAN = Pattern.compile("true|false", Pattern.CASE_INSENSITIVE);
 
@@ -126,10 +125,6 @@ public final class Scanner implements Iterator<String> {
         if (sourceEnded) {
             return false;
         }
-        if (position > 4096 && position > buffer.length() / 2) {
-            buffer.delete(0, position);
-            position = 0;
-        }
         int wanted = Math.max(chunk.capacity(), buffer.length() - position);
         int got = 0;
         try {
@@ -165,14 +160,27 @@ public final class Scanner implements Iterator<String> {
                 if (n > 0) {
                     into.flip();
                     buffer.append(into.toString());
+                    got = n;
                 }
             }
-            return true;
+            return dropConsumed(got);
         } catch (IOException e) {
             lastException = e;
             sourceEnded = true;
-            return got > 0;
+            return got > 0 && dropConsumed(got);
         }
+    }
+
+    /**
+     * Drops what was consumed when it is most of the buffer, once chars were added: callers
+     * look at the buffer anew after a read that added some and keep their places otherwise.
+     */
+    private boolean dropConsumed(int added) {
+        if (added > 0 && position > 4096 && position > buffer.length() / 2) {
+            buffer.delete(0, position);
+            position = 0;
+        }
+        return true;
     }
 
     private Matcher matcher(Pattern pattern, int from, int to) {
@@ -183,6 +191,9 @@ public final class Scanner implements Iterator<String> {
 
     /** The end of the delimiters at the position (the position itself when there are none). */
     private int skipDelimiters() {
+        if (delimiter == WHITESPACE) {
+            return skipWhitespace();
+        }
         while (true) {
             Matcher m = matcher(delimiter, position, buffer.length());
             if (m.lookingAt()) {
@@ -198,6 +209,33 @@ public final class Scanner implements Iterator<String> {
         }
     }
 
+    // The default delimiters, white space, are found by looking at the chars themselves.
+
+    private int skipWhitespace() {
+        while (true) {
+            int at = position;
+            int length = buffer.length();
+            while (at < length && Character.isWhitespace(buffer.charAt(at))) {
+                at++;
+            }
+            if (at == length && at > position && !sourceEnded && readMore()) {
+                continue;
+            }
+            return at;
+        }
+    }
+
+    /** The end of the token starting at start: the first white space after it, or -1 at the buffer's end. */
+    private int endOfWord(int start) {
+        int length = buffer.length();
+        for (int at = start; at < length; at++) {
+            if (Character.isWhitespace(buffer.charAt(at))) {
+                return at;
+            }
+        }
+        return -1;
+    }
+
     /** {start, end} of the next token, or null at the end of the input; consumes nothing. */
     private int[] nextToken() {
         ensureOpen();
@@ -209,6 +247,17 @@ public final class Scanner implements Iterator<String> {
                     continue;
                 }
                 return null;
+            }
+            if (delimiter == WHITESPACE) {
+                int end = endOfWord(start);
+                if (end >= 0) {
+                    return new int[] {start, end};
+                }
+                if (!sourceEnded) {
+                    readMore();
+                    continue;
+                }
+                return new int[] {start, buffer.length()};
             }
             Matcher m = matcher(delimiter, start, buffer.length());
             while (m.find()) {
@@ -303,16 +352,28 @@ public final class Scanner implements Iterator<String> {
     /** {start, end of the line's text, end with its separator} of the current line, or null. */
     private int[] currentLine() {
         ensureOpen();
+        int scanned = 0;  // chars past the position known to hold no separator
         while (true) {
-            Matcher m = matcher(LINE_SEPARATOR, position, buffer.length());
-            if (m.find()) {
-                // "\r" at the end may be the first half of "\r\n"
-                if (!(m.end() == buffer.length() && buffer.charAt(m.start()) == '\r' && !sourceEnded
-                        && readMore())) {
-                    return new int[] {position, m.start(), m.end()};
-                }
-                continue;
+            int length = buffer.length();
+            int at = position + scanned;
+            while (at < length && !isLineSeparator(buffer.charAt(at))) {
+                at++;
             }
+            if (at < length) {
+                int end = at + 1;
+                if (buffer.charAt(at) == '\r') {
+                    // "\r" at the end may be the first half of "\r\n"
+                    if (end == length && !sourceEnded && readMore()) {
+                        scanned = at - position;
+                        continue;
+                    }
+                    if (end < buffer.length() && buffer.charAt(end) == '\n') {
+                        end++;
+                    }
+                }
+                return new int[] {position, at, end};
+            }
+            scanned = at - position;
             if (!sourceEnded && readMore()) {
                 continue;
             }
@@ -321,6 +382,10 @@ public final class Scanner implements Iterator<String> {
             }
             return new int[] {position, buffer.length(), buffer.length()};
         }
+    }
+
+    private static boolean isLineSeparator(char c) {
+        return c == '\n' || c == '\r' || c == '\u2028' || c == '\u2029' || c == '\u0085';
     }
 
     public boolean hasNextLine() {
@@ -332,12 +397,10 @@ public final class Scanner implements Iterator<String> {
         if (line == null) {
             throw new NoSuchElementException("No line found");
         }
-        String text = buffer.substring(line[0], line[1]);
-        Matcher m = matcher(Pattern.compile("(.*)(\r\n|[\n\r\u2028\u2029\u0085])?", Pattern.DOTALL), line[0], line[2]);
-        m.matches();
+        String whole = buffer.substring(line[0], line[2]);
         position = line[2];
-        lastMatch = m.toMatchResult();
-        return text;
+        lastMatch = new LineMatch(line, whole);
+        return whole.substring(0, line[1] - line[0]);
     }
 
     // ---- finding and skipping ----
@@ -850,5 +913,53 @@ public final class Scanner implements Iterator<String> {
                 + "[group separator=\\" + groupingSeparator + "][decimal separator=\\" + decimalSeparator
                 + "][positive prefix=][negative prefix=\\Q-\\E][positive suffix=][negative suffix=][NaN string=\\QNaN\\E]"
                 + "[infinity string=\\Q\u221e\\E]";
+    }
+
+    /** The match of nextLine: group 1 the line's text, group 2 its separator (null when none). */
+    private static final class LineMatch implements MatchResult {
+        private final int[] line;
+        private final String whole;
+
+        LineMatch(int[] line, String whole) {
+            this.line = line;
+            this.whole = whole;
+        }
+
+        public int start() {
+            return line[0];
+        }
+
+        public int start(int group) {
+            check(group);
+            return group == 2 ? (line[1] == line[2] ? -1 : line[1]) : line[0];
+        }
+
+        public int end() {
+            return line[2];
+        }
+
+        public int end(int group) {
+            check(group);
+            return group == 1 ? line[1] : group == 2 && line[1] == line[2] ? -1 : line[2];
+        }
+
+        public String group() {
+            return whole;
+        }
+
+        public String group(int group) {
+            int start = start(group);
+            return start < 0 ? null : whole.substring(start - line[0], end(group) - line[0]);
+        }
+
+        public int groupCount() {
+            return 2;
+        }
+
+        private static void check(int group) {
+            if (group < 0 || group > 2) {
+                throw new IndexOutOfBoundsException("No group " + group);
+            }
+        }
     }
 }
