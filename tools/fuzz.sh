@@ -5,7 +5,8 @@
 # it into tests/fuzz/crashes/<target>/ to keep it, and every test run replays it.
 # Usage: tools/fuzz.sh TARGET [seconds]
 #   TARGET: qar_reader annotation image classfile jar_reader verifier jdwp lumitor_request utf8
-#           manifest decimal serial
+#           manifest decimal serial jdwp_transport main_class_args x509 jks inflate properties
+#           bigtext text_format
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?usage: tools/fuzz.sh TARGET [seconds]}
@@ -23,5 +24,5 @@ status=0
 cd "$dir"
 # The options the emulator needs are explained where tests/fuzz/CMakeLists.txt sets them.
 exec "${run[@]}" "$exe" -rss_limit_mb=0 -detect_leaks=0 -purge_allocator_interval=-1 -close_fd_mask=1 \
-  -timeout=0 -seed="$seed" -max_total_time="$seconds" -seed_inputs=@"fuzz_seeds/$target.list" \
+  -timeout=60 -seed="$seed" -max_total_time="$seconds" -seed_inputs=@"fuzz_seeds/$target.list" \
   -artifact_prefix="artifacts/$target/" "corpus/$target"
