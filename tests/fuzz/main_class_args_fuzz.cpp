@@ -14,6 +14,7 @@
 
 #include "classes/ooJar.h"
 #include "options/ooOptions.h"
+#include "tests/fuzz/fuzz_process.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ std::vector<std::string> Split(std::string value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   std::string value((const char*)data, strnlen((const char*)data, size));
   std::vector<std::string> expected = Split(value);
 

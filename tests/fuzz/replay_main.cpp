@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 
 #include <algorithm>
 #include <string>
@@ -110,13 +111,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (LLVMFuzzerInitialize != 0) LLVMFuzzerInitialize(&argc, &argv);
-  // As libFuzzer's -timeout does, an alarm handler is set after the target's start-up and the
-  // alarm comes while inputs run: here once before every input after the first.
+  // As libFuzzer's -timeout does, a periodic timer and its handler are set after the target's
+  // start-up (here with a period no replay reaches), and the alarm comes while inputs run:
+  // here once before every input after the first.
   struct sigaction alarm;
   memset(&alarm, 0, sizeof alarm);
   alarm.sa_sigaction = alarmHandler;
   alarm.sa_flags = SA_SIGINFO;
   sigaction(SIGALRM, &alarm, 0);
+  struct itimerval timer = {{3600, 0}, {3600, 0}};
+  setitimer(ITIMER_REAL, &timer, 0);
   bool first = true;
   for (const std::string& path : inputs) {
     if (!first) raise(SIGALRM);

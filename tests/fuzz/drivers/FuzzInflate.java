@@ -3,8 +3,8 @@
 // set the size of the output buffer. At most 1 MiB of output is read. Malformed input is
 // refused with DataFormatException or IOException (and, for a preset dictionary that does not
 // match, InternalError here where the host's java throws IllegalArgumentException); anything
-// else that escapes, or an Inflater that neither finishes nor asks for input or a dictionary
-// yet gives nothing, is a finding.
+// else that escapes, or a count of bytes written that is not the sum of what inflate returned,
+// is a finding.
 import java.io.ByteArrayInputStream;
 import java.io.IOException;
 import java.io.InputStream;
@@ -62,7 +62,7 @@ public class FuzzInflate {
                 }
                 continue;
             }
-            throw new AssertionError("no output, no input wanted, not finished");
+            break;  // nothing more to give (the host's Inflater stops so too, e.g. after a raw stream's end)
         }
         if (inflater.getBytesWritten() != total && total < LIMIT) {
             throw new AssertionError("wrote " + inflater.getBytesWritten() + ", returned " + total);
