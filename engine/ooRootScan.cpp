@@ -276,25 +276,25 @@ static void dumpChain(ooFrameIterator* it) {
 // A frame of unknown kind: the dump once, then the VM ends (at once on a second corrupt scan,
 // or when the kind has become valid meanwhile).
 static void __attribute__((noreturn)) corruptLinkFrame(ooFrameIterator* it, ooILinkFrame* frame) {
-  ooFormat_printf("fLinkFrame BAD [%p]!\n", (void*)frame);
+  ooFormat_fatalf("fLinkFrame BAD [%p]!\n", (void*)frame);
   for (;;) {
     u32 type = *(volatile u32*)&frame->fType;
     if (ooLinkFrame_IsValidType(type)) {
       sCorruptDumped = 0;
-      ooFormat_printf("fLinkFrame BECAME GOOD!!!!!!!!\n");
-      ooFormat_printf("%s\n", becameText(type));
+      ooFormat_fatalf("fLinkFrame BECAME GOOD!!!!!!!!\n");
+      ooFormat_fatalf("%s\n", becameText(type));
       ooVM_Exit(1, 0);
     }
-    ooFormat_printf("[current=%s] fLinkFrame STILL BAD! 0x%08X\n", ooThread_GetCurrentName(), (unsigned)(uintptr_t)frame);
-    ooFormat_printf("Corrupt linkframe in thread 0x%08X\n", (unsigned)(uintptr_t)it->fThread);
-    ooFormat_printf("Corrupt linkframe in thread %s\n", threadName(it->fThread));
+    ooFormat_fatalf("[current=%s] fLinkFrame STILL BAD! 0x%08X\n", ooThread_GetCurrentName(), (unsigned)(uintptr_t)frame);
+    ooFormat_fatalf("Corrupt linkframe in thread 0x%08X\n", (unsigned)(uintptr_t)it->fThread);
+    ooFormat_fatalf("Corrupt linkframe in thread %s\n", threadName(it->fThread));
     if (sCorruptDumped) {
-      ooFormat_printf("LINKFRAME CORRUPT TERMINATING!\n");
+      ooFormat_fatalf("LINKFRAME CORRUPT TERMINATING!\n");
       ooVM_Exit(1, 0);
     }
     dumpChain(it);
-    ooFormat_printf("STACK FRAMES DONE\n");
-    ooFormat_printf("====================================\n");
+    ooFormat_fatalf("STACK FRAMES DONE\n");
+    ooFormat_fatalf("====================================\n");
     sCorruptDumped = 1;
     sleep(1);
   }

@@ -126,7 +126,7 @@ bool ooMemory_StressDue(ooMemory* heap) {
 static void verifyForStress(ooMemory* heap) {
   if (!ooMemory_sStress.fVerify) return;
   if (ooMemory::VerifyHeap(heap) == 0) return;
-  ooFormat_printf("%s\n", "NORQ Fatal Error: Heap verification failed during GC.");
+  ooFormat_fatalf("%s\n", "NORQ Fatal Error: Heap verification failed during GC.");
   ooVM_ExitProcess(1);
 }
 

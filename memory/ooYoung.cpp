@@ -61,7 +61,7 @@ OO_NO_SANITIZE_ADDRESS inline u32* stepBlock(u32* header) {
 // "\nASSERT failed : %s:%d %s\n", then the VM stops as a fatal error.
 void cardAssert(bool holds, const char* function, int line, const char* condition) {
   if (holds) return;
-  ooFormat_printf("\nASSERT failed : %s:%d %s\n", function, line, condition);
+  ooFormat_fatalf("\nASSERT failed : %s:%d %s\n", function, line, condition);
   fflush(stdout);
   abort();
 }
@@ -308,7 +308,7 @@ OO_NO_SANITIZE_ADDRESS bool olderCardSet(ooMemory* heap, const void* object) {
 }
 
 void checkFailed() {
-  ooFormat_printf("%s\n", "NORQ Fatal Error: Heap verification failed during GC.");
+  ooFormat_fatalf("%s\n", "NORQ Fatal Error: Heap verification failed during GC.");
   ooVM_ExitProcess(1);
 }
 

@@ -629,6 +629,10 @@ i32 ooFormat_fdprintf(i32 fd, const char* format, ...) {
   return result;
 }
 
+static bool sFatalToStderr;
+
+void ooFormat_SendFatalToStderr() { sFatalToStderr = true; }
+
 void ooFormat_fatalf(const char* format, ...) {
   char text[512];
   va_list args;
@@ -636,7 +640,7 @@ void ooFormat_fatalf(const char* format, ...) {
   i32 length = ooFormat_vsnprintf(text, sizeof(text), format, args);
   va_end(args);
   if (length < 0) return;
-  if (ooFormat_FDSink((void*)(intptr_t)1, text, (u32)length) < 0) {
+  if (sFatalToStderr || ooFormat_FDSink((void*)(intptr_t)1, text, (u32)length) < 0) {
     ooFormat_FDSink((void*)(intptr_t)2, text, (u32)length);
   }
 }

@@ -42,6 +42,9 @@ i32 ooFormat_vprintf(const char* format, va_list args);
 // output cannot take it (closed, as a fuzzer leaves it), so that it is never lost. Cut at 511
 // bytes.
 void ooFormat_fatalf(const char* format, ...);
+// Fuzz worlds only: fatal lines go to standard error from now on (libFuzzer sends standard
+// output to /dev/null, where a write succeeds and the line would be lost).
+void ooFormat_SendFatalToStderr();
 
 // What %O, %S and %T need from the heap, the String model and the thread core. Each entry is
 // called only with a non-null pointer that the previous checks allowed; the defaults know no

@@ -90,7 +90,7 @@ ooObjMonitor* newZeroedMonitors(u32 count, u32 extraBytes) {
 void cacheCompletelyFull() __attribute__((noreturn));
 void cacheCompletelyFull() {
   ooObjMonitor_UnlockTable();
-  ooFormat_printf("%s\n", "FATAL ERROR: Monitor cache is completely full. Aborting");
+  ooFormat_fatalf("%s\n", "FATAL ERROR: Monitor cache is completely full. Aborting");
   ooVM_Exit(1, 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "classes/ooAnnotation.h"
 #include "classes/ooNameCheck.h"
+#include "tests/fuzz/fuzz_process.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct Pool {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   static Pool pool;
   if (size == 0) return 0;
   bool preparsed = (data[0] & 1) != 0;

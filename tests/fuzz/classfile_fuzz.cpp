@@ -23,6 +23,7 @@
 #include "launcher/ooVM.h"
 #include "objects/ooObject.h"
 #include "options/ooOptions.h"
+#include "tests/fuzz/fuzz_java.h"
 
 namespace {
 
@@ -153,16 +154,12 @@ void CheckAccepted(const u8* data, u32 size, bool verified, ooJClass* klass) {
 // Records and refused inputs' throwables stay in the Java heap, which nothing collects in this
 // process: a large heap lets long runs go on.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  // A native heap of its own: operator new serves libFuzzer's bookkeeping too. The crash signals
-  // stay libFuzzer's (the VM's handler would end the process before the input is saved).
-  static char* arguments[] = {(char*)"quirn", (char*)"-Xmx400M", (char*)"-Xnmx256M", (char*)"-Xnosignals",
-                              (char*)"-cp", (char*)"/nonexistent", (char*)"NoMainClass", 0};
-  static ooVM sVM;
-  if (sVM.Initialize(7, arguments) != 0 || ooNameSpace::sInstance == 0) abort();
+  StartFuzzJava("-Xmx400M");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   if (size < 1) return 0;
   u32 options = data[0];
   u32 length = (u32)(size - 1);

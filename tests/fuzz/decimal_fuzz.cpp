@@ -80,6 +80,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   std::string text((const char*)data, size);
   bool common = CommonGrammar(text);
 

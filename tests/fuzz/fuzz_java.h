@@ -15,16 +15,19 @@
 #include "engine/ooRegisters.h"
 #include "launcher/ooVM.h"
 #include "objects/ooObject.h"
+#include "tests/fuzz/fuzz_process.h"
 
 // Starts the VM once with the -Xmx option given (e.g. "-Xmx64M"); aborts when it does not start.
-// The native heap is its own: operator new serves libFuzzer's bookkeeping too, which must not
-// fill the Java heap over a long run. The crash signals stay libFuzzer's (-Xnosignals): the VM's
-// own crash handler would end the process before libFuzzer saves the input.
-inline void StartFuzzJava(const char* heapOption) {
-  static char* arguments[] = {(char*)"quirn", (char*)heapOption, (char*)"-Xnmx256M", (char*)"-Xnosignals",
-                              (char*)"-cp", (char*)"/nonexistent", (char*)"NoMainClass", 0};
+// The native heap is its own and fatal lines go to standard error (fuzz_process.h). The crash
+// signals stay libFuzzer's (-Xnosignals): the VM's own crash handler would end the process
+// before libFuzzer saves the input. classPath: where classes beyond the library come from.
+inline void StartFuzzJava(const char* heapOption, const char* classPath = "/nonexistent") {
+  static char* arguments[] = {(char*)"quirn", (char*)heapOption, FUZZ_NATIVE_HEAP_OPTIONS, (char*)"-Xnosignals",
+                              (char*)"-cp", (char*)classPath, (char*)"NoMainClass", 0};
   static ooVM sVM;
-  if (sVM.Initialize(7, arguments) != 0 || ooNameSpace::sInstance == 0) abort();
+  PrepareFuzzHeaps();
+  if (sVM.Initialize(8, arguments) != 0 || ooNameSpace::sInstance == 0) abort();
+  CheckFuzzHeaps();
 }
 
 // The class (slash form), loaded, linked and initialised; aborts when it cannot be had.

@@ -18,17 +18,18 @@
 #include "options/ooOptions.h"
 #include "platform/ooThreadUnix.h"
 #include "threads/ooThread.h"
+#include "tests/fuzz/fuzz_process.h"
 #include "threads/ooThreadQueue.h"
 
 // heapOption: the -Xmx option of the run, e.g. "-Xmx400M". Answers the NameSpace.
 inline ooNameSpace* StartFuzzWorld(const char* heapOption) {
-  // A native heap of its own: operator new serves libFuzzer's bookkeeping too, which must not
-  // fill the Java heap over a long run.
-  char* arguments[] = {(char*)"quirn", (char*)heapOption, (char*)"-Xnmx256M", 0};
-  ooOptions::EarlyPass(&ooOptions::sInstance, 3, arguments);
+  char* arguments[] = {(char*)"quirn", (char*)heapOption, FUZZ_NATIVE_HEAP_OPTIONS, 0};
+  PrepareFuzzHeaps();
+  ooOptions::EarlyPass(&ooOptions::sInstance, 4, arguments);
   ooThreadQueue::CreateLock();
   if (ooThread_GetCurrent() == 0) ooThreadUnix_InitializePrimordial();
   if (ooMemory_InitGlobals() != 1 || ooMemory_Startup() != 1) abort();
+  CheckFuzzHeaps();
   ooTransitionVector_InitializeAll();
   // Exceptions are made by their constructors, which reach Throwable's built-in natives.
   ooNativeTables_RegisterAll();

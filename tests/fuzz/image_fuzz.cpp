@@ -114,6 +114,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   if (size < 5) return 0;
   u32 options = data[0];
   u32 version = options & 1;

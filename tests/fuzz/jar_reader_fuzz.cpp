@@ -61,6 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   if (size < 1) return 0;
   bool throughFile = (data[0] & 1) != 0;
   u32 length = (u32)(size - 1);

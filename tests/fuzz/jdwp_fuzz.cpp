@@ -77,6 +77,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   sTransport->SetInput(data, (u32)size);
   runCaught(serve);
   checkReplies(sTransport->fOutput, sTransport->fOutputLength);

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "debug/status/ooLumitorRequest.h"
+#include "tests/fuzz/fuzz_process.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ bool safeName(const char* name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   if (size > kReceiveLimit) size = kReceiveLimit;
   ooLumitorRequest request;
   memset(&request, 0xA5, sizeof request);

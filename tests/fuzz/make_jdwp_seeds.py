@@ -1,6 +1,8 @@
-"""Writes the debug server fuzz target's seeds: streams of JDWP command packets as the raw
-client test sends them (each input a session: IDs count from 1 again after each).
-Usage: make_jdwp_seeds.py <output directory>"""
+"""Writes the debug server fuzz targets' seeds: streams of JDWP command packets as the raw
+client test sends them (each input a session: IDs count from 1 again after each), and with a
+second directory the transport target's: a few of those sessions after the handshake, and
+handshakes cut short or misspelt.
+Usage: make_jdwp_seeds.py <output directory> [<transport output directory>]"""
 import os
 import struct
 import sys
@@ -44,10 +46,20 @@ def main():
                      (15, 2, struct.pack(">BI", 8, 1)), (15, 3), (1, 6)],
         "exit": [(1, 7), (1, 10, struct.pack(">I", 42)), (1, 7)],
     }
+    streams = {}
     for name, commands in sessions.items():
-        data = b"".join(packet(i + 1, *command) for i, command in enumerate(commands))
+        streams[name] = b"".join(packet(i + 1, *command) for i, command in enumerate(commands))
         with open(os.path.join(out, name + ".seed"), "wb") as seed:
-            seed.write(data)
+            seed.write(streams[name])
+    if len(sys.argv) > 2:
+        transport = sys.argv[2]
+        os.makedirs(transport, exist_ok=True)
+        seeds = {"vm": b"JDWP-Handshake" + streams["vm"], "exit": b"JDWP-Handshake" + streams["exit"],
+                 "short-length": b"JDWP-Handshake" + struct.pack(">IIBBB", 5, 1, 0, 1, 1),
+                 "cut-handshake": b"JDWP-Hand", "misspelt": b"JDWP-handshake" + streams["exit"]}
+        for name, data in seeds.items():
+            with open(os.path.join(transport, name + ".seed"), "wb") as seed:
+                seed.write(data)
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "classes/ooJar.h"
+#include "tests/fuzz/fuzz_process.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ void Collect(void* context, const char* key, const char* value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   if (size < 1) return 0;
   size_t nameLength = data[0] < size - 1 ? data[0] : size - 1;
   std::string ownName((const char*)data + 1, nameLength);

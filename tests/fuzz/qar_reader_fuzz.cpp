@@ -18,6 +18,7 @@
 #include "classes/ooQARReader.h"
 #include "memory/ooMemory.h"
 #include "options/ooOptions.h"
+#include "tests/fuzz/fuzz_process.h"
 
 namespace {
 
@@ -120,14 +121,16 @@ const char* ScratchFile() {
 
 // The VM's heaps, as at start-up: inflating needs the Java heap (its lock).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  // A native heap of its own: operator new serves libFuzzer's bookkeeping too.
-  char* arguments[] = {(char*)"quirn", (char*)"-Xnmx256M", 0};
-  ooOptions::EarlyPass(&ooOptions::sInstance, 2, arguments);
+  char* arguments[] = {(char*)"quirn", FUZZ_NATIVE_HEAP_OPTIONS, 0};
+  PrepareFuzzHeaps();
+  ooOptions::EarlyPass(&ooOptions::sInstance, 3, arguments);
   if (ooMemory_InitGlobals() != 1 || ooMemory_Startup() != 1) abort();
+  CheckFuzzHeaps();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   std::string built;
   if (size > 0 && (data[0] == 'T' || data[0] == 't')) {
     built = BuildArchive(data, size);

@@ -3,11 +3,13 @@
 // runs first when the target has one. The checking build links every target with this driver,
 // so CTest replays the seeds and saved crashes under the sanitizers of that build.
 #include <dirent.h>
+#include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 
 #include <algorithm>
 #include <string>
@@ -92,6 +94,9 @@ void collect(const std::string& argument, std::vector<std::string>* inputs) {
   for (const std::string& name : names) collect(argument + "/" + name, inputs);
 }
 
+// libFuzzer's checks whether the running input has used up its time; here nothing.
+void alarmHandler(int signal, siginfo_t* info, void* context) {}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,7 +111,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (LLVMFuzzerInitialize != 0) LLVMFuzzerInitialize(&argc, &argv);
+  // As libFuzzer's -timeout does, a periodic timer and its handler are set after the target's
+  // start-up (here with a period no replay reaches), and the alarm comes while inputs run:
+  // here once before every input after the first.
+  struct sigaction alarm;
+  memset(&alarm, 0, sizeof alarm);
+  alarm.sa_sigaction = alarmHandler;
+  alarm.sa_flags = SA_SIGINFO;
+  sigaction(SIGALRM, &alarm, 0);
+  struct itimerval timer = {{3600, 0}, {3600, 0}};
+  setitimer(ITIMER_REAL, &timer, 0);
+  bool first = true;
   for (const std::string& path : inputs) {
+    if (!first) raise(SIGALRM);
+    first = false;
     size_t size;
     uint8_t* data = readFile(path, &size);
     if (data == 0) {

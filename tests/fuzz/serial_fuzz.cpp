@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   // The array and the streams live in GC roots while the input runs.
   ooObject* roots[3] = {0, 0, 0};
   ooGCFrame frame;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "objects/ooUTF8.h"
+#include "tests/fuzz/fuzz_process.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ bool DecodeStandard(const u8* bytes, size_t length, std::vector<u16>* units) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   if (size < 1) return 0;
   u32 targetUnits = data[0];
   size_t length = size - 1;

@@ -303,6 +303,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  GuardFuzzAlarm();
   Input input{data, size};
   u32 root = input.U1() % sRoots.size();
   std::string name = input.Bytes(input.U1());

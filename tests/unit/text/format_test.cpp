@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <math.h>
 #include <stdio.h>
@@ -396,6 +397,21 @@ TEST(FormatDeathTest, AFatalLineNeverGetsLost) {
         _exit(0);
       },
       testing::ExitedWithCode(0), "^fatal 8 on stderr\n$");
+}
+
+// A fuzz world sends fatal lines to standard error although standard output takes them; every
+// other line stays on standard output.
+TEST(FormatDeathTest, AFuzzWorldSendsFatalLinesToStderr) {
+  EXPECT_EXIT(
+      {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        ooFormat_SendFatalToStderr();
+        ooFormat_printf("plain line\n");
+        ooFormat_fatalf("fatal %d\n", 9);
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "^fatal 9\n$");
 }
 
 }  // namespace
