@@ -468,13 +468,13 @@ def full_decomposition(decomp, cp, compat):
     return out
 
 
-def java_int_string(values):
-    """Ints of at most 22 bits as two chars each, 11 bits per char offset by 0x100 (no NUL, no
-    surrogates)."""
+def java_int_string(values, half=11):
+    """Ints of at most 2 * half bits (half at most 15) as two chars each, half the bits per char
+    offset by 0x100 (no NUL, no surrogates)."""
     out = []
     for v in values:
-        assert 0 <= v < (1 << 22)
-        out.append("\\u%04x\\u%04x" % (0x100 + (v >> 11), 0x100 + (v & 0x7FF)))
+        assert 0 <= v < (1 << (2 * half))
+        out.append("\\u%04x\\u%04x" % (0x100 + (v >> half), 0x100 + (v & ((1 << half) - 1))))
     return out
 
 
@@ -625,16 +625,6 @@ def check_planes(rows, runs):
     return problems
 
 
-def java_int30_string(values):
-    """Ints of 0 to 2^30 - 1 as two chars each, 15 bits per char offset by 0x100 (no NUL, no
-    surrogates)."""
-    out = []
-    for v in values:
-        assert 0 <= v < (1 << 30)
-        out.append("\\u%04x\\u%04x" % (0x100 + (v >> 15), 0x100 + (v & 0x7FFF)))
-    return out
-
-
 def emit_planes(directory):
     rows = parse_planes(os.path.join(directory, "UnicodeData.txt"))
     runs = build_planes(rows)
@@ -644,7 +634,7 @@ def emit_planes(directory):
     values = []
     for run in runs:
         values.extend(run)
-    chars = java_int30_string(values)
+    chars = java_int_string(values, 15)
     chunks = []
     for i in range(0, len(chars), 3000):
         chunks.append("        \"%s\"" % "".join(chars[i:i + 3000]))
