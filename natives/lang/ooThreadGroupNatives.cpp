@@ -68,8 +68,7 @@ void ooNativeThreadGroupList::Remove(ooNativeThreadGroupList* list, ooObject* it
   ooWeakHandle removed = 0;
   {
     ooCriticalSectionGuard guard(ooNativeThreadGroup::sLock);
-    // From the newest: members that go soon after they came are found at once.
-    for (u32 i = list->fCount; i-- > 0;) {
+    for (u32 i = 0; i < list->fCount; i++) {
       if (ooMemory_GetJavaWeakHandleObject(list->fItems[i]) == item) {
         removed = list->fItems[i];
         memmove(&list->fItems[i], &list->fItems[i + 1], (list->fCount - i - 1) * sizeof(ooWeakHandle));
