@@ -302,23 +302,23 @@ public class BlockCipherModes {
             Object[][] inits = {
                 {"decrypt, key only", Integer.valueOf(Cipher.DECRYPT_MODE), null, "key"},
                 {"unwrap, key only", Integer.valueOf(Cipher.UNWRAP_MODE), null, "key"},
-                {"decrypt, null spec", Integer.valueOf(Cipher.DECRYPT_MODE), null, "spec"},
+                {"decrypt, null IV", Integer.valueOf(Cipher.DECRYPT_MODE), null, "iv"},
                 {"decrypt, null parameters", Integer.valueOf(Cipher.DECRYPT_MODE), null, "parameters"},
-                {"encrypt, null spec", Integer.valueOf(Cipher.ENCRYPT_MODE), null, "spec"},
-                {"IV one byte long", Integer.valueOf(Cipher.ENCRYPT_MODE), new IvParameterSpec(new byte[bs + 1]), "spec"},
+                {"encrypt, null IV", Integer.valueOf(Cipher.ENCRYPT_MODE), null, "iv"},
+                {"IV one byte long", Integer.valueOf(Cipher.ENCRYPT_MODE), new IvParameterSpec(new byte[bs + 1]), "iv"},
             };
             StringBuilder line = new StringBuilder(alg + " CBC init:");
             for (Object[] row : inits) {
                 final int mode = ((Integer) row[1]).intValue();
-                final AlgorithmParameterSpec spec = (AlgorithmParameterSpec) row[2];
+                final AlgorithmParameterSpec ivSpec = (AlgorithmParameterSpec) row[2];
                 final String form = (String) row[3];
                 line.append(" ").append(row[0]).append(" ").append(attempt(new Call() {
                     public Object call() throws Exception {
                         Cipher cbc = Cipher.getInstance(alg + "/CBC/PKCS5Padding");
                         if (form.equals("key")) {
                             cbc.init(mode, key);
-                        } else if (form.equals("spec")) {
-                            cbc.init(mode, key, spec);
+                        } else if (form.equals("iv")) {
+                            cbc.init(mode, key, ivSpec);
                         } else {
                             cbc.init(mode, key, (AlgorithmParameters) null);
                         }
@@ -380,13 +380,13 @@ public class BlockCipherModes {
         SecretKey made = f.generateSecret(new DESKeySpec(counting(1, 12), 3));
         DESKeySpec back = (DESKeySpec) f.getKeySpec(made, DESKeySpec.class);
         System.out.println("DES key factory: " + made.getAlgorithm() + " " + made.getFormat() + " " + hex(made.getEncoded())
-                + " spec " + hex(back.getKey()) + " translated "
+                + " DESKeySpec " + hex(back.getKey()) + " translated "
                 + hex(f.translateKey(new SecretKeySpec(counting(2, 8), "DES")).getEncoded()) + ", short key "
                 + attempt(new Call() {
                     public Object call() throws Exception {
                         return f.generateSecret(new SecretKeySpec(counting(2, 7), "DES"));
                     }
-                }) + ", PBE spec " + attempt(new Call() {
+                }) + ", PBE KeySpec " + attempt(new Call() {
                     public Object call() throws Exception {
                         return f.generateSecret(new PBEKeySpec("pw".toCharArray()));
                     }

@@ -19,13 +19,13 @@ public abstract class JarURLConnection extends URLConnection {
 
     protected JarURLConnection(URL url) throws MalformedURLException {
         super(url);
-        String spec = url.getFile();
-        int bang = spec.indexOf("!/");
+        String file = url.getFile();
+        int bang = file.indexOf("!/");
         if (bang < 0) {
-            throw new MalformedURLException("no !/ found in url spec:" + spec);
+            throw new MalformedURLException("no !/ in URL: " + file);
         }
-        jarFileURL = new URL(spec.substring(0, bang));
-        String entry = spec.substring(bang + 2);
+        jarFileURL = new URL(file.substring(0, bang));
+        String entry = file.substring(bang + 2);
         entryName = entry.length() == 0 ? null : URL.decodeEscapes(entry);
     }
 

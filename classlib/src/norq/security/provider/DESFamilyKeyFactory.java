@@ -1,5 +1,5 @@
 /*
- * The secret key factories of DES and DESede: their key specifications and raw SecretKeySpec
+ * The secret key factories of DES and DESede: their KeySpec classes and raw SecretKeySpec
  * keys, both ways. Keys they make are the first bytes given, as many as the algorithm's key
  * has, with their parity bits set.
  */
@@ -27,10 +27,10 @@ abstract class DESFamilyKeyFactory extends SecretKeyFactorySpi {
     /** True for the names a key of this algorithm may carry. */
     abstract boolean isAlgorithm(String name);
 
-    /** The key bytes of a specification of specClass. */
+    /** The key bytes an instance of specClass holds. */
     abstract byte[] keyOf(KeySpec keySpec);
 
-    /** The specification of specClass for the key bytes. */
+    /** An instance of specClass holding the key bytes. */
     abstract KeySpec specOf(byte[] key) throws InvalidKeyException;
 
     protected SecretKey engineGenerateSecret(KeySpec keySpec) throws InvalidKeySpecException {
