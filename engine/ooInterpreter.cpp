@@ -547,42 +547,59 @@ op_nop2:
   NEXT(2);
 op_nop3:
   NEXT(3);
+// Constants go into top's register by an instruction of their own: as plain values the
+// compiler loaded every constant push's jump target into an extra register first.
+#define PUSH_CONSTANT(value)                          \
+  do {                                                \
+    sp[-1] = top;                                     \
+    sp -= 1;                                          \
+    __asm__("movl %1, %0" : "=c"(top) : "i"(value)); \
+  } while (0)
+#define PUSH2_CONSTANT(high, low)                   \
+  do {                                              \
+    sp[-1] = top;                                   \
+    sp[-2] = (high);                                \
+    sp -= 2;                                        \
+    __asm__("movl %1, %0" : "=c"(top) : "i"(low)); \
+  } while (0)
 op_push0:
-  PUSH(0);
+  PUSH_CONSTANT(0);
   NEXT(1);
 op_iconst_m1:
-  PUSH(0xFFFFFFFF);
+  PUSH_CONSTANT(0xFFFFFFFF);
   NEXT(1);
 op_iconst_1:
-  PUSH(1);
+  PUSH_CONSTANT(1);
   NEXT(1);
 op_iconst_2:
-  PUSH(2);
+  PUSH_CONSTANT(2);
   NEXT(1);
 op_iconst_3:
-  PUSH(3);
+  PUSH_CONSTANT(3);
   NEXT(1);
 op_iconst_4:
-  PUSH(4);
+  PUSH_CONSTANT(4);
   NEXT(1);
 op_iconst_5:
-  PUSH(5);
+  PUSH_CONSTANT(5);
   NEXT(1);
 op_push00:
-  PUSH64(0);
+  PUSH2_CONSTANT(0, 0);
   NEXT(1);
 op_lconst_1:
-  PUSH64(1);
+  PUSH2_CONSTANT(0, 1);
   NEXT(1);
 op_fconst_1:
-  PUSH(0x3F800000);
+  PUSH_CONSTANT(0x3F800000);
   NEXT(1);
 op_fconst_2:
-  PUSH(0x40000000);
+  PUSH_CONSTANT(0x40000000);
   NEXT(1);
 op_dconst_1:
-  PUSH64(0x3FF0000000000000ull);
+  PUSH2_CONSTANT(0x3FF00000, 0);
   NEXT(1);
+#undef PUSH_CONSTANT
+#undef PUSH2_CONSTANT
 op_bipush:
   PUSH((u32)(i32)(i8)pc[1]);
   NEXT(2);
@@ -1042,25 +1059,42 @@ op_lneg: {
 }
 // Long shifts: the long lies below the int count, which is taken & 63. The count is top's
 // register (cl): the double shift and the shift use its low five bits, bit 5 moves one word
-// into the other; the low word of the result goes back there.
-#define LONG_SHIFT(shifts, across)                                                         \
-  {                                                                                        \
-    u32 low = sp[0], high = sp[1];                                                         \
-    __asm__(shifts "\n\ttestb $32, %%cl\n\tje 1f\n\t" across "\n1:\n\tmovl %[low], %[top]" \
-            : [top] "+c"(top), [low] "+r"(low), [high] "+r"(high)                          \
-            :                                                                              \
-            : "cc");                                                                       \
-    sp[1] = high;                                                                          \
-    sp += 1;                                                                               \
-    NEXT(1);                                                                               \
+// into the other; the low word of the result goes back there. The word that ends below the
+// result's low word is shifted where it lies in memory.
+op_lshl: {
+  u32 low = sp[0];
+  __asm__("shldl %%cl, %[low], %[high]\n\t"
+          "sall %%cl, %[low]\n\t"
+          "testb $32, %%cl\n\t"
+          "je 1f\n\t"
+          "movl %[low], %[high]\n\t"
+          "xorl %[low], %[low]\n"
+          "1:\n\t"
+          "movl %[low], %[top]"
+          : [top] "+c"(top), [low] "+r"(low), [high] "+m"(sp[1])
+          :
+          : "cc");
+  sp += 1;
+  NEXT(1);
+}
+// Right shifts: high keeps the old high word for the double shift and for a count above 31.
+#define LONG_RIGHT_SHIFT(shift, across)                                                         \
+  {                                                                                            \
+    u32 high = sp[1];                                                                          \
+    __asm__("shrdl %%cl, %[high], %[lowWord]\n\t" shift " %%cl, %[highWord]\n\t"                 \
+            "testb $32, %%cl\n\tje 1f\n\t" across "\n1:\n\tmovl %[lowWord], %[top]"             \
+            : [top] "+c"(top), [high] "+r"(high), [lowWord] "+m"(sp[0]), [highWord] "+m"(sp[1]) \
+            :                                                                                  \
+            : "cc");                                                                           \
+    sp += 1;                                                                                   \
+    NEXT(1);                                                                                   \
   }
-op_lshl:
-  LONG_SHIFT("shldl %%cl, %[low], %[high]\n\tsall %%cl, %[low]", "movl %[low], %[high]\n\txorl %[low], %[low]");
+// Counts above 31: the low word is the old high word shifted by the count's low five bits.
 op_lshr:
-  LONG_SHIFT("shrdl %%cl, %[high], %[low]\n\tsarl %%cl, %[high]", "movl %[high], %[low]\n\tsarl $31, %[high]");
+  LONG_RIGHT_SHIFT("sarl", "sarl %%cl, %[high]\n\tmovl %[high], %[lowWord]\n\tsarl $31, %[high]\n\tmovl %[high], %[highWord]");
 op_lushr:
-  LONG_SHIFT("shrdl %%cl, %[high], %[low]\n\tshrl %%cl, %[high]", "movl %[high], %[low]\n\txorl %[high], %[high]");
-#undef LONG_SHIFT
+  LONG_RIGHT_SHIFT("shrl", "shrl %%cl, %[high]\n\tmovl %[high], %[lowWord]\n\tmovl $0, %[highWord]");
+#undef LONG_RIGHT_SHIFT
 
 #define FLOAT_BINARY(expression)      \
   {                                   \
