@@ -32,7 +32,7 @@
 #include "engine/ooLinkFrame.h"
 #include "engine/ooRegisters.h"
 #include "options/ooOptions.h"
-#include "tests/fuzz/fuzz_world.h"
+#include "tests/fuzz/fuzz_java.h"
 #include "verifier/ooDataFlow.h"
 
 namespace {
@@ -280,10 +280,11 @@ void Analyze(ooJClass* klass) {
 
 }  // namespace
 
-// Records of linked classes and refused inputs' throwables stay in the Java heap, which nothing
-// collects in this process: a large heap lets long runs go on.
+// A started VM, so that the collector unloads the records of earlier inputs (nothing else names
+// them) and gives their native data back.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  ooNameSpace* nameSpace = StartFuzzWorld("-Xmx400M");
+  StartFuzzJava("-Xmx64M");
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
   std::string roots = QUIRN_VERIFIER_FUZZ_ROOTS;
   for (size_t start = 0; start <= roots.size();) {
     size_t end = roots.find(':', start);
