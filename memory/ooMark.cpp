@@ -111,9 +111,12 @@ inline void pinAndPush(ooMemory* heap, ooObject* object) {
 
 // A String constant and its char array, marked at once. The array may have been made after the
 // String was promoted: it is promoted here too (the promotion rule), since a full collection
-// clears the older cards that would otherwise lead a young collection to it.
-OO_NO_SANITIZE_ADDRESS void markConstant(ooMemory* heap, ooString* string) {
-  if (string == 0 || !ooMemory::IsObject(heap, string)) return;
+// clears the older cards that would otherwise lead a young collection to it. The slot of a
+// record being parsed may hold an index yet: the word is taken as a String only once it is an
+// object.
+OO_NO_SANITIZE_ADDRESS void markConstant(ooMemory* heap, ooObject* value) {
+  if (value == 0 || !ooMemory::IsObject(heap, value)) return;
+  ooString* string = (ooString*)value;
   pin(string);
   setMarked(string);
   if (string->fUnicodeChars != 0) {
@@ -154,7 +157,7 @@ OO_NO_SANITIZE_ADDRESS void scanClassRecord(ooMemory* heap, ooClass* record) {
     for (u32 i = 1; i < count; i++) {
       u8 tag = jclass->fTags[i] & (u8)~ooJClass::kResolved;
       ooObject* value = (ooObject*)(uintptr_t)jclass->fConstants[i];
-      if (tag == ooJClass::kString || tag == ooJClass::kUtf8) markConstant(heap, (ooString*)value);
+      if (tag == ooJClass::kString || tag == ooJClass::kUtf8) markConstant(heap, value);
       else if (jclass->fTags[i] == (ooJClass::kClass | ooJClass::kResolved)) pinAndPush(heap, value);
     }
   }

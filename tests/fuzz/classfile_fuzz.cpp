@@ -4,8 +4,9 @@
 // Java error (ClassFormatError, VerifyError, NoClassDefFoundError and their kin), never read
 // or write outside what it was given; what it accepts must pass a second, independent reading.
 // The class never enters the class table.
-// Input: an options byte (bit 0 verification, bit 1 lay out and link, bit 2 -Xinvisible), then
-// the class file.
+// Input: an options byte (bit 0 verification, bit 1 lay out and link, bit 2 -Xinvisible, bit 3
+// a collection before every eighth allocation of the input, so that the collector meets
+// records half made), then the class file.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -21,8 +22,11 @@
 #include "engine/ooLinkFrame.h"
 #include "engine/ooRegisters.h"
 #include "launcher/ooVM.h"
+#include "memory/ooCollector.h"
+#include "memory/ooTLAB.h"
 #include "objects/ooObject.h"
 #include "options/ooOptions.h"
+#include "threads/ooThread.h"
 #include "tests/fuzz/fuzz_java.h"
 
 namespace {
@@ -168,6 +172,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ooOptions::sInstance.fVerifyBootClasses = ooOptions::sInstance.fVerifyClassFiles = (options & 1) ? 1 : 0;
   ooOptions::sInstance.fInvisible = (options & 4) ? 1 : 0;
   bool link = (options & 2) != 0;
+  ooGCStress stress = ooMemory_sStress;
+  if ((options & 8) != 0) {
+    // Every allocation takes the counted, locked path once the thread's area is given back.
+    ooTLAB_Release(ooThread_GetCurrent());
+    ooMemory_sStress.fEvery = 8;
+    ooMemory_sStress.fAllocations = 0;
+    ooMemory_sStress.fFullEvery = 4;
+    ooMemory_sStress.fVerify = 0;
+  }
 
   // The record lives in a GC root while the input runs.
   ooObject* roots[1] = {0};
@@ -185,6 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ooCatchHandler_Pop(&handler);
     if (!ooCatchHandler_IsType(&handler, kCatchTypeObject) || handler.fValue == 0) abort();
   }
+  ooMemory_sStress = stress;
   ooJClass* klass = (ooJClass*)roots[0];
   ooLinkFrame_Pop(&frame);
   // A class that took part in linking may be named by the tables of others: it stays.

@@ -32,7 +32,7 @@
 #include "engine/ooLinkFrame.h"
 #include "engine/ooRegisters.h"
 #include "options/ooOptions.h"
-#include "tests/fuzz/fuzz_world.h"
+#include "tests/fuzz/fuzz_java.h"
 #include "verifier/ooDataFlow.h"
 
 namespace {
@@ -150,6 +150,9 @@ std::string Splice(const std::string& data, u32 method, u32 maxStack, u32 maxLoc
 // VM's tables: every instruction reachable from pc 0 or from a handler whose range it lies in
 // is a defined opcode that fits the code, its branch and switch targets are instruction starts
 // inside the code, and no path falls off the end. Aborts when accepted code breaks a rule.
+// The instruction after a jsr is reached only through a ret of the subroutine, which this
+// reading does not follow: it counts such an instruction only when another path reaches it
+// (a subroutine that never returns leaves what follows its jsr unreached, and unchecked).
 i32 Signed4(const std::string& code, size_t at) {
   return (i32)((u32)(u8)code[at] << 24 | (u32)(u8)code[at + 1] << 16 | (u32)(u8)code[at + 2] << 8 | (u8)code[at + 3]);
 }
@@ -232,8 +235,8 @@ void CheckAccepted(const std::string& code, const std::string& handlers) {
           branch((i64)pc + Signed4(code, op == 170 ? operands + 12 + 4 * i : operands + 12 + 8 * i));
         }
       }
-      bool ends = op == 167 || op == 200 || op == 169 || (op >= 170 && op <= 177) || op == 191 ||
-                  (op == 196 && (u8)code[pc + 1] == 169);
+      bool ends = op == 167 || op == 200 || op == 168 || op == 201 || op == 169 || (op >= 170 && op <= 177) ||
+                  op == 191 || (op == 196 && (u8)code[pc + 1] == 169);
       if (!ends) work.push_back(pc + length);
     }
     // Handlers whose range holds reached code are reached too.
@@ -280,10 +283,11 @@ void Analyze(ooJClass* klass) {
 
 }  // namespace
 
-// Records of linked classes and refused inputs' throwables stay in the Java heap, which nothing
-// collects in this process: a large heap lets long runs go on.
+// A started VM, so that the collector unloads the records of earlier inputs (nothing else names
+// them) and gives their native data back.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  ooNameSpace* nameSpace = StartFuzzWorld("-Xmx400M");
+  StartFuzzJava("-Xmx64M");
+  ooNameSpace* nameSpace = ooNameSpace::sInstance;
   std::string roots = QUIRN_VERIFIER_FUZZ_ROOTS;
   for (size_t start = 0; start <= roots.size();) {
     size_t end = roots.find(':', start);
