@@ -548,19 +548,18 @@ op_nop2:
 op_nop3:
   NEXT(3);
 // Constants go into top's register by an instruction of their own: as plain values the
-// compiler loaded every constant push's jump target into an extra register first.
-#define PUSH_CONSTANT(value)                          \
-  do {                                                \
-    sp[-1] = top;                                     \
-    sp -= 1;                                          \
-    __asm__("movl %1, %0" : "=c"(top) : "i"(value)); \
+// compiler loaded every constant push's jump target into an extra register first. The pushes
+// spill the old top as PUSH does, then load the constant.
+#define LOAD_TOP_CONSTANT(value) __asm__("movl %1, %0" : "=c"(top) : "i"(value))
+#define PUSH_CONSTANT(value)      \
+  do {                            \
+    PUSH(top);                    \
+    LOAD_TOP_CONSTANT(value);     \
   } while (0)
-#define PUSH2_CONSTANT(high, low)                   \
-  do {                                              \
-    sp[-1] = top;                                   \
-    sp[-2] = (high);                                \
-    sp -= 2;                                        \
-    __asm__("movl %1, %0" : "=c"(top) : "i"(low)); \
+#define PUSH2_CONSTANT(high, low) \
+  do {                            \
+    PUSH2((high), top);           \
+    LOAD_TOP_CONSTANT(low);       \
   } while (0)
 op_push0:
   PUSH_CONSTANT(0);
@@ -598,6 +597,7 @@ op_fconst_2:
 op_dconst_1:
   PUSH2_CONSTANT(0x3FF00000, 0);
   NEXT(1);
+#undef LOAD_TOP_CONSTANT
 #undef PUSH_CONSTANT
 #undef PUSH2_CONSTANT
 op_bipush:
