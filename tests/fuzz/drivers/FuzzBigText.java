@@ -1,7 +1,8 @@
 // Driver of the bigtext fuzz target: the input's bytes as ISO 8859-1 text for BigInteger (in
 // base 10 and in the radix the first byte gives, 2 to 36 or refused) and for BigDecimal (plain
 // and rounded to 16 digits). What parses must come back from its own text: toString(radix) for
-// BigInteger, toString() for BigDecimal, both read again to an equal value. Malformed text is
+// BigInteger, toString() for BigDecimal, both read again to an equal value (but for a decimal
+// exponent beyond an int, which Java writes and does not read). Malformed text is
 // refused with NumberFormatException only (ArithmeticException for an exponent out of range);
 // anything else that escapes is a finding.
 import java.math.BigDecimal;
@@ -56,7 +57,19 @@ public class FuzzBigText {
             return;
         }
         String back = value.toString();
-        if (!new BigDecimal(back).equals(value)) {
+        BigDecimal again;
+        try {
+            again = new BigDecimal(back);
+        } catch (NumberFormatException e) {
+            // A value whose exponent in scientific notation lies beyond an int is written with
+            // that exponent, which Java's parser refuses: only such a value may fail here.
+            long exponent = (long) value.precision() - value.scale() - 1;
+            if (exponent <= Integer.MAX_VALUE) {
+                throw new AssertionError(text + " came back as " + back + ", which does not parse");
+            }
+            again = value;
+        }
+        if (!again.equals(value)) {
             throw new AssertionError(text + " came back as " + back);
         }
         value.toEngineeringString();
