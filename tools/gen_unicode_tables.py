@@ -68,8 +68,8 @@ class Char:
     __slots__ = ("cat", "bidi", "decimal", "numeric", "mirrored", "upper", "lower", "title")
 
 
-def parse(path):
-    chars = {}
+def read_rows(path):
+    """(first, last, fields) for each entry of UnicodeData.txt; a First/Last pair is one range."""
     pending_first = None
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -77,26 +77,30 @@ def parse(path):
             if len(fields) < 15:
                 continue
             cp = int(fields[0], 16)
-            name = fields[1]
-            c = Char()
-            c.cat = fields[2]
-            c.bidi = fields[4]
-            c.decimal = int(fields[6]) if fields[6] else None
-            c.numeric = fields[8] or None
-            c.mirrored = fields[9] == "Y"
-            c.upper = int(fields[12], 16) if fields[12] else None
-            c.lower = int(fields[13], 16) if fields[13] else None
-            c.title = int(fields[14], 16) if fields[14] else None
-            if name.endswith(", First>"):
+            if fields[1].endswith(", First>"):
                 pending_first = cp
                 continue
             first = cp
-            if name.endswith(", Last>"):
+            if fields[1].endswith(", Last>"):
                 first = pending_first
                 pending_first = None
-            for code in range(first, cp + 1):
-                if code <= 0xFFFF:
-                    chars[code] = c
+            yield first, cp, fields
+
+
+def parse(path):
+    chars = {}
+    for first, last, fields in read_rows(path):
+        c = Char()
+        c.cat = fields[2]
+        c.bidi = fields[4]
+        c.decimal = int(fields[6]) if fields[6] else None
+        c.numeric = fields[8] or None
+        c.mirrored = fields[9] == "Y"
+        c.upper = int(fields[12], 16) if fields[12] else None
+        c.lower = int(fields[13], 16) if fields[13] else None
+        c.title = int(fields[14], 16) if fields[14] else None
+        for code in range(first, min(last, 0xFFFF) + 1):
+            chars[code] = c
     return chars
 
 
@@ -540,21 +544,9 @@ CASE_LIMIT = 1 << 14
 def parse_planes(path):
     """Rows of UnicodeData.txt by code point, the supplementary ones only."""
     rows = {}
-    pending_first = None
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\n").split(";")
-            if len(fields) < 15:
-                continue
-            cp = int(fields[0], 16)
-            if fields[1].endswith(", First>"):
-                pending_first = cp
-                continue
-            first = cp
-            if fields[1].endswith(", Last>"):
-                first = pending_first
-            for code in range(max(first, 0x10000), cp + 1):
-                rows[code] = fields
+    for first, last, fields in read_rows(path):
+        for code in range(max(first, 0x10000), last + 1):
+            rows[code] = fields
     return rows
 
 
